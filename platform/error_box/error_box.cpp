@@ -1,0 +1,24 @@
+#include "error_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+QString errorBoxText(const QString& description)
+{
+    return description.endsWith(u'.') ? description : description + u'.';
+}
+
+void MessageBoxErrorBox::showError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                    errorBoxText(text), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool MessageBoxErrorBox::askAbort(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Abort, parent_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Abort;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every error message of the suite goes through this interface, so that tests
+// can capture the messages instead of blocking on a modal box.
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+
+    // The standard error box: the application's title as caption, the error
+    // icon and one OK button. The text is shown with a full stop added when
+    // it does not already end in one.
+    virtual void showError(const QString& text) = 0;
+
+    // An error-kind message with one Abort button. Returns true when the user
+    // chose Abort, false when the box was closed some other way.
+    virtual bool askAbort(const QString& caption, const QString& text) = 0;
+};
+
+// The text the standard error box shows for an error description.
+QString errorBoxText(const QString& description);
+
+// Shows real modal message boxes on top of the given parent (may be null).
+class MessageBoxErrorBox final : public ErrorBox {
+public:
+    explicit MessageBoxErrorBox(QWidget* parent = nullptr) : parent_(parent) {}
+    void showError(const QString& text) override;
+    bool askAbort(const QString& caption, const QString& text) override;
+
+private:
+    QWidget* parent_;
+};

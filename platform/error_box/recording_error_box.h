@@ -1,0 +1,22 @@
+#pragma once
+
+#include "error_box.h"
+
+#include <QStringList>
+
+// Stand-in for tests: records every message instead of showing it.
+class RecordingErrorBox final : public ErrorBox {
+public:
+    void showError(const QString& text) override { errors.append(errorBoxText(text)); }
+    bool askAbort(const QString& caption, const QString& text) override
+    {
+        abortCaptions.append(caption);
+        abortTexts.append(text);
+        return answerAbort;
+    }
+
+    QStringList errors;
+    QStringList abortCaptions;
+    QStringList abortTexts;
+    bool answerAbort = true;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One board cell: 0 empty, 1..30 a tile kind.
+using TileKind = std::uint8_t;
+
+constexpr int LayerCount = 4;
+constexpr int RowCount = 6;
+constexpr int ColumnCount = 12;
+constexpr int KindCount = 30;
+constexpr int LayoutCount = 16;
+constexpr int TileCount = 120;
+
+// Index 0 of every board dimension is unused so that layers, rows, columns,
+// kinds and layouts are 1-based, as they are everywhere in the rules.
+template <typename T, std::size_t N>
+using OneBased = std::array<T, N + 1>;
+
+using BoardCells = OneBased<OneBased<OneBased<TileKind, ColumnCount>, RowCount>, LayerCount>;
+using PileHeights = OneBased<OneBased<std::uint8_t, ColumnCount>, RowCount>;
+using PerKind = OneBased<std::int32_t, KindCount>;
+
+// One result of a best-times table, kept as the texts of the file.
+struct BestTimeEntry {
+    std::string name;
+    std::string tiles;
+    std::string time;
+    std::string seconds;
+};
+
+// Everything the tile game knows, as one record of plain fields. It starts
+// zeroed; the window's handlers read and write it directly.
+struct GameState {
+    // Board and counters.
+    BoardCells Board{};
+    PileHeights LayoutHeights{};
+    std::int32_t LayoutNumber = 0;
+    PerKind DealtPerKind{};
+    PerKind RemainingPerKind{};
+    PerKind FreePerKind{};
+    std::int32_t FreeTileCount = 0;
+    std::int32_t TilesLeft = 0;
+
+    // Selection.
+    std::int32_t SelectionState = 0;
+    std::int32_t SelectedRow = 0;
+    std::int32_t SelectedColumn = 0;
+    std::int32_t SelectedLayer = 0;
+    std::int32_t SelectedKind = 0;
+
+    // The pile under the pointer at the last pointer movement.
+    std::int32_t HoverRow = 0;
+    std::int32_t HoverColumn = 0;
+    std::int32_t HoverHeight = 0;
+    bool HoverTileFree = false;
+
+    // Pile search under the pointer.
+    std::int32_t PointerX = 0;
+    std::int32_t PointerY = 0;
+    std::int32_t ProbeRow = 0;
+    std::int32_t ProbeColumn = 0;
+    std::int32_t ProbeHeight = 0;
+
+    // Geometry in pixels, set at start-up and by each board drawing.
+    std::int32_t TileWidth = 0;
+    std::int32_t TileHeight = 0;
+    std::int32_t LayerShift = 0;
+    std::int32_t BoardBaseX = 0;
+    std::int32_t BoardBaseY = 0;
+    std::int32_t BoardOriginX = 0;
+    std::int32_t BoardOriginY = 0;
+    std::int32_t StepX = 0;
+    std::int32_t StepY = 0;
+    std::int32_t DrawX = 0;
+    std::int32_t DrawY = 0;
+
+    // Configuration.
+    std::string PlayerName;
+    std::string DataPath;
+    bool MusicAtStart = false;
+
+    // Game clock.
+    std::int32_t StartMinute = 0;
+    std::int32_t StartSecond = 0;
+    std::int64_t StartReading = 0; // whole seconds of the system clock at the start
+    std::int32_t ElapsedMinutes = 0;
+    std::int32_t ElapsedSecondsPart = 0;
+    std::int32_t ElapsedSeconds = 0;
+    std::string MinutesText;
+    std::string SecondsText;
+    std::string ElapsedText;
+
+    // Best-times table of the current layout, entries 1 (best) to 5.
+    OneBased<BestTimeEntry, 5> BestTimes{};
+};
