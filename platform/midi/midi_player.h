@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,3 +18,6 @@ public:
     // Moves back to the start of the piece.
     virtual void rewind() = 0;
 };
+
+// The player on this machine's synthesizer and sound output.
+std::unique_ptr<MidiPlayer> createSystemMidiPlayer();
