@@ -1,0 +1,63 @@
+#include "scenario_json.h"
+
+#include <cstring>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const char* const Usage = R"(Usage: mokaru-battle [--help]
+
+Works out battles of the Mokaru battle calculator without its window.
+
+Reads one scenario per line on standard input, as a JSON object, and writes one JSON
+object per scenario on standard output. Empty lines are skipped.
+
+Scenario keys (all optional; a key left out keeps its start value):
+  Unit1Count, Unit2Count   men in each unit (start 120)
+  Elevation                0 High vs. Low, 1 Even (start), 2 Low vs. High
+  Location                 0 Plains (start), 1 Woods, 2 Bridge
+  ParameterMode            0 units (start), any other value honor/rank
+  Side1, Side2             objects with the keys (all start at 0):
+    Type                   0 Yari Ashigaru, 1 Yari Samurai, 2 No-Dachi, 3 Warrior Monks,
+                           4 Naginata, 5 Samurai Archers, 6 Yari Cavalry,
+                           7 Cavalry Archers, 8 Heavy Cavalry
+    Honor, Rank            levels 0 to 9
+    Fatigue                0 Fresh to 4 Totally Exhausted
+    Formation              0 Default, 1 Wedge, 2 Hold
+    Direction              0 Head on, 1 Attacking flank, 2 Attacking rear
+All values are integers.
+
+Result keys, in the order the calculator writes them: WinningUnitLabel,
+WinningUnitNumber, Chance1CGauge, Chance2CGauge, Damage1CGauge, Damage2CGauge,
+NumLabel, LoserLabel. Gauge values are given as computed, before a gauge would
+hold them within 0 to 100. When the run stops at a division by zero, the results
+written before it are given with "error" holding the error text.
+
+A line that is not a JSON object of the keys above gives {"error": ...} and the
+next lines are still read.
+
+Example:
+  echo '{"Unit2Count": 80, "Side2": {"Type": 8}}' | mokaru-battle
+)";
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << Usage;
+        return 0;
+    }
+    if (argc > 1) {
+        std::cerr << "mokaru-battle: unknown argument " << argv[1] << "\nTry mokaru-battle --help\n";
+        return 2;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (const auto result = RunScenarioLine(line)) {
+            std::cout << *result << '\n' << std::flush;
+        }
+    }
+    return 0;
+}

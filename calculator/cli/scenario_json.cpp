@@ -1,0 +1,147 @@
+#include "scenario_json.h"
+
+#include "battle_outputs.h"
+#include "checked_division.h"
+#include "compute_battle.h"
+#include "unit_catalogue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A scenario that cannot be turned into battle inputs; what() says why.
+class ScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::int32_t ReadInteger(const Json& value, const std::string& name)
+{
+    if (!value.is_number_integer()) {
+        throw ScenarioError(name + " must be an integer");
+    }
+    constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
+    const bool inRange = value.is_number_unsigned()
+        ? value.get<std::uint64_t>() <= std::uint64_t(max)
+        : value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max;
+    if (!inRange) {
+        throw ScenarioError(name + " must be within the signed 32-bit range");
+    }
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
+}
+
+struct Field {
+    const char* key;
+    std::int32_t* target;
+};
+
+// Reads the listed keys of an object into their fields; any other key is a mistake.
+void ReadFields(const Json& object, const std::string& prefix, std::initializer_list<Field> fields)
+{
+    for (const auto& [key, value] : object.items()) {
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return key == f.key; });
+        if (field == fields.end()) {
+            throw ScenarioError("unknown key \"" + prefix + key + "\"");
+        }
+        *field->target = ReadInteger(value, prefix + key);
+    }
+}
+
+void ReadSide(const Json& object, const std::string& name, SideInputs& side)
+{
+    if (!object.is_object()) {
+        throw ScenarioError(name + " must be an object");
+    }
+    const std::string prefix = name + ".";
+    ReadFields(object, prefix,
+               {{"Type", &side.Type}, {"Honor", &side.Honor}, {"Rank", &side.Rank}, {"Fatigue", &side.Fatigue},
+                {"Formation", &side.Formation}, {"Direction", &side.Direction}});
+    if (!IsUnitTypeIndex(side.Type)) {
+        throw ScenarioError(prefix + "Type must be 0 to 8");
+    }
+}
+
+BattleInputs ReadInputs(const Json& scenario)
+{
+    if (!scenario.is_object()) {
+        throw ScenarioError("a scenario must be a JSON object");
+    }
+    BattleInputs inputs;
+    Json counts = Json::object();
+    for (const auto& [key, value] : scenario.items()) {
+        if (key == "Side1") {
+            ReadSide(value, key, inputs.Side1);
+        } else if (key == "Side2") {
+            ReadSide(value, key, inputs.Side2);
+        } else {
+            counts[key] = value;
+        }
+    }
+    ReadFields(counts, "",
+               {{"Unit1Count", &inputs.Unit1Count}, {"Unit2Count", &inputs.Unit2Count}, {"Elevation", &inputs.Elevation},
+                {"Location", &inputs.Location}, {"ParameterMode", &inputs.ParameterMode}});
+    return inputs;
+}
+
+// Collects the results under the names of the controls that would show them.
+class JsonOutputs final : public BattleOutputs {
+public:
+    void setUnit1StatsLabel(const std::string&) override {}
+    void setUnit2StatsLabel(const std::string&) override {}
+    void setWinningUnitLabel(const std::string& text) override { results["WinningUnitLabel"] = text; }
+    void setWinningUnitNumber(const std::string& text) override { results["WinningUnitNumber"] = text; }
+    void setChance1CGauge(int value) override { results["Chance1CGauge"] = value; }
+    void setChance2CGauge(int value) override { results["Chance2CGauge"] = value; }
+    void setDamage1CGauge(int value) override { results["Damage1CGauge"] = value; }
+    void setDamage2CGauge(int value) override { results["Damage2CGauge"] = value; }
+    void setNumLabel(const std::string& text) override { results["NumLabel"] = text; }
+    void setLoserLabel(const std::string& text) override { results["LoserLabel"] = text; }
+
+    Json results = Json::object();
+};
+
+bool IsBlank(const std::string& line)
+{
+    return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+Json ErrorObject(const std::string& text)
+{
+    return Json{{"error", text}};
+}
+
+}  // namespace
+
+std::optional<std::string> RunScenarioLine(const std::string& line)
+{
+    if (IsBlank(line)) {
+        return std::nullopt;
+    }
+    Json scenario;
+    try {
+        scenario = Json::parse(line);
+    } catch (const Json::parse_error& error) {
+        return ErrorObject("not valid JSON at byte " + std::to_string(error.byte)).dump();
+    }
+    BattleInputs inputs;
+    try {
+        inputs = ReadInputs(scenario);
+    } catch (const ScenarioError& error) {
+        return ErrorObject(error.what()).dump();
+    }
+    JsonOutputs outputs;
+    try {
+        ShowUnitStats(inputs, outputs);
+    } catch (const BattleArithmeticError& error) {
+        outputs.results["error"] = error.what();
+    }
+    return outputs.results.dump();
+}

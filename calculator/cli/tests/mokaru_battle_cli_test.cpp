@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::vector<std::string> lines;
+};
+
+// Runs the real program with the given standard input and collects its standard output.
+CliRun RunCli(const std::string& input, const std::string& arguments = "")
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("mokaru-battle-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto inputPath = folder / "in.txt";
+    const auto outputPath = folder / "out.txt";
+    std::ofstream(inputPath) << input;
+    const std::string command = std::string(MOKARU_BATTLE_PATH) + " " + arguments + " < " + inputPath.string() + " > "
+        + outputPath.string();
+    const int status = std::system(command.c_str());
+    CliRun run{WEXITSTATUS(status), {}};
+    std::ifstream output(outputPath);
+    for (std::string line; std::getline(output, line);) {
+        run.lines.push_back(line);
+    }
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
+struct ScenarioCase {
+    const char* name;
+    const char* input;
+    const char* output;
+};
+
+const ScenarioCase kScenarios[] = {
+    {"start values", "{}",
+     R"({"WinningUnitLabel":"Yari Ashigaru (1) ","WinningUnitNumber":"0  men.","Chance1CGauge":50,"Chance2CGauge":50,)"
+     R"("Damage1CGauge":50,"Damage2CGauge":50,"NumLabel":"0 ","LoserLabel":"Yari Ashigaru (2) need"})"},
+    {"ashigaru against heavy cavalry", R"({"Unit2Count": 80, "Side2": {"Type": 8}})",
+     R"({"WinningUnitLabel":"Yari Ashigaru (1) ","WinningUnitNumber":"17  men.","Chance1CGauge":35,"Chance2CGauge":45,)"
+     R"("Damage1CGauge":53,"Damage2CGauge":46,"NumLabel":"13 ","LoserLabel":"Heavy Cavalry (2) need"})"},
+    {"the same in honor/rank mode", R"({"ParameterMode": 1, "Unit2Count": 80, "Side2": {"Type": 8}})",
+     R"({"WinningUnitLabel":"Yari Ashigaru (1) ","WinningUnitNumber":"17  men.","Chance1CGauge":35,"Chance2CGauge":45,)"
+     R"("Damage1CGauge":53,"Damage2CGauge":46,"NumLabel":"0 ","LoserLabel":"Heavy Cavalry (2) need"})"},
+    {"no-dachi against naginata",
+     R"({"Unit1Count":100,"Unit2Count":150,"Elevation":2,"Location":2,)"
+     R"("Side1":{"Type":2,"Honor":3,"Rank":1,"Fatigue":2,"Formation":1,"Direction":2},"Side2":{"Type":4,"Rank":2,"Formation":2}})",
+     R"({"WinningUnitLabel":"Naginata (2) ","WinningUnitNumber":"38  men.","Chance1CGauge":100,"Chance2CGauge":90,)"
+     R"("Damage1CGauge":42,"Damage2CGauge":57,"NumLabel":"35 ","LoserLabel":"No-Dachi (1) need"})"},
+    {"gauge values are given before a gauge holds them", R"({"Unit1Count": -20})",
+     R"({"WinningUnitLabel":"Yari Ashigaru (2) ","WinningUnitNumber":"140  men.","Chance1CGauge":50,"Chance2CGauge":50,)"
+     R"("Damage1CGauge":-20,"Damage2CGauge":120,"NumLabel":"140 ","LoserLabel":"Yari Ashigaru (1) need"})"},
+    {"division error keeps what was written", R"({"Unit1Count": 0, "Unit2Count": 0})",
+     R"({"WinningUnitLabel":"Yari Ashigaru (1) ","WinningUnitNumber":"0  men.","Chance1CGauge":50,"Chance2CGauge":50,)"
+     R"("error":"Invalid floating point operation"})"},
+    {"division error before any result", R"({"Side1": {"Direction": -3}, "Side2": {"Direction": -3}})",
+     R"({"error":"Floating point division by zero"})"},
+    {"not JSON", "Unit1Count = 5", R"({"error":"not valid JSON at byte 1"})"},
+    {"not an object", "[1, 2]", R"({"error":"a scenario must be a JSON object"})"},
+    {"type outside the catalogue", R"({"Side1": {"Type": 9}})", R"({"error":"Side1.Type must be 0 to 8"})"},
+    {"negative type", R"({"Side2": {"Type": -1}})", R"({"error":"Side2.Type must be 0 to 8"})"},
+    {"text for a number", R"({"Unit1Count": "12"})", R"({"error":"Unit1Count must be an integer"})"},
+    {"fraction for a number", R"({"Side2": {"Honor": 2.5}})", R"({"error":"Side2.Honor must be an integer"})"},
+    {"number beyond the range", R"({"Unit2Count": 3000000000})",
+     R"({"error":"Unit2Count must be within the signed 32-bit range"})"},
+    {"side that is not an object", R"({"Side1": 3})", R"({"error":"Side1 must be an object"})"},
+    {"unknown key", R"({"Unit1Cuont": 3})", R"({"error":"unknown key \"Unit1Cuont\""})"},
+    {"unknown side key", R"({"Side1": {"Morale": 3}})", R"({"error":"unknown key \"Side1.Morale\""})"},
+};
+
+}  // namespace
+
+TEST(MokaruBattleCli, AnswersEveryScenarioLineInOrderAndSkipsEmptyLines)
+{
+    std::string input = "\n";
+    for (const ScenarioCase& scenario : kScenarios) {
+        input += std::string(scenario.input) + "\n\n";
+    }
+    const CliRun run = RunCli(input + "   \n{}");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), std::size(kScenarios) + 1);
+    for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
+        EXPECT_EQ(run.lines[i], kScenarios[i].output) << kScenarios[i].name;
+    }
+    EXPECT_EQ(run.lines.back(), kScenarios[0].output) << "last line without a newline";
+}
+
+TEST(MokaruBattleCli, HelpExplainsTheFormat)
+{
+    const CliRun run = RunCli("", "--help");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines[0].rfind("Usage: mokaru-battle", 0), 0u);
+    std::ostringstream all;
+    for (const std::string& line : run.lines) {
+        all << line << '\n';
+    }
+    EXPECT_NE(all.str().find("Unit1Count"), std::string::npos);
+    EXPECT_NE(all.str().find("WinningUnitLabel"), std::string::npos);
+}
+
+TEST(MokaruBattleCli, RejectsUnknownArguments)
+{
+    EXPECT_EQ(RunCli("{}", "--bogus 2>/dev/null").exitCode, 2);
+}
