@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <alsa/asoundlib.h>
+
 #include "soundfont_lookup.h"
 
 namespace {
@@ -10,8 +12,21 @@ namespace {
 // too) without taking the ALSA device away from other programs.
 constexpr std::array<const char*, 2> audioDrivers{"pulseaudio", "alsa"};
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its complaints about a missing sound card straight to the
+// console, past FluidSynth's log; the game reports the missing device itself.
+class QuietAlsa {
+public:
+    QuietAlsa() { snd_lib_error_set_handler(ignoreAlsaError); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
+
 fluid_audio_driver_t* startAudioDriver(FluidSession& session)
 {
+    const QuietAlsa quiet;
     for (const char* driver : audioDrivers) {
         if (fluid_settings_setstr(session.settings(), "audio.driver", driver) != FLUID_OK)
             continue;
