@@ -34,6 +34,29 @@ constexpr std::array<Section, 6> kotoSections{{
     {codaBar, codaBar + 1, risingPattern, 52},
 }};
 
+// Where the shakuhachi holds the last note of a phrase, the koto answers it
+// in the second half of the bar with a short falling figure of its own.
+struct Reply {
+    int bar;
+    std::array<int, 4> pitches; // on the eighths of beats 3 and 4; gap rests
+};
+
+constexpr std::array<Reply, 7> kotoReplies{{
+    {aBar + 3, {D5, Bb4, A4, gap}},
+    {aBar + 7, {A4, G4, Eb4, D4}},
+    {aPrimeBar + 3, {D5, Bb4, A4, gap}},
+    {bBar + 3, {Bb4, A4, G4, gap}},
+    {bBar + 7, {D5, Bb4, A4, gap}},
+    {aDoublePrimeBar + 3, {D5, Bb4, A4, gap}},
+    {aDoublePrimeBar + 7, {A4, G4, Eb4, D4}},
+}};
+
+const Reply* replyIn(int bar)
+{
+    const auto found = std::ranges::find(kotoReplies, bar, &Reply::bar);
+    return found == kotoReplies.end() ? nullptr : &*found;
+}
+
 // A plucked string is struck hardest on the first beat, a little harder on
 // the third, and never twice exactly alike.
 int pluckVelocity(int base, int bar, int eighthInBar)
@@ -43,16 +66,23 @@ int pluckVelocity(int base, int bar, int eighthInBar)
     return base + accent + lilt;
 }
 
+int patternPitch(const Section& section, int bar, int eighthInBar)
+{
+    const Reply* reply = replyIn(bar);
+    if (reply != nullptr && eighthInBar >= 4)
+        return reply->pitches[static_cast<std::size_t>(eighthInBar - 4)];
+    const int index = section.pattern[static_cast<std::size_t>(eighthInBar)];
+    return index == gap ? gap : harmonyByBar[static_cast<std::size_t>(bar)].tones[static_cast<std::size_t>(index)];
+}
+
 void writePattern(Part& part, const Section& section, int ringBeats)
 {
     for (int bar = section.firstBar; bar < section.endBar; ++bar) {
-        const auto& tones = harmonyByBar[static_cast<std::size_t>(bar)].tones;
         for (int i = 0; i < 8; ++i) {
-            const int index = section.pattern[static_cast<std::size_t>(i)];
-            if (index == gap)
-                continue;
-            part.notes.push_back({barTick(bar) + i * eighth, ringBeats * Score::ticksPerBeat,
-                                  tones[static_cast<std::size_t>(index)], pluckVelocity(section.velocity, bar, i)});
+            const int pitch = patternPitch(section, bar, i);
+            if (pitch != gap)
+                part.notes.push_back({barTick(bar) + i * eighth, ringBeats * Score::ticksPerBeat, pitch,
+                                      pluckVelocity(section.velocity, bar, i)});
         }
     }
 }
@@ -136,7 +166,7 @@ Part taikoPart()
     Part part{"Taiko", 4, 116, {{0, 7, 96}, {0, 10, 64}, {0, 91, 56}, {0, 93, 0}, {0, expression, 120}}, {}, {}};
     constexpr int low = G2;
     constexpr int high = D3;
-    std::vector<Hit> hits{{introBar, 0, 70}, {aBar, 0, 62}, {aBar + 3, 3, 44}, {aBar + 4, 0, 58}, {aBar + 7, 3, 44},
+    std::vector<Hit> hits{{introBar, 0, 62}, {aBar, 0, 60}, {aBar + 3, 3, 44}, {aBar + 4, 0, 58}, {aBar + 7, 3, 44},
                           {aPrimeBar, 0, 64}, {aPrimeBar + 3, 2.5, 42}, {aPrimeBar + 3, 3, 50}, {aPrimeBar + 4, 0, 62},
                           {aPrimeBar + 7, 2.5, 46}, {aPrimeBar + 7, 3, 54}, {aPrimeBar + 7, 3.5, 60},
                           {aDoublePrimeBar, 0, 56}, {aDoublePrimeBar + 4, 0, 50}, {codaBar, 3, 40}, {codaBar + 1, 0, 76}};
