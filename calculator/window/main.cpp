@@ -4,6 +4,7 @@
 #include "units_form.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <exception>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // Set as the application name, not the display name: Qt appends a display name to every
     // window caption, and the captions are the windows' own.
     QApplication::setApplicationName(QStringLiteral("Mokaru Battlefield Calculator"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon_calculator.png")));
     MessageBoxErrorBox errorBox;
     try {
         TMainForm mainForm(errorBox);
