@@ -29,7 +29,23 @@ Qt::Alignment alignmentOf(RtfParagraphState::Alignment alignment)
     return Qt::AlignLeft;
 }
 
-QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph)
+// RTF measures tab stops from the left edge of the text column and has a hanging indent stop at
+// the left indent; Qt measures them from where the first line starts.
+QList<QTextOption::Tab> tabsOf(const RtfParagraphState& paragraph)
+{
+    std::vector<int> stops = paragraph.tabStops;
+    if (paragraph.firstLineIndent < 0)
+        stops.insert(std::upper_bound(stops.begin(), stops.end(), paragraph.leftIndent), paragraph.leftIndent);
+    const int firstLineStart = paragraph.leftIndent + paragraph.firstLineIndent;
+    QList<QTextOption::Tab> tabs;
+    for (const int stop : stops) {
+        if (stop > firstLineStart)
+            tabs.append(QTextOption::Tab(pixels(stop - firstLineStart), QTextOption::LeftTab));
+    }
+    return tabs;
+}
+
+QTextBlockFormat paragraphFormatOf(const RtfParagraphState& paragraph)
 {
     QTextBlockFormat format;
     format.setAlignment(alignmentOf(paragraph.alignment));
@@ -38,10 +54,7 @@ QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph)
     format.setTextIndent(pixels(paragraph.firstLineIndent));
     format.setTopMargin(pixels(paragraph.spaceBefore));
     format.setBottomMargin(pixels(paragraph.spaceAfter));
-    QList<QTextOption::Tab> tabs;
-    for (const int stop : paragraph.tabStops)
-        tabs.append(QTextOption::Tab(pixels(stop), QTextOption::LeftTab));
-    format.setTabPositions(tabs);
+    format.setTabPositions(tabsOf(paragraph));
     // \sl counts in 240ths of a line when \slmult is set, else in twips (exact when negative).
     if (paragraph.lineSpacing != 0 && paragraph.lineSpacingMultiple) {
         const qreal percent = std::clamp(std::abs(paragraph.lineSpacing) * 100.0 / 240.0, 50.0, 500.0);
@@ -56,10 +69,33 @@ QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph)
 
 } // namespace
 
-RtfDocumentWriter::RtfDocumentWriter(QTextDocument& document)
+RtfDocumentWriter::RtfDocumentWriter(QTextDocument& document, const std::vector<QColor>& colors)
     : document_(document)
+    , colors_(colors)
     , cursor_(&document)
 {
+}
+
+QTextBlockFormat RtfDocumentWriter::blockFormatOf(const RtfParagraphState& paragraph) const
+{
+    QTextBlockFormat format = paragraphFormatOf(paragraph);
+    if (paragraph.background > 0 && paragraph.background < static_cast<int>(colors_.size())
+        && colors_[paragraph.background].isValid()) {
+        format.setBackground(colors_[paragraph.background]);
+    }
+    return format;
+}
+
+// A shaded paragraph in a cell shades the whole cell, padding included.
+void RtfDocumentWriter::shadeCell(const RtfParagraphState& paragraph)
+{
+    const QBrush background = blockFormatOf(paragraph).background();
+    if (background.style() == Qt::NoBrush)
+        return;
+    QTextTableCell cell = table_->cellAt(row_, column_);
+    QTextCharFormat format = cell.format();
+    format.setBackground(background);
+    cell.setFormat(format);
 }
 
 void RtfDocumentWriter::addText(const QString& text, const QTextCharFormat& format, const RtfParagraphState& paragraph)
@@ -89,6 +125,7 @@ void RtfDocumentWriter::endCell(const RtfParagraphState& paragraph, int definedC
     placeCursor(cellParagraph, definedCells);
     dropEmptyParagraphBeforeCellEnd();
     cursor_.setBlockFormat(blockFormatOf(cellParagraph));
+    shadeCell(cellParagraph);
     cellEnded_ = true;
 }
 
@@ -153,6 +190,10 @@ void RtfDocumentWriter::enterTable(int definedCells)
     format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
+    // Word processors leave the space around a table to its neighbours' paragraph spacing, which
+    // Qt does not apply next to a frame.
+    format.setTopMargin(4);
+    format.setBottomMargin(8);
     table_ = cursor_.insertTable(1, std::clamp(definedCells, 1, MaxColumns), format);
     row_ = 0;
     column_ = 0;

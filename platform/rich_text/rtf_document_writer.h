@@ -2,9 +2,12 @@
 
 #include "rtf_state.h"
 
+#include <QColor>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
+
+#include <vector>
 
 class QTextDocument;
 class QTextTable;
@@ -13,7 +16,8 @@ class QTextTable;
 // and table cells. Text of one format is gathered and inserted as one run.
 class RtfDocumentWriter {
 public:
-    explicit RtfDocumentWriter(QTextDocument& document);
+    // The colour table is the reader's; it may still grow while the document is written.
+    RtfDocumentWriter(QTextDocument& document, const std::vector<QColor>& colors);
 
     void addText(const QString& text, const QTextCharFormat& format, const RtfParagraphState& paragraph);
     void endParagraph(const QTextCharFormat& format, const RtfParagraphState& paragraph);
@@ -24,6 +28,8 @@ public:
 
 private:
     void flushText();
+    QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph) const;
+    void shadeCell(const RtfParagraphState& paragraph);
     void placeCursor(const RtfParagraphState& paragraph, int definedCells);
     void enterTable(int definedCells);
     void leaveTable();
@@ -31,6 +37,7 @@ private:
     void dropEmptyParagraphBeforeCellEnd();
 
     QTextDocument& document_;
+    const std::vector<QColor>& colors_;
     QTextCursor cursor_;
     QString pendingText_;
     QTextCharFormat pendingFormat_;

@@ -96,6 +96,8 @@ bool applyParagraphControl(RtfParagraphState& state, QByteArrayView word, bool h
     else if (word == "tx" || word == "tb") {
         if (twips > 0 && state.tabStops.size() < MaxTabStops)
             state.tabStops.insert(std::upper_bound(state.tabStops.begin(), state.tabStops.end(), twips), twips);
+    } else if (word == "cbpat") {
+        state.background = std::max(parameter, 0);
     } else if (word == "intbl")
         state.inTable = true;
     else

@@ -100,7 +100,7 @@ class RtfReader {
 public:
     RtfReader(QByteArrayView data, QTextDocument& document)
         : tokenizer_(data)
-        , writer_(document)
+        , writer_(document, colors_)
     {
     }
 
@@ -426,6 +426,7 @@ private:
         colorGiven_ = false;
     }
 
+    std::vector<QColor> colors_;
     RtfTokenizer tokenizer_;
     RtfDocumentWriter writer_;
     CodePageDecoder decoder_;
@@ -444,7 +445,6 @@ private:
     int fontCodePage_ = 0;
     QByteArray fontName_;
 
-    std::vector<QColor> colors_;
     int red_ = 0;
     int green_ = 0;
     int blue_ = 0;

@@ -33,6 +33,7 @@ struct RtfParagraphState {
     int spaceAfter = 0;
     int lineSpacing = 0;  // \sl: above 0 at least, below 0 exactly, 0 single
     bool lineSpacingMultiple = false;
+    int background = 0;  // index into the colour table, 0 for none
     bool inTable = false;
     std::vector<int> tabStops;
 };
