@@ -29,7 +29,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     setFixedSize(289, 153);
     move(341, 214);
 
-    Label1 = AddLabel(this, "Label1", QStringLiteral("Mokaru Battlefield Calculator"), {30, 7, 236, 20},
+    // Centred across the whole box: in bold 16 pixels the title is wider than its place of 236.
+    Label1 = AddLabel(this, "Label1", QStringLiteral("Mokaru Battlefield Calculator"), {0, 7, 289, 20},
                       CalculatorFont(16, true));
     Label1->setAlignment(Qt::AlignCenter);
 

@@ -41,12 +41,12 @@ TEST_F(ReferenceWindowsTest, ViewerStartsWithItsPlaceholderLine)
 TEST_F(ReferenceWindowsTest, DocumentButtonsShowTheViewerWithTheirDocument)
 {
     writeDocument("Units.rtf", "Plain units text\n");
-    writeDocument("Buildings.rtf", "Plain buildings text\n");
+    writeDocument("Buildings.rtf", "{\\rtf1\\ansi {\\b Castle} buildings\\par}");
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_TRUE(units.isVisible());
     EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Plain units text");
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Plain buildings text");
+    EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Castle buildings");
     EXPECT_EQ(units.windowTitle(), "Units");
     EXPECT_TRUE(errors.errors.isEmpty());
 }
@@ -57,6 +57,16 @@ TEST_F(ReferenceWindowsTest, MissingDocumentKeepsThePreviousContent)
     EXPECT_TRUE(units.isVisible());
     EXPECT_EQ(units.RichEdit->toPlainText(), "RichEdit");
     EXPECT_EQ(errors.errors, QStringList({"Cannot open file Tips.rtf."}));
+}
+
+TEST_F(ReferenceWindowsTest, UnreadableDocumentReportsTheFailedLoad)
+{
+    writeDocument("Units.rtf", "Units first\n");
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    ASSERT_TRUE(QDir::current().mkdir("Buildings.rtf"));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Units first");
+    EXPECT_EQ(errors.errors, QStringList({"Failed to Load Stream."}));
 }
 
 TEST_F(ReferenceWindowsTest, AboutBoxShowsTheVersionEveryTime)
