@@ -166,17 +166,18 @@ void TMainForm::createUnitRows()
     Named(new CircleShape(Side1Color, this), "Shape1")->setGeometry(7, 75, 15, 15);
     Named(new CircleShape(Side2Color, this), "Shape2")->setGeometry(7, 103, 15, 15);
 
+    // Created row by row, so that the tab key walks through unit 1's inputs, then unit 2's.
     Unit1NumBox = AddNumberBox(this, "Unit1NumBox", {29, 69, 40, 21});
-    Unit2NumBox = AddNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
     Unit1TypeBox = AddList(this, "Unit1TypeBox", false, {}, {77, 69, 120, 21});
-    Unit2TypeBox = AddList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
     Unit1HonorBox = AddList(this, "Unit1HonorBox", true, Levels(), {204, 69, 40, 21});
-    Unit2HonorBox = AddList(this, "Unit2HonorBox", true, Levels(), {204, 100, 40, 21});
     Unit1RankBox = AddList(this, "Unit1RankBox", true, Levels(), {251, 69, 40, 21});
-    Unit2RankBox = AddList(this, "Unit2RankBox", true, Levels(), {252, 100, 40, 21});
     Unit1FatigueBox = AddList(this, "Unit1FatigueBox", true, FatigueEntries, {299, 69, 106, 21});
-    Unit2FatigueBox = AddList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
     Unit1FormationBox = AddList(this, "Unit1FormationBox", true, FormationEntries, {412, 69, 72, 21});
+    Unit2NumBox = AddNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
+    Unit2TypeBox = AddList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
+    Unit2HonorBox = AddList(this, "Unit2HonorBox", true, Levels(), {204, 100, 40, 21});
+    Unit2RankBox = AddList(this, "Unit2RankBox", true, Levels(), {252, 100, 40, 21});
+    Unit2FatigueBox = AddList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
     Unit2FormationBox = AddList(this, "Unit2FormationBox", true, FormationEntries, {412, 100, 72, 21});
 
     connect(Unit1NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit1NumBoxChange);

@@ -127,7 +127,8 @@ TEST_F(MainFormTest, SwitchingToHonorRankChangesOnlyTheFigure)
     choose(form.Unit2TypeBox, 8);
     paste(form.Unit2NumBox, "80");
     QStringList expected = results();
-    choose(form.ParameterBox, 1);
+    QTest::keyClick(form.ParameterBox, Qt::Key_Down);
+    EXPECT_EQ(form.ParameterBox->currentText(), "honor/rank");
     expected[6] = "0 ";
     EXPECT_EQ(form.inputs().ParameterMode, 1);
     EXPECT_EQ(results(), expected);
