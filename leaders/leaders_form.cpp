@@ -15,6 +15,9 @@ namespace {
 constexpr int ClientWidth = 234;
 constexpr int ClientHeight = 450;
 constexpr int RowHeight = 20;
+// Wide enough for "00:00" in the window font, whose figures are wider than
+// those of the font the table was first drawn for.
+constexpr int TimeWidth = 46;
 
 int rowTop(int row)
 {
@@ -61,7 +64,7 @@ void TForm1::createControls()
         Label[i] = createLabel(QStringLiteral("Label") + number, number, 8, rowTop(i), 0);
         name[i] = createLabel(QStringLiteral("name") + number, QStringLiteral("no name"), 40, rowTop(i), 73);
         tiles[i] = createLabel(QStringLiteral("tiles") + number, QStringLiteral("120"), 128, rowTop(i), 27);
-        time[i] = createLabel(QStringLiteral("time") + number, QStringLiteral("60:00"), 184, rowTop(i), 40);
+        time[i] = createLabel(QStringLiteral("time") + number, QStringLiteral("60:00"), 184, rowTop(i), TimeWidth);
     }
 
     updatebutton = new QPushButton(QStringLiteral("Update"), this);

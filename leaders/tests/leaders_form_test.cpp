@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,7 +85,13 @@ TEST_F(LeadersWindow, HasItsControlsWhereTheTablePutsThem)
     EXPECT_EQ(form->updatebutton->text(), QStringLiteral("Update"));
     EXPECT_EQ(form->name[16]->geometry(), QRect(40, 368, 73, 20));
     EXPECT_EQ(form->tiles[1]->geometry(), QRect(128, 8, 27, 20));
-    EXPECT_EQ(form->time[2]->geometry(), QRect(184, 32, 40, 20));
+    EXPECT_EQ(form->time[2]->geometry(), QRect(184, 32, 46, 20));
+    // Every time the game writes fits its label; only names are clipped.
+    const QFontMetrics metrics(form->time[2]->font());
+    for (const char* time : {"00:00", "60:00", "59:59"})
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(time)), form->time[2]->width()) << time;
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("120")), form->tiles[2]->width());
+    EXPECT_LE(form->time[2]->geometry().right(), form->Panel1->contentsRect().right());
     EXPECT_EQ(form->Label[10]->pos(), QPoint(8, 224));
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("name7")), form->name[7]);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
