@@ -8,6 +8,9 @@
 namespace {
 
 constexpr double renderSampleRate = 44100.0;
+// FluidSynth's default gain of 0.2 leaves room for dense orchestral files;
+// a sparse piece of a few instruments stays well below full scale at 1.0.
+constexpr double synthGain = 1.0;
 
 void discardLogMessage(int, const char*, void*) {}
 
@@ -40,6 +43,7 @@ FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>
     if (session->settings_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
     fluid_settings_setnum(session->settings_, "synth.sample-rate", renderSampleRate);
+    fluid_settings_setnum(session->settings_, "synth.gain", synthGain);
     session->synth_ = new_fluid_synth(session->settings_);
     if (session->synth_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
