@@ -82,7 +82,7 @@ QImage leadersIcon()
         for (int i = 0; i < 4; ++i)
             flag = flag.united(box(-31, -34 + 22 * i, -26, -28 + 22 * i));
         fillDesign(p, pole.united(flag), {126, 128}, 1.7, kGold);
-        fillDesign(p, numeralEmblem(0), {135, 118}, 0.95, QColor(150, 28, 18));
+        fillDesign(p, crestEmblem(0), {135, 122}, 0.5, QColor(168, 32, 20));
     });
 }
 
