@@ -66,9 +66,9 @@ QPainterPath kabuto()
     guard = guard.subtracted(box(-50, 13, 50, 16)).subtracted(box(-50, 22, 50, 24.5));
     QPainterPath horns;
     horns.moveTo(-4, -16);
-    horns.quadTo(-30, -22, -34, -48);
+    horns.quadTo(-30, -22, -32, -42);
     horns.moveTo(4, -16);
-    horns.quadTo(30, -22, 34, -48);
+    horns.quadTo(30, -22, 32, -42);
     const QPainterPath visor = polygon({{-34, 2}, {34, 2}, {26, 10}, {-26, 10}});
     return bowl.united(guard).united(thickLine(horns, 8)).united(visor).united(disc({0, -20}, 8));
 }
@@ -139,9 +139,9 @@ QPainterPath momiji()
 // War banner on its pole, the clan circle left open.
 QPainterPath nobori()
 {
-    const QPainterPath pole = box(-36, -52, -28, 52).united(box(-36, -48, 34, -41));
-    QPainterPath flag = box(-24, -37, 34, 44);
-    flag = flag.subtracted(disc({5, -2}, 17)).united(disc({5, -2}, 9));
+    const QPainterPath pole = box(-32, -46, -24, 52).united(box(-32, -46, 38, -39));
+    QPainterPath flag = box(-20, -35, 38, 44);
+    flag = flag.subtracted(disc({9, 0}, 17)).united(disc({9, 0}, 9));
     return pole.united(flag);
 }
 

@@ -182,4 +182,31 @@ TEST_F(TileSet, FacesOfDifferentFamiliesDifferInColour)
     }
 }
 
+// Players who cannot tell the colours apart go by the corner marker of each family.
+TEST_F(TileSet, FamiliesCarryDistinctCornerMarkers)
+{
+    auto marker = [](int kind) {
+        const int row = 1 + (kind - 1) / 10;
+        const int column = (kind - 1) % 10;
+        std::vector<bool> mask;
+        for (int y = 3; y < 17; ++y)
+            for (int x = 3; x < 17; ++x)
+                mask.push_back(cellPixel(row, column, x, y) != kKey);
+        return mask;
+    };
+    for (int a = 1; a <= kKinds; ++a) {
+        for (int b = a + 1; b <= kKinds; ++b) {
+            const std::vector<bool> ma = marker(a);
+            const std::vector<bool> mb = marker(b);
+            int differing = 0;
+            for (std::size_t i = 0; i < ma.size(); ++i)
+                differing += ma[i] != mb[i];
+            if ((a - 1) / 10 == (b - 1) / 10)
+                EXPECT_EQ(differing, 0) << "kinds " << a << " and " << b;
+            else
+                EXPECT_GE(differing, 15) << "kinds " << a << " and " << b;
+        }
+    }
+}
+
 }  // namespace
