@@ -77,12 +77,12 @@ QImage tilesIcon()
 QImage leadersIcon()
 {
     return badge([](QPainter& p) {
-        const QPainterPath pole = box(-38, -52, -30, 54).united(box(-38, -50, 36, -43)).united(disc({-34, -55}, 6));
-        QPainterPath flag = box(-26, -40, 36, 46);
+        const QPainterPath pole = box(-38, -46, -30, 56).united(box(-38, -46, 36, -39)).united(disc({-34, -50}, 6));
+        QPainterPath flag = box(-26, -36, 36, 50);
         for (int i = 0; i < 4; ++i)
-            flag = flag.united(box(-31, -34 + 22 * i, -26, -28 + 22 * i));
-        fillDesign(p, pole.united(flag), {126, 128}, 1.7, kGold);
-        fillDesign(p, crestEmblem(0), {135, 122}, 0.5, QColor(168, 32, 20));
+            flag = flag.united(box(-31, -30 + 22 * i, -26, -24 + 22 * i));
+        fillDesign(p, pole.united(flag), {126, 124}, 1.6, kGold);
+        fillDesign(p, crestEmblem(0), {134, 132}, 0.78, QColor(168, 32, 20));
     });
 }
 
