@@ -10,7 +10,7 @@ PACKAGES="
   libsmf-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick sox
   fonts-dejavu-core fonts-vollkorn
 "
 

@@ -1,0 +1,18 @@
+#include <iostream>
+
+#include "smf_writer.h"
+#include "tiles1_tune.h"
+
+// Writes the game's background piece to the MIDI file named on the command line.
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT.mid\n";
+        return 2;
+    }
+    if (auto error = writeStandardMidiFile(composeTiles1(), argv[1])) {
+        std::cerr << *error << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,19 @@
+#include "midi_file_reading.h"
+
+#include <glib.h>
+#include <smf.h>
+
+ReadMidiFile readMidiFile(const std::string& path)
+{
+    ReadMidiFile file;
+    smf_t* smf = smf_load(path.c_str());
+    if (smf == nullptr)
+        return file;
+    file.loaded = true;
+    file.lengthSeconds = smf_get_length_seconds(smf);
+    while (smf_event_t* event = smf_get_next_event(smf))
+        file.events.push_back({event->time_pulses, event->time_seconds,
+                               std::vector<unsigned char>(event->midi_buffer, event->midi_buffer + event->midi_buffer_length)});
+    smf_delete(smf);
+    return file;
+}

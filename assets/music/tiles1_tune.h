@@ -1,0 +1,7 @@
+#pragma once
+
+#include "score.h"
+
+// "tiles1": the tile game's background piece, about two minutes in the in
+// scale on D for shakuhachi, koto, shamisen, a soft drone and taiko.
+Score composeTiles1();

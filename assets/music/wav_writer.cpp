@@ -1,0 +1,52 @@
+#include "wav_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int channels = 2;
+constexpr int bytesPerSample = 2;
+
+void put(std::ofstream& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+std::optional<std::string> writeWav(const std::string& path, const std::vector<float>& interleaved, int sampleRate)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * bytesPerSample);
+        out.write("RIFF", 4);
+        put(out, 36 + dataBytes, 4);
+        out.write("WAVEfmt ", 8);
+        put(out, 16, 4);
+        put(out, 1, 2); // PCM
+        put(out, channels, 2);
+        put(out, static_cast<std::uint32_t>(sampleRate), 4);
+        put(out, static_cast<std::uint32_t>(sampleRate * channels * bytesPerSample), 4);
+        put(out, channels * bytesPerSample, 2);
+        put(out, 8 * bytesPerSample, 2);
+        out.write("data", 4);
+        put(out, dataBytes, 4);
+        for (float sample : interleaved) {
+            const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+            put(out, static_cast<std::uint16_t>(value), 2);
+        }
+        if (!out.flush())
+            return "Cannot write file " + temporary;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error)
+        return "Cannot write file " + path + ": " + error.message();
+    return std::nullopt;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fluidsynth.h>
+
+// One loaded piece on FluidSynth: settings, synthesizer with a General MIDI
+// soundfont, and a file player. Both the player on the sound device and the
+// offline renderer are built on it, so they check and load files alike.
+class FluidSession {
+public:
+    struct Loaded;
+
+    // Checks the MIDI file, finds a soundfont among the candidates and loads
+    // both. Gives the session, or the error text when either cannot be used.
+    static Loaded load(const std::vector<std::filesystem::path>& soundfontCandidates,
+                       const std::string& midiFile);
+
+    ~FluidSession();
+    FluidSession(const FluidSession&) = delete;
+    FluidSession& operator=(const FluidSession&) = delete;
+
+    fluid_settings_t* settings() const { return settings_; }
+    fluid_synth_t* synth() const { return synth_; }
+    int sampleRate() const;
+
+    void play();
+    void stop();
+    void rewind();
+    bool isPlaying() const;
+    int currentTick() const;
+
+private:
+    FluidSession() = default;
+
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+};
+
+struct FluidSession::Loaded {
+    std::unique_ptr<FluidSession> session;
+    std::string error;
+};
+
+// FluidSynth writes its own warnings and errors to the console; the game
+// reports failures through its error texts instead.
+void silenceFluidSynthLog();

@@ -1,0 +1,72 @@
+#include "midi_file_check.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t chunkHeaderSize = 8;
+constexpr std::uint32_t headerLength = 6;
+
+std::uint32_t readBigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | bytes[at + i];
+    return value;
+}
+
+bool hasTag(const std::vector<unsigned char>& bytes, std::size_t at, const char* tag)
+{
+    return std::equal(tag, tag + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// A Standard MIDI File is an MThd chunk of six bytes (format, track count,
+// time division) followed by chunks of which the MTrk ones carry the tracks.
+// Every chunk must lie wholly inside the file and the file must hold as many
+// MTrk chunks as its header announces; chunks of other types are skipped.
+// Bytes after the last announced track are ignored, as players do.
+bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
+{
+    if (bytes.size() < chunkHeaderSize + headerLength || !hasTag(bytes, 0, "MThd")
+        || readBigEndian(bytes, 4, 4) != headerLength)
+        return false;
+    const std::uint32_t format = readBigEndian(bytes, 8, 2);
+    const std::uint32_t tracks = readBigEndian(bytes, 10, 2);
+    const std::uint32_t division = readBigEndian(bytes, 12, 2);
+    if (format > 2 || tracks == 0 || division == 0)
+        return false;
+
+    std::uint32_t tracksFound = 0;
+    std::size_t at = chunkHeaderSize + headerLength;
+    while (tracksFound < tracks) {
+        if (bytes.size() - at < chunkHeaderSize)
+            return false;
+        const std::uint32_t length = readBigEndian(bytes, at + 4, 4);
+        if (bytes.size() - at - chunkHeaderSize < length)
+            return false;
+        if (hasTag(bytes, at, "MTrk"))
+            ++tracksFound;
+        at += chunkHeaderSize + length;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> checkMidiFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "Cannot open file " + path;
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return "Cannot read file " + path;
+    if (!isSoundMidiFile(bytes))
+        return path + " is not a valid MIDI file";
+    return std::nullopt;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+// Where Debian installs a General MIDI soundfont: first the system's chosen
+// default (an alternatives link), then the one the timgm6mb-soundfont package brings.
+std::vector<std::filesystem::path> standardSoundfontPaths();
+
+// The first candidate that is a readable regular file.
+std::optional<std::filesystem::path> findSoundfont(const std::vector<std::filesystem::path>& candidates);

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "fluid_session.h"
+#include "offline_renderer.h"
+#include "short_midi_file.h"
+#include "soundfont_lookup.h"
+
+namespace {
+
+// Anything quieter than this counts as silence.
+constexpr float silence = 1e-4f;
+
+std::string tempPath(const std::string& name)
+{
+    return (std::filesystem::path(testing::TempDir()) / name).string();
+}
+
+class OfflinePlayback : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!findSoundfont(standardSoundfontPaths()))
+            GTEST_SKIP() << "no General MIDI soundfont installed";
+        auto loaded = FluidSession::load(standardSoundfontPaths(), writeShortMidiFile("short.mid"));
+        ASSERT_TRUE(loaded.session) << loaded.error;
+        renderer = std::make_unique<OfflineRenderer>(std::move(loaded.session));
+    }
+
+    std::size_t frames(double seconds) const
+    {
+        return static_cast<std::size_t>(seconds * renderer->sampleRate());
+    }
+
+    double seconds(const RenderedLevel& level) const
+    {
+        return static_cast<double>(level.frames) / renderer->sampleRate();
+    }
+
+    // Half a second at 120 beats a minute and 480 ticks a beat.
+    static constexpr int ticksInHalfSecond = 480;
+
+    std::unique_ptr<OfflineRenderer> renderer;
+};
+
+// FluidSynth keeps its player going after the last event until every voice
+// has died away, then two seconds more for the reverb.
+TEST_F(OfflinePlayback, PlaysOnceThroughAndEndsByItself)
+{
+    const RenderedLevel level = renderer->renderToEnd(frames(30));
+    EXPECT_FALSE(renderer->session().isPlaying());
+    EXPECT_GT(level.peak, 0.01f);
+    EXPECT_GE(seconds(level), shortMidiFileSeconds);
+    EXPECT_LT(seconds(level), shortMidiFileSeconds + 4.0);
+    EXPECT_LT(renderer->renderFrames(frames(1)).peak, silence) << "the piece must not start again by itself";
+}
+
+TEST_F(OfflinePlayback, StopPausesAndPlayGoesOnFromThere)
+{
+    renderer->session().play();
+    renderer->renderFrames(frames(0.5));
+    renderer->session().stop();
+    renderer->renderFrames(frames(0.1));
+    const int pausedAt = renderer->session().currentTick();
+    EXPECT_NEAR(pausedAt, ticksInHalfSecond, 30);
+    renderer->renderFrames(frames(2)); // the reverb of the cut-off notes dies away
+    EXPECT_LT(renderer->renderFrames(frames(1)).peak, silence);
+    EXPECT_EQ(renderer->session().currentTick(), pausedAt);
+
+    renderer->session().play();
+    renderer->renderFrames(frames(0.5));
+    EXPECT_NEAR(renderer->session().currentTick(), pausedAt + ticksInHalfSecond, 30);
+}
+
+TEST_F(OfflinePlayback, SwitchingOffAndOnPlaysFromTheBeginning)
+{
+    renderer->session().play();
+    renderer->renderFrames(frames(1.5));
+    renderer->session().stop();
+    renderer->session().rewind();
+    renderer->renderFrames(frames(0.1));
+
+    renderer->session().play();
+    renderer->renderFrames(frames(0.5));
+    EXPECT_NEAR(renderer->session().currentTick(), ticksInHalfSecond, 30);
+}
+
+TEST_F(OfflinePlayback, PlayAfterTheEndStartsAgainFromTheBeginning)
+{
+    const RenderedLevel first = renderer->renderToEnd(frames(30));
+    const RenderedLevel second = renderer->renderToEnd(frames(30));
+    EXPECT_NEAR(seconds(second), seconds(first), 0.1);
+    EXPECT_GT(second.peak, 0.01f);
+}
+
+TEST_F(OfflinePlayback, OffAndOnAfterTheEndPlaysFromTheBeginning)
+{
+    const RenderedLevel first = renderer->renderToEnd(frames(30));
+    renderer->session().stop();
+    renderer->session().rewind();
+    const RenderedLevel again = renderer->renderToEnd(frames(30));
+    EXPECT_NEAR(seconds(again), seconds(first), 0.1);
+}
+
+struct LoadFailure {
+    const char* name;
+    std::string midiFile;
+    std::vector<std::filesystem::path> soundfonts;
+    std::string error;
+};
+
+void PrintTo(const LoadFailure& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
+
+class FailedLoad : public testing::TestWithParam<LoadFailure> {};
+
+TEST_P(FailedLoad, GivesTheReason)
+{
+    const auto loaded = FluidSession::load(GetParam().soundfonts, GetParam().midiFile);
+    EXPECT_FALSE(loaded.session);
+    EXPECT_EQ(loaded.error, GetParam().error);
+}
+
+std::string writeBytes(const std::string& name, const std::string& bytes)
+{
+    const auto path = tempPath(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailedLoad,
+    testing::Values(
+        LoadFailure{"missing_file", tempPath("missing.mid"), standardSoundfontPaths(),
+                    "Cannot open file " + tempPath("missing.mid")},
+        LoadFailure{"not_midi", writeBytes("words.mid", "Not a MIDI file at all"), standardSoundfontPaths(),
+                    tempPath("words.mid") + " is not a valid MIDI file"},
+        LoadFailure{"truncated", writeBytes("cut.mid", shortMidiFileBytes().substr(0, 40)), standardSoundfontPaths(),
+                    tempPath("cut.mid") + " is not a valid MIDI file"},
+        LoadFailure{"no_soundfont", writeShortMidiFile("fine.mid"), {tempPath("no_such_font.sf2")},
+                    "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)"},
+        LoadFailure{"soundfont_not_a_soundfont", writeShortMidiFile("fine2.mid"),
+                    {writeBytes("fake.sf2", "RIFF but not really")},
+                    "Cannot load the soundfont " + tempPath("fake.sf2")}),
+    [](const testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
+
+TEST(SoundfontLookup, TakesTheFirstReadableFileAndSkipsADanglingLink)
+{
+    const auto dangling = std::filesystem::path(tempPath("dangling.sf2"));
+    std::filesystem::remove(dangling);
+    std::filesystem::create_symlink(tempPath("nowhere.sf2"), dangling);
+    const auto folder = std::filesystem::path(tempPath("a_folder.sf2"));
+    std::filesystem::create_directories(folder);
+    const auto first = std::filesystem::path(tempPath("first.sf2"));
+    const auto second = std::filesystem::path(tempPath("second.sf2"));
+    std::ofstream(first) << "x";
+    std::ofstream(second) << "x";
+
+    EXPECT_EQ(findSoundfont({dangling, folder, first, second}), first);
+    EXPECT_EQ(findSoundfont({dangling, folder}), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "midi_file_check.h"
+
+namespace {
+
+// The smallest sound file: a header and one track holding only its end.
+const std::string header = std::string("MThd\0\0\0\6\0\0\0\1\1\xe0", 14);
+const std::string emptyTrack = std::string("MTrk\0\0\0\4\0\xff\x2f\0", 12);
+
+std::string writeFile(const std::string& name, const std::string& bytes)
+{
+    const auto path = std::filesystem::path(testing::TempDir()) / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+}
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    bool valid;
+};
+
+void PrintTo(const FileCase& fileCase, std::ostream* out)
+{
+    *out << fileCase.name;
+}
+
+class MidiFileCheck : public testing::TestWithParam<FileCase> {};
+
+TEST_P(MidiFileCheck, AcceptsOnlyWholeMidiFiles)
+{
+    const auto path = writeFile(std::string(GetParam().name) + ".mid", GetParam().bytes);
+    const auto error = checkMidiFile(path);
+    EXPECT_EQ(!error.has_value(), GetParam().valid) << error.value_or("");
+    if (error) {
+        EXPECT_EQ(*error, path + " is not a valid MIDI file");
+    }
+}
+
+std::string twoTrackHeader()
+{
+    std::string h = header;
+    h[11] = 2;
+    return h;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MidiFileCheck,
+    testing::Values(FileCase{"one_track", header + emptyTrack, true},
+                    FileCase{"unknown_chunk_skipped", header + std::string("XFIH\0\0\0\2ab", 10) + emptyTrack, true},
+                    FileCase{"trailing_bytes", header + emptyTrack + "xyz", true},
+                    FileCase{"empty", "", false},
+                    FileCase{"text", "This is not music at all, only words.", false},
+                    FileCase{"header_only", header, false},
+                    FileCase{"track_cut_short", header + emptyTrack.substr(0, 10), false},
+                    FileCase{"track_header_cut", header + emptyTrack.substr(0, 6), false},
+                    FileCase{"missing_second_track", twoTrackHeader() + emptyTrack, false},
+                    FileCase{"header_length_not_six", std::string("MThd\0\0\0\7\0\0\0\1\1\xe0\0", 15) + emptyTrack, false},
+                    FileCase{"no_tracks", std::string("MThd\0\0\0\6\0\0\0\0\1\xe0", 14), false}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST(MidiFileCheck, MissingFileCannotBeOpened)
+{
+    const auto path = (std::filesystem::path(testing::TempDir()) / "no_such_tune.mid").string();
+    EXPECT_EQ(checkMidiFile(path), "Cannot open file " + path);
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QTextEdit>
+
+#include <optional>
+
+// A read-only, word-wrapped rich-text view that loads RTF (or plain text) files.
+class RichTextBox : public QTextEdit {
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // Loads the file as RTF, or as plain text when it is not RTF (does not start with "{\rtf").
+    // Returns the error description ("Cannot open file <fileName as given>", or "Failed to Load Stream"
+    // when it can be read neither as rich text nor as plain text), without full stop; the previous
+    // content stays on failure.
+    std::optional<QString> loadFromFile(const QString& fileName);
+
+private:
+    void showFromTheTop();
+};
