@@ -32,7 +32,8 @@ FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>
                                         const std::string& midiFile)
 {
     silenceFluidSynthLog();
-    if (auto fileError = checkMidiFile(midiFile))
+    std::vector<unsigned char> midiBytes;
+    if (auto fileError = readMidiFile(midiFile, midiBytes))
         return {nullptr, *fileError};
     const auto soundfont = findSoundfont(soundfontCandidates);
     if (!soundfont)
@@ -50,8 +51,9 @@ FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>
     if (fluid_synth_sfload(session->synth_, soundfont->c_str(), 1) == FLUID_FAILED)
         return {nullptr, "Cannot load the soundfont " + soundfont->string()};
     session->player_ = new_fluid_player(session->synth_);
-    if (session->player_ == nullptr || fluid_player_add(session->player_, midiFile.c_str()) != FLUID_OK)
-        return {nullptr, "Cannot open file " + midiFile};
+    if (session->player_ == nullptr
+        || fluid_player_add_mem(session->player_, midiBytes.data(), midiBytes.size()) != FLUID_OK)
+        return {nullptr, "The MIDI synthesizer cannot be started"};
     // Played once through; nothing repeats the piece.
     fluid_player_set_loop(session->player_, 1);
     return {std::move(session), {}};

@@ -24,7 +24,8 @@ protected:
     {
         if (!findSoundfont(standardSoundfontPaths()))
             GTEST_SKIP() << "no General MIDI soundfont installed";
-        auto loaded = FluidSession::load(standardSoundfontPaths(), writeShortMidiFile("short.mid"));
+        midiFile = writeShortMidiFile("short.mid");
+        auto loaded = FluidSession::load(standardSoundfontPaths(), midiFile);
         ASSERT_TRUE(loaded.session) << loaded.error;
         renderer = std::make_unique<OfflineRenderer>(std::move(loaded.session));
     }
@@ -42,8 +43,17 @@ protected:
     // Half a second at 120 beats a minute and 480 ticks a beat.
     static constexpr int ticksInHalfSecond = 480;
 
+    std::string midiFile;
     std::unique_ptr<OfflineRenderer> renderer;
 };
+
+// The piece is the file as it was checked when opened: what happens to the
+// file afterwards cannot make the player play garbage or nothing.
+TEST_F(OfflinePlayback, PlaysThePieceReadWhenOpened)
+{
+    std::filesystem::remove(midiFile);
+    EXPECT_GT(renderer->renderToEnd(frames(30)).peak, 0.01f);
+}
 
 // FluidSynth keeps its player going after the last event until every voice
 // has died away, then two seconds more for the reverb.
