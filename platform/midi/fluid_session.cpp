@@ -14,8 +14,8 @@ constexpr double synthGain = 1.0;
 
 void discardLogMessage(int, const char*, void*) {}
 
-} // namespace
-
+// FluidSynth writes its own warnings and errors to the console; the game
+// reports failures through its error texts instead.
 void silenceFluidSynthLog()
 {
     static std::once_flag once;
@@ -24,6 +24,8 @@ void silenceFluidSynthLog()
             fluid_set_log_function(level, discardLogMessage, nullptr);
     });
 }
+
+} // namespace
 
 // The file is checked before anything is built, so a bad file costs no
 // synthesizer; the objects are then made in the order they depend on each
