@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -20,6 +22,13 @@ QString decodePlainText(const QByteArray& bytes)
 }
 
 } // namespace
+
+// A newly loaded document is read from its beginning, whatever the previous one scrolled to.
+void RichTextBox::showFromTheTop()
+{
+    setTextCursor(QTextCursor(document()));
+    verticalScrollBar()->setValue(0);
+}
 
 RichTextBox::RichTextBox(QWidget* parent)
     : QTextEdit(parent)
@@ -50,14 +59,18 @@ std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
     if (looksLikeRtf(bytes)) {
         auto loaded = std::make_unique<QTextDocument>();
         if (readRtf(bytes, *loaded)) {
-            loaded->setParent(this);
+            // Qt deletes the document it made itself; the ones this box made are its to delete.
             QTextDocument* previous = document();
+            const bool madeHere = previous->parent() == this;
+            loaded->setParent(this);
             setDocument(loaded.release());
-            if (previous->parent() == this)
-                previous->deleteLater();
+            if (madeHere)
+                delete previous;
+            showFromTheTop();
             return std::nullopt;
         }
     }
     setPlainText(decodePlainText(bytes));
+    showFromTheTop();
     return std::nullopt;
 }

@@ -15,4 +15,7 @@ public:
     // when it can be read neither as rich text nor as plain text), without full stop; the previous
     // content stays on failure.
     std::optional<QString> loadFromFile(const QString& fileName);
+
+private:
+    void showFromTheTop();
 };

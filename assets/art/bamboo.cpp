@@ -1,0 +1,60 @@
+#include "bamboo.h"
+
+#include "raster.h"
+
+#include <cmath>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+// Light across the round pole: dark at the rims, a highlight above the middle.
+QColor acrossPole(double v)
+{
+    const QColor rim(46, 70, 22);
+    const QColor body(126, 150, 58);
+    const QColor shine(206, 212, 128);
+    const double highlight = std::exp(-std::pow((v - 0.32) / 0.13, 2));
+    const double roundness = std::sin(v * 3.14159);
+    return mix(mix(rim, body, std::pow(roundness, 0.7)), shine, highlight * 0.75);
+}
+
+std::vector<int> nodePlaces(int width, Noise& noise)
+{
+    std::vector<int> nodes;
+    for (double x = noise.range(60, 140); x < width - 20; x += noise.range(150, 230))
+        nodes.push_back(static_cast<int>(x));
+    return nodes;
+}
+
+}  // namespace
+
+QImage bambooPole(int width, std::uint64_t seed)
+{
+    Noise noise(seed);
+    const std::vector<int> nodes = nodePlaces(width, noise);
+    std::vector<double> streaks(kBambooHeight);
+    for (double& s : streaks)
+        s = noise.range(-0.05, 0.05);
+    QImage pole(width, kBambooHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kBambooHeight; ++y) {
+        const double v = (y + 0.5) / kBambooHeight;
+        for (int x = 0; x < width; ++x) {
+            double light = 1.0 + streaks[y] + noise.range(-0.02, 0.02);
+            for (int node : nodes) {
+                const int d = x - node;
+                if (d == -2 || d == -1)
+                    light *= 0.62;
+                else if (d == 0)
+                    light *= 1.28;
+                else if (d >= 1 && d <= 6)
+                    light *= 0.86 + 0.02 * d;
+            }
+            pole.setPixel(x, y, scaled(acrossPole(v), light).rgb());
+        }
+    }
+    return pole;
+}
+
+}  // namespace art

@@ -1,0 +1,64 @@
+#include "buttons.h"
+
+#include "fonts.h"
+#include "raster.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace art {
+
+namespace {
+
+QImage plate(QSize size, const QString& words, bool pressed)
+{
+    QImage image = newCanvas(size.width(), size.height());
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF outline = QRectF(0, 0, size.width(), size.height()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient lacquer(0, 0, 0, size.height());
+    lacquer.setColorAt(0, pressed ? QColor(70, 10, 6) : QColor(168, 38, 26));
+    lacquer.setColorAt(1, pressed ? QColor(118, 24, 16) : QColor(92, 14, 8));
+    QPainterPath body;
+    body.addRoundedRect(outline, 4, 4);
+    p.fillPath(body, lacquer);
+    if (pressed) {
+        p.setPen(QPen(QColor(30, 4, 2, 200), 2));
+        p.drawLine(QPointF(3, 2), QPointF(size.width() - 3, 2));
+    } else {
+        p.setPen(QPen(QColor(255, 200, 160, 110), 1));
+        p.drawLine(QPointF(4, 1.5), QPointF(size.width() - 4, 1.5));
+    }
+    p.setPen(QPen(QColor(214, 172, 84), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
+    const QRect text = QRect(0, 0, size.width(), size.height()).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    p.setFont(vollkorn(16, QFont::Bold));
+    p.setPen(QColor(30, 4, 2));
+    p.drawText(text.translated(1, 1), Qt::AlignCenter, words);
+    p.setPen(pressed ? QColor(226, 196, 130) : QColor(252, 230, 166));
+    p.drawText(text, Qt::AlignCenter, words);
+    return image;
+}
+
+ButtonPicture button(const QString& name, QSize size, const QString& words)
+{
+    return {name, plate(size, words, false), plate(size, words, true)};
+}
+
+}  // namespace
+
+std::vector<ButtonPicture> buttonPictures()
+{
+    return {
+        button(QStringLiteral("sameboardbutton1024"), {199, 26}, QStringLiteral("Retry this board")),
+        button(QStringLiteral("randombutton1024"), {196, 26}, QStringLiteral("Choose random board")),
+        button(QStringLiteral("chooseboard1024"), {168, 26}, QStringLiteral("Choose board number :")),
+        button(QStringLiteral("musiconbutton"), {168, 33}, QStringLiteral("Turn music on")),
+        button(QStringLiteral("musicoffbutton"), {168, 33}, QStringLiteral("Turn music off")),
+    };
+}
+
+}  // namespace art

@@ -1,0 +1,48 @@
+#include "cloth.h"
+
+#include "raster.h"
+
+#include <cmath>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+// Each thread of the weave is a little lighter or darker than its neighbours.
+std::vector<double> threadShades(int count, Noise& noise)
+{
+    std::vector<double> shades(count);
+    double drift = 0;
+    for (double& shade : shades) {
+        drift = 0.8 * drift + noise.range(-1.0, 1.0);
+        shade = drift;
+    }
+    return shades;
+}
+
+}  // namespace
+
+QImage redCloth()
+{
+    Noise noise(1024);
+    const std::vector<double> rows = threadShades(kBoardHeight, noise);
+    const std::vector<double> columns = threadShades(kBoardWidth, noise);
+    const QColor base(142, 24, 28);
+    QImage cloth(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kBoardHeight; ++y) {
+        for (int x = 0; x < kBoardWidth; ++x) {
+            // Warp shows on even pixels, weft on odd ones, as in a plain weave.
+            const double thread = ((x + y) % 2 == 0 ? rows[y] : columns[x]) * 2.2;
+            const double grain = noise.range(-3.0, 3.0);
+            const double dx = (x - kBoardWidth / 2.0) / (kBoardWidth / 2.0);
+            const double dy = (y - kBoardHeight / 2.0) / (kBoardHeight / 2.0);
+            const double vignette = 1.0 - 0.16 * (dx * dx + dy * dy);
+            const double light = (1.0 + (thread + grain) / 100.0) * vignette;
+            cloth.setPixel(x, y, scaled(base, light).rgb());
+        }
+    }
+    return cloth;
+}
+
+}  // namespace art

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+namespace art {
+
+// All 35 cells at the given whole-number scale, faces shown on their base as in play.
+QImage contactSheet(const QImage& tileSet, int scale);
+
+}  // namespace art

@@ -1,0 +1,150 @@
+#include "faces.h"
+
+#include "shapes.h"
+
+#include <array>
+#include <functional>
+
+namespace art {
+
+namespace {
+
+QPainterPath ellipseAt(QPointF centre, double rx, double ry)
+{
+    QPainterPath path;
+    path.addEllipse(centre, rx, ry);
+    return path;
+}
+
+QPainterPath lozengeCut(double x)
+{
+    return polygon({{x, -3}, {x + 3, 0}, {x, 3}, {x - 3, 0}});
+}
+
+// A drawn sword at a slant: wrapped grip, oval guard, curved blade.
+QPainterPath katana()
+{
+    QPainterPath blade;
+    blade.moveTo(-17, -4);
+    blade.lineTo(30, -4);
+    blade.quadTo(50, -6, 62, -14);
+    blade.quadTo(48, 2, 30, 4);
+    blade.lineTo(-17, 4);
+    blade.closeSubpath();
+    QPainterPath grip = box(-60, -5.5, -25, 5.5);
+    for (int i = 0; i < 4; ++i)
+        grip = grip.subtracted(lozengeCut(-53 + 8.5 * i));
+    const QPainterPath sword = blade.united(grip).united(ellipseAt({-21, 0}, 5, 13));
+    return rotated(sword, -45).translated(0, 2);
+}
+
+// Bow at full draw with its arrow.
+QPainterPath yumi()
+{
+    QPainterPath stave;
+    stave.moveTo(14, -50);
+    stave.quadTo(-44, -8, 14, 50);
+    QPainterPath string;
+    string.moveTo(14, -50);
+    string.lineTo(30, 0);
+    string.lineTo(14, 50);
+    QPainterPath shaft;
+    shaft.moveTo(30, 0);
+    shaft.lineTo(-40, 0);
+    const QPainterPath head = polygon({{-54, 0}, {-38, -8}, {-38, 8}});
+    const QPainterPath fletching = polygon({{20, -1}, {38, -11}, {44, -11}, {30, -1}}).united(polygon({{20, 1}, {38, 11}, {44, 11}, {30, 1}}));
+    return thickLine(stave, 8).united(thickLine(string, 3)).united(thickLine(shaft, 4.5, Qt::FlatCap)).united(head).united(fletching);
+}
+
+// Helmet with its neck guard and the two horns of its crest.
+QPainterPath kabuto()
+{
+    const QPainterPath bowl = ellipseAt({0, 6}, 30, 32).intersected(box(-40, -30, 40, 6));
+    QPainterPath guard = polygon({{-31, 4}, {31, 4}, {48, 26}, {38, 32}, {-38, 32}, {-48, 26}});
+    guard = guard.subtracted(box(-50, 13, 50, 16)).subtracted(box(-50, 22, 50, 24.5));
+    QPainterPath horns;
+    horns.moveTo(-5, -18);
+    horns.quadTo(-16, -30, -34, -50);
+    horns.moveTo(5, -18);
+    horns.quadTo(16, -30, 34, -50);
+    const QPainterPath visor = polygon({{-34, 2}, {34, 2}, {26, 10}, {-26, 10}});
+    return bowl.united(guard).united(thickLine(horns, 8)).united(visor).united(disc({0, -20}, 8));
+}
+
+// Keep with three roofs on a stone base; the windows are cut out.
+QPainterPath castle()
+{
+    QPainterPath keep = polygon({{-42, 48}, {42, 48}, {33, 28}, {-33, 28}});
+    keep = keep.united(box(-26, 10, 26, 28)).united(polygon({{-46, 13}, {46, 13}, {30, 2}, {-30, 2}}));
+    keep = keep.united(box(-18, -12, 18, 3)).united(polygon({{-34, -8}, {34, -8}, {20, -19}, {-20, -19}}));
+    keep = keep.united(box(-11, -30, 11, -18)).united(polygon({{-24, -27}, {24, -27}, {0, -48}}));
+    for (int i = 0; i < 3; ++i)
+        keep = keep.subtracted(box(-17 + 13 * i, 16, -12 + 13 * i, 24));
+    keep = keep.subtracted(box(-9, -7, -3, 0)).subtracted(box(3, -7, 9, 0));
+    return keep.subtracted(box(-50, 33, 50, 35.5));
+}
+
+QPainterPath torii()
+{
+    const QPainterPath lintel = polygon({{-54, -50}, {-40, -42}, {40, -42}, {54, -50}, {48, -34}, {-48, -34}});
+    const QPainterPath tie = box(-44, -20, 44, -11);
+    const QPainterPath strut = box(-4, -34, 4, -20);
+    const QPainterPath left = polygon({{-34, 48}, {-22, 48}, {-24, -34}, {-31, -34}});
+    const QPainterPath right = polygon({{34, 48}, {22, 48}, {24, -34}, {31, -34}});
+    return lintel.united(tie).united(strut).united(left).united(right);
+}
+
+// Mountain with its snow cap left in the colour of the tile.
+QPainterPath fuji()
+{
+    const QPainterPath mountain = polygon({{-52, 40}, {-15, -34}, {15, -34}, {52, 40}});
+    const QPainterPath snow = polygon({{-11, -28}, {11, -28}, {25, -6}, {14, -11}, {6, 0}, {-1, -12}, {-10, -2}, {-16, -12}, {-25, -6}});
+    return mountain.subtracted(snow);
+}
+
+QPainterPath crescent()
+{
+    return disc({0, 0}, 46).subtracted(disc({20, -12}, 38));
+}
+
+// Pine: a leaning trunk and four flat clumps of needles.
+QPainterPath pine()
+{
+    QPainterPath trunk;
+    trunk.moveTo(-2, 50);
+    trunk.quadTo(-10, 10, 6, -36);
+    QPainterPath tree = thickLine(trunk, 10, Qt::FlatCap);
+    tree = tree.united(ellipseAt({4, -42}, 20, 9)).united(ellipseAt({-20, -20}, 26, 10));
+    tree = tree.united(ellipseAt({20, 1}, 28, 10)).united(ellipseAt({-16, 24}, 26, 9));
+    return tree;
+}
+
+// War banner on its pole, the clan circle left open.
+QPainterPath nobori()
+{
+    const QPainterPath pole = box(-36, -52, -28, 52).united(box(-36, -48, 34, -41));
+    QPainterPath flag = box(-24, -37, 34, 44);
+    flag = flag.subtracted(disc({5, -2}, 17)).united(disc({5, -2}, 9));
+    return pole.united(flag);
+}
+
+// Temple bell on its hanging loop, with raised bands and the striking boss.
+QPainterPath bonsho()
+{
+    QPainterPath bell = ellipseAt({0, -16}, 27, 28).intersected(box(-40, -50, 40, -16));
+    bell = bell.united(polygon({{-27, -17}, {27, -17}, {31, 38}, {-31, 38}})).united(box(-35, 36, 35, 46));
+    bell = bell.subtracted(box(-40, 2, 40, 6)).subtracted(box(-40, 28, 40, 31.5));
+    bell = bell.subtracted(ring({0, 17}, 8, 3.5));
+    return bell.united(ring({0, -48}, 8, 4.5));
+}
+
+}  // namespace
+
+QPainterPath armsEmblem(int index)
+{
+    static const std::array<std::function<QPainterPath()>, kKindsPerFamily> emblems = {
+        katana, yumi, kabuto, castle, torii, fuji, crescent, pine, nobori, bonsho};
+    return emblems[index]();
+}
+
+}  // namespace art

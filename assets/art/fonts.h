@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace art {
+
+// Loads the fonts from their Debian paths, so generation never depends on what
+// fontconfig would substitute. Throws when a font file is missing.
+void loadFonts();
+
+QFont vollkorn(int pixelSize, int weight = QFont::Bold, bool italic = false);
+QFont mincho(int pixelSize);
+
+}  // namespace art

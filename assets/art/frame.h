@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace art {
+
+struct FramePicture {
+    QString fileName;
+    QImage image;
+};
+
+// The six window frame pictures: two panels and four bamboo bars.
+std::vector<FramePicture> framePictures();
+
+}  // namespace art

@@ -1,0 +1,74 @@
+// Generates every picture of the tile game from code, so the art can be rebuilt byte for byte.
+#include "board_mock.h"
+#include "buttons.h"
+#include "cloth.h"
+#include "contact_sheet.h"
+#include "fonts.h"
+#include "frame.h"
+#include "icons.h"
+#include "notices.h"
+#include "raster.h"
+#include "tile_pictures.h"
+#include "tile_set.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+void writePictures(const QDir& out)
+{
+    using namespace art;
+    const QImage tiles = tileSet();
+    writeBmp24(tiles, out.filePath("tileset1_1024.bmp"));
+    writePng(redCloth(), out.filePath("redcloth1024.png"));
+    for (const FramePicture& picture : framePictures())
+        writePng(picture.image, out.filePath(picture.fileName));
+    for (const ButtonPicture& button : buttonPictures()) {
+        writePng(button.normal, out.filePath(button.baseName + ".png"));
+        writePng(button.pressed, out.filePath(button.baseName + "_pressed.png"));
+    }
+    writePng(noticeBox(Notice::Win), out.filePath("winbox1024.png"));
+    writePng(noticeBox(Notice::Lose), out.filePath("losebox1024.png"));
+    writePng(tilesIcon(), out.filePath("icon_tiles.png"));
+    writePng(leadersIcon(), out.filePath("icon_leaders.png"));
+    writePng(calculatorIcon(), out.filePath("icon_calculator.png"));
+}
+
+void writeDocs(const QDir& pictures, const QDir& docs)
+{
+    using namespace art;
+    const QImage tiles = readTileSet(pictures.filePath("tileset1_1024.bmp"));
+    writePng(contactSheet(tiles, 1), docs.filePath("tileset-contact-1x.png"));
+    writePng(contactSheet(tiles, 3), docs.filePath("tileset-contact-3x.png"));
+    writePng(boardMock(pictures, tiles, false), docs.filePath("board-mock.png"));
+    writePng(boardMock(pictures, tiles, true), docs.filePath("board-mock-win.png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: mokaru-art <pictures folder> <docs folder>\n");
+        return EXIT_FAILURE;
+    }
+    try {
+        art::loadFonts();
+        const QDir pictures(QString::fromLocal8Bit(argv[1]));
+        const QDir docs(QString::fromLocal8Bit(argv[2]));
+        writePictures(pictures);
+        writeDocs(pictures, docs);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mokaru-art: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,102 @@
+#include "notices.h"
+
+#include "fonts.h"
+#include "raster.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+namespace art {
+
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 160;
+
+struct NoticeText {
+    QString title;
+    QString maximFirst;
+    QString maximSecond;
+    QString closing;
+    QString seal;  // victory or defeat, stamped like a name seal
+};
+
+// The maxims are from Lionel Giles's 1910 translation of Sun Tzu, which is in the public domain.
+NoticeText textOf(Notice notice)
+{
+    if (notice == Notice::Win)
+        return {QStringLiteral("You win"), QStringLiteral("\u201CIn war, then, let your great object be victory,"),
+                QStringLiteral("not lengthy campaigns.\u201D"), QStringLiteral("Now clear the board in a faster time."),
+                QString(QChar(0x52DD))};
+    return {QStringLiteral("You lose"), QStringLiteral("\u201CThe general who loses a battle makes but few"),
+            QStringLiteral("calculations beforehand.\u201D"), QStringLiteral("No matching tiles remain - please try again."),
+            QString(QChar(0x6557))};
+}
+
+QImage washi()
+{
+    Noise noise(160);
+    QImage paper(kWidth, kHeight, QImage::Format_RGB32);
+    const QColor base(242, 232, 208);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            paper.setPixel(x, y, scaled(base, 1.0 + noise.range(-0.025, 0.025)).rgb());
+    QPainter p(&paper);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Long fibres lying in the paper.
+    for (int i = 0; i < 140; ++i) {
+        const QPointF a(noise.range(0, kWidth), noise.range(0, kHeight));
+        const QPointF b = a + QPointF(noise.range(-14, 14), noise.range(-6, 6));
+        p.setPen(QPen(QColor(200, 184, 150, 90), 0.8));
+        p.drawLine(a, b);
+    }
+    return paper;
+}
+
+void border(QPainter& p)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(112, 28, 18), 4));
+    p.drawRect(QRectF(2, 2, kWidth - 4, kHeight - 4));
+    p.setPen(QPen(QColor(190, 146, 62), 1.2));
+    p.drawRect(QRectF(7.5, 7.5, kWidth - 15, kHeight - 15));
+}
+
+void seal(QPainter& p, const QString& glyph)
+{
+    const QRectF square(kWidth - 58, 16, 40, 40);
+    QPainterPath stamp;
+    stamp.addRoundedRect(square, 4, 4);
+    p.fillPath(stamp, QColor(188, 34, 24));
+    p.setPen(QPen(QColor(242, 232, 208), 1.5));
+    p.drawRoundedRect(square.adjusted(3, 3, -3, -3), 2, 2);
+    p.setFont(mincho(28));
+    p.drawText(square, Qt::AlignCenter, glyph);
+}
+
+}  // namespace
+
+QImage noticeBox(Notice notice)
+{
+    const NoticeText text = textOf(notice);
+    QImage box = washi();
+    QPainter p(&box);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    border(p);
+    seal(p, text.seal);
+    p.setFont(vollkorn(36, QFont::Black));
+    p.setPen(QColor(140, 26, 16));
+    p.drawText(QRect(0, 12, kWidth, 44), Qt::AlignCenter, text.title);
+    p.setFont(vollkorn(17, QFont::Normal, true));
+    p.setPen(QColor(44, 32, 26));
+    p.drawText(QRect(0, 62, kWidth, 22), Qt::AlignCenter, text.maximFirst);
+    p.drawText(QRect(0, 83, kWidth, 22), Qt::AlignCenter, text.maximSecond);
+    p.setFont(vollkorn(17, QFont::Bold));
+    p.setPen(QColor(112, 28, 18));
+    p.drawText(QRect(0, 118, kWidth, 26), Qt::AlignCenter, text.closing);
+    return box;
+}
+
+}  // namespace art

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace art {
+
+enum class Notice { Win, Lose };
+
+// The 480 x 160 notice shown over the board when it is won or lost.
+QImage noticeBox(Notice notice);
+
+}  // namespace art

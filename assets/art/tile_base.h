@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+class QPainter;
+
+namespace art {
+
+inline constexpr int kTileWidth = 67;
+inline constexpr int kTileHeight = 81;
+inline constexpr int kLayerShift = 7;
+inline constexpr int kFaceWidth = kTileWidth - kLayerShift;    // 60
+inline constexpr int kFaceHeight = kTileHeight - kLayerShift;  // 74
+
+// Ivory of the face of a tile on layer 1..4; higher layers are lighter so a pile reads as depth.
+QColor faceColour(int layer);
+
+// The ivory that face emblems are smoothed against: between the four layer shades.
+QColor emblemGround();
+
+// The blank tile as a drawing in cell coordinates, for pictures that show tiles at other sizes.
+void paintTile(QPainter& p, int layer);
+
+// Blank tile of one layer: the face at the upper left, its thickness showing to the right and below.
+QImage tileBaseCell(int layer);
+
+// Four light corner brackets over the face area, drawn on the selected tile.
+QImage selectionMarkCell();
+
+}  // namespace art

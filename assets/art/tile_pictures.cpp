@@ -1,0 +1,45 @@
+#include "tile_pictures.h"
+
+#include "raster.h"
+#include "tile_base.h"
+#include "tile_set.h"
+
+#include <stdexcept>
+
+namespace art {
+
+QImage readTileSet(const QString& path)
+{
+    QImage image(path);
+    if (image.isNull())
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage setCell(const QImage& tileSet, int row, int column)
+{
+    return tileSet.copy(column * kTileWidth, row * kTileHeight, kTileWidth, kTileHeight);
+}
+
+QImage composedTile(const QImage& tileSet, int kind, int layer)
+{
+    QImage tile(kTileWidth, kTileHeight, QImage::Format_RGB32);
+    tile.fill(kKey);
+    drawKeyed(tile, setCell(tileSet, 0, layer), 0, 0);
+    drawKeyed(tile, setCell(tileSet, 1 + (kind - 1) / kSetColumns, (kind - 1) % kSetColumns), 0, 0);
+    return tile;
+}
+
+void drawKeyed(QImage& target, const QImage& picture, int left, int top)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if ((p & 0xffffffu) == (kKey & 0xffffffu) || !target.rect().contains(left + x, top + y))
+                continue;
+            target.setPixel(left + x, top + y, p);
+        }
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace art {
+
+// The tile set read back from its file, so the documents show what the game will load.
+QImage readTileSet(const QString& path);
+
+QImage setCell(const QImage& tileSet, int row, int column);
+
+// The finished picture of a kind on a layer, built as the game builds it: face over base, key kept.
+QImage composedTile(const QImage& tileSet, int kind, int layer);
+
+// Transparent copy: every pixel except the key.
+void drawKeyed(QImage& target, const QImage& picture, int left, int top);
+
+}  // namespace art

@@ -1,0 +1,34 @@
+#include "tile_set.h"
+
+#include "faces.h"
+#include "raster.h"
+#include "tile_base.h"
+
+#include <QPainter>
+
+namespace art {
+
+namespace {
+
+void place(QImage& sheet, const QImage& cell, int row, int column)
+{
+    QPainter p(&sheet);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(column * kTileWidth, row * kTileHeight, cell);
+}
+
+}  // namespace
+
+QImage tileSet()
+{
+    QImage sheet(kSetColumns * kTileWidth, kSetRows * kTileHeight, QImage::Format_RGB32);
+    sheet.fill(kKey);
+    place(sheet, selectionMarkCell(), 0, 0);
+    for (int layer = 1; layer <= 4; ++layer)
+        place(sheet, tileBaseCell(layer), 0, layer);
+    for (int kind = 1; kind <= kKinds; ++kind)
+        place(sheet, faceCell(kind), 1 + (kind - 1) / kSetColumns, (kind - 1) % kSetColumns);
+    return sheet;
+}
+
+}  // namespace art

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Receives the results of one run, one call per result control, in the order the model
+// writes them. A run stopped by a division error makes only the calls before the division.
+class BattleOutputs {
+public:
+    virtual ~BattleOutputs() = default;
+
+    virtual void setUnit1StatsLabel(const std::string& text) = 0;
+    virtual void setUnit2StatsLabel(const std::string& text) = 0;
+
+    virtual void setWinningUnitLabel(const std::string& text) = 0;
+    virtual void setWinningUnitNumber(const std::string& text) = 0;
+    virtual void setChance1CGauge(int value) = 0;
+    virtual void setChance2CGauge(int value) = 0;
+    virtual void setDamage1CGauge(int value) = 0;
+    virtual void setDamage2CGauge(int value) = 0;
+    virtual void setNumLabel(const std::string& text) = 0;
+    virtual void setLoserLabel(const std::string& text) = 0;
+};

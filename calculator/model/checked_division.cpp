@@ -1,0 +1,12 @@
+#include "checked_division.h"
+
+double CheckedDivide(double dividend, double divisor)
+{
+    if (divisor == 0.0) {
+        if (dividend == 0.0) {
+            throw BattleArithmeticError("Invalid floating point operation");
+        }
+        throw BattleArithmeticError("Floating point division by zero");
+    }
+    return dividend / divisor;
+}

@@ -1,0 +1,47 @@
+#include "unit_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+TEST(UnitCatalogue, ListsTheNineTypesInBoxOrder)
+{
+    const char* expected[] = {"Yari Ashigaru", "Yari Samurai", "No-Dachi", "Warrior Monks", "Naginata",
+                              "Samurai Archers", "Yari Cavalry", "Cavalry Archers", "Heavy Cavalry"};
+    ASSERT_EQ(UnitTypeCount, 9);
+    for (int i = 0; i < UnitTypeCount; ++i) {
+        EXPECT_STREQ(UnitCatalogue[i].Name, expected[i]) << "index " << i;
+    }
+}
+
+TEST(UnitCatalogue, NamesAreDistinctAndFlagsAreZeroOrOne)
+{
+    std::set<std::string> names;
+    int bothFlags = 0;
+    for (const UnitType& type : UnitCatalogue) {
+        names.insert(type.Name);
+        EXPECT_TRUE(type.Cavalry == 0 || type.Cavalry == 1) << type.Name;
+        EXPECT_TRUE(type.AntiCavalry == 0 || type.AntiCavalry == 1) << type.Name;
+        bothFlags += type.Cavalry && type.AntiCavalry;
+    }
+    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(bothFlags, 1);
+    EXPECT_TRUE(UnitCatalogue[6].Cavalry && UnitCatalogue[6].AntiCavalry);
+}
+
+TEST(UnitCatalogue, StatsTextShowsAttackDefenseAdvantage)
+{
+    EXPECT_EQ(StatsText(0), "Stats: -1/ -1/ -4");
+    EXPECT_EQ(StatsText(8), "Stats: 2/ 6/ 4");
+    EXPECT_EQ(StatsText(2), "Stats: 5/ -2/ 8");
+    EXPECT_EQ(StatsText(5), "Stats: 0/ 0/ 0");
+}
+
+TEST(UnitCatalogue, IndexOutsideTheTableNamesNoType)
+{
+    EXPECT_FALSE(IsUnitTypeIndex(-1));
+    EXPECT_TRUE(IsUnitTypeIndex(0));
+    EXPECT_TRUE(IsUnitTypeIndex(8));
+    EXPECT_FALSE(IsUnitTypeIndex(9));
+}

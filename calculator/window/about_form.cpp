@@ -1,0 +1,62 @@
+#include "about_form.h"
+
+#include "calculator_font.h"
+#include "pie.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    return label;
+}
+
+}  // namespace
+
+TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About"));
+    setFont(CalculatorFont(11));
+    setFixedSize(289, 153);
+    move(341, 214);
+
+    Label1 = AddLabel(this, "Label1", QStringLiteral("Mokaru Battlefield Calculator"), {30, 7, 236, 20},
+                      CalculatorFont(16, true));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(9, 34, 271, 84);
+
+    Pie1 = new Pie(Panel1);
+    Pie1->setObjectName(QStringLiteral("Pie1"));
+    Pie1->setColor(Qt::red);
+    Pie1->setAngles(150, 210);
+    Pie1->setGeometry(22, -3, 71, 65);
+
+    Label2 = AddLabel(Panel1, "Label2", QStringLiteral("by the Mokaru team"), {79, 8, 182, 20}, CalculatorFont(16));
+    Label3 = AddLabel(Panel1, "Label3", QStringLiteral("mokaru.example.org"), {79, 30, 182, 20}, CalculatorFont(16));
+    VersionLabel = AddLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, CalculatorFont(11, true));
+
+    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(CalculatorFont(13, true));
+    Button1->setGeometry(107, 124, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
+}
+
+void TAboutForm::Button1Click()
+{
+    accept();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class Pie;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The About box, always shown modally.
+class TAboutForm : public QDialog {
+public:
+    explicit TAboutForm(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QFrame* Panel1;
+    QLabel* Label2;
+    QLabel* Label3;
+    Pie* Pie1;
+    QLabel* VersionLabel;
+    QPushButton* Button1;
+
+private:
+    void Button1Click();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A filled circle in the colour of one side.
+class CircleShape : public QWidget {
+public:
+    CircleShape(const QColor& color, QWidget* parent) : QWidget(parent), color_(color) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_;
+};

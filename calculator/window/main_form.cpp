@@ -1,0 +1,439 @@
+#include "main_form.h"
+
+#include "about_form.h"
+#include "calculator_font.h"
+#include "circle_shape.h"
+#include "compute_battle.h"
+#include "checked_division.h"
+#include "drop_down_list.h"
+#include "error_box.h"
+#include "gauge.h"
+#include "number_text.h"
+#include "radio_group.h"
+#include "rich_text_box.h"
+#include "side_colors.h"
+#include "unit_catalogue.h"
+#include "units_form.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <utility>
+
+namespace {
+
+const char* const VersionText = "ver. 0.5 - July 2000";
+constexpr int WindowFontSize = 11;
+// The winner lines are set smaller than the 24 pixels they were drawn for: at 24 pixels
+// the wider family overruns "Last men standing:" into the winner text beside it.
+constexpr int ResultFontSize = 19;
+// Likewise the draw line at the bottom: at 16 pixels the longest loser text no longer fits
+// its right-aligned box.
+constexpr int DrawLineFontSize = 14;
+
+template <typename Control>
+Control* Named(Control* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint position, const QFont& font)
+{
+    auto* label = Named(new QLabel(text, parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint position)
+{
+    return AddLabel(parent, name, text, position, CalculatorFont(WindowFontSize));
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* button = Named(new QPushButton(caption, parent), name);
+    button->setFont(CalculatorFont(13, true));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QFrame* AddRule(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* rule = Named(new QFrame(parent), name);
+    rule->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    rule->setGeometry(geometry);
+    return rule;
+}
+
+DropDownList* AddList(QWidget* parent, const char* name, bool editable, const QStringList& entries, const QRect& geometry)
+{
+    auto* list = Named(new DropDownList(editable, parent), name);
+    list->addItems(entries);
+    list->setGeometry(geometry);
+    if (!entries.isEmpty()) {
+        list->setItemIndex(0);
+    }
+    return list;
+}
+
+QLineEdit* AddNumberBox(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* box = Named(new QLineEdit(QStringLiteral("120"), parent), name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+Gauge* AddGauge(QWidget* parent, const char* name, const QColor& color, const QRect& geometry)
+{
+    auto* gauge = Named(new Gauge(parent), name);
+    gauge->setColor(color);
+    gauge->setGeometry(geometry);
+    return gauge;
+}
+
+QStringList Levels()
+{
+    QStringList levels;
+    for (int level = 0; level <= 9; ++level) {
+        levels.append(QString::number(level));
+    }
+    return levels;
+}
+
+const QStringList FatigueEntries{"Fresh", "Quite Tired", "Very Tired", "Exhausted", "Totally Exhausted"};
+const QStringList FormationEntries{"Default", "Wedge", "Hold"};
+const QStringList DirectionEntries{"Head on", "Attacking flank", "Attacking rear"};
+
+}  // namespace
+
+TMainForm::TMainForm(ErrorBox& errorBox, QWidget* parent) : QWidget(parent), errorBox_(errorBox)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Mokaru Battle Calculator"));
+    setFont(CalculatorFont(WindowFontSize));
+    setFixedSize(488, 475);
+    move(246, 52);
+    createTopBar();
+    createUnitRows();
+    createSituationGroups();
+    createResults();
+    FormCreate();
+}
+
+void TMainForm::setReferenceWindows(TUnitsForm* unitsForm, TAboutForm* aboutForm)
+{
+    unitsForm_ = unitsForm;
+    aboutForm_ = aboutForm;
+}
+
+void TMainForm::createTopBar()
+{
+    Panel1 = Named(new QFrame(this), "Panel1");
+    Panel1->setGeometry(0, 0, 488, 41);
+    Panel1->setFont(CalculatorFont(13));
+    Button1 = AddButton(Panel1, "Button1", QStringLiteral("Units"), {-1, 0, 75, 41});
+    Button2 = AddButton(Panel1, "Button2", QStringLiteral("Buildings"), {74, 0, 75, 41});
+    Button3 = AddButton(Panel1, "Button3", QStringLiteral("Tips"), {149, 0, 75, 41});
+    Button4 = AddButton(Panel1, "Button4", QStringLiteral("About"), {412, 0, 75, 41});
+    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TMainForm::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TMainForm::Button4Click);
+    Panel2 = AddRule(this, "Panel2", {0, 41, 488, 3});
+}
+
+void TMainForm::createUnitRows()
+{
+    AddLabel(this, "Label8", QStringLiteral("Unit1"), {35, 51});
+    AddLabel(this, "Label9", QStringLiteral("Unit2"), {37, 128});
+    Unit1StatsLabel = AddLabel(this, "Unit1StatsLabel", QString(), {79, 51});
+    Unit2StatsLabel = AddLabel(this, "Unit2StatsLabel", QString(), {81, 128});
+    AddLabel(this, "Label10", QStringLiteral("Honor"), {207, 51});
+    AddLabel(this, "Label11", QStringLiteral("Honor"), {209, 128});
+    AddLabel(this, "Label12", QStringLiteral("Rank"), {255, 51});
+    AddLabel(this, "Label13", QStringLiteral("Rank"), {257, 128});
+    AddLabel(this, "Label14", QStringLiteral("Fatigue"), {323, 51});
+    AddLabel(this, "Label15", QStringLiteral("Fatigue"), {325, 128});
+    AddLabel(this, "Label16", QStringLiteral("Formation"), {420, 51});
+    AddLabel(this, "Label17", QStringLiteral("Formation"), {422, 128});
+    Named(new CircleShape(Side1Color, this), "Shape1")->setGeometry(7, 75, 15, 15);
+    Named(new CircleShape(Side2Color, this), "Shape2")->setGeometry(7, 103, 15, 15);
+
+    Unit1NumBox = AddNumberBox(this, "Unit1NumBox", {29, 69, 40, 21});
+    Unit2NumBox = AddNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
+    Unit1TypeBox = AddList(this, "Unit1TypeBox", false, {}, {77, 69, 120, 21});
+    Unit2TypeBox = AddList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
+    Unit1HonorBox = AddList(this, "Unit1HonorBox", true, Levels(), {204, 69, 40, 21});
+    Unit2HonorBox = AddList(this, "Unit2HonorBox", true, Levels(), {204, 100, 40, 21});
+    Unit1RankBox = AddList(this, "Unit1RankBox", true, Levels(), {251, 69, 40, 21});
+    Unit2RankBox = AddList(this, "Unit2RankBox", true, Levels(), {252, 100, 40, 21});
+    Unit1FatigueBox = AddList(this, "Unit1FatigueBox", true, FatigueEntries, {299, 69, 106, 21});
+    Unit2FatigueBox = AddList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
+    Unit1FormationBox = AddList(this, "Unit1FormationBox", true, FormationEntries, {412, 69, 72, 21});
+    Unit2FormationBox = AddList(this, "Unit2FormationBox", true, FormationEntries, {412, 100, 72, 21});
+
+    connect(Unit1NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit1NumBoxChange);
+    connect(Unit2NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit2NumBoxChange);
+    connect(Unit1TypeBox, &DropDownList::changed, this, &TMainForm::Unit1TypeBoxChange);
+    connect(Unit2TypeBox, &DropDownList::changed, this, &TMainForm::Unit2TypeBoxChange);
+    connect(Unit1HonorBox, &DropDownList::changed, this, &TMainForm::Unit1HonorBoxChange);
+    connect(Unit2HonorBox, &DropDownList::changed, this, &TMainForm::Unit2HonorBoxChange);
+    connect(Unit1RankBox, &DropDownList::changed, this, &TMainForm::Unit1RankBoxChange);
+    connect(Unit2RankBox, &DropDownList::changed, this, &TMainForm::Unit2RankBoxChange);
+    connect(Unit1FatigueBox, &DropDownList::changed, this, &TMainForm::Unit1FatigueBoxChange);
+    connect(Unit2FatigueBox, &DropDownList::changed, this, &TMainForm::Unit2FatigueBoxChange);
+    connect(Unit1FormationBox, &DropDownList::changed, this, &TMainForm::Unit1FormationBoxChange);
+    connect(Unit2FormationBox, &DropDownList::changed, this, &TMainForm::Unit2FormationBoxChange);
+
+    Panel4 = AddRule(this, "Panel4", {6, 146, 476, 3});
+}
+
+void TMainForm::createSituationGroups()
+{
+    ElevationRadioGroup = Named(new RadioGroup(QStringLiteral(" Elevation "), {"High vs. Low", "Even", "Low vs. High"}, this),
+                                "ElevationRadioGroup");
+    ElevationRadioGroup->setGeometry(9, 156, 105, 81);
+    ElevationRadioGroup->setItemIndex(1);
+    Unit1AttackRadioGroup = Named(new RadioGroup(QStringLiteral(" Unit1 Attack1 "), DirectionEntries, this),
+                                  "Unit1AttackRadioGroup");
+    Unit1AttackRadioGroup->setGeometry(121, 156, 121, 81);
+    Unit1AttackRadioGroup->setItemIndex(0);
+    Unit2AttackRadioGroup = Named(new RadioGroup(QStringLiteral(" Unit 2 Attack "), DirectionEntries, this),
+                                  "Unit2AttackRadioGroup");
+    Unit2AttackRadioGroup->setGeometry(248, 155, 121, 81);
+    Unit2AttackRadioGroup->setItemIndex(0);
+    LocationRadioGroup = Named(new RadioGroup(QStringLiteral(" Location "), {"Plains", "Woods", "Bridge"}, this),
+                               "LocationRadioGroup");
+    LocationRadioGroup->setGeometry(376, 155, 105, 81);
+    LocationRadioGroup->setItemIndex(0);
+
+    connect(ElevationRadioGroup, &RadioGroup::selectionChanged, this, &TMainForm::ElevationRadioGroupClick);
+    connect(Unit1AttackRadioGroup, &RadioGroup::selectionChanged, this, &TMainForm::Unit1AttackRadioGroupClick);
+    connect(Unit2AttackRadioGroup, &RadioGroup::selectionChanged, this, &TMainForm::Unit2AttackRadioGroupClick);
+    connect(LocationRadioGroup, &RadioGroup::selectionChanged, this, &TMainForm::LocationRadioGroupClick);
+}
+
+void TMainForm::createResults()
+{
+    AddLabel(this, "Label1", QStringLiteral("Chance to Kill"), {71, 241}, CalculatorFont(19));
+    AddLabel(this, "Label2", QStringLiteral("Damage per Cycle"), {293, 241}, CalculatorFont(19));
+    Chance1CGauge = AddGauge(this, "Chance1CGauge", Side1Color, {16, 272, 225, 25});
+    Chance2CGauge = AddGauge(this, "Chance2CGauge", Side2Color, {16, 304, 225, 25});
+    Damage1CGauge = AddGauge(this, "Damage1CGauge", Side1Color, {256, 272, 225, 25});
+    Damage2CGauge = AddGauge(this, "Damage2CGauge", Side2Color, {256, 304, 225, 25});
+
+    Panel3 = Named(new QFrame(this), "Panel3");
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel3->setGeometry(13, 344, 465, 73);
+    const QFont resultFont = CalculatorFont(ResultFontSize, true);
+    AddLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), {8, 8}, resultFont);
+    WinningUnitLabel = AddLabel(Panel3, "WinningUnitLabel", QString(), {240, 8}, resultFont);
+    AddLabel(Panel3, "Label4", QStringLiteral("with "), {248, 36}, resultFont);
+    WinningUnitNumber = AddLabel(Panel3, "WinningUnitNumber", QString(), {304, 36}, resultFont);
+    QPalette red = WinningUnitNumber->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    WinningUnitNumber->setPalette(red);
+
+    const QFont drawLineFont = CalculatorFont(DrawLineFontSize);
+    LoserLabel = AddLabel(this, "LoserLabel", QString(), {20, 430}, drawLineFont);
+    LoserLabel->setGeometry(20, 430, 181, 20);
+    LoserLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NumLabel = AddLabel(this, "NumLabel", QString(), {214, 430}, CalculatorFont(DrawLineFontSize, true));
+    // Widened to the left, into the gap beside the loser text, to hold four-digit figures.
+    NumLabel->setGeometry(203, 430, 42, 20);
+    NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    AddLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
+    ParameterBox = AddList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
+    ParameterBox->setFont(drawLineFont);
+    connect(ParameterBox, &DropDownList::changed, this, &TMainForm::ParameterBoxChange);
+    AddLabel(this, "Label7", QStringLiteral("for a draw."), {402, 430}, drawLineFont);
+
+    StatusBar = Named(new QStatusBar(this), "StatusBar");
+    StatusBar->setGeometry(0, 456, 488, 19);
+    StatusBar->setSizeGripEnabled(false);
+    StatusText = new QLabel(StatusBar);
+    StatusText->setTextFormat(Qt::PlainText);
+    StatusText->setFont(CalculatorFont(WindowFontSize, true));
+    StatusBar->addWidget(StatusText, 1);
+}
+
+void TMainForm::FormCreate()
+{
+    InitUnitLists();
+    runHandler([this] { recompute(); });
+}
+
+void TMainForm::InitUnitLists()
+{
+    for (const UnitType& type : UnitCatalogue) {
+        Unit1TypeBox->addItem(QString::fromUtf8(type.Name));
+        Unit2TypeBox->addItem(QString::fromUtf8(type.Name));
+    }
+    Unit1TypeBox->setItemIndex(0);
+    Unit2TypeBox->setItemIndex(0);
+    StatusText->setText(QString::fromLatin1(VersionText));
+}
+
+// An error of the model ends the handler that ran into it, and also every handler that
+// was waiting on it in a nested change; the user sees it once, when the outermost ends.
+void TMainForm::runHandler(const std::function<void()>& body)
+{
+    ++handlerDepth_;
+    try {
+        body();
+    } catch (const BattleArithmeticError& error) {
+        pendingError_ = QString::fromUtf8(error.what());
+    }
+    --handlerDepth_;
+    if (handlerDepth_ == 0 && pendingError_) {
+        errorBox_.showError(*std::exchange(pendingError_, std::nullopt));
+    }
+}
+
+void TMainForm::recompute()
+{
+    ShowUnitStats(inputs_, *this);
+}
+
+// The box's text is rewritten as the number it was read as; when that changes the text,
+// the change event runs this handler again, which then finds the text in its plain form.
+void TMainForm::NumBoxChange(QLineEdit* box, std::int32_t& count)
+{
+    runHandler([&] {
+        count = ReadNumberText(box->text());
+        const QString plain = QString::number(count);
+        if (box->text() != plain) {
+            box->setText(plain);
+            if (nestedRunFailed()) {
+                return;
+            }
+        }
+        recompute();
+    });
+}
+
+void TMainForm::ListChange(const DropDownList* list, std::int32_t& field)
+{
+    runHandler([&] {
+        field = list->itemIndex();
+        recompute();
+    });
+}
+
+// At most one side attacks a flank or the rear: choosing either for one side puts the other
+// back to head on, whose own click handler runs as its selection changes.
+void TMainForm::AttackRadioGroupClick(const RadioGroup* group, std::int32_t& direction, RadioGroup* otherGroup,
+                                      std::int32_t& otherDirection)
+{
+    runHandler([&] {
+        direction = group->itemIndex();
+        if (direction != 0) {
+            otherDirection = 0;
+            otherGroup->setItemIndex(0);
+            if (nestedRunFailed()) {
+                return;
+            }
+        }
+        recompute();
+    });
+}
+
+void TMainForm::Unit1NumBoxChange() { NumBoxChange(Unit1NumBox, inputs_.Unit1Count); }
+void TMainForm::Unit2NumBoxChange() { NumBoxChange(Unit2NumBox, inputs_.Unit2Count); }
+void TMainForm::Unit1TypeBoxChange() { ListChange(Unit1TypeBox, inputs_.Side1.Type); }
+void TMainForm::Unit2TypeBoxChange() { ListChange(Unit2TypeBox, inputs_.Side2.Type); }
+void TMainForm::Unit1HonorBoxChange() { ListChange(Unit1HonorBox, inputs_.Side1.Honor); }
+void TMainForm::Unit2HonorBoxChange() { ListChange(Unit2HonorBox, inputs_.Side2.Honor); }
+void TMainForm::Unit1RankBoxChange() { ListChange(Unit1RankBox, inputs_.Side1.Rank); }
+void TMainForm::Unit2RankBoxChange() { ListChange(Unit2RankBox, inputs_.Side2.Rank); }
+void TMainForm::Unit1FatigueBoxChange() { ListChange(Unit1FatigueBox, inputs_.Side1.Fatigue); }
+void TMainForm::Unit2FatigueBoxChange() { ListChange(Unit2FatigueBox, inputs_.Side2.Fatigue); }
+void TMainForm::Unit1FormationBoxChange() { ListChange(Unit1FormationBox, inputs_.Side1.Formation); }
+void TMainForm::Unit2FormationBoxChange() { ListChange(Unit2FormationBox, inputs_.Side2.Formation); }
+void TMainForm::ParameterBoxChange() { ListChange(ParameterBox, inputs_.ParameterMode); }
+
+void TMainForm::ElevationRadioGroupClick()
+{
+    runHandler([this] {
+        inputs_.Elevation = ElevationRadioGroup->itemIndex();
+        recompute();
+    });
+}
+
+void TMainForm::LocationRadioGroupClick()
+{
+    runHandler([this] {
+        inputs_.Location = LocationRadioGroup->itemIndex();
+        recompute();
+    });
+}
+
+void TMainForm::Unit1AttackRadioGroupClick()
+{
+    AttackRadioGroupClick(Unit1AttackRadioGroup, inputs_.Side1.Direction, Unit2AttackRadioGroup, inputs_.Side2.Direction);
+}
+
+void TMainForm::Unit2AttackRadioGroupClick()
+{
+    AttackRadioGroupClick(Unit2AttackRadioGroup, inputs_.Side2.Direction, Unit1AttackRadioGroup, inputs_.Side1.Direction);
+}
+
+// The viewer comes to the front first, so a document that fails to load leaves it showing
+// what it showed before.
+void TMainForm::ShowDocument(const QString& fileName)
+{
+    unitsForm_->show();
+    unitsForm_->raise();
+    unitsForm_->activateWindow();
+    if (const auto error = unitsForm_->RichEdit->loadFromFile(fileName)) {
+        errorBox_.showError(*error);
+    }
+}
+
+void TMainForm::Button1Click() { ShowDocument(QStringLiteral("Units.rtf")); }
+void TMainForm::Button2Click() { ShowDocument(QStringLiteral("Buildings.rtf")); }
+void TMainForm::Button3Click() { ShowDocument(QStringLiteral("Tips.rtf")); }
+
+void TMainForm::Button4Click()
+{
+    aboutForm_->VersionLabel->setText(QString::fromLatin1(VersionText));
+    aboutForm_->exec();
+}
+
+void TMainForm::setUnit1StatsLabel(const std::string& text)
+{
+    Unit1StatsLabel->setText(QString::fromStdString(text));
+    Unit1StatsLabel->adjustSize();
+}
+
+void TMainForm::setUnit2StatsLabel(const std::string& text)
+{
+    Unit2StatsLabel->setText(QString::fromStdString(text));
+    Unit2StatsLabel->adjustSize();
+}
+
+void TMainForm::setWinningUnitLabel(const std::string& text)
+{
+    WinningUnitLabel->setText(QString::fromStdString(text));
+    WinningUnitLabel->adjustSize();
+}
+
+void TMainForm::setWinningUnitNumber(const std::string& text)
+{
+    WinningUnitNumber->setText(QString::fromStdString(text));
+    WinningUnitNumber->adjustSize();
+}
+
+void TMainForm::setChance1CGauge(int value) { Chance1CGauge->setValue(value); }
+void TMainForm::setChance2CGauge(int value) { Chance2CGauge->setValue(value); }
+void TMainForm::setDamage1CGauge(int value) { Damage1CGauge->setValue(value); }
+void TMainForm::setDamage2CGauge(int value) { Damage2CGauge->setValue(value); }
+void TMainForm::setNumLabel(const std::string& text) { NumLabel->setText(QString::fromStdString(text)); }
+void TMainForm::setLoserLabel(const std::string& text) { LoserLabel->setText(QString::fromStdString(text)); }

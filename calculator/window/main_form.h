@@ -1,0 +1,132 @@
+#pragma once
+
+#include "battle_inputs.h"
+#include "battle_outputs.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class DropDownList;
+class ErrorBox;
+class Gauge;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class RadioGroup;
+class TAboutForm;
+class TUnitsForm;
+
+// The calculator's main window: every change of an input is stored in the inputs and
+// followed at once by a full recomputation whose results land in the result controls.
+class TMainForm : public QWidget, private BattleOutputs {
+    Q_OBJECT
+public:
+    explicit TMainForm(ErrorBox& errorBox, QWidget* parent = nullptr);
+
+    // The viewer and the About box are created after the main window and opened from it.
+    void setReferenceWindows(TUnitsForm* unitsForm, TAboutForm* aboutForm);
+
+    const BattleInputs& inputs() const { return inputs_; }
+
+    QFrame* Panel1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QFrame* Panel2;
+    QLabel* Unit1StatsLabel;
+    QLabel* Unit2StatsLabel;
+    QLineEdit* Unit1NumBox;
+    QLineEdit* Unit2NumBox;
+    DropDownList* Unit1TypeBox;
+    DropDownList* Unit2TypeBox;
+    DropDownList* Unit1HonorBox;
+    DropDownList* Unit2HonorBox;
+    DropDownList* Unit1RankBox;
+    DropDownList* Unit2RankBox;
+    DropDownList* Unit1FatigueBox;
+    DropDownList* Unit2FatigueBox;
+    DropDownList* Unit1FormationBox;
+    DropDownList* Unit2FormationBox;
+    QFrame* Panel4;
+    RadioGroup* ElevationRadioGroup;
+    RadioGroup* Unit1AttackRadioGroup;
+    RadioGroup* Unit2AttackRadioGroup;
+    RadioGroup* LocationRadioGroup;
+    Gauge* Chance1CGauge;
+    Gauge* Chance2CGauge;
+    Gauge* Damage1CGauge;
+    Gauge* Damage2CGauge;
+    QFrame* Panel3;
+    QLabel* WinningUnitLabel;
+    QLabel* WinningUnitNumber;
+    QLabel* LoserLabel;
+    QLabel* NumLabel;
+    DropDownList* ParameterBox;
+    QStatusBar* StatusBar;
+    QLabel* StatusText;
+
+private:
+    void createTopBar();
+    void createUnitRows();
+    void createSituationGroups();
+    void createResults();
+
+    void FormCreate();
+    void InitUnitLists();
+
+    void Unit1NumBoxChange();
+    void Unit2NumBoxChange();
+    void Unit1TypeBoxChange();
+    void Unit2TypeBoxChange();
+    void Unit1HonorBoxChange();
+    void Unit2HonorBoxChange();
+    void Unit1RankBoxChange();
+    void Unit2RankBoxChange();
+    void Unit1FatigueBoxChange();
+    void Unit2FatigueBoxChange();
+    void Unit1FormationBoxChange();
+    void Unit2FormationBoxChange();
+    void ElevationRadioGroupClick();
+    void LocationRadioGroupClick();
+    void ParameterBoxChange();
+    void Unit1AttackRadioGroupClick();
+    void Unit2AttackRadioGroupClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    void NumBoxChange(QLineEdit* box, std::int32_t& count);
+    void ListChange(const DropDownList* list, std::int32_t& field);
+    void AttackRadioGroupClick(const RadioGroup* group, std::int32_t& direction, RadioGroup* otherGroup,
+                               std::int32_t& otherDirection);
+    void ShowDocument(const QString& fileName);
+
+    void runHandler(const std::function<void()>& body);
+    bool nestedRunFailed() const { return pendingError_.has_value(); }
+    void recompute();
+
+    void setUnit1StatsLabel(const std::string& text) override;
+    void setUnit2StatsLabel(const std::string& text) override;
+    void setWinningUnitLabel(const std::string& text) override;
+    void setWinningUnitNumber(const std::string& text) override;
+    void setChance1CGauge(int value) override;
+    void setChance2CGauge(int value) override;
+    void setDamage1CGauge(int value) override;
+    void setDamage2CGauge(int value) override;
+    void setNumLabel(const std::string& text) override;
+    void setLoserLabel(const std::string& text) override;
+
+    ErrorBox& errorBox_;
+    TUnitsForm* unitsForm_ = nullptr;
+    TAboutForm* aboutForm_ = nullptr;
+    BattleInputs inputs_;
+    int handlerDepth_ = 0;
+    std::optional<QString> pendingError_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+// A framed group of option buttons, one per entry. Its position is that of the selected
+// button; selectionChanged() comes whenever the selection changes, whether the user or
+// the program changed it.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString& caption, const QStringList& entries, QWidget* parent);
+
+    int itemIndex() const { return buttons_.checkedId(); }
+    void setItemIndex(int index);
+    QAbstractButton* button(int index) const { return buttons_.button(index); }
+
+signals:
+    void selectionChanged();
+
+private:
+    QButtonGroup buttons_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "about_form.h"
+#include "drop_down_list.h"
+#include "gauge.h"
+#include "main_form.h"
+#include "radio_group.h"
+#include "recording_error_box.h"
+#include "units_form.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// The three windows as the program creates them, with errors recorded instead of shown.
+class CalculatorFixture : public ::testing::Test {
+protected:
+    CalculatorFixture()
+    {
+        form.setReferenceWindows(&units, &about);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // Replaces the whole text of a number box as a paste would.
+    static void paste(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        box->insert(text);
+    }
+
+    // The user picks an entry of a drop-down list.
+    static void choose(DropDownList* list, int index)
+    {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    static void click(RadioGroup* group, int index)
+    {
+        QTest::mouseClick(group->button(index), Qt::LeftButton);
+    }
+
+    QStringList results() const
+    {
+        return {form.WinningUnitLabel->text(), form.WinningUnitNumber->text(),
+                QString::number(form.Chance1CGauge->value()), QString::number(form.Chance2CGauge->value()),
+                QString::number(form.Damage1CGauge->value()), QString::number(form.Damage2CGauge->value()),
+                form.NumLabel->text(), form.LoserLabel->text()};
+    }
+
+    RecordingErrorBox errors;
+    TMainForm form{errors};
+    TUnitsForm units;
+    TAboutForm about{&form};
+};

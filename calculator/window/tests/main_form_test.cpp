@@ -1,0 +1,162 @@
+#include "calculator_fixture.h"
+
+#include <QStatusBar>
+
+#include <algorithm>
+#include <cstdlib>
+
+using MainFormTest = CalculatorFixture;
+
+TEST_F(MainFormTest, StartShowsTheOutcomeOfTheStartValues)
+{
+    EXPECT_EQ(form.windowTitle(), "Mokaru Battle Calculator");
+    EXPECT_EQ(form.size(), QSize(488, 475));
+    EXPECT_EQ(form.Unit1TypeBox->currentText(), "Yari Ashigaru");
+    EXPECT_EQ(form.Unit2TypeBox->currentText(), "Yari Ashigaru");
+    EXPECT_EQ(form.Unit1TypeBox->count(), 9);
+    EXPECT_EQ(form.Unit2TypeBox->itemText(8), "Heavy Cavalry");
+    EXPECT_EQ(form.Unit1StatsLabel->text(), "Stats: -1/ -1/ -4");
+    EXPECT_EQ(form.Unit2StatsLabel->text(), "Stats: -1/ -1/ -4");
+    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "0  men.", "50", "50", "50", "50", "0 ", "Yari Ashigaru (2) need"}));
+    EXPECT_EQ(form.StatusText->text(), "ver. 0.5 - July 2000");
+    EXPECT_TRUE(errors.errors.isEmpty());
+}
+
+TEST_F(MainFormTest, ControlsCarryTheirNamesAndPlaces)
+{
+    const std::pair<const char*, QRect> placed[] = {
+        {"Button1", {-1, 0, 75, 41}},          {"Button4", {412, 0, 75, 41}},
+        {"Unit2NumBox", {29, 100, 40, 21}},    {"Unit1TypeBox", {77, 69, 120, 21}},
+        {"Unit2RankBox", {252, 100, 40, 21}},  {"Unit1FormationBox", {412, 69, 72, 21}},
+        {"Unit2AttackRadioGroup", {248, 155, 121, 81}}, {"Damage2CGauge", {256, 304, 225, 25}},
+        {"Panel3", {13, 344, 465, 73}},        {"ParameterBox", {291, 426, 105, 28}},
+        {"StatusBar", {0, 456, 488, 19}},
+    };
+    for (const auto& [name, geometry] : placed) {
+        const QWidget* control = form.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), geometry) << name;
+    }
+    for (const char* name : {"Label3", "WinningUnitLabel", "Label4", "WinningUnitNumber"}) {
+        EXPECT_NE(form.Panel3->findChild<QLabel*>(name), nullptr) << name;
+    }
+}
+
+// With both chances at 50 %, the survivors are the difference of the two counts, held
+// within the integer range.
+TEST_F(MainFormTest, NumberBoxesStoreAndNormaliseWhatIsPasted)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12a", "12"}, {"", "0"}, {" 7", "7"}, {"007", "7"}, {"-5", "-5"}, {"-", "0"}, {"abc", "0"},
+        {"+30", "30"}, {"99999999999", "2147483647"}, {"-99999999999", "-2147483648"},
+    };
+    for (const auto& [pasted, shown] : cases) {
+        paste(form.Unit1NumBox, QString::fromLatin1(pasted));
+        EXPECT_EQ(form.Unit1NumBox->text(), shown) << pasted;
+        const std::int64_t count = QString::fromLatin1(shown).toLongLong();
+        EXPECT_EQ(form.inputs().Unit1Count, count) << pasted;
+        const std::int64_t survivors = std::min<std::int64_t>(std::llabs(count - 120), 2147483647);
+        EXPECT_EQ(form.WinningUnitNumber->text(), QString::number(survivors) + "  men.") << pasted;
+    }
+    EXPECT_TRUE(errors.errors.isEmpty());
+}
+
+TEST_F(MainFormTest, TypingALoneMinusTurnsTheTextIntoZeroAtOnce)
+{
+    form.Unit2NumBox->selectAll();
+    QTest::keyClicks(form.Unit2NumBox, "-");
+    EXPECT_EQ(form.Unit2NumBox->text(), "0");
+    EXPECT_EQ(form.inputs().Unit2Count, 0);
+    QTest::keyClicks(form.Unit2NumBox, "8");
+    EXPECT_EQ(form.Unit2NumBox->text(), "8");
+    EXPECT_EQ(form.inputs().Unit2Count, 8);
+}
+
+TEST_F(MainFormTest, ChoosingAFlankAttackPutsTheOtherSideBackHeadOn)
+{
+    click(form.Unit2AttackRadioGroup, 2);
+    EXPECT_EQ(form.inputs().Side2.Direction, 2);
+    click(form.Unit1AttackRadioGroup, 1);
+    EXPECT_EQ(form.Unit2AttackRadioGroup->itemIndex(), 0);
+    EXPECT_EQ(form.inputs().Side1.Direction, 1);
+    EXPECT_EQ(form.inputs().Side2.Direction, 0);
+    EXPECT_EQ(form.Chance1CGauge->value(), 70);
+    EXPECT_EQ(form.Chance2CGauge->value(), 50);
+}
+
+TEST_F(MainFormTest, ChoosingHeadOnLeavesTheOtherSideAlone)
+{
+    click(form.Unit1AttackRadioGroup, 2);
+    click(form.Unit1AttackRadioGroup, 0);
+    click(form.Unit2AttackRadioGroup, 1);
+    EXPECT_EQ(form.Unit1AttackRadioGroup->itemIndex(), 0);
+    click(form.Unit1AttackRadioGroup, 0);
+    EXPECT_EQ(form.Unit2AttackRadioGroup->itemIndex(), 1);
+    EXPECT_EQ(form.inputs().Side2.Direction, 1);
+    EXPECT_EQ(form.Chance2CGauge->value(), 70);
+}
+
+TEST_F(MainFormTest, EveryInputIsStoredAndRecomputed)
+{
+    choose(form.Unit2TypeBox, 8);
+    paste(form.Unit2NumBox, "80");
+    EXPECT_EQ(form.Unit2StatsLabel->text(), "Stats: 2/ 6/ 4");
+    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "17  men.", "35", "45", "53", "46", "13 ", "Heavy Cavalry (2) need"}));
+
+    choose(form.Unit1HonorBox, 2);
+    EXPECT_EQ(form.inputs().Side1.Honor, 2);
+    choose(form.Unit2RankBox, 3);
+    EXPECT_EQ(form.inputs().Side2.Rank, 3);
+    choose(form.Unit1FatigueBox, 4);
+    EXPECT_EQ(form.inputs().Side1.Fatigue, 4);
+    choose(form.Unit2FormationBox, 2);
+    EXPECT_EQ(form.inputs().Side2.Formation, 2);
+    click(form.ElevationRadioGroup, 0);
+    EXPECT_EQ(form.inputs().Elevation, 0);
+    click(form.LocationRadioGroup, 2);
+    EXPECT_EQ(form.inputs().Location, 2);
+    // Ashigaru against heavy cavalry on a bridge from above: base -7 and 3, honour +2,
+    // rank -3, high ground +1, fatigue -4, hold +2 to both, spears against cavalry +6,
+    // cavalry off the plains -2, advantage -2.
+    EXPECT_EQ(form.Chance1CGauge->value(), 35);
+    EXPECT_EQ(form.Chance2CGauge->value(), 65);
+}
+
+TEST_F(MainFormTest, SwitchingToHonorRankChangesOnlyTheFigure)
+{
+    choose(form.Unit2TypeBox, 8);
+    paste(form.Unit2NumBox, "80");
+    QStringList expected = results();
+    choose(form.ParameterBox, 1);
+    expected[6] = "0 ";
+    EXPECT_EQ(form.inputs().ParameterMode, 1);
+    EXPECT_EQ(results(), expected);
+}
+
+TEST_F(MainFormTest, TypedListTextStoresMinusOne)
+{
+    form.Unit1HonorBox->lineEdit()->selectAll();
+    QTest::keyClicks(form.Unit1HonorBox->lineEdit(), "x");
+    EXPECT_EQ(form.inputs().Side1.Honor, -1);
+    EXPECT_EQ(form.Chance1CGauge->value(), 45);
+    EXPECT_EQ(form.Chance2CGauge->value(), 55);
+    EXPECT_FALSE(form.Unit1TypeBox->isEditable());
+    EXPECT_FALSE(form.Unit2TypeBox->isEditable());
+}
+
+// The second paste is normalised, so the error arises in the nested run of the handler
+// and must still be shown only once.
+TEST_F(MainFormTest, DivisionErrorShowsTheBoxOnceAndKeepsLaterResults)
+{
+    paste(form.Unit1NumBox, "0");
+    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (2) ", "120  men.", "50", "50", "0", "100", "120 ", "Yari Ashigaru (1) need"}));
+    paste(form.Unit2NumBox, "0a");
+    EXPECT_EQ(errors.errors, QStringList({"Invalid floating point operation."}));
+    EXPECT_EQ(form.Unit2NumBox->text(), "0");
+    EXPECT_EQ(form.inputs().Unit2Count, 0);
+    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "0  men.", "50", "50", "0", "100", "120 ", "Yari Ashigaru (1) need"}));
+
+    paste(form.Unit1NumBox, "5");
+    EXPECT_EQ(errors.errors.size(), 1);
+    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "5  men.", "50", "50", "100", "0", "5 ", "Yari Ashigaru (2) need"}));
+}

@@ -1,0 +1,83 @@
+#include "calculator_fixture.h"
+#include "pie.h"
+#include "rich_text_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// Runs the calculator's buttons in a working folder of its own.
+class ReferenceWindowsTest : public CalculatorFixture {
+protected:
+    ReferenceWindowsTest() : previousFolder_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~ReferenceWindowsTest() override { QDir::setCurrent(previousFolder_); }
+
+    void writeDocument(const QString& name, const QByteArray& content)
+    {
+        QFile file(folder_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString previousFolder_;
+};
+
+}  // namespace
+
+TEST_F(ReferenceWindowsTest, ViewerStartsWithItsPlaceholderLine)
+{
+    EXPECT_FALSE(units.isVisible());
+    EXPECT_EQ(units.windowTitle(), "Units");
+    EXPECT_EQ(units.RichEdit->toPlainText(), "RichEdit");
+    EXPECT_TRUE(units.RichEdit->isReadOnly());
+}
+
+TEST_F(ReferenceWindowsTest, DocumentButtonsShowTheViewerWithTheirDocument)
+{
+    writeDocument("Units.rtf", "Plain units text\n");
+    writeDocument("Buildings.rtf", "Plain buildings text\n");
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_TRUE(units.isVisible());
+    EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Plain units text");
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Plain buildings text");
+    EXPECT_EQ(units.windowTitle(), "Units");
+    EXPECT_TRUE(errors.errors.isEmpty());
+}
+
+TEST_F(ReferenceWindowsTest, MissingDocumentKeepsThePreviousContent)
+{
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    EXPECT_TRUE(units.isVisible());
+    EXPECT_EQ(units.RichEdit->toPlainText(), "RichEdit");
+    EXPECT_EQ(errors.errors, QStringList({"Cannot open file Tips.rtf."}));
+}
+
+TEST_F(ReferenceWindowsTest, AboutBoxShowsTheVersionEveryTime)
+{
+    EXPECT_EQ(about.VersionLabel->text(), "version");
+    for (int showing = 1; showing <= 2; ++showing) {
+        QString shownVersion;
+        bool wasModal = false;
+        QTimer::singleShot(0, &about, [&] {
+            shownVersion = about.VersionLabel->text();
+            wasModal = about.isModal() && about.isVisible();
+            QTest::mouseClick(about.Button1, Qt::LeftButton);
+        });
+        about.VersionLabel->setText("version");
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+        EXPECT_EQ(shownVersion, "ver. 0.5 - July 2000") << "showing " << showing;
+        EXPECT_TRUE(wasModal) << "showing " << showing;
+        EXPECT_FALSE(about.isVisible());
+    }
+    EXPECT_EQ(about.windowTitle(), "About");
+    EXPECT_EQ(about.size(), QSize(289, 153));
+    EXPECT_EQ(about.Pie1->startAngle(), 150);
+    EXPECT_EQ(about.Pie1->endAngle(), 210);
+}

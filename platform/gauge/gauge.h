@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A horizontal percentage bar: fills the share of its width given by its value (0..100)
+// in its colour over white, with the value and a percent sign centred in bold.
+class Gauge : public QWidget {
+    Q_OBJECT
+public:
+    explicit Gauge(QWidget* parent = nullptr);
+
+    // A value outside 0..100 is held at the nearer end.
+    void setValue(int value);
+    int value() const { return value_; }
+
+    void setColor(const QColor& color);
+    QColor color() const { return color_; }
+
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int value_ = 0;
+    QColor color_ = Qt::black;
+};

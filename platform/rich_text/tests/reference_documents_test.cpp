@@ -1,0 +1,38 @@
+// The calculator's three reference documents load cleanly and say what they should.
+#include "qt_print.h"
+#include "rich_text_box.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString documentPath(const char* name)
+{
+    return QStringLiteral(REFERENCE_DOCUMENTS_DIR "/") + QLatin1String(name);
+}
+
+class ReferenceDocument : public testing::TestWithParam<const char*> {};
+
+TEST_P(ReferenceDocument, LoadsAsRichTextWithoutLeaks)
+{
+    RichTextBox box;
+    ASSERT_EQ(box.loadFromFile(documentPath(GetParam())), std::nullopt);
+    const QString text = box.toPlainText();
+    EXPECT_GT(text.size(), 1500);
+    for (const char* leak : {"Liberation", "DejaVu", "Times New Roman", "Heading", "Text Body", "{", "\\"})
+        EXPECT_FALSE(text.contains(QLatin1String(leak))) << leak;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, ReferenceDocument, testing::Values("Units.rtf", "Buildings.rtf", "Tips.rtf"));
+
+TEST(UnitsDocument, NamesEveryUnitType)
+{
+    RichTextBox box;
+    ASSERT_EQ(box.loadFromFile(documentPath("Units.rtf")), std::nullopt);
+    for (const char* name : {"Yari Ashigaru", "Yari Samurai", "No-Dachi", "Warrior Monks", "Naginata",
+             "Samurai Archers", "Yari Cavalry", "Cavalry Archers", "Heavy Cavalry"}) {
+        EXPECT_TRUE(box.toPlainText().contains(QLatin1String(name))) << name;
+    }
+}
+
+} // namespace

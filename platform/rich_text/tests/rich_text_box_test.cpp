@@ -1,0 +1,106 @@
+// Loading files into the rich-text box the way the reference viewer does.
+#include "qt_print.h"
+#include "rich_text_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RichTextBoxLoading : public testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir folder_;
+    RichTextBox box_;
+};
+
+TEST_F(RichTextBoxLoading, StartsReadOnlyWrappedWithTheLineRichEdit)
+{
+    EXPECT_EQ(box_.toPlainText(), "RichEdit");
+    EXPECT_TRUE(box_.isReadOnly());
+    EXPECT_EQ(box_.lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(box_.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_NE(box_.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(RichTextBoxLoading, ShowsRtfFormatted)
+{
+    const QString path = write("Units.rtf", "{\\rtf1{\\b Heavy} Cavalry\\par}");
+    EXPECT_EQ(box_.loadFromFile(path), std::nullopt);
+    EXPECT_EQ(box_.toPlainText(), "Heavy Cavalry");
+    QTextCursor cursor(box_.document());
+    cursor.setPosition(1);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(RichTextBoxLoading, ShowsAFileThatIsNotRtfAsPlainTextNeverAsMarkup)
+{
+    const QByteArray text = "<b>not bold</b> &amp; {\\b not rtf}\nsecond line";
+    EXPECT_EQ(box_.loadFromFile(write("Units.rtf", text)), std::nullopt);
+    EXPECT_EQ(box_.toPlainText(), QString::fromUtf8(text));
+    QTextCursor cursor(box_.document());
+    cursor.setPosition(5);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Normal);
+}
+
+TEST_F(RichTextBoxLoading, DecodesPlainTextAsUtf8OrElseWindows1252)
+{
+    EXPECT_EQ(box_.loadFromFile(write("utf8.rtf", "Caf\xc3\xa9 \xe2\x80\x93 \xe6\x97\xa5")), std::nullopt);
+    EXPECT_EQ(box_.toPlainText(), QString::fromUtf8("Café – 日"));
+    EXPECT_EQ(box_.loadFromFile(write("ansi.rtf", "Caf\xe9 \x93q\x94 \x96")), std::nullopt);
+    EXPECT_EQ(box_.toPlainText(), QString::fromUtf8("Café “q” –"));
+}
+
+TEST_F(RichTextBoxLoading, MissingFileKeepsTheContentAndNamesTheFileAsGiven)
+{
+    EXPECT_EQ(box_.loadFromFile("Tips.rtf"), QString("Cannot open file Tips.rtf"));
+    EXPECT_EQ(box_.toPlainText(), "RichEdit");
+    box_.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
+    const QString missing = folder_.filePath("Missing.rtf");
+    EXPECT_EQ(box_.loadFromFile(missing), "Cannot open file " + missing);
+    EXPECT_EQ(box_.toPlainText(), "Units");
+}
+
+TEST_F(RichTextBoxLoading, UnreadableStreamFailsAndKeepsTheContent)
+{
+    box_.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("Buildings.rtf"));
+    EXPECT_EQ(box_.loadFromFile(folder_.filePath("Buildings.rtf")), QString("Failed to Load Stream"));
+    EXPECT_EQ(box_.toPlainText(), "Units");
+}
+
+TEST_F(RichTextBoxLoading, ReadsTheFileAnewEachTime)
+{
+    const QString path = write("Tips.rtf", "{\\rtf1 first}");
+    box_.loadFromFile(path);
+    write("Tips.rtf", "{\\rtf1 second}");
+    box_.loadFromFile(path);
+    EXPECT_EQ(box_.toPlainText(), "second");
+}
+
+TEST_F(RichTextBoxLoading, ReplacingADocumentScrollsBackToTheTop)
+{
+    box_.resize(300, 200);
+    QByteArray longRtf = "{\\rtf1 ";
+    for (int line = 0; line < 200; ++line)
+        longRtf += "line\\par ";
+    box_.loadFromFile(write("Units.rtf", longRtf + "}"));
+    box_.verticalScrollBar()->setValue(box_.verticalScrollBar()->maximum());
+    box_.loadFromFile(write("Tips.rtf", longRtf + "}"));
+    EXPECT_EQ(box_.verticalScrollBar()->value(), 0);
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#include "file_text_qt.h"
+
+#include "utf8_text.h"
+
+#include <QStringDecoder>
+
+QString fileTextToQString(const std::string& bytes)
+{
+    if (isValidUtf8(bytes))
+        return QString::fromStdString(bytes);
+    QStringDecoder windows1252("windows-1252");
+    // Without ICU the code page is unknown; Latin-1 then gets all but 0x80..0x9F right.
+    if (!windows1252.isValid())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return windows1252.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string qStringToFileText(const QString& text)
+{
+    return text.toStdString();
+}

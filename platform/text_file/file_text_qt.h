@@ -1,0 +1,15 @@
+#pragma once
+
+// Texts of the configuration and best-times files for Qt controls. Files hold
+// bytes: UTF-8 when they are valid UTF-8, otherwise one Windows-1252 character
+// per byte. Windows show them with fileTextToQString (in labels set to
+// Qt::PlainText) and store typed names with qStringToFileText.
+
+#include <QString>
+
+#include <string>
+
+QString fileTextToQString(const std::string& bytes);
+
+// Typed text as the files keep it: UTF-8.
+std::string qStringToFileText(const QString& text);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "file_error.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Line-oriented text files of single-byte text, as the suite's configuration
+// and best-times files are. Texts are kept as the bytes that were read and
+// written back unchanged; decoding them for display is the window's business.
+//
+// Reading: a line ends at a CR and one LF directly after it is skipped; an LF
+// alone does not end a line; a byte 26 ends the file; lines past the end read
+// as empty texts without an error.
+// Writing: every line ends in CR LF. The file is written to a temporary file in
+// the same folder and renamed over the old one, so a failed write leaves the
+// old file as it was.
+
+// Splits file content into lines by the reading rules above.
+class TextLineReader {
+public:
+    explicit TextLineReader(std::string_view content);
+
+    // The next line without its end; an empty text once the content is used up.
+    std::string readLine();
+
+private:
+    std::string_view rest_;
+};
+
+struct TextFileLines {
+    std::vector<std::string> lines; // always as many as asked for
+    std::optional<FileError> error; // set when the file could not be opened or read
+};
+
+// Reads the first lineCount lines of the file at path. The path is used as
+// given: a name without a folder refers to the working folder.
+TextFileLines readTextFile(const std::string& path, std::size_t lineCount);
+
+// Replaces the file at path by the given lines. Returns the failure, if any.
+std::optional<FileError> writeTextFile(const std::string& path,
+                                       const std::vector<std::string>& lines);

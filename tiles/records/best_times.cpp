@@ -1,0 +1,155 @@
+#include "best_times.h"
+
+#include "config_file.h"
+#include "decimal_integer.h"
+#include "text_file.h"
+#include "utf8_text.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int EntryCount = 5;
+constexpr std::size_t LinesPerEntry = 5;
+constexpr std::size_t HiscoresLineCount = EntryCount * LinesPerEntry;
+constexpr std::size_t ShownNameLength = 12;
+
+bool fileExists(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+BestTimeEntry entryAt(const std::vector<std::string>& lines, std::size_t first)
+{
+    return {lines[first], lines[first + 1], lines[first + 2], lines[first + 3]};
+}
+
+struct RankedEntry {
+    std::int32_t tiles = 0;
+    std::int32_t seconds = 0;
+};
+
+// Converts the tiles and seconds of every entry, entry 1 first; the first text
+// that is not a number stops the conversion.
+std::optional<std::string> convertEntries(const GameState& state, OneBased<RankedEntry, EntryCount>& ranked)
+{
+    for (int i = 1; i <= EntryCount; ++i) {
+        const BestTimeEntry& entry = state.BestTimes[i];
+        const auto tiles = decimalToInt32(entry.tiles);
+        if (!tiles)
+            return notAnIntegerText(entry.tiles);
+        const auto seconds = decimalToInt32(entry.seconds);
+        if (!seconds)
+            return notAnIntegerText(entry.seconds);
+        ranked[i] = {*tiles, *seconds};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string hiscoresPath(const std::string& dataPath, int layoutNumber)
+{
+    return dataPath + "hi_layout" + std::to_string(layoutNumber) + ".hi";
+}
+
+std::string missingHiscoresText(const std::string& path)
+{
+    return "Unable to find ' " + path + "\r" + "Please check that the path in " + ConfigFileName
+        + " contains this file.";
+}
+
+HiscoresRead readhiscores(GameState& state, const AskAbort& askAbort)
+{
+    HiscoresRead read;
+    read.path = hiscoresPath(state.DataPath, state.LayoutNumber);
+    if (!fileExists(read.path)) {
+        const bool abort = askAbort(MissingHiscoresCaption, missingHiscoresText(read.path));
+        read.status = abort ? HiscoresStatus::Aborted : HiscoresStatus::Missing;
+        return read;
+    }
+    const TextFileLines file = readTextFile(read.path, HiscoresLineCount);
+    if (file.error) {
+        read.status = HiscoresStatus::Failed;
+        read.errorText = file.error->text;
+        return read;
+    }
+    for (int i = 1; i <= EntryCount; ++i)
+        state.BestTimes[i] = entryAt(file.lines, (i - 1) * LinesPerEntry);
+    return read;
+}
+
+// The ranking works on the file as it is now. A result beats an entry with
+// more tiles left, or with as many tiles and more seconds; a tie ranks below.
+// It enters at the first place whose entry it beats (every entry is tested,
+// the table may be out of order) when it beats the fifth; the entries from
+// that place down move one place lower and the last one drops out. A board
+// on which no pair was removed is never entered.
+HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort)
+{
+    HiscoresCheck check;
+    check.read = readhiscores(state, askAbort);
+    if (check.read.status == HiscoresStatus::Aborted || check.read.status == HiscoresStatus::Failed)
+        return check;
+    check.tableRead = state.BestTimes;
+    check.ranking = RankingStatus::NotEntered;
+    if (state.TilesLeft == TileCount)
+        return check;
+
+    OneBased<RankedEntry, EntryCount> ranked{};
+    if (auto error = convertEntries(state, ranked)) {
+        check.ranking = RankingStatus::ConversionFailed;
+        check.errorText = *error;
+        return check;
+    }
+    const std::int32_t tiles = state.TilesLeft;
+    const std::int32_t seconds = state.ElapsedSeconds;
+    const auto beats = [&](int i) {
+        return tiles < ranked[i].tiles || (tiles == ranked[i].tiles && seconds < ranked[i].seconds);
+    };
+    if (!beats(EntryCount))
+        return check;
+    int place = 1;
+    while (!beats(place))
+        ++place;
+
+    for (int i = EntryCount - 1; i >= place; --i)
+        state.BestTimes[i + 1] = state.BestTimes[i];
+    state.BestTimes[place] = {state.PlayerName, std::to_string(tiles), state.ElapsedText, std::to_string(seconds)};
+    check.place = place;
+
+    if (auto error = writehiscores(state)) {
+        check.ranking = RankingStatus::WriteFailed;
+        check.errorText = error->text;
+        return check;
+    }
+    check.ranking = RankingStatus::Entered;
+    return check;
+}
+
+std::optional<FileError> writehiscores(const GameState& state)
+{
+    std::vector<std::string> lines;
+    lines.reserve(HiscoresLineCount);
+    for (int i = 1; i <= EntryCount; ++i) {
+        const BestTimeEntry& entry = state.BestTimes[i];
+        lines.insert(lines.end(), {entry.name, entry.tiles, entry.time, entry.seconds, "--"});
+    }
+    return writeTextFile(hiscoresPath(state.DataPath, state.LayoutNumber), lines);
+}
+
+std::string hinameText(const std::string& name)
+{
+    return firstCharacters(name, ShownNameLength);
+}
+
+LeadingEntry readleadingentry(const std::string& dataPath, int layoutNumber)
+{
+    const TextFileLines file = readTextFile(hiscoresPath(dataPath, layoutNumber), LinesPerEntry);
+    LeadingEntry leading;
+    leading.error = file.error;
+    if (!file.error)
+        leading.entry = entryAt(file.lines, 0);
+    return leading;
+}

@@ -1,0 +1,21 @@
+#include "config_file.h"
+
+#include "text_file.h"
+
+namespace {
+constexpr std::size_t ConfigLineCount = 10;
+}
+
+ConfigurationRead readconfiguration(const std::string& path)
+{
+    const TextFileLines file = readTextFile(path, ConfigLineCount);
+    ConfigurationRead read;
+    if (file.error) {
+        read.error = file.error;
+        return read;
+    }
+    read.values.playerName = file.lines[3];
+    read.values.musicAtStart = file.lines[6] == "1";
+    read.values.dataPath = file.lines[9];
+    return read;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The configuration file mt_config.txt, shared by the tile game and the
+// leaders viewer and written by neither. Each program's window calls
+// readconfiguration first thing at creation. On failure it shows the error
+// text in the error box; the values are then those of an empty file.
+//
+// The tile game sets nameedit's text and PlayerName from playerName,
+// MusicAtStart from musicAtStart and DataPath from dataPath; the viewer uses
+// dataPath only.
+
+#include "file_error.h"
+
+#include <optional>
+#include <string>
+
+inline constexpr const char* ConfigFileName = "mt_config.txt";
+
+struct Configuration {
+    std::string playerName;    // line 4
+    bool musicAtStart = false; // line 7 is exactly "1"
+    std::string dataPath;      // line 10: prefix put before the best-times file names
+};
+
+struct ConfigurationRead {
+    Configuration values;
+    std::optional<FileError> error;
+};
+
+// Reads the first ten lines; values are taken exactly as they stand.
+ConfigurationRead readconfiguration(const std::string& path = ConfigFileName);

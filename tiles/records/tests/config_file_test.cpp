@@ -1,0 +1,66 @@
+#include "config_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string tenLines(const std::string& name, const std::string& music, const std::string& dataPath)
+{
+    return "a\r\nb\r\nc\r\n" + name + "\r\ne\r\nf\r\n" + music + "\r\nh\r\ni\r\n" + dataPath + "\r\nextra\r\n";
+}
+
+TEST(Readconfiguration, TakesLines4_7And10AsTheyStand)
+{
+    TempFolder folder;
+    folder.write(ConfigFileName, tenLines(" Hideyoshi Toyotomi ", "1", "C:\\Games\\Tiles\\"));
+    const ConfigurationRead read = readconfiguration(folder.file(ConfigFileName));
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.values.playerName, " Hideyoshi Toyotomi ");
+    EXPECT_TRUE(read.values.musicAtStart);
+    EXPECT_EQ(read.values.dataPath, "C:\\Games\\Tiles\\");
+}
+
+TEST(Readconfiguration, OnlyExactly1TurnsTheMusicOn)
+{
+    TempFolder folder;
+    const struct {
+        const char* line;
+        bool on;
+    } cases[] = {{"1", true}, {"0", false}, {"", false}, {" 1", false}, {"1 ", false}, {"01", false}, {"yes", false}};
+    for (const auto& c : cases) {
+        folder.write(ConfigFileName, tenLines("n", c.line, ""));
+        EXPECT_EQ(readconfiguration(folder.file(ConfigFileName)).values.musicAtStart, c.on) << '"' << c.line << '"';
+    }
+}
+
+TEST(Readconfiguration, MissingLinesReadAsEmpty)
+{
+    TempFolder folder;
+    folder.write("four.txt", "1\r\n1\r\n1\r\nOda\r\n");
+    const ConfigurationRead four = readconfiguration(folder.file("four.txt"));
+    EXPECT_FALSE(four.error);
+    EXPECT_EQ(four.values.playerName, "Oda");
+    EXPECT_FALSE(four.values.musicAtStart);
+    EXPECT_EQ(four.values.dataPath, "");
+
+    // Line ends of LF alone make one long first line.
+    folder.write("lf.txt", "a\nb\nc\nOda\ne\nf\n1\nh\ni\n/data/\n");
+    const ConfigurationRead lf = readconfiguration(folder.file("lf.txt"));
+    EXPECT_EQ(lf.values.playerName, "");
+    EXPECT_FALSE(lf.values.musicAtStart);
+    EXPECT_EQ(lf.values.dataPath, "");
+}
+
+TEST(Readconfiguration, AMissingFileIsReportedWithTheLibraryText)
+{
+    TempFolder folder;
+    const ConfigurationRead read = readconfiguration(folder.file(ConfigFileName));
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->text, "File not found");
+    EXPECT_EQ(read.values.playerName, "");
+    EXPECT_EQ(read.values.dataPath, "");
+}
+
+} // namespace

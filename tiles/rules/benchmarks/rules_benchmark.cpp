@@ -1,0 +1,60 @@
+#include "deal.h"
+#include "free_tiles.h"
+#include "hit_test.h"
+#include "layout_catalogue.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+GameState dealtBoard(int layout)
+{
+    Mt19937Random random(1);
+    GameState state;
+    state.TileWidth = 67;
+    state.TileHeight = 81;
+    state.LayerShift = 7;
+    state.BoardOriginX = 41;
+    state.BoardOriginY = 38;
+    putlayout(state, layout);
+    SetBoard(state, random);
+    return state;
+}
+
+// A sweep of pointer positions over the whole paint box, as a player's pointer
+// would cross it.
+void BM_PaintBoxMouseMove(benchmark::State& bench)
+{
+    GameState state = dealtBoard(1);
+    int x = 0;
+    int y = 0;
+    for (auto _ : bench) {
+        PaintBoxMouseMove(state, x, y);
+        benchmark::DoNotOptimize(state.HoverHeight);
+        x = (x + 7) % 752;
+        y = (y + 3) % 520;
+    }
+}
+BENCHMARK(BM_PaintBoxMouseMove);
+
+void BM_find_all_edges(benchmark::State& bench)
+{
+    GameState state = dealtBoard(14);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(find_all_edges(state));
+}
+BENCHMARK(BM_find_all_edges);
+
+void BM_SetBoard(benchmark::State& bench)
+{
+    Mt19937Random random(2);
+    GameState state;
+    putlayout(state, static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        SetBoard(state, random);
+        benchmark::DoNotOptimize(state.Board);
+    }
+}
+BENCHMARK(BM_SetBoard)->Arg(1)->Arg(16);
+
+} // namespace
