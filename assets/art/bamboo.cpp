@@ -3,6 +3,7 @@
 #include "raster.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace art {
@@ -18,6 +19,21 @@ QColor acrossPole(double v)
     const double highlight = std::exp(-std::pow((v - 0.32) / 0.13, 2));
     const double roundness = std::sin(v * 3.14159);
     return mix(mix(rim, body, std::pow(roundness, 0.7)), shine, highlight * 0.75);
+}
+
+// A node is a raised ring: a shadowed groove, a bright ridge, and the culm
+// swelling a little on either side.
+double nodeShade(int d)
+{
+    if (d == -2 || d == -1)
+        return 0.58;
+    if (d == 0 || d == 1)
+        return 1.30;
+    if (d == 2)
+        return 0.80;
+    if (std::abs(d) <= 12)
+        return 0.92 + 0.08 * std::abs(d) / 12.0;
+    return 1.0;
 }
 
 std::vector<int> nodePlaces(int width, Noise& noise)
@@ -42,15 +58,8 @@ QImage bambooPole(int width, std::uint64_t seed)
         const double v = (y + 0.5) / kBambooHeight;
         for (int x = 0; x < width; ++x) {
             double light = 1.0 + streaks[y] + noise.range(-0.02, 0.02);
-            for (int node : nodes) {
-                const int d = x - node;
-                if (d == -2 || d == -1)
-                    light *= 0.62;
-                else if (d == 0)
-                    light *= 1.28;
-                else if (d >= 1 && d <= 6)
-                    light *= 0.86 + 0.02 * d;
-            }
+            for (int node : nodes)
+                light *= nodeShade(x - node);
             pole.setPixel(x, y, scaled(acrossPole(v), light).rgb());
         }
     }

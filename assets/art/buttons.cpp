@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "raster.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,15 @@
 namespace art {
 
 namespace {
+
+// The largest size up to 16 px at which the words fit the plate.
+QFont fittingFont(const QString& words, int width)
+{
+    int pixelSize = 16;
+    while (pixelSize > 10 && QFontMetrics(vollkorn(pixelSize, QFont::Bold)).horizontalAdvance(words) > width)
+        --pixelSize;
+    return vollkorn(pixelSize, QFont::Bold);
+}
 
 QImage plate(QSize size, const QString& words, bool pressed)
 {
@@ -35,7 +45,7 @@ QImage plate(QSize size, const QString& words, bool pressed)
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
     const QRect text = QRect(0, 0, size.width(), size.height()).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-    p.setFont(vollkorn(16, QFont::Bold));
+    p.setFont(fittingFont(words, size.width() - 12));
     p.setPen(QColor(30, 4, 2));
     p.drawText(text.translated(1, 1), Qt::AlignCenter, words);
     p.setPen(pressed ? QColor(226, 196, 130) : QColor(252, 230, 166));

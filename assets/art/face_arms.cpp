@@ -2,7 +2,9 @@
 
 #include "shapes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace art {
@@ -18,24 +20,24 @@ QPainterPath ellipseAt(QPointF centre, double rx, double ry)
 
 QPainterPath lozengeCut(double x)
 {
-    return polygon({{x, -3}, {x + 3, 0}, {x, 3}, {x - 3, 0}});
+    return polygon({{x, -4}, {x + 3.5, 0}, {x, 4}, {x - 3.5, 0}});
 }
 
 // A drawn sword at a slant: wrapped grip, oval guard, curved blade.
 QPainterPath katana()
 {
     QPainterPath blade;
-    blade.moveTo(-17, -4);
-    blade.lineTo(30, -4);
-    blade.quadTo(50, -6, 62, -14);
-    blade.quadTo(48, 2, 30, 4);
-    blade.lineTo(-17, 4);
+    blade.moveTo(-20, -5.5);
+    blade.lineTo(34, -5.5);
+    blade.quadTo(56, -8, 70, -18);
+    blade.quadTo(56, 3, 34, 5.5);
+    blade.lineTo(-20, 5.5);
     blade.closeSubpath();
-    QPainterPath grip = box(-60, -5.5, -25, 5.5);
+    QPainterPath grip = box(-66, -7, -28, 7);
     for (int i = 0; i < 4; ++i)
-        grip = grip.subtracted(lozengeCut(-53 + 8.5 * i));
-    const QPainterPath sword = blade.united(grip).united(ellipseAt({-21, 0}, 5, 13));
-    return rotated(sword, -45).translated(0, 2);
+        grip = grip.subtracted(lozengeCut(-59 + 9 * i));
+    const QPainterPath sword = blade.united(grip).united(ellipseAt({-24, 0}, 6, 16));
+    return rotated(sword, -45).translated(-2, 4);
 }
 
 // Bow at full draw with its arrow.
@@ -63,10 +65,10 @@ QPainterPath kabuto()
     QPainterPath guard = polygon({{-31, 4}, {31, 4}, {48, 26}, {38, 32}, {-38, 32}, {-48, 26}});
     guard = guard.subtracted(box(-50, 13, 50, 16)).subtracted(box(-50, 22, 50, 24.5));
     QPainterPath horns;
-    horns.moveTo(-5, -18);
-    horns.quadTo(-16, -30, -34, -50);
-    horns.moveTo(5, -18);
-    horns.quadTo(16, -30, 34, -50);
+    horns.moveTo(-4, -16);
+    horns.quadTo(-30, -22, -32, -42);
+    horns.moveTo(4, -16);
+    horns.quadTo(30, -22, 32, -42);
     const QPainterPath visor = polygon({{-34, 2}, {34, 2}, {26, 10}, {-26, 10}});
     return bowl.united(guard).united(thickLine(horns, 8)).united(visor).united(disc({0, -20}, 8));
 }
@@ -107,24 +109,39 @@ QPainterPath crescent()
     return disc({0, 0}, 46).subtracted(disc({20, -12}, 38));
 }
 
-// Pine: a leaning trunk and four flat clumps of needles.
-QPainterPath pine()
+// Maple leaf of autumn: seven pointed lobes on a short stem.
+QPainterPath momiji()
 {
-    QPainterPath trunk;
-    trunk.moveTo(-2, 50);
-    trunk.quadTo(-10, 10, 6, -36);
-    QPainterPath tree = thickLine(trunk, 10, Qt::FlatCap);
-    tree = tree.united(ellipseAt({4, -42}, 20, 9)).united(ellipseAt({-20, -20}, 26, 10));
-    tree = tree.united(ellipseAt({20, 1}, 28, 10)).united(ellipseAt({-16, 24}, 26, 9));
-    return tree;
+    struct Lobe {
+        double angle;
+        double length;
+    };
+    static const Lobe lobes[] = {{-90, 50}, {-42, 47}, {-138, 47}, {4, 40}, {176, 40}, {44, 24}, {136, 24}};
+    QPolygonF outline;
+    for (double angle = -90; angle < 270; angle += 1) {
+        double radius = 18;
+        for (const Lobe& lobe : lobes) {
+            double d = std::fmod(std::abs(angle - lobe.angle) + 360, 360);
+            d = std::min(d, 360 - d);
+            radius = std::max(radius, lobe.length - d * (lobe.length - 16) / 26);
+        }
+        outline << QPointF(radius * std::cos(angle * 3.14159265 / 180), radius * std::sin(angle * 3.14159265 / 180));
+    }
+    QPainterPath leaf;
+    leaf.addPolygon(outline);
+    leaf.closeSubpath();
+    QPainterPath stem;
+    stem.moveTo(0, 6);
+    stem.quadTo(2, 30, 10, 46);
+    return leaf.translated(0, -4).united(thickLine(stem, 6));
 }
 
 // War banner on its pole, the clan circle left open.
 QPainterPath nobori()
 {
-    const QPainterPath pole = box(-36, -52, -28, 52).united(box(-36, -48, 34, -41));
-    QPainterPath flag = box(-24, -37, 34, 44);
-    flag = flag.subtracted(disc({5, -2}, 17)).united(disc({5, -2}, 9));
+    const QPainterPath pole = box(-32, -46, -24, 52).united(box(-32, -46, 38, -39));
+    QPainterPath flag = box(-20, -35, 38, 44);
+    flag = flag.subtracted(disc({9, 0}, 17)).united(disc({9, 0}, 9));
     return pole.united(flag);
 }
 
@@ -143,7 +160,7 @@ QPainterPath bonsho()
 QPainterPath armsEmblem(int index)
 {
     static const std::array<std::function<QPainterPath()>, kKindsPerFamily> emblems = {
-        katana, yumi, kabuto, castle, torii, fuji, crescent, pine, nobori, bonsho};
+        katana, yumi, kabuto, castle, torii, fuji, crescent, momiji, nobori, bonsho};
     return emblems[index]();
 }
 

@@ -2,6 +2,7 @@
 
 #include "shapes.h"
 
+#include <QTransform>
 #include <QtMath>
 
 #include <array>
@@ -64,7 +65,7 @@ QPainterPath crossInRing()
     return ring({0, 0}, 48, 9).united(box(-7, -42, 7, 42)).united(box(-42, -7, 42, 7));
 }
 
-// Bellflower: five pointed petals round an open heart.
+// Bellflower drawn in outline, as on many banners: five pointed petals round a small heart.
 QPainterPath kikyo()
 {
     QPainterPath all;
@@ -77,7 +78,13 @@ QPainterPath kikyo()
         petal.cubicTo(22, -38, 24, -18, 0, -8);
         all = all.united(rotated(petal, 72 * i));
     }
-    return all.subtracted(disc({0, 0}, 7));
+    QPainterPath veins;
+    for (int i = 0; i < 5; ++i) {
+        veins.moveTo(0, 0);
+        veins.lineTo(QTransform().rotate(72 * i).map(QPointF(0, -30)));
+    }
+    const QPainterPath outline = all.intersected(thickLine(all, 16));
+    return outline.united(thickLine(veins, 5)).united(disc({0, 0}, 8));
 }
 
 QPainterPath wachigai()
@@ -118,17 +125,19 @@ QPainterPath hikiryo()
 // Open folding fan on its rivet.
 QPainterPath ogi()
 {
-    const QPointF pivot(0, 36);
     QPainterPath paper;
-    paper.moveTo(pivot + polar(82, -150));
-    paper.arcTo(QRectF(pivot.x() - 82, pivot.y() - 82, 164, 164), 150, -120);
-    paper.lineTo(pivot + polar(44, -30));
-    paper.arcTo(QRectF(pivot.x() - 44, pivot.y() - 44, 88, 88), 30, 120);
+    const QPointF pivot(0, 30);
+    constexpr double outer = 66;
+    constexpr double inner = 36;
+    paper.moveTo(pivot + polar(outer, -145));
+    paper.arcTo(QRectF(pivot.x() - outer, pivot.y() - outer, 2 * outer, 2 * outer), 145, -110);
+    paper.lineTo(pivot + polar(inner, -35));
+    paper.arcTo(QRectF(pivot.x() - inner, pivot.y() - inner, 2 * inner, 2 * inner), 35, 110);
     paper.closeSubpath();
     QPainterPath ribs;
     for (int i = 0; i <= 4; ++i) {
         ribs.moveTo(pivot);
-        ribs.lineTo(pivot + polar(50, -150 + 30 * i));
+        ribs.lineTo(pivot + polar(46, -145 + 27.5 * i));
     }
     return paper.united(thickLine(ribs, 7)).united(disc(pivot, 8));
 }

@@ -12,7 +12,7 @@ namespace art {
 
 namespace {
 
-constexpr double kEmblemScale = 0.45;  // design unit to pixels: 100 units = 45 px
+constexpr double kEmblemScale = 0.47;  // design unit to pixels: 100 units = 47 px
 constexpr double kEmblemCentreX = kFaceWidth / 2.0;
 constexpr double kEmblemCentreY = 41.0;
 
@@ -23,7 +23,7 @@ QPainterPath familyMarker(int family)
     constexpr double cy = 10.0;
     QPainterPath path;
     if (family == 0) {
-        path.addEllipse(QPointF(cx, cy), 4.2, 4.2);
+        path.addEllipse(QPointF(cx, cy), 4.6, 4.6);
     } else if (family == 1) {
         path.moveTo(cx, cy - 5.5);
         path.lineTo(cx + 5.0, cy);

@@ -58,13 +58,18 @@ void tileAt(QPainter& p, QPointF topLeft, double scale, int layer, const QPainte
     fillDesign(p, emblem, topLeft + QPointF(30 * scale, 40 * scale), 0.45 * scale, colour);
 }
 
+QPainterPath bead(double x, double y)
+{
+    return polygon({{x, y - 4}, {x + 9, y}, {x, y + 4}, {x - 9, y}});
+}
+
 }  // namespace
 
 QImage tilesIcon()
 {
     return badge([](QPainter& p) {
-        tileAt(p, {58, 46}, 1.55, 2, numeralEmblem(2), familyColour(0));
-        tileAt(p, {98, 82}, 1.55, 4, crestEmblem(0), familyColour(1));
+        tileAt(p, {44, 38}, 1.4, 2, numeralEmblem(2), familyColour(0));
+        tileAt(p, {112, 96}, 1.4, 4, crestEmblem(0), familyColour(1));
     });
 }
 
@@ -72,8 +77,12 @@ QImage tilesIcon()
 QImage leadersIcon()
 {
     return badge([](QPainter& p) {
-        fillDesign(p, armsEmblem(8), {132, 128}, 1.75, kGold);
-        fillDesign(p, numeralEmblem(0), {141, 124}, 0.55, QColor(150, 28, 18));
+        const QPainterPath pole = box(-38, -46, -30, 56).united(box(-38, -46, 36, -39)).united(disc({-34, -50}, 6));
+        QPainterPath flag = box(-26, -36, 36, 50);
+        for (int i = 0; i < 4; ++i)
+            flag = flag.united(box(-31, -30 + 22 * i, -26, -24 + 22 * i));
+        fillDesign(p, pole.united(flag), {126, 124}, 1.6, kGold);
+        fillDesign(p, crestEmblem(0), {134, 132}, 0.78, QColor(168, 32, 20));
     });
 }
 
@@ -88,11 +97,9 @@ QImage calculatorIcon()
             const double x = -40 + 20 * i;
             rods.addRect(QRectF(x - 1.5, -38, 3, 76));
             const bool heavenDown = i % 2 == 0;
-            beads.addPath(polygon({{x, heavenDown ? -26 : -38}, {x + 9, heavenDown ? -22 : -33}, {x, heavenDown ? -18 : -28}, {x - 9, heavenDown ? -22 : -33}}));
-            for (int j = 0; j < 4; ++j) {
-                const double y = (j < i % 4 + 1 ? -6 : 2) + 9 * j;
-                beads.addPath(polygon({{x, y - 4}, {x + 9, y}, {x, y + 4}, {x - 9, y}}));
-            }
+            beads.addPath(bead(x, heavenDown ? -22.0 : -33.0));
+            for (int j = 0; j < 4; ++j)
+                beads.addPath(bead(x, (j < i % 4 + 1 ? -6.0 : 2.0) + 9 * j));
         }
         fillDesign(p, frame, {128, 128}, 1.45, kGold);
         fillDesign(p, rods, {128, 128}, 1.45, QColor(170, 130, 70));

@@ -14,8 +14,8 @@ constexpr double synthGain = 1.0;
 
 void discardLogMessage(int, const char*, void*) {}
 
-} // namespace
-
+// FluidSynth writes its own warnings and errors to the console; the game
+// reports failures through its error texts instead.
 void silenceFluidSynthLog()
 {
     static std::once_flag once;
@@ -25,6 +25,8 @@ void silenceFluidSynthLog()
     });
 }
 
+} // namespace
+
 // The file is checked before anything is built, so a bad file costs no
 // synthesizer; the objects are then made in the order they depend on each
 // other and the destructor releases them in reverse.
@@ -32,7 +34,8 @@ FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>
                                         const std::string& midiFile)
 {
     silenceFluidSynthLog();
-    if (auto fileError = checkMidiFile(midiFile))
+    std::vector<unsigned char> midiBytes;
+    if (auto fileError = readMidiFile(midiFile, midiBytes))
         return {nullptr, *fileError};
     const auto soundfont = findSoundfont(soundfontCandidates);
     if (!soundfont)
@@ -50,8 +53,9 @@ FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>
     if (fluid_synth_sfload(session->synth_, soundfont->c_str(), 1) == FLUID_FAILED)
         return {nullptr, "Cannot load the soundfont " + soundfont->string()};
     session->player_ = new_fluid_player(session->synth_);
-    if (session->player_ == nullptr || fluid_player_add(session->player_, midiFile.c_str()) != FLUID_OK)
-        return {nullptr, "Cannot open file " + midiFile};
+    if (session->player_ == nullptr
+        || fluid_player_add_mem(session->player_, midiBytes.data(), midiBytes.size()) != FLUID_OK)
+        return {nullptr, "The MIDI synthesizer cannot be started"};
     // Played once through; nothing repeats the piece.
     fluid_player_set_loop(session->player_, 1);
     return {std::move(session), {}};

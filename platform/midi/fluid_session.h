@@ -45,7 +45,3 @@ struct FluidSession::Loaded {
     std::unique_ptr<FluidSession> session;
     std::string error;
 };
-
-// FluidSynth writes its own warnings and errors to the console; the game
-// reports failures through its error texts instead.
-void silenceFluidSynthLog();

@@ -57,13 +57,12 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
 
 } // namespace
 
-std::optional<std::string> checkMidiFile(const std::string& path)
+std::optional<std::string> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return "Cannot open file " + path;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad())
         return "Cannot read file " + path;
     if (!isSoundMidiFile(bytes))

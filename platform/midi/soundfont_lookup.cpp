@@ -1,6 +1,22 @@
 #include "soundfont_lookup.h"
 
+#include <array>
 #include <fstream>
+#include <string_view>
+
+namespace {
+
+// A SoundFont 2 file is a RIFF file of form "sfbk".
+bool isSoundFont2(const std::filesystem::path& path)
+{
+    std::array<char, 12> header{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header.data(), header.size()))
+        return false;
+    return std::string_view(header.data(), 4) == "RIFF" && std::string_view(header.data() + 8, 4) == "sfbk";
+}
+
+} // namespace
 
 std::vector<std::filesystem::path> standardSoundfontPaths()
 {
@@ -11,8 +27,7 @@ std::optional<std::filesystem::path> findSoundfont(const std::vector<std::filesy
 {
     for (const auto& candidate : candidates) {
         std::error_code error;
-        // A dangling alternatives link is not a soundfont: is_regular_file follows it.
-        if (std::filesystem::is_regular_file(candidate, error) && std::ifstream(candidate, std::ios::binary))
+        if (std::filesystem::is_regular_file(candidate, error) && isSoundFont2(candidate))
             return candidate;
     }
     return std::nullopt;

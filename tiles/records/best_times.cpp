@@ -54,9 +54,10 @@ std::string hiscoresPath(const std::string& dataPath, int layoutNumber)
     return dataPath + "hi_layout" + std::to_string(layoutNumber) + ".hi";
 }
 
+// Two lines: Qt's message boxes break lines at LF only.
 std::string missingHiscoresText(const std::string& path)
 {
-    return "Unable to find ' " + path + "\r" + "Please check that the path in " + ConfigFileName
+    return "Unable to find ' " + path + "\n" + "Please check that the path in " + ConfigFileName
         + " contains this file.";
 }
 

@@ -3,7 +3,7 @@
 #include <glib.h>
 #include <smf.h>
 
-ReadMidiFile readMidiFile(const std::string& path)
+ReadMidiFile readBackMidiFile(const std::string& path)
 {
     ReadMidiFile file;
     smf_t* smf = smf_load(path.c_str());

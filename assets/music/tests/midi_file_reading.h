@@ -17,4 +17,4 @@ struct ReadMidiFile {
     std::vector<ReadEvent> events; // all tracks, in time order
 };
 
-ReadMidiFile readMidiFile(const std::string& path);
+ReadMidiFile readBackMidiFile(const std::string& path);

@@ -41,7 +41,7 @@ TEST(SmfWriter, RestruckPitchEndsTheEarlierNoteFirst)
     const Score score = onePartScore({{0, 960, 60, 90}, {480, 480, 60, 70}});
     ASSERT_EQ(writeStandardMidiFile(score, path), std::nullopt);
 
-    const ReadMidiFile file = readMidiFile(path);
+    const ReadMidiFile file = readBackMidiFile(path);
     ASSERT_TRUE(file.loaded);
     using Bytes = std::vector<unsigned char>;
     EXPECT_EQ(noteMessages(file), (std::vector<Bytes>{{0x92, 60, 90}, {0x82, 60, 0}, {0x92, 60, 70}, {0x82, 60, 0}}));
@@ -58,7 +58,7 @@ TEST(SmfWriter, TempoMapGivesTheLengthInSeconds)
     Score score = onePartScore({{0, 480, 62, 80}});
     score.tempi = {{0, 60}, {2 * Score::ticksPerBeat, 120}}; // two beats of a second, two of half a second
     ASSERT_EQ(writeStandardMidiFile(score, path), std::nullopt);
-    EXPECT_NEAR(readMidiFile(path).lengthSeconds, 3.0, 1e-3);
+    EXPECT_NEAR(readBackMidiFile(path).lengthSeconds, 3.0, 1e-3);
 }
 
 TEST(SmfWriter, UnwritableFolderIsReportedAndLeavesNoFile)

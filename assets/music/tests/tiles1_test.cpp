@@ -44,8 +44,9 @@ TEST(Tiles1, CommittedFileIsWhatTheGeneratorWrites)
 
 TEST(Tiles1, IsASoundMidiFileOfOneToTwoMinutes)
 {
-    EXPECT_EQ(checkMidiFile(committedTune), std::nullopt);
-    const ReadMidiFile tune = readMidiFile(committedTune);
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(readMidiFile(committedTune, bytes), std::nullopt);
+    const ReadMidiFile tune = readBackMidiFile(committedTune);
     ASSERT_TRUE(tune.loaded);
     EXPECT_GE(tune.lengthSeconds, 60.0);
     EXPECT_LE(tune.lengthSeconds, 120.0);
@@ -55,7 +56,7 @@ TEST(Tiles1, IsASoundMidiFileOfOneToTwoMinutes)
 TEST(Tiles1, EveryNoteIsInTheInScaleOnD)
 {
     const std::set<int> scale{2, 3, 7, 9, 10};
-    const ReadMidiFile tune = readMidiFile(committedTune);
+    const ReadMidiFile tune = readBackMidiFile(committedTune);
     int notes = 0;
     for (const auto& event : tune.events) {
         if (!isNoteOn(event))
@@ -81,7 +82,7 @@ TEST(Tiles1, RendersAudiblyBelowClippingForAsLongAsThePiece)
 
     const RenderedLevel level = renderer.renderToEnd(static_cast<std::size_t>(300 * rate));
     const double renderedSeconds = static_cast<double>(level.frames) / rate;
-    const double pieceSeconds = readMidiFile(committedTune).lengthSeconds;
+    const double pieceSeconds = readBackMidiFile(committedTune).lengthSeconds;
 
     EXPECT_GE(renderedSeconds, pieceSeconds);
     EXPECT_LE(renderedSeconds, pieceSeconds + 5.0);

@@ -24,7 +24,8 @@ protected:
     {
         if (!findSoundfont(standardSoundfontPaths()))
             GTEST_SKIP() << "no General MIDI soundfont installed";
-        auto loaded = FluidSession::load(standardSoundfontPaths(), writeShortMidiFile("short.mid"));
+        midiFile = writeShortMidiFile("short.mid");
+        auto loaded = FluidSession::load(standardSoundfontPaths(), midiFile);
         ASSERT_TRUE(loaded.session) << loaded.error;
         renderer = std::make_unique<OfflineRenderer>(std::move(loaded.session));
     }
@@ -42,8 +43,17 @@ protected:
     // Half a second at 120 beats a minute and 480 ticks a beat.
     static constexpr int ticksInHalfSecond = 480;
 
+    std::string midiFile;
     std::unique_ptr<OfflineRenderer> renderer;
 };
+
+// The piece is the file as it was checked when opened: what happens to the
+// file afterwards cannot make the player play garbage or nothing.
+TEST_F(OfflinePlayback, PlaysThePieceReadWhenOpened)
+{
+    std::filesystem::remove(midiFile);
+    EXPECT_GT(renderer->renderToEnd(frames(30)).peak, 0.01f);
+}
 
 // FluidSynth keeps its player going after the last event until every voice
 // has died away, then two seconds more for the reverb.
@@ -143,25 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                     tempPath("cut.mid") + " is not a valid MIDI file"},
         LoadFailure{"no_soundfont", writeShortMidiFile("fine.mid"), {tempPath("no_such_font.sf2")},
                     "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)"},
-        LoadFailure{"soundfont_not_a_soundfont", writeShortMidiFile("fine2.mid"),
-                    {writeBytes("fake.sf2", "RIFF but not really")},
-                    "Cannot load the soundfont " + tempPath("fake.sf2")}),
+        LoadFailure{"damaged_soundfont", writeShortMidiFile("fine2.mid"),
+                    {writeBytes("damaged.sf2", std::string("RIFF\x04\0\0\0sfbk", 12))},
+                    "Cannot load the soundfont " + tempPath("damaged.sf2")}),
     [](const testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
 
-TEST(SoundfontLookup, TakesTheFirstReadableFileAndSkipsADanglingLink)
+// The system's default soundfont is an alternatives link; when it dangles or
+// points at something else than a SoundFont 2, the next candidate serves.
+TEST(SoundfontLookup, TakesTheFirstSoundFont2AndPassesOverEverythingElse)
 {
     const auto dangling = std::filesystem::path(tempPath("dangling.sf2"));
     std::filesystem::remove(dangling);
     std::filesystem::create_symlink(tempPath("nowhere.sf2"), dangling);
     const auto folder = std::filesystem::path(tempPath("a_folder.sf2"));
     std::filesystem::create_directories(folder);
-    const auto first = std::filesystem::path(tempPath("first.sf2"));
-    const auto second = std::filesystem::path(tempPath("second.sf2"));
-    std::ofstream(first) << "x";
-    std::ofstream(second) << "x";
+    const auto downloadable = writeBytes("sounds.dls", std::string("RIFF\x04\0\0\0DLS ", 12));
+    const auto first = writeBytes("first.sf2", std::string("RIFF\x04\0\0\0sfbk", 12));
+    const auto second = writeBytes("second.sf2", std::string("RIFF\x04\0\0\0sfbk", 12));
 
-    EXPECT_EQ(findSoundfont({dangling, folder, first, second}), first);
-    EXPECT_EQ(findSoundfont({dangling, folder}), std::nullopt);
+    EXPECT_EQ(findSoundfont({dangling, folder, downloadable, first, second}), first);
+    EXPECT_EQ(findSoundfont({dangling, folder, downloadable}), std::nullopt);
 }
 
 } // namespace

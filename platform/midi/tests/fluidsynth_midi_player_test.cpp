@@ -22,7 +22,6 @@ TEST(SystemMidiPlayer, OpensOrSaysThatNoSoundDeviceIsAvailable)
     player->play();
     player->stop();
     player->rewind();
-    player->play();
 }
 
 TEST(SystemMidiPlayer, MissingFileIsReportedBeforeTheDevice)

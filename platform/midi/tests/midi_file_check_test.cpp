@@ -35,10 +35,13 @@ class MidiFileCheck : public testing::TestWithParam<FileCase> {};
 TEST_P(MidiFileCheck, AcceptsOnlyWholeMidiFiles)
 {
     const auto path = writeFile(std::string(GetParam().name) + ".mid", GetParam().bytes);
-    const auto error = checkMidiFile(path);
+    std::vector<unsigned char> bytes;
+    const auto error = readMidiFile(path, bytes);
     EXPECT_EQ(!error.has_value(), GetParam().valid) << error.value_or("");
     if (error) {
         EXPECT_EQ(*error, path + " is not a valid MIDI file");
+    } else {
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), GetParam().bytes);
     }
 }
 
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MidiFileCheck, MissingFileCannotBeOpened)
 {
     const auto path = (std::filesystem::path(testing::TempDir()) / "no_such_tune.mid").string();
-    EXPECT_EQ(checkMidiFile(path), "Cannot open file " + path);
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(readMidiFile(path, bytes), "Cannot open file " + path);
 }
 
 } // namespace

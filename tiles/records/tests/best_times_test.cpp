@@ -97,7 +97,7 @@ TEST_F(BestTimesFile, AMissingFileAsksWhetherToAbortAndLoadsNothing)
     EXPECT_EQ(read.path, folder.prefix() + "hi_layout3.hi");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "Error|Unable to find ' " + folder.prefix()
-                            + "hi_layout3.hi\rPlease check that the path in mt_config.txt contains this file.");
+                            + "hi_layout3.hi\nPlease check that the path in mt_config.txt contains this file.");
     EXPECT_EQ(state.BestTimes[1].name, "kept");
 
     abortAnswer = true;

@@ -1,0 +1,129 @@
+#include "leaders_form.h"
+
+#include "best_times.h"
+#include "config_file.h"
+#include "error_box.h"
+#include "file_text_qt.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ClientWidth = 234;
+constexpr int ClientHeight = 450;
+constexpr int RowHeight = 20;
+// Wide enough for "00:00" in the window font, whose figures are wider than
+// those of the font the table was first drawn for.
+constexpr int TimeWidth = 46;
+
+int rowTop(int row)
+{
+    return 8 + 24 * (row - 1);
+}
+
+QFont windowFont()
+{
+    QFont font;
+    // Families after the first stand in where Vollkorn is not installed.
+    font.setFamilies({QStringLiteral("Vollkorn"), QStringLiteral("DejaVu Serif")});
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(ErrorBox& errorBox, std::string workingFolder, QWidget* parent)
+    : QWidget(parent), errorBox_(errorBox), workingFolder_(std::move(workingFolder))
+{
+    setWindowTitle(QStringLiteral("Top of the tables"));
+    setFont(windowFont());
+    setFixedSize(ClientWidth, ClientHeight);
+    move(414, 268);
+    createControls();
+    FormCreate();
+}
+
+void TForm1::createControls()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 233, 409);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Panel1->setPalette(white);
+
+    for (int i = 1; i <= LayoutRows; ++i) {
+        const QString number = QString::number(i);
+        Label[i] = createLabel(QStringLiteral("Label") + number, number, 8, rowTop(i), 0);
+        name[i] = createLabel(QStringLiteral("name") + number, QStringLiteral("no name"), 40, rowTop(i), 73);
+        tiles[i] = createLabel(QStringLiteral("tiles") + number, QStringLiteral("120"), 128, rowTop(i), 27);
+        time[i] = createLabel(QStringLiteral("time") + number, QStringLiteral("60:00"), 184, rowTop(i), TimeWidth);
+    }
+
+    updatebutton = new QPushButton(QStringLiteral("Update"), this);
+    updatebutton->setObjectName(QStringLiteral("updatebutton"));
+    updatebutton->setGeometry(0, 416, 233, 33);
+    connect(updatebutton, &QPushButton::clicked, this, &TForm1::updatebuttonClick);
+}
+
+// A width of 0 makes the label as wide as its caption.
+QLabel* TForm1::createLabel(const QString& objectName, const QString& caption, int x, int y, int width)
+{
+    auto* label = new QLabel(caption, Panel1);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (width == 0) {
+        label->move(x, y);
+        label->adjustSize();
+        label->resize(label->width(), RowHeight);
+    } else {
+        label->setGeometry(x, y, width, RowHeight);
+    }
+    return label;
+}
+
+void TForm1::FormCreate()
+{
+    const ConfigurationRead configuration = readconfiguration(inWorkingFolder(ConfigFileName));
+    if (configuration.error) {
+        errorBox_.showError(QString::fromStdString(configuration.error->text));
+        return;
+    }
+    DataPath = configuration.values.dataPath;
+    calculatebest();
+}
+
+void TForm1::calculatebest()
+{
+    const std::string folder = inWorkingFolder(DataPath);
+    for (int n = 1; n <= LayoutRows; ++n) {
+        const LeadingEntry leading = readleadingentry(folder, n);
+        if (leading.error) {
+            errorBox_.showError(QString::fromStdString(leading.error->text));
+            return;
+        }
+        name[n]->setText(fileTextToQString(leading.entry.name));
+        tiles[n]->setText(fileTextToQString(leading.entry.tiles));
+        time[n]->setText(fileTextToQString(leading.entry.time));
+    }
+}
+
+void TForm1::updatebuttonClick()
+{
+    calculatebest();
+}
+
+std::string TForm1::inWorkingFolder(const std::string& path) const
+{
+    if (workingFolder_.empty() || path.starts_with('/'))
+        return path;
+    return workingFolder_ + "/" + path;
+}

@@ -1,0 +1,224 @@
+#include "leaders_form.h"
+
+#include "best_times.h"
+#include "recording_error_box.h"
+#include "temp_folder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QFontMetrics>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string record(const std::string& name, const std::string& tiles, const std::string& time,
+                   const std::string& seconds)
+{
+    return name + "\r\n" + tiles + "\r\n" + time + "\r\n" + seconds + "\r\n--\r\n";
+}
+
+std::string bestTimesFile(int layout)
+{
+    std::string bytes = record("Leader " + std::to_string(layout), std::to_string(2 * layout), "0" + std::to_string(layout % 10) + ":3" + std::to_string(layout % 6), "99");
+    for (int i = 2; i <= 5; ++i)
+        bytes += record("Other", "100", "10:00", "600");
+    return bytes;
+}
+
+std::string configuration(const std::string& dataPath)
+{
+    return "MokaruTiles settings\r\n\r\n\r\nPlayer\r\n\r\n\r\n0\r\n\r\n\r\n" + dataPath + "\r\n";
+}
+
+class LeadersWindow : public ::testing::Test {
+protected:
+    // The best-times files in data/, named by line 10 of the configuration.
+    void writeFixture(const std::string& dataPath = "data/")
+    {
+        std::filesystem::create_directories(folder.path() / "data");
+        folder.write("mt_config.txt", configuration(dataPath));
+        for (int n = 1; n <= 16; ++n)
+            folder.write("data/hi_layout" + std::to_string(n) + ".hi", bestTimesFile(n));
+    }
+
+    QString nameShown(int row) const { return form->name[row]->text(); }
+
+    void open()
+    {
+        form = std::make_unique<TForm1>(errors, folder.path().string());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void clickUpdate() { QTest::mouseClick(form->updatebutton, Qt::LeftButton); }
+
+    TempFolder folder;
+    RecordingErrorBox errors;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(LeadersWindow, ShowsTheFirstRecordOfEveryLayoutAsRead)
+{
+    writeFixture();
+    open();
+    EXPECT_TRUE(errors.errors.isEmpty());
+    for (int n = 1; n <= 16; ++n) {
+        EXPECT_EQ(form->Label[n]->text(), QString::number(n));
+        EXPECT_EQ(nameShown(n), QStringLiteral("Leader %1").arg(n));
+        EXPECT_EQ(form->tiles[n]->text(), QString::number(2 * n));
+        EXPECT_EQ(form->time[n]->text(), QStringLiteral("0%1:3%2").arg(n % 10).arg(n % 6));
+    }
+}
+
+TEST_F(LeadersWindow, HasItsControlsWhereTheTablePutsThem)
+{
+    writeFixture();
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Top of the tables"));
+    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 0, 233, 409));
+    EXPECT_EQ(form->updatebutton->geometry(), QRect(0, 416, 233, 33));
+    EXPECT_EQ(form->updatebutton->text(), QStringLiteral("Update"));
+    EXPECT_EQ(form->name[16]->geometry(), QRect(40, 368, 73, 20));
+    EXPECT_EQ(form->tiles[1]->geometry(), QRect(128, 8, 27, 20));
+    EXPECT_EQ(form->time[2]->geometry(), QRect(184, 32, 46, 20));
+    // Every time the game writes fits its label; only names are clipped.
+    const QFontMetrics metrics(form->time[2]->font());
+    for (const char* time : {"00:00", "60:00", "59:59"})
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(time)), form->time[2]->width()) << time;
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("120")), form->tiles[2]->width());
+    EXPECT_LE(form->time[2]->geometry().right(), form->Panel1->contentsRect().right());
+    EXPECT_EQ(form->Label[10]->pos(), QPoint(8, 224));
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("name7")), form->name[7]);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_TRUE(form->font().bold());
+    EXPECT_EQ(form->font().pixelSize(), 16);
+}
+
+TEST_F(LeadersWindow, AMissingFileStopsTheFillingAtItsRowUntilUpdateFindsIt)
+{
+    writeFixture();
+    const std::string kept = folder.read("data/hi_layout5.hi");
+    std::filesystem::remove(folder.path() / "data/hi_layout5.hi");
+    open();
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File not found.")});
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(nameShown(n), QStringLiteral("Leader %1").arg(n));
+    for (int n = 5; n <= 16; ++n) {
+        EXPECT_EQ(nameShown(n), QStringLiteral("no name")) << n;
+        EXPECT_EQ(form->tiles[n]->text(), QStringLiteral("120"));
+        EXPECT_EQ(form->time[n]->text(), QStringLiteral("60:00"));
+    }
+
+    folder.write("data/hi_layout5.hi", kept);
+    clickUpdate();
+    EXPECT_EQ(errors.errors.size(), 1);
+    for (int n = 1; n <= 16; ++n)
+        EXPECT_EQ(nameShown(n), QStringLiteral("Leader %1").arg(n));
+}
+
+TEST_F(LeadersWindow, LaterRowsKeepTheirLastValuesWhenAFileGoesMissing)
+{
+    writeFixture();
+    open();
+    folder.write("data/hi_layout2.hi", record("New leader", "0", "00:42", "42"));
+    folder.write("data/hi_layout9.hi", record("Newer", "0", "00:10", "10"));
+    std::filesystem::remove(folder.path() / "data/hi_layout3.hi");
+    clickUpdate();
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File not found.")});
+    EXPECT_EQ(nameShown(2), QStringLiteral("New leader"));
+    EXPECT_EQ(nameShown(3), QStringLiteral("Leader 3"));
+    EXPECT_EQ(nameShown(9), QStringLiteral("Leader 9"));
+}
+
+TEST_F(LeadersWindow, AShortFileShowsEmptyCaptions)
+{
+    writeFixture();
+    folder.write("data/hi_layout7.hi", "Only a name\r\n");
+    folder.write("data/hi_layout8.hi", "");
+    open();
+    EXPECT_EQ(nameShown(7), QStringLiteral("Only a name"));
+    EXPECT_EQ(form->tiles[7]->text(), QString());
+    EXPECT_EQ(form->time[7]->text(), QString());
+    EXPECT_EQ(nameShown(8), QString());
+    EXPECT_TRUE(errors.errors.isEmpty());
+}
+
+TEST_F(LeadersWindow, TextsAreShownPlainAndDecoded)
+{
+    writeFixture();
+    folder.write("data/hi_layout1.hi", record("<b>Bold</b>", "0", "00:01", "1"));
+    folder.write("data/hi_layout2.hi", record("Jos\xe9", "0", "00:01", "1"));
+    folder.write("data/hi_layout3.hi", record("Ch\xc3\xb4s\xc3\xb4kabe", "0", "00:01", "1"));
+    open();
+    EXPECT_EQ(nameShown(1), QStringLiteral("<b>Bold</b>"));
+    EXPECT_EQ(form->name[1]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(nameShown(2), QString::fromUtf8("Jos\xc3\xa9"));
+    EXPECT_EQ(nameShown(3), QString::fromUtf8("Ch\xc3\xb4s\xc3\xb4kabe"));
+}
+
+TEST_F(LeadersWindow, ALongNameIsClippedByItsLabelNotCut)
+{
+    writeFixture();
+    const QString longName = QStringLiteral("Uesugi Kenshin of Echigo Province");
+    folder.write("data/hi_layout4.hi", record(longName.toStdString(), "0", "00:01", "1"));
+    open();
+    EXPECT_EQ(nameShown(4), longName);
+    EXPECT_EQ(form->name[4]->width(), 73);
+    EXPECT_GT(form->name[4]->sizeHint().width(), 73);
+
+    // Between the name label's right edge (x 113) and the tiles label (x 128)
+    // the panel stays white.
+    const QImage panel = form->Panel1->grab().toImage();
+    const int y0 = form->name[4]->y();
+    for (int x = 114; x < 127; ++x)
+        for (int y = y0; y < y0 + 20; ++y)
+            ASSERT_EQ(panel.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+}
+
+TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFolder)
+{
+    for (int n = 1; n <= 16; ++n)
+        folder.write("hi_layout" + std::to_string(n) + ".hi", bestTimesFile(n));
+    open();
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File not found.")});
+    EXPECT_EQ(nameShown(1), QStringLiteral("no name"));
+    EXPECT_EQ(form->DataPath, "");
+
+    clickUpdate();
+    EXPECT_EQ(errors.errors.size(), 1);
+    EXPECT_EQ(nameShown(16), QStringLiteral("Leader 16"));
+}
+
+TEST_F(LeadersWindow, ShowsAResultTheGameRanked)
+{
+    writeFixture();
+    GameState game;
+    game.DataPath = folder.prefix() + "data/";
+    game.LayoutNumber = 6;
+    game.PlayerName = "Masamune";
+    game.TilesLeft = 0;
+    game.ElapsedSeconds = 75;
+    game.ElapsedText = "01:15";
+    const auto neverAbort = [](const std::string&, const std::string&) { return false; };
+    ASSERT_EQ(checkhiscores(game, neverAbort).ranking, RankingStatus::Entered);
+    open();
+    EXPECT_EQ(nameShown(6), QStringLiteral("Masamune"));
+    EXPECT_EQ(form->tiles[6]->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->time[6]->text(), QStringLiteral("01:15"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,40 @@
+#!/bin/sh
+# Regenerates every picture of the tile game into assets/pictures/ and the art
+# documents (contact sheets, board mock) into docs/.
+#   scripts/generate-art.sh          write the files
+#   scripts/generate-art.sh --check  generate into a temporary folder and compare
+#                                    byte for byte with the committed files
+set -eu
+cd "$(dirname "$0")/.."
+
+# The kanji on the numeral tiles and the notice seals come from IPA Mincho. Only
+# generation needs it; the game reads the finished pictures.
+if [ ! -f /usr/share/fonts/opentype/ipafont-mincho/ipam.ttf ]; then
+  if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends fonts-ipafont-mincho
+fi
+./scripts/install-deps.sh
+
+cmake -S . -B build-generate-art -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-generate-art -j2 --target mokaru-art >/dev/null
+export QT_QPA_PLATFORM=offscreen
+
+if [ "${1:-}" = "--check" ]; then
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+  mkdir -p "$out/pictures" "$out/docs"
+  ./build-generate-art/assets/mokaru-art "$out/pictures" "$out/docs"
+  status=0
+  for f in "$out"/pictures/*; do
+    cmp -s "$f" "assets/pictures/$(basename "$f")" || { echo "differs: assets/pictures/$(basename "$f")"; status=1; }
+  done
+  for f in "$out"/docs/*; do
+    cmp -s "$f" "docs/$(basename "$f")" || { echo "differs: docs/$(basename "$f")"; status=1; }
+  done
+  [ "$status" -eq 0 ] && echo "all generated pictures match the committed ones"
+  exit "$status"
+fi
+
+./build-generate-art/assets/mokaru-art assets/pictures docs
+echo "pictures written to assets/pictures/ and docs/"
