@@ -15,5 +15,8 @@ TUnitsForm::TUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit);
-    setGeometry(197, 74, 600, 450);
+    // move() places the outer frame; the size is that of the client area, as Qt cannot know
+    // the frame before the window is first shown.
+    move(197, 74);
+    resize(600, 450);
 }
