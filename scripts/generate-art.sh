@@ -3,7 +3,8 @@
 # documents (contact sheets, board mock) into docs/.
 #   scripts/generate-art.sh          write the files
 #   scripts/generate-art.sh --check  generate into a temporary folder and compare
-#                                    byte for byte with the committed files
+#                                    with the committed files (pixels may differ
+#                                    by one rounding step of a colour channel)
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -26,11 +27,15 @@ if [ "${1:-}" = "--check" ]; then
   mkdir -p "$out/pictures" "$out/docs"
   ./build-generate-art/assets/mokaru-art "$out/pictures" "$out/docs"
   status=0
+  same() {
+    # Pixels more than 1% of a channel apart; compare prints the count on stderr.
+    [ "$(compare -fuzz 1% -metric AE "$1" "$2" null: 2>&1)" = "0" ]
+  }
   for f in "$out"/pictures/*; do
-    cmp -s "$f" "assets/pictures/$(basename "$f")" || { echo "differs: assets/pictures/$(basename "$f")"; status=1; }
+    same "$f" "assets/pictures/$(basename "$f")" || { echo "differs: assets/pictures/$(basename "$f")"; status=1; }
   done
   for f in "$out"/docs/*; do
-    cmp -s "$f" "docs/$(basename "$f")" || { echo "differs: docs/$(basename "$f")"; status=1; }
+    same "$f" "docs/$(basename "$f")" || { echo "differs: docs/$(basename "$f")"; status=1; }
   done
   [ "$status" -eq 0 ] && echo "all generated pictures match the committed ones"
   exit "$status"

@@ -1,0 +1,82 @@
+// The best-times table of the board's layout, its file and the player's name.
+
+#include "main_form.h"
+
+#include "best_times.h"
+#include "edit_box.h"
+#include "error_box.h"
+#include "file_text_qt.h"
+
+#include <QLabel>
+
+namespace {
+
+AskAbort askThrough(ErrorBox& errorBox)
+{
+    return [&errorBox](const std::string& caption, const std::string& text) {
+        return errorBox.askAbort(fileTextToQString(caption), fileTextToQString(text));
+    };
+}
+
+} // namespace
+
+void TMainForm::readhiscores()
+{
+    applyHiscoresRead(::readhiscores(Game, askThrough(*services_.errorBox)));
+}
+
+void TMainForm::applyHiscoresRead(const HiscoresRead& read)
+{
+    switch (read.status) {
+    case HiscoresStatus::Loaded:
+        displayhiscores();
+        break;
+    case HiscoresStatus::Missing:
+        break;
+    case HiscoresStatus::Aborted:
+        endProgram();
+        break;
+    case HiscoresStatus::Failed:
+        showError(read.errorText);
+        break;
+    }
+}
+
+void TMainForm::checkhiscores()
+{
+    const HiscoresCheck check = ::checkhiscores(Game, askThrough(*services_.errorBox));
+    switch (check.read.status) {
+    case HiscoresStatus::Loaded:
+        showTable(check.tableRead);
+        break;
+    case HiscoresStatus::Missing:
+        break;
+    case HiscoresStatus::Aborted:
+        endProgram();
+        return;
+    case HiscoresStatus::Failed:
+        showError(check.read.errorText);
+        return;
+    }
+    if (check.ranking == RankingStatus::ConversionFailed || check.ranking == RankingStatus::WriteFailed)
+        showError(check.errorText);
+}
+
+void TMainForm::displayhiscores()
+{
+    showTable(Game.BestTimes);
+}
+
+void TMainForm::showTable(const OneBased<BestTimeEntry, 5>& table)
+{
+    for (int i = 1; i <= 5; ++i) {
+        hiname[i]->setText(fileTextToQString(hinameText(table[i].name)));
+        hitiles[i]->setText(fileTextToQString(table[i].tiles));
+        hitime[i]->setText(fileTextToQString(table[i].time));
+    }
+}
+
+void TMainForm::nameeditChange()
+{
+    Game.PlayerName = qStringToFileText(nameedit->text());
+}

@@ -1,0 +1,95 @@
+// Play on the board: the pointer, the clicks, the free-tile count and drawing.
+
+#include "main_form.h"
+
+#include "edit_box.h"
+#include "free_tiles.h"
+#include "hit_test.h"
+#include "paint_box.h"
+#include "picture_box.h"
+#include "tile_click.h"
+#include "tile_picture.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+void TMainForm::PaintBoxMouseMove(int x, int y)
+{
+    ::PaintBoxMouseMove(Game, x, y);
+}
+
+void TMainForm::PaintBoxMouseDown()
+{
+    applyClick(::PaintBoxMouseDown(Game));
+}
+
+void TMainForm::applyClick(const ClickOutcome& outcome)
+{
+    if (outcome.remainingedit)
+        remainingedit->setText(QString::fromStdString(*outcome.remainingedit));
+    if (outcome.chosenimage != ChosenImageChange::Keep) {
+        blankChosenImage();
+        if (outcome.chosenimage == ChosenImageChange::Face) {
+            QPainter painter(&chosenimage->canvas());
+            Tiles.draw(painter, 0, 0, tilePictureIndex(outcome.faceKind, outcome.faceLayer));
+        }
+    }
+    if (outcome.redraw)
+        DrawBoard();
+    if (outcome.edges)
+        applyEdgeCount(*outcome.edges);
+    if (outcome.won) {
+        stoptimer();
+        winpanel1024->show();
+    }
+}
+
+void TMainForm::find_all_edges()
+{
+    applyEdgeCount(::find_all_edges(Game));
+}
+
+void TMainForm::applyEdgeCount(const EdgeCount& count)
+{
+    e_label->setText(QString::number(count.FreeTileCount));
+    ve_label->setText(QString::number(count.OpenKindCount));
+    if (count.lost) {
+        losepanel1024->show();
+        stoptimer();
+    }
+}
+
+void TMainForm::edgesbuttonClick()
+{
+    find_all_edges();
+    e_label->setText(QString::number(Game.FreeTileCount));
+}
+
+void TMainForm::DrawBoard()
+{
+    QPainter painter(&imagebuffer);
+    painter.drawImage(imagebuffer.rect(), redcloth1024, redcloth1024.rect());
+    Game.BoardOriginX = Game.BoardBaseX;
+    Game.BoardOriginY = Game.BoardBaseY;
+    Game.StepX = Game.TileWidth - Game.LayerShift;
+    Game.StepY = Game.TileHeight - Game.LayerShift;
+    for (int row = 1; row <= RowCount; ++row) {
+        for (int column = 1; column <= ColumnCount; ++column) {
+            for (int layer = 1; layer <= Game.LayoutHeights[row][column]; ++layer) {
+                const int kind = Game.Board[layer][row][column];
+                if (kind == 0)
+                    continue;
+                Game.DrawX = Game.BoardOriginX + (column - 1) * Game.StepX - layer * Game.LayerShift;
+                Game.DrawY = Game.BoardOriginY + (row - 1) * Game.StepY - layer * Game.LayerShift;
+                Tiles.draw(painter, Game.DrawX, Game.DrawY, tilePictureIndex(kind, layer));
+                if (Game.SelectionState == 1 && row == Game.SelectedRow && column == Game.SelectedColumn
+                    && layer == Game.SelectedLayer)
+                    tilesetslist.draw(painter, Game.DrawX, Game.DrawY, 0);
+            }
+        }
+    }
+    painter.end();
+    PaintBox->update();
+    piecesleftedit->setText(QString::number(Game.TilesLeft));
+}

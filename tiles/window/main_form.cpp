@@ -1,0 +1,134 @@
+#include "main_form.h"
+
+#include "config_file.h"
+#include "edit_box.h"
+#include "error_box.h"
+#include "file_text_qt.h"
+#include "game_clock.h"
+#include "midi_player.h"
+#include "paint_box.h"
+#include "picture_box.h"
+#include "random_source.h"
+#include "tile_set.h"
+#include "window_picture.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPainter>
+#include <QTimer>
+
+TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
+{
+    createControls();
+    redcloth1024 = windowPicture("redcloth1024");
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate()
+{
+    const ConfigurationRead configuration = readconfiguration();
+    if (configuration.error)
+        showError(configuration.error->text);
+    nameedit->setText(fileTextToQString(configuration.values.playerName));
+    // The name keeps the file's bytes; only a typed name is stored as UTF-8.
+    Game.PlayerName = configuration.values.playerName;
+    Game.MusicAtStart = configuration.values.musicAtStart;
+    Game.DataPath = configuration.values.dataPath;
+
+    timeedit->setText(QStringLiteral("00:00"));
+
+    const TileSetLoad tileSet = loadTileSet(QString::fromLatin1(TileSetFileName), QString::fromLatin1(TileSetFileName));
+    if (tileSet.picture.isNull()) {
+        services_.errorBox->showError(tileSet.error);
+        endProgram();
+        return;
+    }
+    tilesetpage = tileSet.picture;
+
+    Game.LayerShift = 7;
+    setFixedSize(ClientWidth, ClientHeight);
+    move(10, 70);
+    PaintBox->setGeometry(13, 77, 752, 520);
+    for (QFrame* notice : {winpanel1024, losepanel1024}) {
+        notice->hide();
+        notice->move(PaintBox->x() + 136, PaintBox->y() + 180);
+    }
+    frame_ = {{
+        {windowPicture("panel_left_1024"), {0, 28}},
+        {windowPicture("panel_right_1024"), {768, 28}},
+        {windowPicture("topbambooleft1024"), {0, 0}},
+        {windowPicture("topbambooright1024"), {768, 0}},
+        {windowPicture("botbambooleft1024"), {0, 609}},
+        {windowPicture("botbambooright1024"), {768, 609}},
+    }};
+
+    Game.TileWidth = 67;
+    Game.TileHeight = 81;
+    Game.BoardBaseX = PaintBox->width() / 2 - 5 * Game.TileWidth;
+    Game.BoardBaseY = PaintBox->height() / 2 - 3 * Game.TileHeight + 3 * Game.LayerShift;
+
+    WorkBitmap = QImage(Game.TileWidth, Game.TileHeight, QImage::Format_ARGB32_Premultiplied);
+    cutTileSet(tilesetpage, WorkBitmap, tilesetslist);
+    chosenimage->resize(Game.TileWidth, Game.TileHeight);
+    tilesetpage = QImage();
+    random_ = services_.seedRandom();
+    composeTiles(tilesetslist, WorkBitmap, Tiles);
+
+    imagebuffer = QImage(PaintBox->size(), QImage::Format_RGB32);
+    imagebuffer.fill(Qt::black);
+
+    openMusic();
+
+    Game.SelectionState = 0;
+    Game.TilesLeft = 120;
+    chooseboardfirsttime();
+}
+
+void TMainForm::paintEvent(QPaintEvent*)
+{
+    if (programEnded_)
+        return;
+    QPainter painter(this);
+    for (const FramePicture& part : frame_)
+        painter.drawImage(part.place, part.picture);
+    painter.end();
+    DrawBoard();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!programEnded_) {
+        stoptimer();
+        checkhiscores();
+    }
+    if (!programEnded_) {
+        releasePictures();
+        programEnded_ = true;
+        services_.quit();
+    }
+    event->accept();
+}
+
+void TMainForm::showError(const std::string& text)
+{
+    services_.errorBox->showError(QString::fromStdString(text));
+}
+
+// Ends the program at once: nothing more is recorded, dealt or drawn.
+void TMainForm::endProgram()
+{
+    Timer1->stop();
+    releasePictures();
+    programEnded_ = true;
+    hide();
+    services_.quit();
+}
+
+void TMainForm::releasePictures()
+{
+    WorkBitmap = QImage();
+    Tiles.clear();
+    tilesetslist.clear();
+}

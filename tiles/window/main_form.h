@@ -1,0 +1,162 @@
+#pragma once
+
+// The one window of MokaruTiles: the board, the best-times table of the
+// board's layout, the clock, the selected tile, the board buttons and the
+// music buttons. Its handlers run the tile rules on `Game` and show what
+// changed. Creating the window runs FormCreate; closing it runs FormClose.
+
+#include "game_state.h"
+#include "picture_list.h"
+#include "tiles_services.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+struct EdgeCount;
+class EditBox;
+class MidiPlayer;
+class BoardPaintBox;
+class PictureBox;
+class PictureButton;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class RandomSource;
+struct ClickOutcome;
+struct HiscoresRead;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 990;
+    static constexpr int ClientHeight = 637;
+
+    explicit TMainForm(TilesServices services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // True once the program has ended: after a failed start-up, an Abort in
+    // the missing best-times message, or closing. Nothing is dealt or drawn then.
+    bool programEnded() const { return programEnded_; }
+
+    void FormCreate();
+
+    // Board start.
+    void SetBoard();
+    void chooseboardfirsttime();
+    void selectboard();
+    void finishlastboard();
+    void NewBoard_buttonClick();
+    void randomboardbuttonClick();
+    void chooseboardbuttonClick();
+
+    // Play.
+    void find_all_edges();
+    void edgesbuttonClick();
+    void PaintBoxMouseDown();
+    void PaintBoxMouseMove(int x, int y);
+    void DrawBoard();
+
+    // Clock.
+    void starttimer();
+    void Timer1Timer();
+    void stoptimer();
+
+    // Best times.
+    void readhiscores();
+    void checkhiscores();
+    void displayhiscores();
+    void nameeditChange();
+
+    // Music.
+    void musicoffbuttonClick();
+    void musiconbuttonClick();
+
+    GameState Game;
+
+    // Shown controls.
+    BoardPaintBox* PaintBox = nullptr;
+    QFrame* Panel1 = nullptr;
+    // Row i of the table is element i; element 0 is unused.
+    std::array<QLabel*, 6> hiname{};
+    std::array<QLabel*, 6> hitiles{};
+    std::array<QLabel*, 6> hitime{};
+    EditBox* layoutnumedit2 = nullptr;
+    EditBox* piecesleftedit = nullptr;
+    EditBox* nameedit = nullptr;
+    EditBox* timeedit = nullptr;
+    PictureBox* chosenimage = nullptr;
+    EditBox* remainingedit = nullptr;
+    PictureButton* musiconbutton = nullptr;
+    PictureButton* musicoffbutton = nullptr;
+    PictureButton* sameboardbutton1024 = nullptr;
+    PictureButton* randombutton1024 = nullptr;
+    PictureButton* chooseboard1024 = nullptr;
+    QSpinBox* chooseboardspin = nullptr;
+    QFrame* winpanel1024 = nullptr;
+    QFrame* losepanel1024 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Controls that handlers write or hide but that are never shown.
+    QPushButton* newboard_speedbutton = nullptr;
+    QPushButton* randomboardbutton = nullptr;
+    QPushButton* chooseboardbutton = nullptr;
+    QFrame* win_panel = nullptr;
+    QFrame* lose_panel = nullptr;
+    QPushButton* edgesbutton = nullptr;
+    EditBox* layoutnumedit = nullptr;
+    QLabel* e_label = nullptr;
+    QLabel* ve_label = nullptr;
+
+    // Pictures.
+    PictureList Tiles;
+    PictureList tilesetslist;
+    QImage WorkBitmap;
+    QImage imagebuffer;
+    QImage redcloth1024;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;  // FormPaint
+    void closeEvent(QCloseEvent* event) override;  // FormClose
+
+private:
+    struct FramePicture {
+        QImage picture;
+        QPoint place;
+    };
+
+    void createControls();
+    void createBestTimesTable();
+    void createSideControls();
+    void createBoardButtons();
+    void createNotices();
+    void createHiddenControls();
+    QFrame* createNotice(const char* name, const char* pictureName);
+
+    bool loadTilePictures();
+    void openMusic();
+    void showMusicButton(PictureButton* shown);
+
+    void dealAndStart();
+    void blankChosenImage();
+    void applyEdgeCount(const EdgeCount& count);
+    void applyClick(const ClickOutcome& outcome);
+    void applyHiscoresRead(const HiscoresRead& read);
+    void showTable(const OneBased<BestTimeEntry, 5>& table);
+    void showError(const std::string& text);
+    void endProgram();
+    void releasePictures();
+
+    TilesServices services_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<MidiPlayer> MediaPlayer1;
+    QImage tilesetpage;
+    std::array<FramePicture, 6> frame_{};
+    bool programEnded_ = false;
+};

@@ -1,0 +1,208 @@
+// The window definition: every control with its place, size and handler.
+
+#include "main_form.h"
+
+#include "edit_box.h"
+#include "paint_box.h"
+#include "picture_box.h"
+#include "picture_button.h"
+#include "window_font.h"
+#include "window_picture.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+QLabel* tableLabel(QWidget* panel, const QString& name, const QString& caption, QRect place, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(caption, panel);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setGeometry(place);
+    return label;
+}
+
+EditBox* editBox(QWidget* parent, const char* name, QRect place, int fontPixels, bool enabled)
+{
+    auto* edit = new EditBox(fontPixels, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(place);
+    edit->setEnabled(enabled);
+    return edit;
+}
+
+PictureButton* pictureButton(QWidget* parent, const char* name, const QString& words, QRect place)
+{
+    const QString pressed = QLatin1String(name) + QLatin1String("_pressed");
+    auto* button = new PictureButton(windowPicture(name), windowPicture(pressed.toLatin1().constData()), words, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    return button;
+}
+
+QPushButton* hiddenButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->hide();
+    return button;
+}
+
+QFrame* hiddenPanel(QWidget* parent, const char* name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->hide();
+    return panel;
+}
+
+} // namespace
+
+void TMainForm::createControls()
+{
+    setWindowTitle(QStringLiteral("MokaruTiles v2.09"));
+    setFont(tilesFont(WindowFontPixels));
+
+    PaintBox = new BoardPaintBox(imagebuffer, this);
+    PaintBox->setObjectName(QStringLiteral("PaintBox"));
+    connect(PaintBox, &BoardPaintBox::mouseMoved, this, &TMainForm::PaintBoxMouseMove);
+    connect(PaintBox, &BoardPaintBox::mouseDown, this, &TMainForm::PaintBoxMouseDown);
+
+    createBestTimesTable();
+    createSideControls();
+    createBoardButtons();
+    createNotices();
+    createHiddenControls();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+}
+
+void TMainForm::createBestTimesTable()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(777, 72, 195, 131);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFont(tilesFont(TableFontPixels));
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Panel1->setPalette(white);
+
+    for (int i = 1; i <= 5; ++i) {
+        const QString number = QString::number(i);
+        const int top = 24 * (i - 1);
+        hiname[i] = tableLabel(Panel1, QStringLiteral("hiname") + number, QStringLiteral("hiname") + number,
+                               QRect(6, top, 105, 25), Qt::AlignLeft);
+        hitiles[i] = tableLabel(Panel1, QStringLiteral("hitiles") + number, QStringLiteral("120"),
+                                QRect(96, top, 42, 25), Qt::AlignRight);
+        hitime[i] = tableLabel(Panel1, QStringLiteral("hitime") + number, QStringLiteral("00:00"),
+                               QRect(128, top, 62, 25), Qt::AlignRight);
+    }
+}
+
+void TMainForm::createSideControls()
+{
+    layoutnumedit2 = editBox(this, "layoutnumedit2", QRect(941, 39, 33, 26), SideFontPixels, false);
+    layoutnumedit2->setMaxLength(2);
+    piecesleftedit = editBox(this, "piecesleftedit", QRect(906, 210, 65, 26), SideFontPixels, false);
+    nameedit = editBox(this, "nameedit", QRect(890, 256, 78, 27), SideFontPixels, true);
+    nameedit->setText(QStringLiteral("no name"));
+    nameedit->setTypedLimit(8);
+    connect(nameedit, &QLineEdit::textChanged, this, &TMainForm::nameeditChange);
+    timeedit = editBox(this, "timeedit", QRect(890, 282, 78, 27), SideFontPixels, false);
+
+    chosenimage = new PictureBox(QSize(67, 81), this);
+    chosenimage->setObjectName(QStringLiteral("chosenimage"));
+    chosenimage->setGeometry(839, 355, 67, 81);
+    remainingedit = editBox(this, "remainingedit", QRect(800, 435, 20, 20), RemainingFontPixels, false);
+    remainingedit->setAlignment(Qt::AlignRight);
+
+    musiconbutton = pictureButton(this, "musiconbutton", QStringLiteral("Turn music on"), QRect(774, 475, 168, 33));
+    musicoffbutton = pictureButton(this, "musicoffbutton", QStringLiteral("Turn music off"), QRect(774, 475, 168, 33));
+    musiconbutton->hide();
+    musicoffbutton->hide();
+    connect(musiconbutton, &QAbstractButton::clicked, this, &TMainForm::musiconbuttonClick);
+    connect(musicoffbutton, &QAbstractButton::clicked, this, &TMainForm::musicoffbuttonClick);
+}
+
+void TMainForm::createBoardButtons()
+{
+    sameboardbutton1024 = pictureButton(this, "sameboardbutton1024", QStringLiteral("Retry this board"),
+                                        QRect(775, 514, 199, 26));
+    randombutton1024 = pictureButton(this, "randombutton1024", QStringLiteral("Choose random board"),
+                                     QRect(775, 543, 196, 26));
+    chooseboard1024 = pictureButton(this, "chooseboard1024", QStringLiteral("Choose board number :"),
+                                    QRect(775, 573, 168, 26));
+    connect(sameboardbutton1024, &QAbstractButton::clicked, this, &TMainForm::NewBoard_buttonClick);
+    connect(randombutton1024, &QAbstractButton::clicked, this, &TMainForm::randomboardbuttonClick);
+    connect(chooseboard1024, &QAbstractButton::clicked, this, &TMainForm::chooseboardbuttonClick);
+
+    chooseboardspin = new QSpinBox(this);
+    chooseboardspin->setObjectName(QStringLiteral("chooseboardspin"));
+    chooseboardspin->setGeometry(945, 573, 41, 26);
+    chooseboardspin->setFont(tilesFont(SideFontPixels));
+    chooseboardspin->setRange(1, LayoutCount);
+    chooseboardspin->setValue(1);
+    QPalette palette = chooseboardspin->palette();
+    palette.setColor(QPalette::Base, QColor(192, 192, 192));
+    palette.setColor(QPalette::Text, QColor(64, 0, 64));
+    chooseboardspin->setPalette(palette);
+}
+
+QFrame* TMainForm::createNotice(const char* name, const char* pictureName)
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(149, 257, 481, 161);
+    // The panel's own caption lies under the picture.
+    auto* caption = new QLabel(QStringLiteral("No more matches left"), panel);
+    caption->setGeometry(panel->rect());
+    caption->setAlignment(Qt::AlignCenter);
+    auto* picture = new QLabel(panel);
+    picture->setObjectName(QLatin1String(pictureName));
+    picture->setPixmap(QPixmap::fromImage(windowPicture(pictureName)));
+    picture->setGeometry(0, 0, 480, 160);
+    panel->hide();
+    return panel;
+}
+
+void TMainForm::createNotices()
+{
+    winpanel1024 = createNotice("winpanel1024", "winbox1024");
+    losepanel1024 = createNotice("losepanel1024", "losebox1024");
+}
+
+void TMainForm::createHiddenControls()
+{
+    newboard_speedbutton = hiddenButton(this, "newboard_speedbutton", QStringLiteral("Same board"));
+    randomboardbutton = hiddenButton(this, "randomboardbutton", QStringLiteral("Random board"));
+    chooseboardbutton = hiddenButton(this, "chooseboardbutton", QStringLiteral("Choose board"));
+    connect(newboard_speedbutton, &QPushButton::clicked, this, &TMainForm::NewBoard_buttonClick);
+    connect(randomboardbutton, &QPushButton::clicked, this, &TMainForm::randomboardbuttonClick);
+    connect(chooseboardbutton, &QPushButton::clicked, this, &TMainForm::chooseboardbuttonClick);
+
+    win_panel = hiddenPanel(this, "win_panel");
+    lose_panel = hiddenPanel(this, "lose_panel");
+
+    edgesbutton = hiddenButton(this, "edgesbutton", QStringLiteral("edges"));
+    connect(edgesbutton, &QPushButton::clicked, this, &TMainForm::edgesbuttonClick);
+
+    layoutnumedit = editBox(this, "layoutnumedit", QRect(0, 0, 121, 26), SideFontPixels, true);
+    layoutnumedit->hide();
+    e_label = new QLabel(this);
+    e_label->setObjectName(QStringLiteral("e_label"));
+    e_label->hide();
+    ve_label = new QLabel(this);
+    ve_label->setObjectName(QStringLiteral("ve_label"));
+    ve_label->hide();
+}

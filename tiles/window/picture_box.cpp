@@ -1,0 +1,16 @@
+#include "picture_box.h"
+
+#include <QPainter>
+
+PictureBox::PictureBox(QSize canvasSize, QWidget* parent)
+    : QWidget(parent), canvas_(canvasSize, QImage::Format_RGB32)
+{
+    canvas_.fill(Qt::white);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(rect(), canvas_);
+}

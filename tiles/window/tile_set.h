@@ -1,0 +1,30 @@
+#pragma once
+
+// The tile set picture and the two picture lists cut and composed from it
+// once at start-up. The set is a grid of 10 x 4 cells of one tile each: row 0
+// holds the selection mark and the bases of layers 1 to 4, rows 1 to 3 the
+// faces of the 30 kinds.
+
+#include "picture_list.h"
+
+#include <QImage>
+#include <QString>
+
+inline constexpr const char* TileSetFileName = "tileset1_1024.bmp";
+
+struct TileSetLoad {
+    QImage picture; // null when loading failed
+    QString error;  // the text for the error box
+};
+
+// Loads a Windows bitmap file.
+TileSetLoad loadTileSet(const QString& path, const QString& shownName);
+
+// Cuts the mark (0), the four bases (1..4) and the 30 faces (5..34) into
+// tilesetslist through workBitmap. Parts of cells beyond a picture smaller
+// than the grid are transparent.
+void cutTileSet(const QImage& tileSet, QImage& workBitmap, PictureList& tilesetslist);
+
+// Composes the 120 tile pictures, each face over the base of its layer:
+// picture (kind - 1) * 4 + (layer - 1).
+void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureList& tiles);

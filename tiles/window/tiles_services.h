@@ -1,0 +1,30 @@
+#pragma once
+
+// What the tile game's window needs from outside: where its files are, how it
+// reports errors, its clock, its one random generator, its music player and
+// how it ends the program. The program passes the real ones; tests pass
+// stand-ins.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class ErrorBox;
+class MidiPlayer;
+class RandomSource;
+class TimeSource;
+
+struct TilesServices {
+    // Files named without a folder are looked up here; empty means the
+    // process's working folder.
+    std::string workingFolder;
+    ErrorBox* errorBox = nullptr;
+    TimeSource* clock = nullptr;
+    // Makes the generator, seeded from the time of day, at the start-up step
+    // where the tile pictures are built.
+    std::function<std::unique_ptr<RandomSource>()> seedRandom;
+    // Makes the player when the music file is there.
+    std::function<std::unique_ptr<MidiPlayer>()> createMidiPlayer;
+    // Ends the program's message loop.
+    std::function<void()> quit;
+};

@@ -1,0 +1,9 @@
+#include "window_font.h"
+
+QFont tilesFont(int pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}

@@ -1,0 +1,8 @@
+#include "window_picture.h"
+
+#include <QString>
+
+QImage windowPicture(const char* name)
+{
+    return QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
+}

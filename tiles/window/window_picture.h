@@ -1,0 +1,9 @@
+#pragma once
+
+// Pictures the program carries: the window frame, the board background, the
+// picture buttons and the win and lose notices.
+
+#include <QImage>
+
+// The carried picture of that name (without ".png"); null when absent.
+QImage windowPicture(const char* name);
