@@ -17,6 +17,8 @@ public:
     // still the text the edit started from.
     State validate(QString& input, int& position) const override
     {
+        if (!edit_.playerEditing())
+            return Acceptable;
         const LimitedEdit limited = limitedEdit(edit_.committedText(), input, limit_);
         if (limited.text != input) {
             input = limited.text;
@@ -57,6 +59,37 @@ void EditBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     deselect();
+}
+
+// Marks the handling of one event of the player's as a player edit.
+struct EditBox::PlayerEdit {
+    explicit PlayerEdit(EditBox& edit) : edit_(edit) { ++edit_.playerEditing_; }
+    ~PlayerEdit() { --edit_.playerEditing_; }
+    EditBox& edit_;
+};
+
+void EditBox::keyPressEvent(QKeyEvent* event)
+{
+    const PlayerEdit edit(*this);
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const PlayerEdit edit(*this);
+    QLineEdit::inputMethodEvent(event);
+}
+
+void EditBox::dropEvent(QDropEvent* event)
+{
+    const PlayerEdit edit(*this);
+    QLineEdit::dropEvent(event);
+}
+
+void EditBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    const PlayerEdit edit(*this);
+    QLineEdit::contextMenuEvent(event);
 }
 
 LimitedEdit limitedEdit(const QString& before, const QString& edited, int limit)

@@ -15,12 +15,22 @@ public:
 
     // The text before the edit in progress.
     const QString& committedText() const { return committed_; }
+    // Whether the text is being changed by the player rather than the program.
+    bool playerEditing() const { return playerEditing_ > 0; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // Every way the player changes the text passes through one of these.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    struct PlayerEdit;
+
     QString committed_;
+    int playerEditing_ = 0;
 };
 
 struct LimitedEdit {

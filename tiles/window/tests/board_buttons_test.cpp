@@ -1,0 +1,172 @@
+#include "window_fixture.h"
+
+#include "layout_catalogue.h"
+#include "picture_button.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+class BoardButtons : public WindowTest {
+protected:
+    // Plays one pair on the board in play and lets 75 seconds pass.
+    void playOnePair()
+    {
+        placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {3}}});
+        form->Game.TilesLeft = 100;
+        clickPile(2, 2);
+        clickPile(4, 4);
+        clock.seconds += 75;
+        form->Timer1Timer();
+        restoreLayout();
+    }
+    // Puts the heights of the layout in play back, which the piles above replaced.
+    void restoreLayout() { form->Game.LayoutHeights = LayoutCatalogue[form->Game.LayoutNumber]; }
+    void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+};
+
+TEST_F(BoardButtons, RetryOffersTheResultThenDealsTheSameLayoutAgain)
+{
+    open();
+    const int layout = form->Game.LayoutNumber;
+    playOnePair();
+    press(form->sameboardbutton1024);
+
+    EXPECT_EQ(bestTimes(layout).substr(0, 25), "Player\r\n98\r\n01:15\r\n75\r\n--");
+    EXPECT_EQ(form->Game.LayoutNumber, layout);
+    EXPECT_EQ(form->Game.TilesLeft, 120);
+    EXPECT_EQ(form->hiname[1]->text(), QStringLiteral("Player")) << "the board start reads the new table";
+    EXPECT_EQ(form->hitime[1]->text(), QStringLiteral("01:15"));
+    EXPECT_EQ(form->timeedit->text(), QStringLiteral("00:00"));
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Game.SelectionState, 0);
+}
+
+TEST_F(BoardButtons, ChosenBoardTakesTheLayoutFromTheSpinBox)
+{
+    open();
+    const int played = form->Game.LayoutNumber;
+    const int chosen = played == 5 ? 6 : 5;
+    writeBestTimes(chosen, record("Chosen", 10, "03:00", 180) + defaultTable());
+    playOnePair();
+    form->chooseboardspin->setValue(chosen);
+    press(form->chooseboard1024);
+
+    EXPECT_EQ(bestTimes(played).substr(0, 8), "Player\r\n");
+    EXPECT_EQ(form->Game.LayoutNumber, chosen);
+    EXPECT_EQ(form->layoutnumedit2->text(), QString::number(chosen));
+    EXPECT_EQ(form->hiname[1]->text(), QStringLiteral("Chosen"));
+    int tiles = 0;
+    for (int row = 1; row <= RowCount; ++row)
+        for (int column = 1; column <= ColumnCount; ++column)
+            tiles += form->Game.LayoutHeights[row][column];
+    EXPECT_EQ(tiles, 120);
+}
+
+TEST_F(BoardButtons, RandomBoardOffersTheResultAndDealsALayoutDrawnAtRandom)
+{
+    open();
+    const int played = form->Game.LayoutNumber;
+    playOnePair();
+    press(form->randombutton1024);
+    EXPECT_EQ(bestTimes(played).substr(0, 8), "Player\r\n");
+    EXPECT_EQ(form->chooseboardspin->value(), form->Game.LayoutNumber);
+    EXPECT_EQ(form->Game.TilesLeft, 120);
+}
+
+TEST_F(BoardButtons, NewBoardHidesTheNoticesAndDropsTheSelection)
+{
+    open();
+    placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 1, {7}}});
+    clickPile(1, 1);
+    form->winpanel1024->show();
+    form->losepanel1024->show();
+    restoreLayout();
+    press(form->sameboardbutton1024);
+    EXPECT_FALSE(form->winpanel1024->isVisible());
+    EXPECT_FALSE(form->losepanel1024->isVisible());
+    EXPECT_EQ(form->Game.SelectionState, 0);
+    EXPECT_EQ(form->remainingedit->text(), QString());
+    EXPECT_EQ(chosenPixel(QPoint(33, 40)), QColor(192, 192, 192));
+}
+
+TEST_F(BoardButtons, UntouchedBoardIsNeverEntered)
+{
+    open();
+    const int layout = form->Game.LayoutNumber;
+    press(form->sameboardbutton1024);
+    form->close();
+    EXPECT_EQ(bestTimes(layout), defaultTable());
+}
+
+TEST_F(BoardButtons, WonBoardIsRecordedWithTheTimeItEndedAt)
+{
+    open();
+    const int layout = form->Game.LayoutNumber;
+    clock.seconds += 30;
+    form->Timer1Timer();
+    placePiles({{2, 2, {5}}, {4, 4, {5}}});
+    clickPile(2, 2);
+    clickPile(4, 4);
+    restoreLayout();
+    clock.seconds += 500;
+    press(form->sameboardbutton1024);
+    EXPECT_EQ(bestTimes(layout).substr(0, 22), "Player\r\n0\r\n00:30\r\n30\r\n");
+}
+
+TEST_F(BoardButtons, ClosingTheWindowOffersTheResultAndEndsTheProgram)
+{
+    open();
+    const int layout = form->Game.LayoutNumber;
+    playOnePair();
+    form->nameedit->setText(QStringLiteral("Kenshin"));
+    form->close();
+    EXPECT_EQ(bestTimes(layout).substr(0, 9), "Kenshin\r\n");
+    EXPECT_TRUE(form->programEnded());
+    EXPECT_EQ(quitCalls, 1);
+}
+
+TEST_F(BoardButtons, BestTimesFileThatCannotBeRankedIsReportedAndTheNextBoardStillStarts)
+{
+    open();
+    const int layout = form->Game.LayoutNumber;
+    writeBestTimes(layout, record("Short file", 0, "00:01", 1));
+    playOnePair();
+    press(form->sameboardbutton1024);
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
+    EXPECT_EQ(bestTimes(layout), record("Short file", 0, "00:01", 1));
+    EXPECT_EQ(form->Game.TilesLeft, 120);
+    EXPECT_TRUE(form->Timer1->isActive());
+}
+
+TEST_F(BoardButtons, BestTimesFileWithATextForANumberIsReportedAndLeftAsItWas)
+{
+    open();
+    const int layout = form->Game.LayoutNumber;
+    const std::string damaged = record("Broken", 0, "00:01", 1) + "Odd\r\n12a\r\n00:02\r\n2\r\n--\r\n";
+    writeBestTimes(layout, damaged);
+    playOnePair();
+    form->close();
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("'12a' is not a valid integer value.")});
+    EXPECT_EQ(bestTimes(layout), damaged);
+    EXPECT_TRUE(form->programEnded());
+}
+
+TEST_F(BoardButtons, MissingBestTimesFileAtTheNextBoardAbortsWithoutDealing)
+{
+    open();
+    const int layout = form->Game.LayoutNumber;
+    playOnePair();
+    std::filesystem::remove("hi_layout" + std::to_string(layout) + ".hi");
+    press(form->sameboardbutton1024);
+    EXPECT_EQ(errors.abortCaptions.size(), 1);
+    EXPECT_TRUE(form->programEnded());
+    EXPECT_EQ(quitCalls, 1);
+    EXPECT_EQ(form->Game.TilesLeft, 98) << "nothing more is dealt";
+    EXPECT_FALSE(std::filesystem::exists("hi_layout" + std::to_string(layout) + ".hi"));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+using NameBox = WindowTest;
+
+// Types the text one character at a time, as a keyboard with those keys would.
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+TEST_F(NameBox, TakesAtMostEightTypedCharactersAndStoresThemAsUtf8)
+{
+    open();
+    form->nameedit->clear();
+    type(form->nameedit, QStringLiteral("Hattori Hanzo"));
+    EXPECT_EQ(form->nameedit->text(), QStringLiteral("Hattori "));
+    form->nameedit->clear();
+    type(form->nameedit, QStringLiteral("Ōkuni"));
+    EXPECT_EQ(form->Game.PlayerName, "\xc5\x8ckuni");
+}
+
+TEST_F(NameBox, LongerNameFromTheConfigurationCanBeShortenedButNotLengthened)
+{
+    writeConfiguration("Takeda Shingen", "0", "");
+    open();
+    form->nameedit->setFocus();
+    form->nameedit->end(false);
+    QTest::keyClick(form->nameedit, Qt::Key_X);
+    EXPECT_EQ(form->nameedit->text(), QStringLiteral("Takeda Shingen"));
+    QTest::keyClick(form->nameedit, Qt::Key_Backspace);
+    EXPECT_EQ(form->nameedit->text(), QStringLiteral("Takeda Shinge"));
+    EXPECT_EQ(form->Game.PlayerName, "Takeda Shinge");
+}
+
+TEST(TypedLimit, CutsTheInsertedCharactersToWhatFits)
+{
+    struct Case {
+        QString before;
+        QString edited;
+        QString result;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Hanzo"), QStringLiteral("Hanzo H"), QStringLiteral("Hanzo H")},
+        {QString(), QStringLiteral("Alexander the Great"), QStringLiteral("Alexande")},
+        {QStringLiteral("Ab"), QStringLiteral("AXYZXYZXYZb"), QStringLiteral("AXYZXYZb")},
+        {QStringLiteral("Takeda Shingen"), QStringLiteral("Takeda Shingenx"), QStringLiteral("Takeda Shingen")},
+        {QStringLiteral("Takeda Shingen"), QStringLiteral("Takeda"), QStringLiteral("Takeda")},
+        {QStringLiteral("1234567"), QStringLiteral("1234567\U0001F38E\U0001F38E"), QStringLiteral("1234567\U0001F38E")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(limitedEdit(c.before, c.edited, 8).text, c.result) << c.edited.toStdString();
+    EXPECT_EQ(limitedEdit(QStringLiteral("Ab"), QStringLiteral("AXYZXYZXYZb"), 8).cursor, 7);
+}
+
+TEST_F(NameBox, TableShowsNamesAsPlainTextCutToTwelveCharacters)
+{
+    for (int layout = 1; layout <= 16; ++layout)
+        writeBestTimes(layout, record("<b>Oda</b> Nobunaga", 2, "01:00", 60) + record("Tōdō Takatora X", 4, "01:00", 60)
+                                   + record("M\xe9lanie caf\xe9s", 6, "01:00", 60) + record("", 8, "01:00", 60)
+                                   + record("no name", 120, "60:00", 3600));
+    open();
+    EXPECT_EQ(form->hiname[1]->text(), QStringLiteral("<b>Oda</b> N"));
+    EXPECT_EQ(form->hiname[1]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(form->hiname[2]->text(), QStringLiteral("Tōdō Takatora").left(12));
+    EXPECT_EQ(form->hiname[3]->text(), QStringLiteral("Mélanie café"));
+    EXPECT_EQ(form->hiname[4]->text(), QString());
+}
+
+} // namespace

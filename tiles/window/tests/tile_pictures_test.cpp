@@ -1,0 +1,70 @@
+#include "window_fixture.h"
+
+#include "tile_picture.h"
+#include "tile_set.h"
+
+namespace {
+
+QColor pictureColour(const PictureList& list, int index, QPoint at)
+{
+    return list.at(index).pixelColor(at);
+}
+
+constexpr QPoint FaceMiddle(33, 40);
+constexpr QPoint BaseOnly(5, 5);
+constexpr QPoint Corner(0, 0);
+
+TEST(TilePictures, EachKindOnEachLayerIsItsFaceOverTheBaseOfThatLayer)
+{
+    QImage work(67, 81, QImage::Format_ARGB32_Premultiplied);
+    PictureList cells;
+    PictureList tiles;
+    cutTileSet(testTileSet(), work, cells);
+    composeTiles(cells, work, tiles);
+    ASSERT_EQ(cells.count(), 35);
+    ASSERT_EQ(tiles.count(), 120);
+
+    struct Case {
+        int kind;
+        int layer;
+        int picture;
+    };
+    for (const Case c : {Case{1, 1, 0}, Case{1, 4, 3}, Case{2, 1, 4}, Case{11, 2, 41}, Case{30, 4, 119}}) {
+        ASSERT_EQ(tilePictureIndex(c.kind, c.layer), c.picture);
+        EXPECT_EQ(pictureColour(tiles, c.picture, FaceMiddle), faceColour(c.kind)) << "kind " << c.kind;
+        EXPECT_EQ(pictureColour(tiles, c.picture, BaseOnly), baseColour(c.layer)) << "kind " << c.kind;
+        EXPECT_EQ(tiles.at(c.picture).pixelColor(Corner).alpha(), 0) << "magenta in base and face is see-through";
+    }
+    EXPECT_EQ(pictureColour(cells, 0, QPoint(1, 1)), markColour());
+    EXPECT_EQ(cells.at(0).pixelColor(FaceMiddle).alpha(), 0) << "the mark leaves the tile under it visible";
+}
+
+TEST(TilePictures, CellsBeyondASmallerTileSetAreTransparent)
+{
+    QImage work(67, 81, QImage::Format_ARGB32_Premultiplied);
+    PictureList cells;
+    PictureList tiles;
+    cutTileSet(testTileSet(670, 200), work, cells);
+    composeTiles(cells, work, tiles);
+    ASSERT_EQ(tiles.count(), 120);
+    EXPECT_EQ(pictureColour(tiles, tilePictureIndex(10, 1), FaceMiddle), faceColour(10));
+    EXPECT_EQ(pictureColour(tiles, tilePictureIndex(30, 1), FaceMiddle), baseColour(1))
+        << "the face of kind 30 lies beyond the picture";
+    EXPECT_EQ(pictureColour(tiles, tilePictureIndex(20, 3), BaseOnly), baseColour(3));
+}
+
+TEST(TilePictures, LoadingReportsAMissingFileByNameAndAnythingElseAsNotABitmap)
+{
+    TempFolder folder;
+    EXPECT_EQ(loadTileSet(QString::fromStdString(folder.file("none.bmp")), QStringLiteral("none.bmp")).error,
+              QStringLiteral("Cannot open file none.bmp"));
+    folder.write("empty.bmp", "");
+    EXPECT_EQ(loadTileSet(QString::fromStdString(folder.file("empty.bmp")), QStringLiteral("empty.bmp")).error,
+              QStringLiteral("Bitmap image is not valid"));
+    ASSERT_TRUE(testTileSet().save(QString::fromStdString(folder.file("set.bmp")), "BMP"));
+    const TileSetLoad loaded = loadTileSet(QString::fromStdString(folder.file("set.bmp")), QStringLiteral("set.bmp"));
+    EXPECT_TRUE(loaded.error.isEmpty());
+    EXPECT_EQ(loaded.picture.size(), QSize(670, 324));
+}
+
+} // namespace

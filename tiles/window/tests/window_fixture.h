@@ -1,0 +1,225 @@
+#pragma once
+
+// A working folder with the files the tile game reads, and the window opened
+// in it with stand-ins for the error box, the clock, the random generator and
+// the music player.
+
+#include "edit_box.h"
+#include "game_clock.h"
+#include "main_form.h"
+#include "midi_player.h"
+#include "paint_box.h"
+#include "picture_box.h"
+#include "picture_button.h"
+#include "random_source.h"
+#include "recording_error_box.h"
+#include "temp_folder.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Colours of the test tile set: every cell is one flat colour on magenta.
+inline QColor markColour() { return QColor(255, 255, 0); }
+inline QColor baseColour(int layer) { return QColor(40 * layer, 90, 90); }
+inline QColor faceColour(int kind) { return QColor(8 * kind, 250 - 8 * kind, 160); }
+
+// A tile set of the given size: the mark is a frame three pixels wide round
+// its cell, each base fills its cell but for a magenta corner, each face is a
+// 21 x 21 square in the middle of its cell.
+inline QImage testTileSet(int width = 670, int height = 324)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 255));
+    auto cell = [&](int row, int column, QRect inCell, QColor colour) {
+        for (int y = inCell.top(); y <= inCell.bottom(); ++y) {
+            for (int x = inCell.left(); x <= inCell.right(); ++x) {
+                const int px = column * 67 + x;
+                const int py = row * 81 + y;
+                if (px < width && py < height)
+                    picture.setPixelColor(px, py, colour);
+            }
+        }
+    };
+    cell(0, 0, QRect(0, 0, 67, 3), markColour());
+    cell(0, 0, QRect(0, 78, 67, 3), markColour());
+    cell(0, 0, QRect(0, 0, 3, 81), markColour());
+    cell(0, 0, QRect(64, 0, 3, 81), markColour());
+    for (int layer = 1; layer <= 4; ++layer) {
+        cell(0, layer, QRect(1, 0, 66, 81), baseColour(layer));
+        cell(0, layer, QRect(0, 1, 1, 80), baseColour(layer));
+    }
+    for (int kind = 1; kind <= 30; ++kind)
+        cell(1 + (kind - 1) / 10, (kind - 1) % 10, QRect(23, 30, 21, 21), faceColour(kind));
+    return picture;
+}
+
+// A point in the middle of the face of a tile drawn at layer, row, column.
+inline QPoint faceCentre(int layer, int row, int column)
+{
+    return {41 + 60 * (column - 1) - 7 * layer + 33, 38 + 74 * (row - 1) - 7 * layer + 40};
+}
+
+// A point well inside the cell of a pile, where no neighbour reaches.
+inline QPoint cellCentre(int row, int column)
+{
+    return {41 + 60 * (column - 1) + 30, 38 + 74 * (row - 1) + 37};
+}
+
+class SettableClock final : public TimeSource {
+public:
+    ClockReading now() override
+    {
+        return {static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60), seconds};
+    }
+    std::int64_t seconds = 36000;
+};
+
+class RecordingMidiPlayer final : public MidiPlayer {
+public:
+    explicit RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<std::string> openError)
+        : calls_(calls), openError_(std::move(openError)) {}
+    void setFileName(const std::string& path) override { calls_.push_back("setFileName " + path); }
+    std::optional<std::string> open() override
+    {
+        calls_.push_back("open");
+        return openError_;
+    }
+    void play() override { calls_.push_back("play"); }
+    void stop() override { calls_.push_back("stop"); }
+    void rewind() override { calls_.push_back("rewind"); }
+
+private:
+    std::vector<std::string>& calls_;
+    std::optional<std::string> openError_;
+};
+
+struct Pile {
+    int row;
+    int column;
+    std::vector<int> kinds; // bottom first
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousFolder_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path());
+        writeConfiguration("Player", "0", "");
+        for (int layout = 1; layout <= LayoutCount; ++layout)
+            writeBestTimes(layout, defaultTable());
+        ASSERT_TRUE(testTileSet().save(QStringLiteral("tileset1_1024.bmp"), "BMP"));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        std::filesystem::current_path(previousFolder_);
+    }
+
+    static std::string record(const std::string& name, int tiles, const std::string& time, int seconds)
+    {
+        return name + "\r\n" + std::to_string(tiles) + "\r\n" + time + "\r\n" + std::to_string(seconds) + "\r\n--\r\n";
+    }
+    static std::string defaultTable()
+    {
+        std::string table;
+        for (int i = 1; i <= 5; ++i)
+            table += record("no name", 120, "60:00", 3600);
+        return table;
+    }
+
+    void writeConfiguration(const std::string& name, const std::string& music, const std::string& dataPath)
+    {
+        folder.write("mt_config.txt", "MokaruTiles settings\r\n\r\n\r\n" + name + "\r\n\r\n\r\n" + music + "\r\n\r\n\r\n"
+                                          + dataPath + "\r\n");
+    }
+    void writeBestTimes(int layout, const std::string& bytes)
+    {
+        folder.write("hi_layout" + std::to_string(layout) + ".hi", bytes);
+    }
+    std::string bestTimes(int layout) const { return folder.read("hi_layout" + std::to_string(layout) + ".hi"); }
+
+    // Opens the window; the first board is dealt with a generator of a fixed seed.
+    void open(std::uint32_t seed = 7)
+    {
+        TilesServices services;
+        services.errorBox = &errors;
+        services.clock = &clock;
+        services.seedRandom = [seed] { return std::make_unique<Mt19937Random>(seed); };
+        services.createMidiPlayer = [this] { return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError); };
+        services.quit = [this] { ++quitCalls; };
+        form = std::make_unique<TMainForm>(std::move(services));
+        if (!form->programEnded()) {
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        }
+    }
+
+    // Replaces the board in play by these piles and draws it.
+    void placePiles(std::initializer_list<Pile> piles)
+    {
+        GameState& game = form->Game;
+        game.Board = {};
+        game.LayoutHeights = {};
+        game.RemainingPerKind = {};
+        game.TilesLeft = 0;
+        for (const Pile& pile : piles) {
+            int layer = 0;
+            for (const int kind : pile.kinds) {
+                game.Board[++layer][pile.row][pile.column] = static_cast<TileKind>(kind);
+                game.RemainingPerKind[kind] += 1;
+                game.TilesLeft += 1;
+            }
+            game.LayoutHeights[pile.row][pile.column] = static_cast<std::uint8_t>(layer);
+        }
+        form->DrawBoard();
+    }
+
+    // Moves the pointer onto the board (stepping beside the point first, since
+    // a move to the last position is dropped) and presses a button there.
+    void pointAt(QPoint at)
+    {
+        QTest::mouseMove(form->PaintBox, at + QPoint(1, 1));
+        QTest::mouseMove(form->PaintBox, at);
+    }
+    void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        pointAt(at);
+        QTest::mouseClick(form->PaintBox, button, {}, at);
+    }
+    void clickPile(int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        clickAt(cellCentre(row, column), button);
+    }
+
+    QColor boardPixel(QPoint at) const { return form->PaintBox->grab().toImage().pixelColor(at); }
+    QColor chosenPixel(QPoint at) const { return form->chosenimage->grab().toImage().pixelColor(at); }
+
+    TempFolder folder;
+    RecordingErrorBox errors;
+    SettableClock clock;
+    std::vector<std::string> musicCalls;
+    std::optional<std::string> musicOpenError;
+    int quitCalls = 0;
+    std::unique_ptr<TMainForm> form;
+
+private:
+    std::filesystem::path previousFolder_;
+};
