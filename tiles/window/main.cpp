@@ -1,8 +1,7 @@
 #include "error_box.h"
 #include "game_clock.h"
 #include "main_form.h"
-#include "midi_player.h"
-#include "random_source.h"
+#include "system_services.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,14 +15,7 @@ int main(int argc, char* argv[])
 
     MessageBoxErrorBox errorBox;
     SystemTimeSource clock;
-    TilesServices services;
-    services.errorBox = &errorBox;
-    services.clock = &clock;
-    services.seedRandom = [] { return std::make_unique<Mt19937Random>(Mt19937Random::seededFromTimeOfDay()); };
-    services.createMidiPlayer = [] { return createSystemMidiPlayer(); };
-    services.quit = [] { QCoreApplication::quit(); };
-
-    TMainForm form(std::move(services));
+    TMainForm form(systemServices(errorBox, clock));
     if (form.programEnded())
         return 0;
     form.show();

@@ -1,0 +1,78 @@
+// Drawing the whole board and following the pointer, on a full deal with the
+// real tile set, in the real window offscreen.
+
+#include "error_box.h"
+#include "game_clock.h"
+#include "main_form.h"
+#include "paint_box.h"
+#include "system_services.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSpinBox>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class SilentErrorBox final : public ErrorBox {
+public:
+    void showError(const QString&) override {}
+    bool askAbort(const QString&, const QString&) override { return false; }
+};
+
+// One window on a fresh deal, opened in the prepared working folder.
+TMainForm& window()
+{
+    static SilentErrorBox errors;
+    static SystemTimeSource clock;
+    static std::unique_ptr<TMainForm> form = [] {
+        std::filesystem::current_path(MOKARU_RUN_FOLDER);
+        TilesServices services = systemServices(errors, clock);
+        services.quit = [] {};
+        return std::make_unique<TMainForm>(std::move(services));
+    }();
+    return *form;
+}
+
+void DrawBoardOf120Tiles(benchmark::State& state)
+{
+    TMainForm& form = window();
+    form.chooseboardspin->setValue(14);
+    form.chooseboardbuttonClick();
+    for (auto _ : state)
+        form.DrawBoard();
+    state.counters["tiles"] = form.Game.TilesLeft;
+}
+BENCHMARK(DrawBoardOf120Tiles)->Unit(benchmark::kMicrosecond);
+
+void PointerMovementOverTheBoard(benchmark::State& state)
+{
+    TMainForm& form = window();
+    int step = 0;
+    for (auto _ : state) {
+        // Walk a diagonal across the board so that each move lands on another pixel.
+        const QPointF at(20 + step % 700, 20 + (step * 7) % 480);
+        QMouseEvent move(QEvent::MouseMove, at, form.PaintBox->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form.PaintBox, &move);
+        ++step;
+    }
+}
+BENCHMARK(PointerMovementOverTheBoard)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

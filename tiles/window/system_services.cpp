@@ -1,0 +1,17 @@
+#include "system_services.h"
+
+#include "midi_player.h"
+#include "random_source.h"
+
+#include <QCoreApplication>
+
+TilesServices systemServices(ErrorBox& errorBox, TimeSource& clock)
+{
+    TilesServices services;
+    services.errorBox = &errorBox;
+    services.clock = &clock;
+    services.seedRandom = [] { return std::make_unique<Mt19937Random>(Mt19937Random::seededFromTimeOfDay()); };
+    services.createMidiPlayer = [] { return createSystemMidiPlayer(); };
+    services.quit = [] { QCoreApplication::quit(); };
+    return services;
+}
