@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,9 +22,11 @@ std::string shortMidiFileBytes()
     return header + "MTrk\0\0\0"s + static_cast<char>(length) + track;
 }
 
+// ctest runs tests side by side, each in its own process: the process number
+// keeps one test from reading a file that another is writing.
 std::string writeShortMidiFile(const std::string& name)
 {
-    const auto path = std::filesystem::path(testing::TempDir()) / name;
+    const auto path = std::filesystem::path(testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary) << shortMidiFileBytes();
     return path.string();
 }
