@@ -1,0 +1,65 @@
+// Screenshots of the reference viewer showing each of the three documents,
+// opened through the calculator's own buttons on the display
+// (scripts/take-screenshots.sh gives it a virtual one).
+//   take_calculator_screenshots <folder for the pictures>
+
+#include "about_form.h"
+#include "error_box.h"
+#include "main_form.h"
+#include "units_form.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+class PrintingErrorBox final : public ErrorBox {
+public:
+    void showError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(errorBoxText(text))); }
+    bool askAbort(const QString&, const QString&) override { return true; }
+};
+
+bool capture(QWidget& window, const QString& path)
+{
+    QTest::qWait(300);
+    return window.screen()->grabWindow(window.winId()).save(path);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mokaru Battlefield Calculator"));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: take_calculator_screenshots <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+
+    PrintingErrorBox errorBox;
+    TMainForm mainForm(errorBox);
+    TUnitsForm unitsForm;
+    TAboutForm aboutForm(&mainForm);
+    mainForm.setReferenceWindows(&unitsForm, &aboutForm);
+    mainForm.show();
+    if (!QTest::qWaitForWindowExposed(&mainForm))
+        return 1;
+
+    const struct {
+        QPushButton* button;
+        const char* picture;
+    } documents[] = {{mainForm.Button1, "units-document.png"},
+                     {mainForm.Button2, "buildings-document.png"},
+                     {mainForm.Button3, "tips-document.png"}};
+    for (const auto& document : documents) {
+        QTest::mouseClick(document.button, Qt::LeftButton);
+        if (!QTest::qWaitForWindowExposed(&unitsForm) || !capture(unitsForm, folder + QLatin1String(document.picture)))
+            return 1;
+    }
+    return 0;
+}
