@@ -2,16 +2,14 @@
 #include "game_clock.h"
 #include "main_form.h"
 #include "system_services.h"
+#include "tiles_application.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The title captions the error boxes; the window keeps its own caption.
-    QApplication::setApplicationName(QStringLiteral("Mokaru Tiles"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_tiles.png")));
+    setUpTilesApplication();
 
     MessageBoxErrorBox errorBox;
     SystemTimeSource clock;

@@ -7,9 +7,9 @@
 #include "game_clock.h"
 #include "main_form.h"
 #include "system_services.h"
+#include "tiles_application.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <sys/resource.h>
 
@@ -50,8 +50,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Mokaru Tiles"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_tiles.png")));
+    setUpTilesApplication();
 
     MessageBoxErrorBox errorBox;
     SystemTimeSource clock;

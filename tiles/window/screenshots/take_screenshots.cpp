@@ -9,12 +9,11 @@
 #include "game_clock.h"
 #include "main_form.h"
 #include "paint_box.h"
-#include "random_source.h"
 #include "system_services.h"
+#include "tiles_application.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -103,7 +102,7 @@ void save(TMainForm& form, const QString& folder, const char* name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Mokaru Tiles"));
+    setUpTilesApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: take_screenshots <folder>\n");
         return 2;
