@@ -15,8 +15,9 @@ namespace {
 constexpr int ClientWidth = 234;
 constexpr int ClientHeight = 450;
 constexpr int RowHeight = 20;
-// Wide enough for "00:00" in the window font, whose figures are wider than
-// those of the font the table was first drawn for.
+// Wide enough for "120" and "00:00" in the window font, whose figures are
+// wider than those of the font the table was first drawn for.
+constexpr int TilesWidth = 32;
 constexpr int TimeWidth = 46;
 
 int rowTop(int row)
@@ -24,11 +25,11 @@ int rowTop(int row)
     return 8 + 24 * (row - 1);
 }
 
+// Condensed, so that names fit their narrow column, and with lining figures,
+// which read at a glance in a table of numbers.
 QFont windowFont()
 {
-    QFont font;
-    // Families after the first stand in where Vollkorn is not installed.
-    font.setFamilies({QStringLiteral("Vollkorn"), QStringLiteral("DejaVu Serif")});
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(16);
     font.setBold(true);
     return font;
@@ -63,7 +64,7 @@ void TForm1::createControls()
         const QString number = QString::number(i);
         Label[i] = createLabel(QStringLiteral("Label") + number, number, 8, rowTop(i), 0);
         name[i] = createLabel(QStringLiteral("name") + number, QStringLiteral("no name"), 40, rowTop(i), 73);
-        tiles[i] = createLabel(QStringLiteral("tiles") + number, QStringLiteral("120"), 128, rowTop(i), 27);
+        tiles[i] = createLabel(QStringLiteral("tiles") + number, QStringLiteral("120"), 128, rowTop(i), TilesWidth);
         time[i] = createLabel(QStringLiteral("time") + number, QStringLiteral("60:00"), 184, rowTop(i), TimeWidth);
     }
 

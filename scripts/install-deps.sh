@@ -11,7 +11,7 @@ PACKAGES="
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick sox
-  fonts-dejavu-core fonts-vollkorn fonts-ipafont-mincho
+  fonts-dejavu-core fonts-dejavu-extra fonts-vollkorn fonts-ipafont-mincho
 "
 
 missing=""

@@ -84,7 +84,7 @@ TEST_F(LeadersWindow, HasItsControlsWhereTheTablePutsThem)
     EXPECT_EQ(form->updatebutton->geometry(), QRect(0, 416, 233, 33));
     EXPECT_EQ(form->updatebutton->text(), QStringLiteral("Update"));
     EXPECT_EQ(form->name[16]->geometry(), QRect(40, 368, 73, 20));
-    EXPECT_EQ(form->tiles[1]->geometry(), QRect(128, 8, 27, 20));
+    EXPECT_EQ(form->tiles[1]->geometry(), QRect(128, 8, 32, 20));
     EXPECT_EQ(form->time[2]->geometry(), QRect(184, 32, 46, 20));
     // Every time the game writes fits its label; only names are clipped.
     const QFontMetrics metrics(form->time[2]->font());
