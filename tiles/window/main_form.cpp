@@ -103,6 +103,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         stoptimer();
         checkhiscores();
     }
+    // An Abort in the ranking's missing-file message has ended the program already.
     if (!programEnded_) {
         releasePictures();
         programEnded_ = true;
