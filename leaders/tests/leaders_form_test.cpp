@@ -4,7 +4,6 @@
 #include "recording_error_box.h"
 #include "temp_folder.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QFontMetrics>
@@ -213,12 +212,3 @@ TEST_F(LeadersWindow, ShowsAResultTheGameRanked)
 }
 
 } // namespace
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -45,19 +45,11 @@ void TMainForm::applyHiscoresRead(const HiscoresRead& read)
 void TMainForm::checkhiscores()
 {
     const HiscoresCheck check = ::checkhiscores(Game, askThrough(*services_.errorBox));
-    switch (check.read.status) {
-    case HiscoresStatus::Loaded:
+    // The table shown is the one the ranking read, not the one it may have written.
+    if (check.read.status == HiscoresStatus::Loaded)
         showTable(check.tableRead);
-        break;
-    case HiscoresStatus::Missing:
-        break;
-    case HiscoresStatus::Aborted:
-        endProgram();
-        return;
-    case HiscoresStatus::Failed:
-        showError(check.read.errorText);
-        return;
-    }
+    else
+        applyHiscoresRead(check.read);
     if (check.ranking == RankingStatus::ConversionFailed || check.ranking == RankingStatus::WriteFailed)
         showError(check.errorText);
 }

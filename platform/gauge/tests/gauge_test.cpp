@@ -1,6 +1,5 @@
 #include "gauge.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -34,14 +33,4 @@ TEST(Gauge, WritesThePercentageInBoldSixteenPixels)
     Gauge gauge;
     EXPECT_TRUE(gauge.font().bold());
     EXPECT_EQ(gauge.font().pixelSize(), 16);
-}
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

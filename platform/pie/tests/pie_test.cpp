@@ -1,6 +1,5 @@
 #include "pie.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -30,14 +29,4 @@ TEST(Pie, OutlinesTheWedgeInBlack)
     // The leftmost point of the ellipse lies on the wedge's curved edge; antialiasing
     // blends the outline with the fill, so it is dark rather than exactly black.
     EXPECT_LT(image.pixelColor(0, 32).lightness(), 64);
-}
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
