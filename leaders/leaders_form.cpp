@@ -1,6 +1,6 @@
 #include "leaders_form.h"
 
-#include "best_times.h"
+#include "best_times_file.h"
 #include "config_file.h"
 #include "error_box.h"
 #include "file_text_qt.h"

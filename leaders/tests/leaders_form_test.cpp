@@ -64,9 +64,10 @@ protected:
 TEST_F(LeadersWindow, ShowsTheFirstRecordOfEveryLayoutAsRead)
 {
     writeFixture();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_TRUE(errors.errors.isEmpty());
     for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE("row " + std::to_string(n));
         EXPECT_EQ(form->Label[n]->text(), QString::number(n));
         EXPECT_EQ(nameShown(n), QStringLiteral("Leader %1").arg(n));
         EXPECT_EQ(form->tiles[n]->text(), QString::number(2 * n));
@@ -77,7 +78,7 @@ TEST_F(LeadersWindow, ShowsTheFirstRecordOfEveryLayoutAsRead)
 TEST_F(LeadersWindow, HasItsControlsWhereTheTablePutsThem)
 {
     writeFixture();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Top of the tables"));
     EXPECT_EQ(form->Panel1->geometry(), QRect(0, 0, 233, 409));
     EXPECT_EQ(form->updatebutton->geometry(), QRect(0, 416, 233, 33));
@@ -103,12 +104,13 @@ TEST_F(LeadersWindow, AMissingFileStopsTheFillingAtItsRowUntilUpdateFindsIt)
     writeFixture();
     const std::string kept = folder.read("data/hi_layout5.hi");
     std::filesystem::remove(folder.path() / "data/hi_layout5.hi");
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File not found.")});
     for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(nameShown(n), QStringLiteral("Leader %1").arg(n));
+        EXPECT_EQ(nameShown(n), QStringLiteral("Leader %1").arg(n)) << "row " << n;
     for (int n = 5; n <= 16; ++n) {
-        EXPECT_EQ(nameShown(n), QStringLiteral("no name")) << n;
+        SCOPED_TRACE("row " + std::to_string(n));
+        EXPECT_EQ(nameShown(n), QStringLiteral("no name"));
         EXPECT_EQ(form->tiles[n]->text(), QStringLiteral("120"));
         EXPECT_EQ(form->time[n]->text(), QStringLiteral("60:00"));
     }
@@ -117,13 +119,13 @@ TEST_F(LeadersWindow, AMissingFileStopsTheFillingAtItsRowUntilUpdateFindsIt)
     clickUpdate();
     EXPECT_EQ(errors.errors.size(), 1);
     for (int n = 1; n <= 16; ++n)
-        EXPECT_EQ(nameShown(n), QStringLiteral("Leader %1").arg(n));
+        EXPECT_EQ(nameShown(n), QStringLiteral("Leader %1").arg(n)) << "row " << n;
 }
 
 TEST_F(LeadersWindow, LaterRowsKeepTheirLastValuesWhenAFileGoesMissing)
 {
     writeFixture();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     folder.write("data/hi_layout2.hi", record("New leader", "0", "00:42", "42"));
     folder.write("data/hi_layout9.hi", record("Newer", "0", "00:10", "10"));
     std::filesystem::remove(folder.path() / "data/hi_layout3.hi");
@@ -139,7 +141,7 @@ TEST_F(LeadersWindow, AShortFileShowsEmptyCaptions)
     writeFixture();
     folder.write("data/hi_layout7.hi", "Only a name\r\n");
     folder.write("data/hi_layout8.hi", "");
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(nameShown(7), QStringLiteral("Only a name"));
     EXPECT_EQ(form->tiles[7]->text(), QString());
     EXPECT_EQ(form->time[7]->text(), QString());
@@ -153,7 +155,7 @@ TEST_F(LeadersWindow, TextsAreShownPlainAndDecoded)
     folder.write("data/hi_layout1.hi", record("<b>Bold</b>", "0", "00:01", "1"));
     folder.write("data/hi_layout2.hi", record("Jos\xe9", "0", "00:01", "1"));
     folder.write("data/hi_layout3.hi", record("Ch\xc3\xb4s\xc3\xb4kabe", "0", "00:01", "1"));
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(nameShown(1), QStringLiteral("<b>Bold</b>"));
     EXPECT_EQ(form->name[1]->textFormat(), Qt::PlainText);
     EXPECT_EQ(nameShown(2), QString::fromUtf8("Jos\xc3\xa9"));
@@ -165,7 +167,7 @@ TEST_F(LeadersWindow, ALongNameIsClippedByItsLabelNotCut)
     writeFixture();
     const QString longName = QStringLiteral("Uesugi Kenshin of Echigo Province");
     folder.write("data/hi_layout4.hi", record(longName.toStdString(), "0", "00:01", "1"));
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(nameShown(4), longName);
     EXPECT_EQ(form->name[4]->width(), 73);
     EXPECT_GT(form->name[4]->sizeHint().width(), 73);
@@ -183,7 +185,7 @@ TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFold
 {
     for (int n = 1; n <= 16; ++n)
         folder.write("hi_layout" + std::to_string(n) + ".hi", bestTimesFile(n));
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File not found.")});
     EXPECT_EQ(nameShown(1), QStringLiteral("no name"));
     EXPECT_EQ(form->DataPath, "");
@@ -205,7 +207,7 @@ TEST_F(LeadersWindow, ShowsAResultTheGameRanked)
     game.ElapsedText = "01:15";
     const auto neverAbort = [](const std::string&, const std::string&) { return false; };
     ASSERT_EQ(checkhiscores(game, neverAbort).ranking, RankingStatus::Entered);
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(nameShown(6), QStringLiteral("Masamune"));
     EXPECT_EQ(form->tiles[6]->text(), QStringLiteral("0"));
     EXPECT_EQ(form->time[6]->text(), QStringLiteral("01:15"));

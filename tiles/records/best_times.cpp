@@ -2,27 +2,18 @@
 
 #include "config_file.h"
 #include "decimal_integer.h"
-#include "text_file.h"
 #include "utf8_text.h"
 
 #include <sys/stat.h>
 
 namespace {
 
-constexpr int EntryCount = 5;
-constexpr std::size_t LinesPerEntry = 5;
-constexpr std::size_t HiscoresLineCount = EntryCount * LinesPerEntry;
 constexpr std::size_t ShownNameLength = 12;
 
 bool fileExists(const std::string& path)
 {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
-}
-
-BestTimeEntry entryAt(const std::vector<std::string>& lines, std::size_t first)
-{
-    return {lines[first], lines[first + 1], lines[first + 2], lines[first + 3]};
 }
 
 struct RankedEntry {
@@ -32,9 +23,10 @@ struct RankedEntry {
 
 // Converts the tiles and seconds of every entry, entry 1 first; the first text
 // that is not a number stops the conversion.
-std::optional<std::string> convertEntries(const GameState& state, OneBased<RankedEntry, EntryCount>& ranked)
+std::optional<std::string> convertEntries(const GameState& state,
+                                          OneBased<RankedEntry, BestTimesEntryCount>& ranked)
 {
-    for (int i = 1; i <= EntryCount; ++i) {
+    for (int i = 1; i <= BestTimesEntryCount; ++i) {
         const BestTimeEntry& entry = state.BestTimes[i];
         const auto tiles = decimalToInt32(entry.tiles);
         if (!tiles)
@@ -48,11 +40,6 @@ std::optional<std::string> convertEntries(const GameState& state, OneBased<Ranke
 }
 
 } // namespace
-
-std::string hiscoresPath(const std::string& dataPath, int layoutNumber)
-{
-    return dataPath + "hi_layout" + std::to_string(layoutNumber) + ".hi";
-}
 
 // Two lines: Qt's message boxes break lines at LF only.
 std::string missingHiscoresText(const std::string& path)
@@ -70,14 +57,13 @@ HiscoresRead readhiscores(GameState& state, const AskAbort& askAbort)
         read.status = abort ? HiscoresStatus::Aborted : HiscoresStatus::Missing;
         return read;
     }
-    const TextFileLines file = readTextFile(read.path, HiscoresLineCount);
+    const BestTimesRead file = readBestTimesFile(read.path);
     if (file.error) {
         read.status = HiscoresStatus::Failed;
         read.errorText = file.error->text;
         return read;
     }
-    for (int i = 1; i <= EntryCount; ++i)
-        state.BestTimes[i] = entryAt(file.lines, (i - 1) * LinesPerEntry);
+    state.BestTimes = file.table;
     return read;
 }
 
@@ -98,7 +84,7 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort)
     if (state.TilesLeft == TileCount)
         return check;
 
-    OneBased<RankedEntry, EntryCount> ranked{};
+    OneBased<RankedEntry, BestTimesEntryCount> ranked{};
     if (auto error = convertEntries(state, ranked)) {
         check.ranking = RankingStatus::ConversionFailed;
         check.errorText = *error;
@@ -109,13 +95,13 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort)
     const auto beats = [&](int i) {
         return tiles < ranked[i].tiles || (tiles == ranked[i].tiles && seconds < ranked[i].seconds);
     };
-    if (!beats(EntryCount))
+    if (!beats(BestTimesEntryCount))
         return check;
     int place = 1;
     while (!beats(place))
         ++place;
 
-    for (int i = EntryCount - 1; i >= place; --i)
+    for (int i = BestTimesEntryCount - 1; i >= place; --i)
         state.BestTimes[i + 1] = state.BestTimes[i];
     state.BestTimes[place] = {state.PlayerName, std::to_string(tiles), state.ElapsedText, std::to_string(seconds)};
     check.place = place;
@@ -131,26 +117,10 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort)
 
 std::optional<FileError> writehiscores(const GameState& state)
 {
-    std::vector<std::string> lines;
-    lines.reserve(HiscoresLineCount);
-    for (int i = 1; i <= EntryCount; ++i) {
-        const BestTimeEntry& entry = state.BestTimes[i];
-        lines.insert(lines.end(), {entry.name, entry.tiles, entry.time, entry.seconds, "--"});
-    }
-    return writeTextFile(hiscoresPath(state.DataPath, state.LayoutNumber), lines);
+    return writeBestTimesFile(hiscoresPath(state.DataPath, state.LayoutNumber), state.BestTimes);
 }
 
 std::string hinameText(const std::string& name)
 {
     return firstCharacters(name, ShownNameLength);
-}
-
-LeadingEntry readleadingentry(const std::string& dataPath, int layoutNumber)
-{
-    const TextFileLines file = readTextFile(hiscoresPath(dataPath, layoutNumber), LinesPerEntry);
-    LeadingEntry leading;
-    leading.error = file.error;
-    if (!file.error)
-        leading.entry = entryAt(file.lines, 0);
-    return leading;
 }

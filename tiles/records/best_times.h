@@ -1,19 +1,20 @@
 #pragma once
 
-// The best-times files, one per layout: five results of five lines each
-// (name, tiles left, time, seconds, "--"), best first.
+// The ranking of a board's result into the best-times table of its layout,
+// on the file format of best_times_file.h.
 //
-// The window calls readhiscores at each board start and, when it reports
-// Loaded, shows BestTimes with displayhiscores: hinameText(name) in hiname1..5,
-// tiles and time unchanged in hitiles1..5 and hitime1..5. When the layout's
-// file is missing both operations ask the player through askAbort (caption and
-// text ready for ErrorBox::askAbort); a true answer means Abort, and the
-// window then ends the program. Other failures come back as the library's
-// error text for the standard error box.
+// readhiscores loads the layout's table at each board start; when it reports
+// Loaded the table is to be shown, each name as hinameText gives it, tiles and
+// time unchanged, the seconds not at all. When the layout's file is missing
+// both operations ask the player through askAbort (caption and text ready for
+// ErrorBox::askAbort); a true answer means Abort, and the program then ends.
+// Other failures come back as the library's error text for the standard error
+// box.
 //
-// checkhiscores runs after stoptimer when a board is left or the window
-// closes; writehiscores is its last step.
+// checkhiscores runs after stoptimer when a board is left or the game closes;
+// writehiscores is its last step.
 
+#include "best_times_file.h"
 #include "file_error.h"
 #include "game_state.h"
 
@@ -22,9 +23,6 @@
 #include <string>
 
 using AskAbort = std::function<bool(const std::string& caption, const std::string& text)>;
-
-// DataPath followed directly by "hi_layout<n>.hi".
-std::string hiscoresPath(const std::string& dataPath, int layoutNumber);
 
 // The message shown when a layout's best-times file is missing.
 inline constexpr const char* MissingHiscoresCaption = "Error";
@@ -56,7 +54,7 @@ enum class RankingStatus {
 
 struct HiscoresCheck {
     HiscoresRead read;                  // the re-read the ranking starts with
-    OneBased<BestTimeEntry, 5> tableRead{}; // BestTimes as that re-read loaded it, to display when Loaded
+    BestTimesTable tableRead{};         // BestTimes as that re-read loaded it, to show when Loaded
     RankingStatus ranking = RankingStatus::NotRanked;
     int place = 0;
     std::string errorText;
@@ -71,10 +69,3 @@ std::optional<FileError> writehiscores(const GameState& state);
 
 // A name as the table shows it: its first 12 characters.
 std::string hinameText(const std::string& name);
-
-// The first entry of a layout's file, as the leaders viewer shows it.
-struct LeadingEntry {
-    BestTimeEntry entry;
-    std::optional<FileError> error;
-};
-LeadingEntry readleadingentry(const std::string& dataPath, int layoutNumber);

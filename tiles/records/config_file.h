@@ -1,13 +1,12 @@
 #pragma once
 
 // The configuration file mt_config.txt, shared by the tile game and the
-// leaders viewer and written by neither. Each program's window calls
-// readconfiguration first thing at creation. On failure it shows the error
-// text in the error box; the values are then those of an empty file.
+// leaders viewer and written by neither. Each program calls readconfiguration
+// first thing when its window is created. On failure the error text is for
+// the error box; the values are then those of an empty file.
 //
-// The tile game sets nameedit's text and PlayerName from playerName,
-// MusicAtStart from musicAtStart and DataPath from dataPath; the viewer uses
-// dataPath only.
+// The tile game sets PlayerName, MusicAtStart and DataPath from it; the
+// viewer takes dataPath only.
 
 #include "file_error.h"
 

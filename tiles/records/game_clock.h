@@ -1,12 +1,13 @@
 #pragma once
 
-// The game clock. The window owns Timer1 (a 1000 ms periodic timer):
-//   starttimer   - at each board start; the window shows the returned text
-//                  ("00:00") in timeedit and enables Timer1.
-//   Timer1Timer  - on each tick; the window shows the returned text in timeedit.
-//   stoptimer    - when the board ends; the window disables Timer1 and leaves
-//                  timeedit as it is. ElapsedText and ElapsedSeconds then hold
-//                  the result that checkhiscores records.
+// The game clock, ticked once a second while a board is played:
+//   starttimer   - at each board start; returns the time to show, "00:00",
+//                  and the ticks begin.
+//   Timer1Timer  - on each tick; returns the running time to show.
+//   stoptimer    - when the board ends; the ticks cease and the time shown
+//                  stays as the last tick left it. ElapsedText and
+//                  ElapsedSeconds then hold the result that checkhiscores
+//                  records.
 //
 // The elapsed time is the difference of two whole-second readings of the
 // system clock, date and hour included, so a board longer than an hour or a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "best_times_file.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,14 +24,6 @@ using OneBased = std::array<T, N + 1>;
 using BoardCells = OneBased<OneBased<OneBased<TileKind, ColumnCount>, RowCount>, LayerCount>;
 using PileHeights = OneBased<OneBased<std::uint8_t, ColumnCount>, RowCount>;
 using PerKind = OneBased<std::int32_t, KindCount>;
-
-// One result of a best-times table, kept as the texts of the file.
-struct BestTimeEntry {
-    std::string name;
-    std::string tiles;
-    std::string time;
-    std::string seconds;
-};
 
 // Everything the tile game knows, as one record of plain fields. It starts
 // zeroed; the window's handlers read and write it directly.
@@ -94,5 +88,5 @@ struct GameState {
     std::string ElapsedText;
 
     // Best-times table of the current layout, entries 1 (best) to 5.
-    OneBased<BestTimeEntry, 5> BestTimes{};
+    BestTimesTable BestTimes{};
 };

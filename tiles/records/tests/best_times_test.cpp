@@ -1,32 +1,15 @@
 #include "best_times.h"
 
+#include "best_times_bytes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Row {
-    std::string name, tiles, time, seconds;
-};
-
-std::string fileOf(const std::vector<Row>& rows, const std::string& separator = "--")
-{
-    std::string bytes;
-    for (const auto& row : rows)
-        bytes += row.name + "\r\n" + row.tiles + "\r\n" + row.time + "\r\n" + row.seconds + "\r\n" + separator + "\r\n";
-    return bytes;
-}
-
-// Entries with tiles 0, 0, 10, 20, 20 and seconds 100, 200, 50, 60, 90.
-const std::vector<Row> SampleTable = {
-    {"Ieyasu", "0", "01:40", "100"}, {"Nobunaga", "0", "03:20", "200"}, {"Shingen", "10", "00:50", "50"},
-    {"Kenshin", "20", "01:00", "60"}, {"Motonari", "20", "01:30", "90"},
-};
-
-class BestTimesFile : public ::testing::Test {
+class BestTimesRanking : public ::testing::Test {
 protected:
-    BestTimesFile()
+    BestTimesRanking()
     {
         state.DataPath = folder.prefix();
         state.LayoutNumber = 3;
@@ -61,35 +44,17 @@ protected:
     };
 };
 
-TEST(HiscoresPath, PutsTheDataPathDirectlyBeforeTheName)
+TEST_F(BestTimesRanking, AnExistingFileIsLoadedIntoTheTableWithoutAsking)
 {
-    EXPECT_EQ(hiscoresPath("", 7), "hi_layout7.hi");
-    EXPECT_EQ(hiscoresPath("C:\\Games\\Tiles\\", 3), "C:\\Games\\Tiles\\hi_layout3.hi");
-    EXPECT_EQ(hiscoresPath("C:\\Games\\Tiles", 3), "C:\\Games\\Tileshi_layout3.hi");
-    EXPECT_EQ(hiscoresPath("data/", 16), "data/hi_layout16.hi");
-}
-
-TEST_F(BestTimesFile, ReadLoadsFiveEntriesAndIgnoresSeparatorsAndLaterLines)
-{
-    folder.write("hi_layout3.hi", fileOf(SampleTable, "xx") + "more\r\nlines\r\n");
+    folder.write("hi_layout3.hi", fileOf(SampleTable));
     const HiscoresRead read = readhiscores(state, askAbort);
     EXPECT_EQ(read.status, HiscoresStatus::Loaded);
     EXPECT_EQ(state.BestTimes[1].name, "Ieyasu");
-    EXPECT_EQ(state.BestTimes[3].time, "00:50");
     EXPECT_EQ(state.BestTimes[5].seconds, "90");
     EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(BestTimesFile, ReadOfAShortFileGivesEmptyTexts)
-{
-    folder.write("hi_layout3.hi", "Ieyasu\r\n0\r\n");
-    EXPECT_EQ(readhiscores(state, askAbort).status, HiscoresStatus::Loaded);
-    EXPECT_EQ(state.BestTimes[1].tiles, "0");
-    EXPECT_EQ(state.BestTimes[1].time, "");
-    EXPECT_EQ(state.BestTimes[5].name, "");
-}
-
-TEST_F(BestTimesFile, AMissingFileAsksWhetherToAbortAndLoadsNothing)
+TEST_F(BestTimesRanking, AMissingFileAsksWhetherToAbortAndLoadsNothing)
 {
     state.BestTimes[1].name = "kept";
     const HiscoresRead read = readhiscores(state, askAbort);
@@ -104,7 +69,7 @@ TEST_F(BestTimesFile, AMissingFileAsksWhetherToAbortAndLoadsNothing)
     EXPECT_EQ(readhiscores(state, askAbort).status, HiscoresStatus::Aborted);
 }
 
-TEST_F(BestTimesFile, AFileThatCannotBeReadReportsTheLibraryText)
+TEST_F(BestTimesRanking, AFileThatCannotBeReadReportsTheLibraryText)
 {
     // Reading a process's memory from address 0 fails with an input/output error.
     std::filesystem::create_symlink("/proc/self/mem", folder.path() / "hi_layout3.hi");
@@ -120,7 +85,7 @@ TEST_F(BestTimesFile, AFileThatCannotBeReadReportsTheLibraryText)
     EXPECT_EQ(outcome.read.errorText, "I/O error 5");
 }
 
-TEST_F(BestTimesFile, RanksByTilesThenSecondsWithTiesBelow)
+TEST_F(BestTimesRanking, RanksByTilesThenSecondsWithTiesBelow)
 {
     const struct {
         int tiles, seconds;
@@ -136,13 +101,13 @@ TEST_F(BestTimesFile, RanksByTilesThenSecondsWithTiesBelow)
         {118, 1, 0, {"Ieyasu", "Nobunaga", "Shingen", "Kenshin", "Motonari"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tiles) + " tiles in " + std::to_string(c.seconds) + " seconds");
         folder.write("hi_layout3.hi", fileOf(SampleTable));
         result(c.tiles, c.seconds);
         const HiscoresCheck outcome = check();
-        EXPECT_EQ(outcome.ranking, c.place == 0 ? RankingStatus::NotEntered : RankingStatus::Entered)
-            << c.tiles << " tiles in " << c.seconds;
+        EXPECT_EQ(outcome.ranking, c.place == 0 ? RankingStatus::NotEntered : RankingStatus::Entered);
         EXPECT_EQ(outcome.place, c.place);
-        EXPECT_EQ(names(), c.names) << c.tiles << " tiles in " << c.seconds;
+        EXPECT_EQ(names(), c.names);
         EXPECT_EQ(outcome.tableRead[5].name, "Motonari");
         if (c.place != 0) {
             EXPECT_EQ(state.BestTimes[c.place].tiles, std::to_string(c.tiles));
@@ -154,7 +119,7 @@ TEST_F(BestTimesFile, RanksByTilesThenSecondsWithTiesBelow)
     }
 }
 
-TEST_F(BestTimesFile, EveryEntryIsTestedEvenInATableOutOfOrder)
+TEST_F(BestTimesRanking, EveryEntryIsTestedEvenInATableOutOfOrder)
 {
     folder.write("hi_layout3.hi", fileOf({{"a", "50", "", "10"}, {"b", "10", "", "10"}, {"c", "60", "", "10"},
                                           {"d", "30", "", "10"}, {"e", "100", "", "10"}}));
@@ -164,7 +129,7 @@ TEST_F(BestTimesFile, EveryEntryIsTestedEvenInATableOutOfOrder)
     EXPECT_EQ(names(), (std::vector<std::string>{"Player", "a", "b", "c", "d"}));
 }
 
-TEST_F(BestTimesFile, ABoardWithNoPairRemovedIsNeverEntered)
+TEST_F(BestTimesRanking, ABoardWithNoPairRemovedIsNeverEntered)
 {
     const std::string worse = fileOf({{"a", "200", "", "1"}, {"b", "200", "", "1"}, {"c", "200", "", "1"},
                                       {"d", "200", "", "1"}, {"e", "200", "", "1"}});
@@ -174,7 +139,7 @@ TEST_F(BestTimesFile, ABoardWithNoPairRemovedIsNeverEntered)
     EXPECT_EQ(folder.read("hi_layout3.hi"), worse);
 }
 
-TEST_F(BestTimesFile, AnEnteredResultRewritesTheFileAs25CrLfLines)
+TEST_F(BestTimesRanking, AnEnteredResultRewritesTheFileAs25CrLfLines)
 {
     folder.write("hi_layout3.hi", fileOf(SampleTable, "==") + "extra line 26\r\nextra line 27\r\n");
     state.PlayerName = "";
@@ -184,7 +149,7 @@ TEST_F(BestTimesFile, AnEnteredResultRewritesTheFileAs25CrLfLines)
               fileOf({SampleTable[0], SampleTable[1], {"", "2", "01:05", "65"}, SampleTable[2], SampleTable[3]}));
 }
 
-TEST_F(BestTimesFile, ATextThatIsNotANumberAbandonsTheRankingAndWritesNothing)
+TEST_F(BestTimesRanking, ATextThatIsNotANumberAbandonsTheRankingAndWritesNothing)
 {
     const struct {
         std::string file;
@@ -197,6 +162,7 @@ TEST_F(BestTimesFile, ATextThatIsNotANumberAbandonsTheRankingAndWritesNothing)
         {"Ieyasu\r\n0\r\n01:40\r\n100\r\n--\r\n", "'' is not a valid integer value"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         folder.write("hi_layout3.hi", c.file);
         result(0, 1);
         const HiscoresCheck outcome = check();
@@ -206,7 +172,7 @@ TEST_F(BestTimesFile, ATextThatIsNotANumberAbandonsTheRankingAndWritesNothing)
     }
 }
 
-TEST_F(BestTimesFile, AMissingFileRanksTheTableInMemoryUnlessAborted)
+TEST_F(BestTimesRanking, AMissingFileRanksTheTableInMemoryUnlessAborted)
 {
     folder.write("hi_layout3.hi", fileOf(SampleTable));
     ASSERT_EQ(readhiscores(state, askAbort).status, HiscoresStatus::Loaded);
@@ -227,7 +193,7 @@ TEST_F(BestTimesFile, AMissingFileRanksTheTableInMemoryUnlessAborted)
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "hi_layout3.hi"));
 }
 
-TEST_F(BestTimesFile, AFailedWriteIsReportedWithTheLibraryText)
+TEST_F(BestTimesRanking, AFailedWriteIsReportedWithTheLibraryText)
 {
     // A data path through a plain file can be read from nowhere and written nowhere.
     folder.write("hi_layout3.hi", fileOf(SampleTable));
@@ -253,22 +219,7 @@ TEST(Hiname, ShowsTheFirst12Characters)
         {"Ch\xf4s\xf4kabe Motochika", "Ch\xf4s\xf4kabe Mo"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hinameText(c.name), c.shown) << c.name;
-}
-
-TEST(Readleadingentry, ReadsTheFirstRecordOrReportsTheFailure)
-{
-    TempFolder folder;
-    folder.write("hi_layout9.hi", fileOf(SampleTable));
-    const LeadingEntry leading = readleadingentry(folder.prefix(), 9);
-    EXPECT_FALSE(leading.error);
-    EXPECT_EQ(leading.entry.name, "Ieyasu");
-    EXPECT_EQ(leading.entry.tiles, "0");
-    EXPECT_EQ(leading.entry.time, "01:40");
-
-    const LeadingEntry missing = readleadingentry(folder.prefix(), 10);
-    ASSERT_TRUE(missing.error);
-    EXPECT_EQ(missing.error->text, "File not found");
+        EXPECT_EQ(hinameText(c.name), c.shown) << '"' << c.name << '"';
 }
 
 } // namespace

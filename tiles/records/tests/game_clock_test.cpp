@@ -35,6 +35,8 @@ TEST(GameClock, ShowsWholeSecondsElapsedAsMinutesAndSeconds)
         {23, 59, 59, 0, 0, 9, "00:10", 10}, // over midnight
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << c.startHour << ":" << c.startMinute << ":" << c.startSecond
+                                        << ", tick " << c.tickHour << ":" << c.tickMinute << ":" << c.tickSecond);
         GameState state;
         FakeClock clock;
         clock.at(c.startHour, c.startMinute, c.startSecond);
