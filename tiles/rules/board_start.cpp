@@ -1,11 +1,17 @@
 #include "board_start.h"
 
-void dropselection(GameState& state)
+#include "deal.h"
+#include "layout_catalogue.h"
+
+BoardStart startBoard(GameState& state, RandomSource& random)
 {
-    state.SelectionState = 0;
-    state.SelectedRow = 0;
-    state.SelectedColumn = 0;
-    state.SelectedLayer = 0;
+    resetRemainingPerKind(state);
+    SetBoard(state, random);
+    BoardStart start;
+    start.edges = find_all_edges(state);
+    start.layoutOfSixteen = layoutOfSixteenText(state.LayoutNumber);
+    start.layoutNumber = layoutNumberText(state.LayoutNumber);
+    return start;
 }
 
 void resetRemainingPerKind(GameState& state)

@@ -1,19 +1,24 @@
 #pragma once
 
-// The parts of a board start that change the game state. The window runs its
-// board start in this order:
-//   selectboard:          hide the panels, dropselection (remainingedit := ""),
-//                         readhiscores, blank chosenimage, resetRemainingPerKind,
-//                         chooseboardspin := LayoutNumber, SetBoard, DrawBoard,
-//                         find_all_edges, starttimer, layout captions.
-//   chooseboardfirsttime: putlayout(drawLayoutNumber), chooseboardspin := n,
-//                         then selectboard from readhiscores on.
+// The rules' part of starting a board. A board start reads the layout's
+// best-times table first; then the rules put every kind's four tiles back,
+// deal and count the free tiles, and the window shows the new board, the
+// count, starts the clock and names the layout.
 
+#include "free_tiles.h"
 #include "game_state.h"
 #include "random_source.h"
 
-// No tile selected: SelectionState, SelectedRow, SelectedColumn, SelectedLayer := 0.
-void dropselection(GameState& state);
+#include <string>
+
+struct BoardStart {
+    EdgeCount edges;              // the free tiles of the new deal
+    std::string layoutOfSixteen;  // for example "7  (of 16)"
+    std::string layoutNumber;     // the number the player sees
+};
+
+// Deals a board on the layout in place.
+BoardStart startBoard(GameState& state, RandomSource& random);
 
 // Every kind has its four tiles on the board again.
 void resetRemainingPerKind(GameState& state);

@@ -1,9 +1,8 @@
 #pragma once
 
-// The deal. The window calls SetBoard in its board start, after putting the
-// layout in place (or keeping it, for a new deal on the same layout), then
-// redraws the board. Board-start resets that go before the deal are in
-// board_start.h.
+// The deal, the middle step of a board start (board_start.h): the layout is
+// in place (or kept, for a new deal on the same layout) and the counts of each
+// kind are reset before it.
 
 #include "game_state.h"
 #include "random_source.h"

@@ -1,6 +1,6 @@
 #include "free_tiles.h"
 
-#include "board_start.h"
+#include "selection.h"
 
 bool hasOpenSide(const GameState& state, int layer, int row, int column)
 {

@@ -4,10 +4,9 @@
 // left or right neighbour on the same layer is missing (columns 1 and 12 are
 // always open on their outer side).
 //
-// The window calls find_all_edges after each deal and each removed pair (the
-// click does this itself, see tile_click.h) and from edgesbuttonClick; it
-// writes FreeTileCount into e_label and OpenKindCount into ve_label, and when
-// `lost` is set shows losepanel1024 and calls stoptimer.
+// The free tiles are counted at each board start and after each removed pair
+// (the click does this itself, see tile_click.h). When the count reports
+// `lost`, the clock stops and the lose notice shows.
 
 #include "game_state.h"
 
@@ -28,5 +27,6 @@ EdgeCount find_all_edges(GameState& state);
 
 // Judges the top tile of the hovered pile and sets HoverTileFree. A click on
 // the selected tile's pile deselects it instead: the result is then true, and
-// the window empties remainingedit and redraws (chosenimage keeps its face).
+// the selected kind's count is emptied and the board redrawn, while the
+// selected tile's picture stays.
 bool testedge(GameState& state);

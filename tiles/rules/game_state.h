@@ -51,25 +51,12 @@ struct GameState {
     std::int32_t HoverHeight = 0;
     bool HoverTileFree = false;
 
-    // Pile search under the pointer.
-    std::int32_t PointerX = 0;
-    std::int32_t PointerY = 0;
-    std::int32_t ProbeRow = 0;
-    std::int32_t ProbeColumn = 0;
-    std::int32_t ProbeHeight = 0;
-
-    // Geometry in pixels, set at start-up and by each board drawing.
+    // Geometry in pixels, set at start-up; see board_geometry.h.
     std::int32_t TileWidth = 0;
     std::int32_t TileHeight = 0;
     std::int32_t LayerShift = 0;
     std::int32_t BoardBaseX = 0;
     std::int32_t BoardBaseY = 0;
-    std::int32_t BoardOriginX = 0;
-    std::int32_t BoardOriginY = 0;
-    std::int32_t StepX = 0;
-    std::int32_t StepY = 0;
-    std::int32_t DrawX = 0;
-    std::int32_t DrawY = 0;
 
     // Configuration.
     std::string PlayerName;

@@ -174,7 +174,7 @@ void putlayout(GameState& state, int layoutNumber)
     state.LayoutNumber = layoutNumber;
 }
 
-int layoutFromSpinText(std::string_view text)
+int layoutFromText(std::string_view text)
 {
     const auto number = decimalToInt32(text);
     if (!number)
@@ -182,12 +182,12 @@ int layoutFromSpinText(std::string_view text)
     return std::clamp<int>(*number, 1, LayoutCount);
 }
 
-std::string layoutnumeditText(int layoutNumber)
+std::string layoutOfSixteenText(int layoutNumber)
 {
     return std::to_string(layoutNumber) + "  (of " + std::to_string(LayoutCount) + ")";
 }
 
-std::string layoutnumedit2Text(int layoutNumber)
+std::string layoutNumberText(int layoutNumber)
 {
     return std::to_string(layoutNumber).substr(0, 2);
 }

@@ -2,10 +2,10 @@
 
 // The 16 built-in pile layouts and the choice of one of them.
 //
-// The window puts a layout in place with putlayout (at start-up with a number
-// drawn from 1..16, on the random-board buttons likewise, on the chosen-board
-// buttons with layoutFromSpinText of chooseboardspin's text), and after each
-// board start shows layoutnumeditText and layoutnumedit2Text.
+// A layout is put in place with putlayout: a number drawn from 1..16 at the
+// first board and for a random board, or the number the player asked for,
+// read with layoutFromText. Each board start names its layout with
+// layoutOfSixteenText and layoutNumberText.
 
 #include "game_state.h"
 
@@ -18,12 +18,12 @@ extern const OneBased<PileHeights, LayoutCount> LayoutCatalogue;
 // Copies entry layoutNumber (1..16) into LayoutHeights and sets LayoutNumber.
 void putlayout(GameState& state, int layoutNumber);
 
-// The layout that chooseboardspin's text asks for: text that is not a whole
+// The layout that the player's text asks for: text that is not a whole
 // number counts as 1, and numbers are held within 1..16.
-int layoutFromSpinText(std::string_view text);
+int layoutFromText(std::string_view text);
 
-// Text of the hidden layoutnumedit, for example "7  (of 16)".
-std::string layoutnumeditText(int layoutNumber);
+// The layout's number out of all of them, for example "7  (of 16)".
+std::string layoutOfSixteenText(int layoutNumber);
 
-// Text of layoutnumedit2, the layout number the player sees (at most 2 characters).
-std::string layoutnumedit2Text(int layoutNumber);
+// The layout number the player sees, at most 2 characters.
+std::string layoutNumberText(int layoutNumber);

@@ -1,6 +1,6 @@
 #include "tile_click.h"
 
-#include "board_start.h"
+#include "selection.h"
 
 namespace {
 
@@ -10,41 +10,26 @@ bool hoverIsOnBoard(const GameState& state)
         && state.HoverColumn <= ColumnCount;
 }
 
-TileKind& hoveredCell(GameState& state)
+int hoveredKind(const GameState& state)
 {
     return state.Board[state.HoverHeight][state.HoverRow][state.HoverColumn];
 }
 
-void selectHoveredTile(GameState& state, ClickOutcome& outcome)
+void select(GameState& state, ClickOutcome& outcome)
 {
-    state.SelectedColumn = state.HoverColumn;
-    state.SelectedRow = state.HoverRow;
-    state.SelectedLayer = state.HoverHeight;
-    state.SelectedKind = hoveredCell(state);
-    state.SelectionState = 1;
-    outcome.chosenimage = ChosenImageChange::Face;
+    selectHoveredTile(state);
+    outcome.selectedPicture = SelectedTilePicture::Face;
     outcome.faceKind = state.SelectedKind;
     outcome.faceLayer = state.SelectedLayer;
-    outcome.remainingedit = " " + std::to_string(state.RemainingPerKind[state.SelectedKind]);
+    outcome.remainingText = " " + std::to_string(state.RemainingPerKind[state.SelectedKind]);
     outcome.redraw = true;
 }
 
-void dropSelectionShown(GameState& state, ClickOutcome& outcome)
+void showNoSelection(ClickOutcome& outcome)
 {
-    dropselection(state);
-    outcome.remainingedit = "";
-    outcome.chosenimage = ChosenImageChange::Blank;
+    outcome.remainingText = "";
+    outcome.selectedPicture = SelectedTilePicture::Blank;
     outcome.redraw = true;
-}
-
-void removePair(GameState& state, ClickOutcome& outcome)
-{
-    hoveredCell(state) = 0;
-    state.Board[state.SelectedLayer][state.SelectedRow][state.SelectedColumn] = 0;
-    state.TilesLeft -= 2;
-    state.RemainingPerKind[state.SelectedKind] -= 2;
-    dropSelectionShown(state, outcome);
-    outcome.edges = find_all_edges(state);
 }
 
 } // namespace
@@ -61,20 +46,23 @@ ClickOutcome PaintBoxMouseDown(GameState& state)
 
     if (state.SelectionState == 1) {
         if (testedge(state)) {
-            outcome.remainingedit = "";
+            outcome.remainingText = "";
             outcome.redraw = true;
             return outcome;
         }
-        if (state.HoverTileFree && hoveredCell(state) == state.SelectedKind) {
-            removePair(state, outcome);
+        if (state.HoverTileFree && hoveredKind(state) == state.SelectedKind) {
+            removeSelectedPair(state);
+            showNoSelection(outcome);
+            outcome.edges = find_all_edges(state);
         } else if (state.HoverTileFree) {
-            dropSelectionShown(state, outcome);
-            selectHoveredTile(state, outcome);
+            dropselection(state);
+            showNoSelection(outcome);
+            select(state, outcome);
         }
     } else {
         testedge(state);
         if (state.HoverTileFree)
-            selectHoveredTile(state, outcome);
+            select(state, outcome);
     }
 
     outcome.won = state.TilesLeft == 0;

@@ -1,11 +1,10 @@
 #pragma once
 
-// One click on the board. The window's mouse-down handler of PaintBox calls
-// PaintBoxMouseDown for every button alike, ignoring the click's position: the
-// click acts on the pile that the last PaintBoxMouseMove found. The window
-// then applies the outcome to its controls in this order: remainingedit,
-// chosenimage, DrawBoard when `redraw`, e_label/ve_label and the lose notice
-// from `edges`, and the win notice.
+// One click on the board. The window calls PaintBoxMouseDown for every button
+// alike, ignoring the click's position: the click acts on the pile that the
+// last PaintBoxMouseMove found. The window applies the outcome in the order of
+// its fields: the selected kind's count, the selected tile's picture, a redraw,
+// the free-tile count (with the loss it may report), and the win.
 
 #include "free_tiles.h"
 #include "game_state.h"
@@ -13,23 +12,24 @@
 #include <optional>
 #include <string>
 
-enum class ChosenImageChange {
-    Keep,  // chosenimage keeps what it shows
-    Blank, // fill with silver
-    Face,  // fill with silver, then draw the face of faceKind on faceLayer
+enum class SelectedTilePicture {
+    Keep,  // the picture of the selected tile stays as it is
+    Blank, // no tile is shown
+    Face,  // the face of faceKind on faceLayer is shown
 };
 
 struct ClickOutcome {
-    bool redraw = false; // the board or the selection mark changed: DrawBoard
-    std::optional<std::string> remainingedit; // new text of remainingedit, when it changes
-    ChosenImageChange chosenimage = ChosenImageChange::Keep;
+    bool redraw = false; // the board or the selection mark changed
+    // New text of the count of tiles of the selected kind still on the board, when it changes.
+    std::optional<std::string> remainingText;
+    SelectedTilePicture selectedPicture = SelectedTilePicture::Keep;
     int faceKind = 0;
     int faceLayer = 0;
-    // Set when a pair was removed and the free tiles were recounted: e_label
-    // and ve_label show the counts; when `lost`, show losepanel1024 and stoptimer.
+    // Set when a pair was removed and the free tiles were recounted; when
+    // `lost`, the clock stops and the lose notice shows.
     std::optional<EdgeCount> edges;
-    // No tile is left: stoptimer and show winpanel1024 (again, on a click
-    // after the board was cleared).
+    // No tile is left: the clock stops and the win notice shows (again, on a
+    // click after the board was cleared).
     bool won = false;
 };
 

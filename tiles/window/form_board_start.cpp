@@ -3,30 +3,20 @@
 #include "main_form.h"
 
 #include "board_start.h"
-#include "deal.h"
 #include "edit_box.h"
 #include "layout_catalogue.h"
 #include "picture_box.h"
+#include "selection.h"
 
 #include <QFrame>
 #include <QSpinBox>
-
-void TMainForm::SetBoard()
-{
-    ::SetBoard(Game, *random_);
-}
 
 void TMainForm::chooseboardfirsttime()
 {
     const int layout = drawLayoutNumber(*random_);
     putlayout(Game, layout);
     chooseboardspin->setValue(layout);
-    readhiscores();
-    if (programEnded_)
-        return;
-    blankChosenImage();
-    resetRemainingPerKind(Game);
-    dealAndStart();
+    runBoardStart();
 }
 
 void TMainForm::selectboard()
@@ -35,24 +25,25 @@ void TMainForm::selectboard()
         panel->hide();
     dropselection(Game);
     remainingedit->clear();
+    runBoardStart();
+}
+
+// Both ways into a board go on alike from reading the layout's table: the
+// rules deal and count, and the window shows the board, the count and the
+// layout and starts the clock.
+void TMainForm::runBoardStart()
+{
     readhiscores();
     if (programEnded_)
         return;
     blankChosenImage();
-    resetRemainingPerKind(Game);
+    const BoardStart start = ::startBoard(Game, *random_);
     chooseboardspin->setValue(Game.LayoutNumber);
-    dealAndStart();
-}
-
-// The steps every board start ends with, from the deal on.
-void TMainForm::dealAndStart()
-{
-    SetBoard();
     DrawBoard();
-    find_all_edges();
+    applyEdgeCount(start.edges);
     starttimer();
-    layoutnumedit->setText(QString::fromStdString(layoutnumeditText(Game.LayoutNumber)));
-    layoutnumedit2->setText(QString::fromStdString(layoutnumedit2Text(Game.LayoutNumber)));
+    layoutnumedit->setText(QString::fromStdString(start.layoutOfSixteen));
+    layoutnumedit2->setText(QString::fromStdString(start.layoutNumber));
 }
 
 void TMainForm::finishlastboard()
@@ -83,7 +74,7 @@ void TMainForm::chooseboardbuttonClick()
     finishlastboard();
     if (programEnded_)
         return;
-    putlayout(Game, layoutFromSpinText(chooseboardspin->cleanText().toStdString()));
+    putlayout(Game, layoutFromText(chooseboardspin->cleanText().toStdString()));
     selectboard();
 }
 

@@ -16,10 +16,11 @@ constexpr const char* MusicFileName = "tiles1.mid";
 
 void TMainForm::openMusic()
 {
-    if (!QFileInfo::exists(QString::fromLatin1(MusicFileName)))
+    const std::string path = inWorkingFolder(MusicFileName);
+    if (!QFileInfo::exists(QString::fromStdString(path)))
         return;
     MediaPlayer1 = services_.createMidiPlayer();
-    MediaPlayer1->setFileName(MusicFileName);
+    MediaPlayer1->setFileName(path);
     if (const auto error = MediaPlayer1->open()) {
         // The game goes on silently, without either button.
         showError(*error);

@@ -2,6 +2,7 @@
 
 #include "main_form.h"
 
+#include "board_geometry.h"
 #include "edit_box.h"
 #include "free_tiles.h"
 #include "hit_test.h"
@@ -26,11 +27,11 @@ void TMainForm::PaintBoxMouseDown()
 
 void TMainForm::applyClick(const ClickOutcome& outcome)
 {
-    if (outcome.remainingedit)
-        remainingedit->setText(QString::fromStdString(*outcome.remainingedit));
-    if (outcome.chosenimage != ChosenImageChange::Keep) {
+    if (outcome.remainingText)
+        remainingedit->setText(QString::fromStdString(*outcome.remainingText));
+    if (outcome.selectedPicture != SelectedTilePicture::Keep) {
         blankChosenImage();
-        if (outcome.chosenimage == ChosenImageChange::Face) {
+        if (outcome.selectedPicture == SelectedTilePicture::Face) {
             QPainter painter(&chosenimage->canvas());
             Tiles.draw(painter, 0, 0, tilePictureIndex(outcome.faceKind, outcome.faceLayer));
         }
@@ -66,26 +67,25 @@ void TMainForm::edgesbuttonClick()
     e_label->setText(QString::number(Game.FreeTileCount));
 }
 
+// Rows top to bottom, columns left to right, layers bottom up: each tile
+// covers the parts of the ones drawn before it that it overlaps, and the mark
+// on the selected tile is covered by its neighbours exactly as the tile is.
 void TMainForm::DrawBoard()
 {
     QPainter painter(&imagebuffer);
     painter.drawImage(imagebuffer.rect(), redcloth1024, redcloth1024.rect());
-    Game.BoardOriginX = Game.BoardBaseX;
-    Game.BoardOriginY = Game.BoardBaseY;
-    Game.StepX = Game.TileWidth - Game.LayerShift;
-    Game.StepY = Game.TileHeight - Game.LayerShift;
+    const BoardGeometry geometry = boardGeometry(Game);
     for (int row = 1; row <= RowCount; ++row) {
         for (int column = 1; column <= ColumnCount; ++column) {
             for (int layer = 1; layer <= Game.LayoutHeights[row][column]; ++layer) {
                 const int kind = Game.Board[layer][row][column];
                 if (kind == 0)
                     continue;
-                Game.DrawX = Game.BoardOriginX + (column - 1) * Game.StepX - layer * Game.LayerShift;
-                Game.DrawY = Game.BoardOriginY + (row - 1) * Game.StepY - layer * Game.LayerShift;
-                Tiles.draw(painter, Game.DrawX, Game.DrawY, tilePictureIndex(kind, layer));
+                const PixelPoint at = geometry.tileOrigin(layer, row, column);
+                Tiles.draw(painter, at.x, at.y, tilePictureIndex(kind, layer));
                 if (Game.SelectionState == 1 && row == Game.SelectedRow && column == Game.SelectedColumn
                     && layer == Game.SelectedLayer)
-                    tilesetslist.draw(painter, Game.DrawX, Game.DrawY, 0);
+                    tilesetslist.draw(painter, at.x, at.y, 0);
             }
         }
     }

@@ -1,7 +1,5 @@
 #include "error_box.h"
 #include "game_clock.h"
-#include "main_form.h"
-#include "system_services.h"
 #include "tiles_application.h"
 
 #include <QApplication>
@@ -9,13 +7,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    setUpTilesApplication();
-
     MessageBoxErrorBox errorBox;
     SystemTimeSource clock;
-    TMainForm form(systemServices(errorBox, clock));
-    if (form.programEnded())
+    const auto form = startTilesProgram(errorBox, clock);
+    if (!form)
         return 0;
-    form.show();
+    form->show();
     return app.exec();
 }

@@ -28,18 +28,21 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate()
 {
-    const ConfigurationRead configuration = readconfiguration();
+    const ConfigurationRead configuration = readconfiguration(inWorkingFolder(ConfigFileName));
     if (configuration.error)
         showError(configuration.error->text);
     nameedit->setText(fileTextToQString(configuration.values.playerName));
     // The name keeps the file's bytes; only a typed name is stored as UTF-8.
     Game.PlayerName = configuration.values.playerName;
     Game.MusicAtStart = configuration.values.musicAtStart;
-    Game.DataPath = configuration.values.dataPath;
+    // The data folder is a prefix of the best-times file names, so a relative
+    // one lies in the working folder like every other file.
+    Game.DataPath = inWorkingFolder(configuration.values.dataPath);
 
     timeedit->setText(QStringLiteral("00:00"));
 
-    const TileSetLoad tileSet = loadTileSet(QString::fromLatin1(TileSetFileName), QString::fromLatin1(TileSetFileName));
+    const TileSetLoad tileSet = loadTileSet(QString::fromStdString(inWorkingFolder(TileSetFileName)),
+                                           QString::fromLatin1(TileSetFileName));
     if (tileSet.picture.isNull()) {
         services_.errorBox->showError(tileSet.error);
         endProgram();
@@ -115,6 +118,13 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::showError(const std::string& text)
 {
     services_.errorBox->showError(QString::fromStdString(text));
+}
+
+std::string TMainForm::inWorkingFolder(const std::string& name) const
+{
+    if (services_.workingFolder.empty() || name.starts_with('/'))
+        return name;
+    return services_.workingFolder + "/" + name;
 }
 
 // Ends the program at once: nothing more is recorded, dealt or drawn.

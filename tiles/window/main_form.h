@@ -4,6 +4,7 @@
 // board's layout, the clock, the selected tile, the board buttons and the
 // music buttons. Its handlers run the tile rules on `Game` and show what
 // changed. Creating the window runs FormCreate; closing it runs FormClose.
+// The controls are its own; others find them by their object names.
 
 #include "game_state.h"
 #include "picture_list.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 struct EdgeCount;
 class EditBox;
@@ -48,7 +50,6 @@ public:
     void FormCreate();
 
     // Board start.
-    void SetBoard();
     void chooseboardfirsttime();
     void selectboard();
     void finishlastboard();
@@ -79,6 +80,46 @@ public:
     void musiconbuttonClick();
 
     GameState Game;
+
+    // Pictures.
+    PictureList Tiles;
+    PictureList tilesetslist;
+    QImage WorkBitmap;
+    QImage imagebuffer;
+    QImage redcloth1024;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;  // FormPaint
+    void closeEvent(QCloseEvent* event) override;  // FormClose
+
+private:
+    struct FramePicture {
+        QImage picture;
+        QPoint place;
+    };
+
+    void createControls();
+    void createBestTimesTable();
+    void createSideControls();
+    void createBoardButtons();
+    void createNotices();
+    void createHiddenControls();
+    QFrame* createNotice(const char* name, const char* pictureName);
+
+    bool loadTilePictures();
+    void openMusic();
+    void showMusicButton(PictureButton* shown);
+
+    void runBoardStart();
+    void blankChosenImage();
+    void applyEdgeCount(const EdgeCount& count);
+    void applyClick(const ClickOutcome& outcome);
+    void applyHiscoresRead(const HiscoresRead& read);
+    void showTable(const OneBased<BestTimeEntry, 5>& table);
+    void showError(const std::string& text);
+    std::string inWorkingFolder(const std::string& name) const;
+    void endProgram();
+    void releasePictures();
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
@@ -113,45 +154,6 @@ public:
     EditBox* layoutnumedit = nullptr;
     QLabel* e_label = nullptr;
     QLabel* ve_label = nullptr;
-
-    // Pictures.
-    PictureList Tiles;
-    PictureList tilesetslist;
-    QImage WorkBitmap;
-    QImage imagebuffer;
-    QImage redcloth1024;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;  // FormPaint
-    void closeEvent(QCloseEvent* event) override;  // FormClose
-
-private:
-    struct FramePicture {
-        QImage picture;
-        QPoint place;
-    };
-
-    void createControls();
-    void createBestTimesTable();
-    void createSideControls();
-    void createBoardButtons();
-    void createNotices();
-    void createHiddenControls();
-    QFrame* createNotice(const char* name, const char* pictureName);
-
-    bool loadTilePictures();
-    void openMusic();
-    void showMusicButton(PictureButton* shown);
-
-    void dealAndStart();
-    void blankChosenImage();
-    void applyEdgeCount(const EdgeCount& count);
-    void applyClick(const ClickOutcome& outcome);
-    void applyHiscoresRead(const HiscoresRead& read);
-    void showTable(const OneBased<BestTimeEntry, 5>& table);
-    void showError(const std::string& text);
-    void endProgram();
-    void releasePictures();
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;

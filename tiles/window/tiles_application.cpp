@@ -1,5 +1,7 @@
 #include "tiles_application.h"
 
+#include "system_services.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -9,4 +11,13 @@ void setUpTilesApplication()
     // caption, and the window keeps its own caption.
     QApplication::setApplicationName(QStringLiteral("Mokaru Tiles"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_tiles.png")));
+}
+
+std::unique_ptr<TMainForm> startTilesProgram(ErrorBox& errorBox, TimeSource& clock)
+{
+    setUpTilesApplication();
+    auto form = std::make_unique<TMainForm>(systemServices(errorBox, clock));
+    if (form->programEnded())
+        return nullptr;
+    return form;
 }

@@ -1,5 +1,18 @@
 #pragma once
 
-// The application's title, which captions the error boxes, and its icon, as
-// every program that opens the tile game's window sets them.
+// The start of the tile game, as the program, the start-up probe and the
+// screenshot tool all run it: the application's title, which captions the
+// error boxes, and its icon, then the window with the services of a real run.
+
+#include "main_form.h"
+
+#include <memory>
+
+class ErrorBox;
+class TimeSource;
+
 void setUpTilesApplication();
+
+// Null when the start-up has already ended the program (a failed step of
+// FormCreate or an Abort); the window is not yet shown.
+std::unique_ptr<TMainForm> startTilesProgram(ErrorBox& errorBox, TimeSource& clock);

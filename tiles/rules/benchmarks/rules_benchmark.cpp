@@ -14,8 +14,8 @@ GameState dealtBoard(int layout)
     state.TileWidth = 67;
     state.TileHeight = 81;
     state.LayerShift = 7;
-    state.BoardOriginX = 41;
-    state.BoardOriginY = 38;
+    state.BoardBaseX = 41;
+    state.BoardBaseY = 38;
     putlayout(state, layout);
     SetBoard(state, random);
     return state;

@@ -17,8 +17,8 @@ inline GameState boardWithGeometry()
     state.TileWidth = 67;
     state.TileHeight = 81;
     state.LayerShift = 7;
-    state.BoardBaseX = state.BoardOriginX = 41;
-    state.BoardBaseY = state.BoardOriginY = 38;
+    state.BoardBaseX = 41;
+    state.BoardBaseY = 38;
     return state;
 }
 

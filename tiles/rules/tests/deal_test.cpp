@@ -3,6 +3,7 @@
 #include "board_start.h"
 #include "layout_catalogue.h"
 #include "scripted_random.h"
+#include "selection.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(SetBoard, EveryLayoutGetsFourTilesOfEachKindOnPilesAsHighAsTheLayout)
                     }
             for (int kind = 1; kind <= KindCount; ++kind) {
                 EXPECT_EQ(counted[kind], 4) << "layout " << n << " kind " << kind;
-                EXPECT_EQ(state.DealtPerKind[kind], 4);
+                EXPECT_EQ(state.DealtPerKind[kind], 4) << "layout " << n << " kind " << kind;
             }
             EXPECT_EQ(state.TilesLeft, TileCount);
         }
@@ -84,7 +85,7 @@ TEST(SetBoard, EmptiesCellsAboveTheLayoutAndRestartsTheCounts)
     SetBoard(state, random);
     for (int row = 1; row <= RowCount; ++row)
         for (int column = 1; column <= ColumnCount; ++column)
-            EXPECT_EQ(state.Board[4][row][column], 0);
+            EXPECT_EQ(state.Board[4][row][column], 0) << "row " << row << " column " << column;
     EXPECT_EQ(state.TilesLeft, TileCount);
 }
 
@@ -103,7 +104,27 @@ TEST(BoardStart, DropsTheSelectionAndRestoresFourTilesPerKind)
     EXPECT_EQ(state.SelectedColumn, 0);
     EXPECT_EQ(state.SelectedLayer, 0);
     for (int kind = 1; kind <= KindCount; ++kind)
-        EXPECT_EQ(state.RemainingPerKind[kind], 4);
+        EXPECT_EQ(state.RemainingPerKind[kind], 4) << "kind " << kind;
+}
+
+TEST(BoardStart, DealsAFullBoardAfterPlayAndReportsItsFreeTilesAndLayout)
+{
+    Mt19937Random random(5);
+    GameState state;
+    putlayout(state, 12);
+    state.RemainingPerKind[3] = 0;
+    state.TilesLeft = 4;
+    const BoardStart start = startBoard(state, random);
+    EXPECT_EQ(state.TilesLeft, TileCount);
+    for (int kind = 1; kind <= KindCount; ++kind)
+        EXPECT_EQ(state.RemainingPerKind[kind], 4) << "kind " << kind;
+    GameState recount = state;
+    const EdgeCount expected = find_all_edges(recount);
+    EXPECT_EQ(start.edges.FreeTileCount, expected.FreeTileCount);
+    EXPECT_EQ(start.edges.OpenKindCount, expected.OpenKindCount);
+    EXPECT_EQ(state.FreeTileCount, expected.FreeTileCount);
+    EXPECT_EQ(start.layoutOfSixteen, "12  (of 16)");
+    EXPECT_EQ(start.layoutNumber, "12");
 }
 
 TEST(BoardStart, DrawsEveryLayoutNumberAndNoOther)

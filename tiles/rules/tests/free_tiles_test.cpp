@@ -17,11 +17,12 @@ TEST(FindAllEdges, AFreshDealHasAFreeCountSetByItsLayout)
     Mt19937Random random(5);
     for (const auto& c : cases) {
         for (int deal = 0; deal < 5; ++deal) {
+            SCOPED_TRACE(testing::Message() << "layout " << c.layout << " deal " << deal);
             GameState state;
             putlayout(state, c.layout);
             SetBoard(state, random);
             const EdgeCount count = find_all_edges(state);
-            EXPECT_EQ(count.FreeTileCount, c.free) << "layout " << c.layout;
+            EXPECT_EQ(count.FreeTileCount, c.free);
             EXPECT_EQ(state.FreeTileCount, c.free);
             if (c.layout == 14) {
                 EXPECT_GE(count.OpenKindCount, 6);
@@ -88,12 +89,13 @@ TEST(Testedge, JudgesTheHoveredTopTileBySides)
         bool free;
     } cases[] = {{3, 1, true}, {4, 2, true}, {5, 2, false}, {6, 2, true}, {7, 0, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column);
         state.HoverRow = 2;
         state.HoverColumn = c.column;
         state.HoverHeight = c.height;
         state.HoverTileFree = !c.free;
         EXPECT_FALSE(testedge(state));
-        EXPECT_EQ(state.HoverTileFree, c.free) << "column " << c.column;
+        EXPECT_EQ(state.HoverTileFree, c.free);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "hit_test.h"
 
 #include "board_fixture.h"
+#include "board_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,11 @@ struct Pointing {
 
 void expectHover(GameState& state, const Pointing& p)
 {
+    SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
     PaintBoxMouseMove(state, p.x, p.y);
-    EXPECT_EQ(state.PointerX, p.x);
-    EXPECT_EQ(state.PointerY, p.y);
-    EXPECT_EQ(state.HoverRow, p.row) << "at " << p.x << "," << p.y;
-    EXPECT_EQ(state.HoverColumn, p.column) << "at " << p.x << "," << p.y;
-    EXPECT_EQ(state.HoverHeight, p.height) << "at " << p.x << "," << p.y;
+    EXPECT_EQ(state.HoverRow, p.row);
+    EXPECT_EQ(state.HoverColumn, p.column);
+    EXPECT_EQ(state.HoverHeight, p.height);
 }
 
 TEST(PaintBoxMouseMove, EmptyBoardGivesTheCellUnderThePointerWithoutATile)
@@ -103,13 +103,45 @@ TEST(FindPileHeight, OffTheBoardThereIsNoPile)
     const struct {
         int row, column, height;
     } cases[] = {{6, 12, 4}, {0, 12, 0}, {7, 12, 0}, {6, 0, 0}, {6, 13, 0}, {-5, 3, 0}, {1, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FindPileHeight(state.Board, c.row, c.column), c.height) << c.row << "," << c.column;
+}
+
+TEST(BoardGeometry, TilesStackUpAndLeftByOneLayerShift)
+{
+    const BoardGeometry geometry = boardGeometry(boardWithGeometry());
+    const struct {
+        int layer, row, column, x, y;
+    } cases[] = {{1, 1, 1, 34, 31}, {4, 1, 1, 13, 10}, {1, 6, 12, 694, 401}, {2, 3, 5, 267, 172}};
     for (const auto& c : cases) {
-        state.ProbeRow = c.row;
-        state.ProbeColumn = c.column;
-        state.ProbeHeight = 9;
-        FindPileHeight(state);
-        EXPECT_EQ(state.ProbeHeight, c.height) << c.row << "," << c.column;
+        SCOPED_TRACE(testing::Message() << "layer " << c.layer << " row " << c.row << " column " << c.column);
+        const PixelPoint origin = geometry.tileOrigin(c.layer, c.row, c.column);
+        EXPECT_EQ(origin.x, c.x);
+        EXPECT_EQ(origin.y, c.y);
     }
+}
+
+TEST(BoardGeometry, ThePileUnderThePointerFollowsTheGeometryItIsAsked)
+{
+    GameState state = boardWithPiles({{1, 1, {1}}, {2, 3, {2, 3}}});
+    BoardGeometry moved = boardGeometry(state);
+    moved.originX += 120; // two columns to the right
+    moved.originY += 74;  // one row down
+    const PixelPoint onTile = moved.tileOrigin(2, 2, 3);
+    const PileUnderPointer pile = moved.pileAt(state.Board, onTile.x + 33, onTile.y + 40);
+    EXPECT_EQ(pile.row, 2);
+    EXPECT_EQ(pile.column, 3);
+    EXPECT_EQ(pile.height, 2);
+
+    // The hit test takes its geometry from the start-up fields alone.
+    state.BoardBaseX = moved.originX;
+    state.BoardBaseY = moved.originY;
+    PaintBoxMouseMove(state, onTile.x + 33, onTile.y + 40);
+    EXPECT_EQ(state.HoverRow, 2);
+    EXPECT_EQ(state.HoverColumn, 3);
+    EXPECT_EQ(state.HoverHeight, 2);
+    PaintBoxMouseMove(state, 71, 75);
+    EXPECT_EQ(state.HoverHeight, 0) << "pile (1, 1) has moved away from the old origin";
 }
 
 } // namespace

@@ -36,8 +36,8 @@ TEST(LayoutCatalogue, RowsAreStoredFromColumn1ToColumn12)
     const int layout13Row5[] = {3, 4, 4, 3, 2, 0, 0, 2, 3, 4, 4, 3};
     const int layout12Row4[] = {0, 0, 0, 4, 3, 3, 3, 3, 4, 0, 0, 0};
     for (int column = 1; column <= ColumnCount; ++column) {
-        EXPECT_EQ(LayoutCatalogue[13][5][column], layout13Row5[column - 1]);
-        EXPECT_EQ(LayoutCatalogue[12][4][column], layout12Row4[column - 1]);
+        EXPECT_EQ(LayoutCatalogue[13][5][column], layout13Row5[column - 1]) << "column " << column;
+        EXPECT_EQ(LayoutCatalogue[12][4][column], layout12Row4[column - 1]) << "column " << column;
     }
     EXPECT_EQ(LayoutCatalogue[8][1][1], 4);
     EXPECT_EQ(LayoutCatalogue[15][6][6], 3);
@@ -51,7 +51,7 @@ TEST(Putlayout, CopiesTheMapAndSetsTheNumber)
     EXPECT_EQ(state.LayoutHeights, LayoutCatalogue[11]);
 }
 
-TEST(LayoutFromSpinText, NotANumberCountsAs1AndNumbersAreHeldWithin1To16)
+TEST(LayoutFromText, NotANumberCountsAs1AndNumbersAreHeldWithin1To16)
 {
     const struct {
         const char* text;
@@ -59,15 +59,15 @@ TEST(LayoutFromSpinText, NotANumberCountsAs1AndNumbersAreHeldWithin1To16)
     } cases[] = {{"5", 5}, {"16", 16}, {"1", 1}, {"0", 1}, {"-4", 1}, {"17", 16}, {"300", 16},
                  {"", 1}, {"abc", 1}, {"7x", 1}, {"99999999999", 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(layoutFromSpinText(c.text), c.layout) << '"' << c.text << '"';
+        EXPECT_EQ(layoutFromText(c.text), c.layout) << '"' << c.text << '"';
 }
 
 TEST(LayoutCaptions, NumberWithTwoBlanksBeforeTheTotalAndTheShortForm)
 {
-    EXPECT_EQ(layoutnumeditText(7), "7  (of 16)");
-    EXPECT_EQ(layoutnumeditText(16), "16  (of 16)");
-    EXPECT_EQ(layoutnumedit2Text(7), "7");
-    EXPECT_EQ(layoutnumedit2Text(16), "16");
+    EXPECT_EQ(layoutOfSixteenText(7), "7  (of 16)");
+    EXPECT_EQ(layoutOfSixteenText(16), "16  (of 16)");
+    EXPECT_EQ(layoutNumberText(7), "7");
+    EXPECT_EQ(layoutNumberText(16), "16");
 }
 
 } // namespace

@@ -1,27 +1,30 @@
 #include "tile_click.h"
 
 #include "board_fixture.h"
+#include "board_geometry.h"
+#include "hit_test.h"
 #include "tile_picture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void hover(GameState& state, int row, int column)
+// A point well inside the cell of a pile, where no neighbour's strip reaches.
+PixelPoint cellCentre(int row, int column)
 {
-    state.HoverRow = row;
-    state.HoverColumn = column;
-    state.HoverHeight = 0;
-    if (row >= 1 && row <= RowCount && column >= 1 && column <= ColumnCount)
-        for (int layer = LayerCount; layer >= 1 && state.HoverHeight == 0; --layer)
-            if (state.Board[layer][row][column] != 0)
-                state.HoverHeight = layer;
+    return {41 + 60 * (column - 1) + 30, 38 + 74 * (row - 1) + 37};
+}
+
+// Moves the pointer there, as the window does before every click, then clicks.
+ClickOutcome clickAt(GameState& state, PixelPoint at)
+{
+    PaintBoxMouseMove(state, at.x, at.y);
+    return PaintBoxMouseDown(state);
 }
 
 ClickOutcome clickOn(GameState& state, int row, int column)
 {
-    hover(state, row, column);
-    return PaintBoxMouseDown(state);
+    return clickAt(state, cellCentre(row, column));
 }
 
 // Kind 7 free at (1,1) on layer 2 and at (4,12); kind 7 blocked at (2,2);
@@ -46,8 +49,8 @@ TEST(PaintBoxMouseDown, SelectsAFreeTileAndShowsItsFaceAndKindCount)
     EXPECT_EQ(state.SelectedLayer, 2);
     EXPECT_EQ(state.SelectedKind, 7);
     EXPECT_TRUE(outcome.redraw);
-    EXPECT_EQ(outcome.remainingedit, " 4");
-    EXPECT_EQ(outcome.chosenimage, ChosenImageChange::Face);
+    EXPECT_EQ(outcome.remainingText, " 4");
+    EXPECT_EQ(outcome.selectedPicture, SelectedTilePicture::Face);
     EXPECT_EQ(tilePictureIndex(outcome.faceKind, outcome.faceLayer), 6 * 4 + 1);
     EXPECT_FALSE(outcome.edges);
     EXPECT_FALSE(outcome.won);
@@ -55,16 +58,21 @@ TEST(PaintBoxMouseDown, SelectsAFreeTileAndShowsItsFaceAndKindCount)
 
 TEST(PaintBoxMouseDown, NothingHappensOnABlockedTileAnEmptyPileOrBeyondTheBoard)
 {
-    for (const auto& [row, column] : {std::pair{2, 2}, {3, 3}, {0, 1}, {1, 13}, {7, 1}, {-1, -1}}) {
+    // A blocked tile, an empty pile, then above, right of, below and left of the board.
+    const PixelPoint points[] = {cellCentre(2, 2), cellCentre(3, 3), {71, -100}, cellCentre(1, 13),
+                                 cellCentre(7, 1), {-200, -200}};
+    for (const PixelPoint at : points) {
         for (const bool withSelection : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y << (withSelection ? " with" : " without")
+                                            << " a selection");
             GameState state = playBoard();
             if (withSelection)
                 clickOn(state, 6, 6);
             const GameState before = state;
-            const ClickOutcome outcome = clickOn(state, row, column);
-            EXPECT_FALSE(outcome.redraw) << row << "," << column;
-            EXPECT_FALSE(outcome.remainingedit);
-            EXPECT_EQ(outcome.chosenimage, ChosenImageChange::Keep);
+            const ClickOutcome outcome = clickAt(state, at);
+            EXPECT_FALSE(outcome.redraw);
+            EXPECT_FALSE(outcome.remainingText);
+            EXPECT_EQ(outcome.selectedPicture, SelectedTilePicture::Keep);
             EXPECT_EQ(state.SelectionState, before.SelectionState);
             EXPECT_EQ(state.SelectedRow, before.SelectedRow);
             EXPECT_EQ(state.Board, before.Board);
@@ -80,8 +88,8 @@ TEST(PaintBoxMouseDown, ClickingTheSelectedTileAgainDeselectsItAndKeepsItsFace)
     EXPECT_EQ(state.SelectionState, 0);
     EXPECT_EQ(state.SelectedLayer, 0);
     EXPECT_TRUE(outcome.redraw);
-    EXPECT_EQ(outcome.remainingedit, "");
-    EXPECT_EQ(outcome.chosenimage, ChosenImageChange::Keep);
+    EXPECT_EQ(outcome.remainingText, "");
+    EXPECT_EQ(outcome.selectedPicture, SelectedTilePicture::Keep);
     EXPECT_FALSE(outcome.edges);
 }
 
@@ -95,8 +103,8 @@ TEST(PaintBoxMouseDown, AFreeTileOfAnotherKindTakesOverTheSelection)
     EXPECT_EQ(state.SelectedColumn, 6);
     EXPECT_EQ(state.SelectedLayer, 1);
     EXPECT_EQ(state.SelectedKind, 9);
-    EXPECT_EQ(outcome.remainingedit, " 4");
-    EXPECT_EQ(outcome.chosenimage, ChosenImageChange::Face);
+    EXPECT_EQ(outcome.remainingText, " 4");
+    EXPECT_EQ(outcome.selectedPicture, SelectedTilePicture::Face);
     EXPECT_EQ(outcome.faceKind, 9);
     EXPECT_EQ(state.TilesLeft, 12);
 }
@@ -114,24 +122,24 @@ TEST(PaintBoxMouseDown, TwoFreeTilesOfAKindOnDifferentLayersAreRemovedTogether)
     EXPECT_EQ(state.SelectionState, 0);
     EXPECT_EQ(state.SelectedRow, 0);
     EXPECT_TRUE(outcome.redraw);
-    EXPECT_EQ(outcome.remainingedit, "");
-    EXPECT_EQ(outcome.chosenimage, ChosenImageChange::Blank);
+    EXPECT_EQ(outcome.remainingText, "");
+    EXPECT_EQ(outcome.selectedPicture, SelectedTilePicture::Blank);
     ASSERT_TRUE(outcome.edges);
     EXPECT_EQ(outcome.edges->FreeTileCount, state.FreeTileCount);
     EXPECT_FALSE(outcome.won);
 
     // The kind's count now shows two left.
     const ClickOutcome next = clickOn(state, 5, 2);
-    EXPECT_EQ(next.remainingedit, " 2");
+    EXPECT_EQ(next.remainingText, " 2");
 }
 
 TEST(PaintBoxMouseDown, ASecondClickWithoutMovingFindsTheRemovedCellEmpty)
 {
     GameState state = playBoard();
-    clickOn(state, 1, 1);
     clickOn(state, 4, 12);
-    hover(state, 1, 1);
-    state.HoverHeight = 2; // as the last movement found it, before the removal
+    clickOn(state, 1, 1);
+    ASSERT_EQ(state.Board[2][1][1], 0);
+    ASSERT_EQ(state.HoverHeight, 2); // as the last movement found it, before the removal
     const ClickOutcome stale = PaintBoxMouseDown(state);
     EXPECT_EQ(state.SelectionState, 0);
     EXPECT_FALSE(stale.redraw);

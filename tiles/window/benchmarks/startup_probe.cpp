@@ -5,8 +5,6 @@
 
 #include "error_box.h"
 #include "game_clock.h"
-#include "main_form.h"
-#include "system_services.h"
 #include "tiles_application.h"
 
 #include <QApplication>
@@ -50,15 +48,13 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    setUpTilesApplication();
-
     MessageBoxErrorBox errorBox;
     SystemTimeSource clock;
-    TMainForm form(systemServices(errorBox, clock));
-    if (form.programEnded())
+    const auto form = startTilesProgram(errorBox, clock);
+    if (!form)
         return 1;
     FirstFrame firstFrame;
-    form.installEventFilter(&firstFrame);
-    form.show();
+    form->installEventFilter(&firstFrame);
+    form->show();
     return app.exec();
 }

@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -30,8 +29,8 @@ TMainForm& window()
     static SilentErrorBox errors;
     static SystemTimeSource clock;
     static std::unique_ptr<TMainForm> form = [] {
-        std::filesystem::current_path(MOKARU_RUN_FOLDER);
         TilesServices services = systemServices(errors, clock);
+        services.workingFolder = MOKARU_RUN_FOLDER;
         services.quit = [] {};
         return std::make_unique<TMainForm>(std::move(services));
     }();
@@ -41,7 +40,7 @@ TMainForm& window()
 void DrawBoardOf120Tiles(benchmark::State& state)
 {
     TMainForm& form = window();
-    form.chooseboardspin->setValue(14);
+    form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
     form.chooseboardbuttonClick();
     for (auto _ : state)
         form.DrawBoard();
@@ -52,13 +51,13 @@ BENCHMARK(DrawBoardOf120Tiles)->Unit(benchmark::kMicrosecond);
 void PointerMovementOverTheBoard(benchmark::State& state)
 {
     TMainForm& form = window();
+    auto* board = form.findChild<BoardPaintBox*>(QStringLiteral("PaintBox"));
     int step = 0;
     for (auto _ : state) {
         // Walk a diagonal across the board so that each move lands on another pixel.
         const QPointF at(20 + step % 700, 20 + (step * 7) % 480);
-        QMouseEvent move(QEvent::MouseMove, at, form.PaintBox->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(form.PaintBox, &move);
+        QMouseEvent move(QEvent::MouseMove, at, board->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
         ++step;
     }
 }

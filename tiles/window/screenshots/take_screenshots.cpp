@@ -9,7 +9,6 @@
 #include "game_clock.h"
 #include "main_form.h"
 #include "paint_box.h"
-#include "system_services.h"
 #include "tiles_application.h"
 
 #include <QApplication>
@@ -47,9 +46,10 @@ QPoint cellCentre(const Tile& tile)
 void click(TMainForm& form, const Tile& tile)
 {
     const QPoint at = cellCentre(tile);
-    QTest::mouseMove(form.PaintBox, at + QPoint(1, 1));
-    QTest::mouseMove(form.PaintBox, at);
-    QTest::mouseClick(form.PaintBox, Qt::LeftButton, {}, at);
+    auto* board = form.findChild<BoardPaintBox*>(QStringLiteral("PaintBox"));
+    QTest::mouseMove(board, at + QPoint(1, 1));
+    QTest::mouseMove(board, at);
+    QTest::mouseClick(board, Qt::LeftButton, {}, at);
 }
 
 int topLayer(const GameState& game, int row, int column)
@@ -102,7 +102,6 @@ void save(TMainForm& form, const QString& folder, const char* name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    setUpTilesApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: take_screenshots <folder>\n");
         return 2;
@@ -111,14 +110,18 @@ int main(int argc, char* argv[])
 
     PrintingErrorBox errors;
     SystemTimeSource clock;
-    TMainForm form(systemServices(errors, clock));
-    if (form.programEnded())
+    const auto started = startTilesProgram(errors, clock);
+    if (!started)
         return 1;
+    TMainForm& form = *started;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
-    form.chooseboardspin->setValue(1);
+    auto* chooseboardspin = form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"));
+    const auto* winpanel1024 = form.findChild<QFrame*>(QStringLiteral("winpanel1024"));
+    const auto* losepanel1024 = form.findChild<QFrame*>(QStringLiteral("losepanel1024"));
+    chooseboardspin->setValue(1);
     form.chooseboardbuttonClick();
     QTest::qWait(2200);
     save(form, folder, "board.png");
@@ -132,13 +135,13 @@ int main(int argc, char* argv[])
     bool won = false;
     bool lost = false;
     for (int attempt = 0; attempt < 400 && !(won && lost); ++attempt) {
-        form.chooseboardspin->setValue(14);
+        chooseboardspin->setValue(14);
         form.chooseboardbuttonClick();
         playOut(form);
-        if (form.winpanel1024->isVisible() && !won) {
+        if (winpanel1024->isVisible() && !won) {
             won = true;
             save(form, folder, "win.png");
-        } else if (form.losepanel1024->isVisible() && !lost && form.Game.TilesLeft < 80) {
+        } else if (losepanel1024->isVisible() && !lost && form.Game.TilesLeft < 80) {
             lost = true;
             save(form, folder, "lose.png");
         }

@@ -30,35 +30,35 @@ protected:
 
 TEST_F(BoardButtons, RetryOffersTheResultThenDealsTheSameLayoutAgain)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int layout = form->Game.LayoutNumber;
     playOnePair();
-    press(form->sameboardbutton1024);
+    press(control<PictureButton>("sameboardbutton1024"));
 
     EXPECT_EQ(bestTimes(layout).substr(0, 25), "Player\r\n98\r\n01:15\r\n75\r\n--");
     EXPECT_EQ(form->Game.LayoutNumber, layout);
     EXPECT_EQ(form->Game.TilesLeft, 120);
-    EXPECT_EQ(form->hiname[1]->text(), QStringLiteral("Player")) << "the board start reads the new table";
-    EXPECT_EQ(form->hitime[1]->text(), QStringLiteral("01:15"));
-    EXPECT_EQ(form->timeedit->text(), QStringLiteral("00:00"));
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(control<QLabel>("hiname1")->text(), QStringLiteral("Player")) << "the board start reads the new table";
+    EXPECT_EQ(control<QLabel>("hitime1")->text(), QStringLiteral("01:15"));
+    EXPECT_EQ(control<EditBox>("timeedit")->text(), QStringLiteral("00:00"));
+    EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
     EXPECT_EQ(form->Game.SelectionState, 0);
 }
 
 TEST_F(BoardButtons, ChosenBoardTakesTheLayoutFromTheSpinBox)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int played = form->Game.LayoutNumber;
     const int chosen = played == 5 ? 6 : 5;
     writeBestTimes(chosen, record("Chosen", 10, "03:00", 180) + defaultTable());
     playOnePair();
-    form->chooseboardspin->setValue(chosen);
-    press(form->chooseboard1024);
+    control<QSpinBox>("chooseboardspin")->setValue(chosen);
+    press(control<PictureButton>("chooseboard1024"));
 
     EXPECT_EQ(bestTimes(played).substr(0, 8), "Player\r\n");
     EXPECT_EQ(form->Game.LayoutNumber, chosen);
-    EXPECT_EQ(form->layoutnumedit2->text(), QString::number(chosen));
-    EXPECT_EQ(form->hiname[1]->text(), QStringLiteral("Chosen"));
+    EXPECT_EQ(control<EditBox>("layoutnumedit2")->text(), QString::number(chosen));
+    EXPECT_EQ(control<QLabel>("hiname1")->text(), QStringLiteral("Chosen"));
     int tiles = 0;
     for (int row = 1; row <= RowCount; ++row)
         for (int column = 1; column <= ColumnCount; ++column)
@@ -68,43 +68,43 @@ TEST_F(BoardButtons, ChosenBoardTakesTheLayoutFromTheSpinBox)
 
 TEST_F(BoardButtons, RandomBoardOffersTheResultAndDealsALayoutDrawnAtRandom)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int played = form->Game.LayoutNumber;
     playOnePair();
-    press(form->randombutton1024);
+    press(control<PictureButton>("randombutton1024"));
     EXPECT_EQ(bestTimes(played).substr(0, 8), "Player\r\n");
-    EXPECT_EQ(form->chooseboardspin->value(), form->Game.LayoutNumber);
+    EXPECT_EQ(control<QSpinBox>("chooseboardspin")->value(), form->Game.LayoutNumber);
     EXPECT_EQ(form->Game.TilesLeft, 120);
 }
 
 TEST_F(BoardButtons, NewBoardHidesTheNoticesAndDropsTheSelection)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 1, {7}}});
     clickPile(1, 1);
-    form->winpanel1024->show();
-    form->losepanel1024->show();
+    control<QFrame>("winpanel1024")->show();
+    control<QFrame>("losepanel1024")->show();
     restoreLayout();
-    press(form->sameboardbutton1024);
-    EXPECT_FALSE(form->winpanel1024->isVisible());
-    EXPECT_FALSE(form->losepanel1024->isVisible());
+    press(control<PictureButton>("sameboardbutton1024"));
+    EXPECT_FALSE(control<QFrame>("winpanel1024")->isVisible());
+    EXPECT_FALSE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_EQ(form->Game.SelectionState, 0);
-    EXPECT_EQ(form->remainingedit->text(), QString());
+    EXPECT_EQ(control<EditBox>("remainingedit")->text(), QString());
     EXPECT_EQ(chosenPixel(QPoint(33, 40)), QColor(192, 192, 192));
 }
 
 TEST_F(BoardButtons, UntouchedBoardIsNeverEntered)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int layout = form->Game.LayoutNumber;
-    press(form->sameboardbutton1024);
+    press(control<PictureButton>("sameboardbutton1024"));
     form->close();
     EXPECT_EQ(bestTimes(layout), defaultTable());
 }
 
 TEST_F(BoardButtons, WonBoardIsRecordedWithTheTimeItEndedAt)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int layout = form->Game.LayoutNumber;
     clock.seconds += 30;
     form->Timer1Timer();
@@ -113,16 +113,16 @@ TEST_F(BoardButtons, WonBoardIsRecordedWithTheTimeItEndedAt)
     clickPile(4, 4);
     restoreLayout();
     clock.seconds += 500;
-    press(form->sameboardbutton1024);
+    press(control<PictureButton>("sameboardbutton1024"));
     EXPECT_EQ(bestTimes(layout).substr(0, 22), "Player\r\n0\r\n00:30\r\n30\r\n");
 }
 
 TEST_F(BoardButtons, ClosingTheWindowOffersTheResultAndEndsTheProgram)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int layout = form->Game.LayoutNumber;
     playOnePair();
-    form->nameedit->setText(QStringLiteral("Kenshin"));
+    control<EditBox>("nameedit")->setText(QStringLiteral("Kenshin"));
     form->close();
     EXPECT_EQ(bestTimes(layout).substr(0, 9), "Kenshin\r\n");
     EXPECT_TRUE(form->programEnded());
@@ -131,20 +131,20 @@ TEST_F(BoardButtons, ClosingTheWindowOffersTheResultAndEndsTheProgram)
 
 TEST_F(BoardButtons, BestTimesFileThatCannotBeRankedIsReportedAndTheNextBoardStillStarts)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int layout = form->Game.LayoutNumber;
     writeBestTimes(layout, record("Short file", 0, "00:01", 1));
     playOnePair();
-    press(form->sameboardbutton1024);
+    press(control<PictureButton>("sameboardbutton1024"));
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
     EXPECT_EQ(bestTimes(layout), record("Short file", 0, "00:01", 1));
     EXPECT_EQ(form->Game.TilesLeft, 120);
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
 }
 
 TEST_F(BoardButtons, BestTimesFileWithATextForANumberIsReportedAndLeftAsItWas)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int layout = form->Game.LayoutNumber;
     const std::string damaged = record("Broken", 0, "00:01", 1) + "Odd\r\n12a\r\n00:02\r\n2\r\n--\r\n";
     writeBestTimes(layout, damaged);
@@ -157,16 +157,16 @@ TEST_F(BoardButtons, BestTimesFileWithATextForANumberIsReportedAndLeftAsItWas)
 
 TEST_F(BoardButtons, MissingBestTimesFileAtTheNextBoardAbortsWithoutDealing)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const int layout = form->Game.LayoutNumber;
     playOnePair();
-    std::filesystem::remove("hi_layout" + std::to_string(layout) + ".hi");
-    press(form->sameboardbutton1024);
+    std::filesystem::remove(folder.file("hi_layout" + std::to_string(layout) + ".hi"));
+    press(control<PictureButton>("sameboardbutton1024"));
     EXPECT_EQ(errors.abortCaptions.size(), 1);
     EXPECT_TRUE(form->programEnded());
     EXPECT_EQ(quitCalls, 1);
     EXPECT_EQ(form->Game.TilesLeft, 98) << "nothing more is dealt";
-    EXPECT_FALSE(std::filesystem::exists("hi_layout" + std::to_string(layout) + ".hi"));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("hi_layout" + std::to_string(layout) + ".hi")));
 }
 
 } // namespace

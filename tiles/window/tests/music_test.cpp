@@ -11,14 +11,16 @@ protected:
         folder.write("tiles1.mid", "MThd");
         writeConfiguration("Player", line7, "");
     }
-    bool onShown() const { return form->musiconbutton->isVisible(); }
-    bool offShown() const { return form->musicoffbutton->isVisible(); }
+    // The player is given the music file of the working folder.
+    std::string musicFileCall() const { return "setFileName " + folder.file("tiles1.mid"); }
+    bool onShown() const { return control<PictureButton>("musiconbutton")->isVisible(); }
+    bool offShown() const { return control<PictureButton>("musicoffbutton")->isVisible(); }
 };
 
 TEST_F(Music, WithoutTheFileThereIsNoPlayerAndNoButton)
 {
     writeConfiguration("Player", "1", "");
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_TRUE(musicCalls.empty());
     EXPECT_FALSE(onShown());
     EXPECT_FALSE(offShown());
@@ -27,8 +29,8 @@ TEST_F(Music, WithoutTheFileThereIsNoPlayerAndNoButton)
 TEST_F(Music, LineSevenOfOnePlaysAtStartAndShowsTheOffButton)
 {
     withMusicFile("1");
-    open();
-    EXPECT_EQ(musicCalls, (std::vector<std::string>{"setFileName tiles1.mid", "open", "play"}));
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open", "play"}));
     EXPECT_TRUE(offShown());
     EXPECT_FALSE(onShown());
 }
@@ -36,25 +38,26 @@ TEST_F(Music, LineSevenOfOnePlaysAtStartAndShowsTheOffButton)
 TEST_F(Music, AnyOtherLineSevenStaysSilentAndShowsTheOnButton)
 {
     for (const std::string line7 : {"0", "yes", " 1", ""}) {
+        SCOPED_TRACE("line 7 \"" + line7 + "\"");
         musicCalls.clear();
         withMusicFile(line7);
-        open();
-        EXPECT_EQ(musicCalls, (std::vector<std::string>{"setFileName tiles1.mid", "open"})) << line7;
-        EXPECT_TRUE(onShown()) << line7;
-        EXPECT_FALSE(offShown()) << line7;
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open"}));
+        EXPECT_TRUE(onShown());
+        EXPECT_FALSE(offShown());
     }
 }
 
 TEST_F(Music, OffStopsAndRewindsSoThatOnPlaysFromTheStart)
 {
     withMusicFile("1");
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     musicCalls.clear();
-    QTest::mouseClick(form->musicoffbutton, Qt::LeftButton);
+    QTest::mouseClick(control<PictureButton>("musicoffbutton"), Qt::LeftButton);
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"stop", "rewind"}));
     EXPECT_TRUE(onShown());
     EXPECT_FALSE(offShown());
-    QTest::mouseClick(form->musiconbutton, Qt::LeftButton);
+    QTest::mouseClick(control<PictureButton>("musiconbutton"), Qt::LeftButton);
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"stop", "rewind", "play"}));
     EXPECT_TRUE(offShown());
     EXPECT_FALSE(onShown());
@@ -64,9 +67,9 @@ TEST_F(Music, PlayerThatCannotOpenIsReportedAndTheGameGoesOnSilently)
 {
     withMusicFile("1");
     musicOpenError = "tiles1.mid is not a valid MIDI file";
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("tiles1.mid is not a valid MIDI file.")});
-    EXPECT_EQ(musicCalls, (std::vector<std::string>{"setFileName tiles1.mid", "open"}));
+    EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open"}));
     EXPECT_FALSE(onShown());
     EXPECT_FALSE(offShown());
     EXPECT_FALSE(form->programEnded());

@@ -21,25 +21,25 @@ void type(QWidget* widget, const QString& text)
 
 TEST_F(NameBox, TakesAtMostEightTypedCharactersAndStoresThemAsUtf8)
 {
-    open();
-    form->nameedit->clear();
-    type(form->nameedit, QStringLiteral("Hattori Hanzo"));
-    EXPECT_EQ(form->nameedit->text(), QStringLiteral("Hattori "));
-    form->nameedit->clear();
-    type(form->nameedit, QStringLiteral("Ōkuni"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    control<EditBox>("nameedit")->clear();
+    type(control<EditBox>("nameedit"), QStringLiteral("Hattori Hanzo"));
+    EXPECT_EQ(control<EditBox>("nameedit")->text(), QStringLiteral("Hattori "));
+    control<EditBox>("nameedit")->clear();
+    type(control<EditBox>("nameedit"), QStringLiteral("Ōkuni"));
     EXPECT_EQ(form->Game.PlayerName, "\xc5\x8ckuni");
 }
 
 TEST_F(NameBox, LongerNameFromTheConfigurationCanBeShortenedButNotLengthened)
 {
     writeConfiguration("Takeda Shingen", "0", "");
-    open();
-    form->nameedit->setFocus();
-    form->nameedit->end(false);
-    QTest::keyClick(form->nameedit, Qt::Key_X);
-    EXPECT_EQ(form->nameedit->text(), QStringLiteral("Takeda Shingen"));
-    QTest::keyClick(form->nameedit, Qt::Key_Backspace);
-    EXPECT_EQ(form->nameedit->text(), QStringLiteral("Takeda Shinge"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    control<EditBox>("nameedit")->setFocus();
+    control<EditBox>("nameedit")->end(false);
+    QTest::keyClick(control<EditBox>("nameedit"), Qt::Key_X);
+    EXPECT_EQ(control<EditBox>("nameedit")->text(), QStringLiteral("Takeda Shingen"));
+    QTest::keyClick(control<EditBox>("nameedit"), Qt::Key_Backspace);
+    EXPECT_EQ(control<EditBox>("nameedit")->text(), QStringLiteral("Takeda Shinge"));
     EXPECT_EQ(form->Game.PlayerName, "Takeda Shinge");
 }
 
@@ -69,12 +69,12 @@ TEST_F(NameBox, TableShowsNamesAsPlainTextCutToTwelveCharacters)
         writeBestTimes(layout, record("<b>Oda</b> Nobunaga", 2, "01:00", 60) + record("Tōdō Takatora X", 4, "01:00", 60)
                                    + record("M\xe9lanie caf\xe9s", 6, "01:00", 60) + record("", 8, "01:00", 60)
                                    + record("no name", 120, "60:00", 3600));
-    open();
-    EXPECT_EQ(form->hiname[1]->text(), QStringLiteral("<b>Oda</b> N"));
-    EXPECT_EQ(form->hiname[1]->textFormat(), Qt::PlainText);
-    EXPECT_EQ(form->hiname[2]->text(), QStringLiteral("Tōdō Takatora").left(12));
-    EXPECT_EQ(form->hiname[3]->text(), QStringLiteral("Mélanie café"));
-    EXPECT_EQ(form->hiname[4]->text(), QString());
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(control<QLabel>("hiname1")->text(), QStringLiteral("<b>Oda</b> N"));
+    EXPECT_EQ(control<QLabel>("hiname1")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(control<QLabel>("hiname2")->text(), QStringLiteral("Tōdō Takatora").left(12));
+    EXPECT_EQ(control<QLabel>("hiname3")->text(), QStringLiteral("Mélanie café"));
+    EXPECT_EQ(control<QLabel>("hiname4")->text(), QString());
 }
 
 } // namespace

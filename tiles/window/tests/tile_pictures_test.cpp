@@ -30,6 +30,7 @@ TEST(TilePictures, EachKindOnEachLayerIsItsFaceOverTheBaseOfThatLayer)
         int picture;
     };
     for (const Case c : {Case{1, 1, 0}, Case{1, 4, 3}, Case{2, 1, 4}, Case{11, 2, 41}, Case{30, 4, 119}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " layer " << c.layer);
         ASSERT_EQ(tilePictureIndex(c.kind, c.layer), c.picture);
         EXPECT_EQ(pictureColour(tiles, c.picture, FaceMiddle), faceColour(c.kind)) << "kind " << c.kind;
         EXPECT_EQ(pictureColour(tiles, c.picture, BaseOnly), baseColour(c.layer)) << "kind " << c.kind;

@@ -1,7 +1,7 @@
 #pragma once
 
 // A working folder with the files the tile game reads, and the window opened
-// in it with stand-ins for the error box, the clock, the random generator and
+// on it with stand-ins for the error box, the clock, the random generator and
 // the music player.
 
 #include "edit_box.h"
@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,18 +120,22 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousFolder_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path());
         writeConfiguration("Player", "0", "");
         for (int layout = 1; layout <= LayoutCount; ++layout)
             writeBestTimes(layout, defaultTable());
-        ASSERT_TRUE(testTileSet().save(QStringLiteral("tileset1_1024.bmp"), "BMP"));
+        ASSERT_TRUE(testTileSet().save(QString::fromStdString(folder.file("tileset1_1024.bmp")), "BMP"));
     }
 
-    void TearDown() override
+    void TearDown() override { form.reset(); }
+
+    // The window's control of that object name; a missing one fails the test.
+    template <typename Control>
+    Control* control(const char* name) const
     {
-        form.reset();
-        std::filesystem::current_path(previousFolder_);
+        auto* found = form->findChild<Control*>(QLatin1String(name));
+        if (found == nullptr)
+            throw std::logic_error(std::string("no control named ") + name);
+        return found;
     }
 
     static std::string record(const std::string& name, int tiles, const std::string& time, int seconds)
@@ -160,6 +165,7 @@ protected:
     void open(std::uint32_t seed = 7)
     {
         TilesServices services;
+        services.workingFolder = folder.path().string();
         services.errorBox = &errors;
         services.clock = &clock;
         services.seedRandom = [seed] { return std::make_unique<Mt19937Random>(seed); };
@@ -196,21 +202,21 @@ protected:
     // a move to the last position is dropped) and presses a button there.
     void pointAt(QPoint at)
     {
-        QTest::mouseMove(form->PaintBox, at + QPoint(1, 1));
-        QTest::mouseMove(form->PaintBox, at);
+        QTest::mouseMove(control<BoardPaintBox>("PaintBox"), at + QPoint(1, 1));
+        QTest::mouseMove(control<BoardPaintBox>("PaintBox"), at);
     }
     void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         pointAt(at);
-        QTest::mouseClick(form->PaintBox, button, {}, at);
+        QTest::mouseClick(control<BoardPaintBox>("PaintBox"), button, {}, at);
     }
     void clickPile(int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
         clickAt(cellCentre(row, column), button);
     }
 
-    QColor boardPixel(QPoint at) const { return form->PaintBox->grab().toImage().pixelColor(at); }
-    QColor chosenPixel(QPoint at) const { return form->chosenimage->grab().toImage().pixelColor(at); }
+    QColor boardPixel(QPoint at) const { return control<BoardPaintBox>("PaintBox")->grab().toImage().pixelColor(at); }
+    QColor chosenPixel(QPoint at) const { return control<PictureBox>("chosenimage")->grab().toImage().pixelColor(at); }
 
     TempFolder folder;
     RecordingErrorBox errors;
@@ -219,7 +225,4 @@ protected:
     std::optional<std::string> musicOpenError;
     int quitCalls = 0;
     std::unique_ptr<TMainForm> form;
-
-private:
-    std::filesystem::path previousFolder_;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+// The selected tile: choosing it, letting it go, and removing it with its match.
+
+#include "game_state.h"
+
+// No tile selected: SelectionState, SelectedRow, SelectedColumn, SelectedLayer := 0.
+void dropselection(GameState& state);
+
+// The top tile of the hovered pile becomes the selected one.
+void selectHoveredTile(GameState& state);
+
+// Removes the hovered tile and the selected one, which match, and drops the selection.
+void removeSelectedPair(GameState& state);
