@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "error_box.h"
 #include "game_clock.h"
 #include "main_form.h"
@@ -8,14 +9,24 @@
 
 int main(int argc, char* argv[])
 {
+    const CommandLineAnswer commandLine = readCommandLine(
+        argc, argv, {"MokaruTiles", "Tile-matching solitaire. Reads mt_config.txt, the best-times files, "
+                                    "tileset1_1024.bmp and tiles1.mid from the working folder."});
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     QApplication app(argc, argv);
     setUpTilesApplication();
 
     MessageBoxErrorBox errorBox;
+    if (commandLine.errorToShow) {
+        errorBox.showError(*commandLine.errorToShow);
+        return 1;
+    }
     SystemTimeSource clock;
     TMainForm form(systemServices(errorBox, clock));
     if (form.programEnded())
-        return 0;
+        return 1;
     form.show();
-    return app.exec();
+    const int status = app.exec();
+    return form.endedByError() ? 1 : status;
 }

@@ -1,12 +1,16 @@
 #include "tiles_application.h"
 
+#include "error_box.h"
+
 #include <QApplication>
 #include <QIcon>
 
 void setUpTilesApplication()
 {
-    // The name, not the display name: Qt adds a display name to every window
-    // caption, and the window keeps its own caption.
-    QApplication::setApplicationName(QStringLiteral("Mokaru Tiles"));
+    // Not the display name: Qt adds a display name to every window caption, and
+    // the window keeps its own caption.
+    setApplicationTitle(QStringLiteral("Mokaru Tiles"));
+    QApplication::setApplicationName(QStringLiteral("MokaruTiles"));
+    QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Tiles"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_tiles.png")));
 }
