@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "error_box.h"
 #include "leaders_form.h"
 
@@ -6,12 +7,23 @@
 
 int main(int argc, char* argv[])
 {
+    const CommandLineAnswer commandLine = readCommandLine(
+        argc, argv, {"LayoutLeaders", "Shows the leading entry of each layout's best-times table. Reads "
+                                      "mt_config.txt from the working folder and the best-times files from the "
+                                      "folder it names."});
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     QApplication app(argc, argv);
     // The program keeps no title of its own; the name only captions its error boxes.
     QApplication::setApplicationName(QStringLiteral("LayoutLeaders"));
+    QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Leaders"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_leaders.png")));
 
     MessageBoxErrorBox errorBox;
+    if (commandLine.errorToShow) {
+        errorBox.showError(*commandLine.errorToShow);
+        return 1;
+    }
     TForm1 form(errorBox, {});
     form.show();
     return app.exec();

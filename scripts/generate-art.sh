@@ -8,14 +8,11 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# The kanji on the numeral tiles and the notice seals come from IPA Mincho. Only
-# generation needs it; the game reads the finished pictures.
-if [ ! -f /usr/share/fonts/opentype/ipafont-mincho/ipam.ttf ]; then
-  if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends fonts-ipafont-mincho
-fi
-./scripts/install-deps.sh
+# The words come from Vollkorn, the kanji on the numeral tiles and the notice
+# seals from IPA Mincho, and the check compares with ImageMagick: all of them
+# tools of development, installed with the test tools. The game reads only the
+# finished pictures.
+./scripts/install-deps.sh --tests
 
 cmake -S . -B build-generate-art -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-generate-art -j2 --target mokaru-art >/dev/null

@@ -1,6 +1,9 @@
 #!/bin/sh
-# Installs every Debian 12 package that building, running and testing the suite needs.
-# Safe to run again: apt-get skips what is already there.
+# Installs the Debian 12 packages the suite needs. Safe to run again: when
+# nothing is missing it only asks dpkg, never apt.
+#   scripts/install-deps.sh            building and running the programs (run-*.sh)
+#   scripts/install-deps.sh --tests    and the tests, benchmarks, art and checks (test.sh)
+#   scripts/install-deps.sh --package  and making the Debian package (build-package.sh)
 set -eu
 
 PACKAGES="
@@ -9,10 +12,24 @@ PACKAGES="
   libfluidsynth-dev timgm6mb-soundfont
   libsmf-dev
   nlohmann-json3-dev
+  fonts-dejavu-core fonts-dejavu-extra
+"
+TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick sox
-  fonts-dejavu-core fonts-dejavu-extra fonts-vollkorn fonts-ipafont-mincho
+  fonts-vollkorn fonts-ipafont-mincho
+  desktop-file-utils appstream dpkg-dev file
+  clang clang-format clang-tidy libclang-rt-14-dev
 "
+PACKAGE_PACKAGES="dpkg-dev file"
+
+for option in "$@"; do
+  case "$option" in
+    --tests) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
+    --package) PACKAGES="$PACKAGES $PACKAGE_PACKAGES" ;;
+    *) echo "usage: scripts/install-deps.sh [--tests] [--package]" >&2; exit 2 ;;
+  esac
+done
 
 missing=""
 for p in $PACKAGES; do

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the suite, prepares run-calculator/ with the reference documents and starts the
+# Builds the calculator, prepares run-calculator/ with the reference documents and starts the
 # battle calculator inside it.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -7,7 +7,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run-calculator.sh: no display (DISPLAY and WAYLAND_DISPLAY are empty); the calculator needs a desktop session." >&2
   exit 1
 fi
-"$root/scripts/build.sh"
+"$root/scripts/build-program.sh" MokaruCalculator
 folder="$root/run-calculator"
 mkdir -p "$folder"
 # The documents are copied afresh every time, so edits in assets/documents/ show at once.

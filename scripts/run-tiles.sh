@@ -1,12 +1,12 @@
 #!/bin/sh
-# Builds the suite, prepares run/ and starts the tile game inside it.
+# Builds the program, prepares run/ and starts the tile game inside it.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run-tiles.sh: no display (DISPLAY and WAYLAND_DISPLAY are empty); the game needs a desktop session." >&2
   exit 1
 fi
-"$root/scripts/build.sh"
+"$root/scripts/build-program.sh" MokaruTiles
 "$root/scripts/prepare-run-folder.sh" "$root/run"
 cd "$root/run"
 exec "$root/build/tiles/window/MokaruTiles"

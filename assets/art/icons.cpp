@@ -18,11 +18,14 @@ namespace {
 constexpr int kSize = 256;
 const QColor kGold(222, 180, 88);
 
-QImage badge(const std::function<void(QPainter&)>& paintEmblem)
+// The shapes are laid out on a 256-pixel square and drawn at the icon's size.
+QImage badge(int size, const std::function<void(QPainter&)>& paintEmblem)
 {
-    QImage icon = newCanvas(kSize, kSize);
+    QImage icon = newCanvas(size, size);
     QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);
+    if (size != kSize)
+        p.scale(double(size) / kSize, double(size) / kSize);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawEllipse(QPointF(130, 133), 122, 122);
@@ -65,18 +68,18 @@ QPainterPath bead(double x, double y)
 
 }  // namespace
 
-QImage tilesIcon()
+QImage tilesIcon(int size)
 {
-    return badge([](QPainter& p) {
+    return badge(size, [](QPainter& p) {
         tileAt(p, {44, 38}, 1.4, 2, numeralEmblem(2), familyColour(0));
         tileAt(p, {112, 96}, 1.4, 4, crestEmblem(0), familyColour(1));
     });
 }
 
 // A war banner: the leaders of every layout.
-QImage leadersIcon()
+QImage leadersIcon(int size)
 {
-    return badge([](QPainter& p) {
+    return badge(size, [](QPainter& p) {
         const QPainterPath pole = box(-38, -46, -30, 56).united(box(-38, -46, 36, -39)).united(disc({-34, -50}, 6));
         QPainterPath flag = box(-26, -36, 36, 50);
         for (int i = 0; i < 4; ++i)
@@ -87,9 +90,9 @@ QImage leadersIcon()
 }
 
 // A soroban: the counting frame of the battle calculator.
-QImage calculatorIcon()
+QImage calculatorIcon(int size)
 {
-    return badge([](QPainter& p) {
+    return badge(size, [](QPainter& p) {
         QPainterPath frame = box(-62, -46, 62, 46).subtracted(box(-54, -38, 54, 38)).united(box(-54, -20, 54, -14));
         QPainterPath rods;
         QPainterPath beads;

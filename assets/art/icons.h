@@ -4,9 +4,12 @@
 
 namespace art {
 
-// 256 x 256 program icons on one round lacquer badge each.
-QImage tilesIcon();
-QImage leadersIcon();
-QImage calculatorIcon();
+// Program icons on one round lacquer badge each. Every size is drawn anew
+// from the same shapes, so that small icons stay sharp rather than being
+// shrunk from the large bitmap.
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QImage tilesIcon(int size = 256);
+QImage leadersIcon(int size = 256);
+QImage calculatorIcon(int size = 256);
 
 }  // namespace art

@@ -37,6 +37,15 @@ void writePictures(const QDir& out)
     writePng(tilesIcon(), out.filePath("icon_tiles.png"));
     writePng(leadersIcon(), out.filePath("icon_leaders.png"));
     writePng(calculatorIcon(), out.filePath("icon_calculator.png"));
+    // The menu icons; the full size is the window icon above.
+    for (const int size : IconSizes) {
+        if (size == 256)
+            continue;
+        const QString suffix = QStringLiteral("_%1.png").arg(size);
+        writePng(tilesIcon(size), out.filePath("icon_tiles" + suffix));
+        writePng(leadersIcon(size), out.filePath("icon_leaders" + suffix));
+        writePng(calculatorIcon(size), out.filePath("icon_calculator" + suffix));
+    }
 }
 
 void writeDocs(const QDir& pictures, const QDir& docs)

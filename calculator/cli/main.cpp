@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const Usage = R"(Usage: mokaru-battle [--help]
+const char* const Usage = R"(Usage: mokaru-battle [--help | --version]
 
 Works out battles of the Mokaru battle calculator without its window.
 
@@ -47,6 +47,10 @@ int main(int argc, char* argv[])
 {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << Usage;
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "mokaru-battle " MOKARU_VERSION "\n";
         return 0;
     }
     if (argc > 1) {

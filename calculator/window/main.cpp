@@ -1,4 +1,5 @@
 #include "about_form.h"
+#include "command_line.h"
 #include "error_box.h"
 #include "main_form.h"
 #include "units_form.h"
@@ -10,12 +11,23 @@
 
 int main(int argc, char* argv[])
 {
+    const CommandLineAnswer commandLine = readCommandLine(
+        argc, argv, {"MokaruCalculator", "Battle calculator. Reads the reference documents Units.rtf, "
+                                         "Buildings.rtf and Tips.rtf from the working folder."});
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     QApplication application(argc, argv);
-    // Set as the application name, not the display name: Qt appends a display name to every
-    // window caption, and the captions are the windows' own.
-    QApplication::setApplicationName(QStringLiteral("Mokaru Battlefield Calculator"));
+    // Not the display name: Qt appends a display name to every window caption, and the
+    // captions are the windows' own.
+    setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));
+    QApplication::setApplicationName(QStringLiteral("MokaruCalculator"));
+    QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Calculator"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon_calculator.png")));
     MessageBoxErrorBox errorBox;
+    if (commandLine.errorToShow) {
+        errorBox.showError(*commandLine.errorToShow);
+        return 1;
+    }
     try {
         TMainForm mainForm(errorBox);
         TUnitsForm unitsForm;

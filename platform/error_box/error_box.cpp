@@ -3,6 +3,21 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+
+QString& applicationTitle()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+void setApplicationTitle(const QString& title)
+{
+    applicationTitle() = title;
+}
+
 QString errorBoxText(const QString& description)
 {
     return description.endsWith(u'.') ? description : description + u'.';
@@ -10,7 +25,8 @@ QString errorBoxText(const QString& description)
 
 void MessageBoxErrorBox::showError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+    const QString caption = applicationTitle().isEmpty() ? QApplication::applicationDisplayName() : applicationTitle();
+    QMessageBox box(QMessageBox::Critical, caption,
                     errorBoxText(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -20,6 +20,11 @@ public:
     virtual bool askAbort(const QString& caption, const QString& text) = 0;
 };
 
+// The application's title, which captions the standard error box. It is kept
+// apart from Qt's application name, which also names the window class that
+// desktops match to the program's menu entry and so holds no spaces.
+void setApplicationTitle(const QString& title);
+
 // The text the standard error box shows for an error description.
 QString errorBoxText(const QString& description);
 

@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "error_box.h"
 #include "game_clock.h"
 #include "tiles_application.h"
@@ -6,12 +7,23 @@
 
 int main(int argc, char* argv[])
 {
+    const CommandLineAnswer commandLine = readCommandLine(
+        argc, argv, {"MokaruTiles", "Tile-matching solitaire. Reads mt_config.txt, the best-times files, "
+                                    "tileset1_1024.bmp and tiles1.mid from the working folder."});
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     QApplication app(argc, argv);
     MessageBoxErrorBox errorBox;
+    if (commandLine.errorToShow) {
+        setUpTilesApplication();
+        errorBox.showError(*commandLine.errorToShow);
+        return 1;
+    }
     SystemTimeSource clock;
     const auto form = startTilesProgram(errorBox, clock);
     if (!form)
-        return 0;
+        return 1;
     form->show();
-    return app.exec();
+    const int status = app.exec();
+    return form->endedByError() ? 1 : status;
 }

@@ -133,6 +133,7 @@ void TMainForm::endProgram()
     Timer1->stop();
     releasePictures();
     programEnded_ = true;
+    endedByError_ = true;
     hide();
     services_.quit();
 }

@@ -46,6 +46,9 @@ public:
     // True once the program has ended: after a failed start-up, an Abort in
     // the missing best-times message, or closing. Nothing is dealt or drawn then.
     bool programEnded() const { return programEnded_; }
+    // True when it ended because it could not go on: a failed start-up or an
+    // Abort, as opposed to the player closing the window.
+    bool endedByError() const { return endedByError_; }
 
     void FormCreate();
 
@@ -161,4 +164,5 @@ private:
     QImage tilesetpage;
     std::array<FramePicture, 6> frame_{};
     bool programEnded_ = false;
+    bool endedByError_ = false;
 };

@@ -1,5 +1,6 @@
 #include "tiles_application.h"
 
+#include "error_box.h"
 #include "system_services.h"
 
 #include <QApplication>
@@ -7,9 +8,11 @@
 
 void setUpTilesApplication()
 {
-    // The name, not the display name: Qt adds a display name to every window
-    // caption, and the window keeps its own caption.
-    QApplication::setApplicationName(QStringLiteral("Mokaru Tiles"));
+    // Not the display name: Qt adds a display name to every window caption, and
+    // the window keeps its own caption.
+    setApplicationTitle(QStringLiteral("Mokaru Tiles"));
+    QApplication::setApplicationName(QStringLiteral("MokaruTiles"));
+    QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Tiles"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_tiles.png")));
 }
 

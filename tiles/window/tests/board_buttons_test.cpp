@@ -126,6 +126,7 @@ TEST_F(BoardButtons, ClosingTheWindowOffersTheResultAndEndsTheProgram)
     form->close();
     EXPECT_EQ(bestTimes(layout).substr(0, 9), "Kenshin\r\n");
     EXPECT_TRUE(form->programEnded());
+    EXPECT_FALSE(form->endedByError()) << "a normal close ends with status 0";
     EXPECT_EQ(quitCalls, 1);
 }
 

@@ -125,6 +125,7 @@ TEST_P(TileSetFailures, AreReportedAndEndTheProgramBeforeAnyBoard)
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QString::fromLatin1(GetParam().error)});
     EXPECT_TRUE(form->programEnded());
+    EXPECT_TRUE(form->endedByError()) << "a failed start ends with a non-zero status";
     EXPECT_EQ(quitCalls, 1);
     EXPECT_EQ(form->Game.LayoutNumber, 0);
     EXPECT_EQ(form->Game.TilesLeft, 0);
@@ -155,6 +156,7 @@ TEST_F(StartUp, MissingBestTimesFileAsksAndAbortEndsTheProgramWithoutABoard)
         << errors.abortTexts[0].toStdString();
     EXPECT_TRUE(errors.abortTexts[0].contains(QStringLiteral(".hi\nPlease check that the path in mt_config.txt")));
     EXPECT_TRUE(form->programEnded());
+    EXPECT_TRUE(form->endedByError()) << "an Abort ends with a non-zero status";
     EXPECT_EQ(quitCalls, 1);
     EXPECT_EQ(form->Game.TilesLeft, 120) << "nothing was dealt";
     EXPECT_EQ(form->Tiles.count(), 0) << "the pictures are released";

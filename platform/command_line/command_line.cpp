@@ -1,0 +1,57 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& usage)
+{
+    if (argc <= 1)
+        return {};
+
+    // A core application only, so that no display is needed; it is gone again
+    // before main creates the program's own application object.
+    int coreArgc = argc;
+    const QCoreApplication core(coreArgc, argv);
+    QCoreApplication::setApplicationName(usage.name);
+    QCoreApplication::setApplicationVersion(QStringLiteral(MOKARU_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(usage.description);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption showError(QStringLiteral("show-error"), QStringLiteral("Show TEXT in an error box and end."),
+                                 QStringLiteral("TEXT"));
+    showError.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(showError);
+
+    const QString programName = QCoreApplication::arguments().constFirst().section(u'/', -1);
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QString problem = parser.errorText().isEmpty()
+                                    ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
+                                    : parser.errorText();
+        print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(programName, problem));
+        return {2, {}};
+    }
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        return {0, {}};
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(usage.name, QCoreApplication::applicationVersion()));
+        return {0, {}};
+    }
+    if (parser.isSet(showError))
+        return {{}, parser.value(showError)};
+    return {};
+}

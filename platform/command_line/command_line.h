@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// What a program tells about itself in --help and --version.
+struct ProgramUsage {
+    QString name;
+    QString description;
+};
+
+// What main does after reading its command line.
+struct CommandLineAnswer {
+    // Set when the program ends at once with this status: --help, --version
+    // or an argument it does not know.
+    std::optional<int> exitStatus;
+    // Set when a launcher asks the program to show one error in its own error
+    // box and end: the launcher cannot show a message box by itself.
+    std::optional<QString> errorToShow;
+};
+
+// Answers --help and --version on standard output before any window or display
+// is opened. A plain start, without arguments, opens no Qt object at all.
+CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& usage);

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Builds the Debian package mokaru_<version>_amd64.deb into build-package/,
+# from a build of the programs alone (no tests).
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh --package
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOKARU_TESTS=OFF >/dev/null
+cmake --build build-package -j"$(nproc)"
+(cd build-package && cpack -G DEB >/dev/null)
+ls build-package/mokaru_*.deb
