@@ -6,28 +6,16 @@
 #include "tile_base.h"
 #include "tile_pictures.h"
 
+#include "layout_catalogue.h"
+
 #include <QPainter>
 
-#include <array>
 #include <stdexcept>
 #include <vector>
 
 namespace art {
 
 namespace {
-
-constexpr int kRows = 6;
-constexpr int kColumns = 12;
-using Heights = std::array<std::array<int, kColumns>, kRows>;
-
-constexpr Heights kFirstLayout = {{
-    {1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1},
-    {1, 2, 2, 2, 3, 2, 2, 3, 2, 2, 2, 1},
-    {0, 1, 2, 3, 3, 4, 4, 3, 3, 2, 1, 0},
-    {0, 1, 2, 3, 3, 4, 4, 3, 3, 2, 1, 0},
-    {1, 2, 2, 2, 3, 2, 2, 3, 2, 2, 2, 1},
-    {1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1},
-}};
 
 constexpr int kSelectedRow = 3;
 constexpr int kSelectedColumn = 6;
@@ -56,9 +44,10 @@ QImage board(const QDir& pictures, const QImage& tileSet, int& selectedKind)
     QImage buffer = load(pictures, "redcloth1024.png").convertToFormat(QImage::Format_RGB32);
     const std::vector<int> kinds = shuffledKinds();
     std::size_t next = 0;
-    for (int r = 1; r <= kRows; ++r) {
-        for (int c = 1; c <= kColumns; ++c) {
-            const int height = kFirstLayout[r - 1][c - 1];
+    const PileHeights& firstLayout = LayoutCatalogue[1];
+    for (int r = 1; r <= RowCount; ++r) {
+        for (int c = 1; c <= ColumnCount; ++c) {
+            const int height = firstLayout[r][c];
             for (int layer = 1; layer <= height; ++layer) {
                 const int kind = kinds[next++];
                 const int x = 41 + 60 * (c - 1) - 7 * layer;

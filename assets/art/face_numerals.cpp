@@ -13,7 +13,7 @@ QPainterPath numeralEmblem(int index)
 {
     static const char16_t numerals[] = u"一二三四五六七八九十";
     const QFont font = mincho(100);
-    const QString glyph(QChar(numerals[index]));
+    const QString glyph{QChar(numerals[index])};
     QPainterPath path;
     path.addText(0, 0, font, glyph);
     const QRectF em(0, -QFontMetricsF(font).ascent(), QFontMetricsF(font).horizontalAdvance(glyph), 100);

@@ -73,8 +73,9 @@ TEST(ArtGeneration, ReproducesTheCommittedPictures)
     fs::create_directories(out / "docs");
     const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + GENERATOR + "' '" + (out / "pictures").string() + "' '" + (out / "docs").string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    expectSameFiles(out / "pictures", fs::path(SOURCE_DIR) / "assets/pictures");
-    expectSameFiles(out / "docs", fs::path(SOURCE_DIR) / "docs");
+    // Both folders are compared, and the output removed, even when a file is missing.
+    EXPECT_NO_FATAL_FAILURE(expectSameFiles(out / "pictures", fs::path(SOURCE_DIR) / "assets/pictures"));
+    EXPECT_NO_FATAL_FAILURE(expectSameFiles(out / "docs", fs::path(SOURCE_DIR) / "docs"));
     fs::remove_all(out);
 }
 

@@ -47,7 +47,9 @@ struct Field {
 void ReadFields(const Json& object, const std::string& prefix, std::initializer_list<Field> fields)
 {
     for (const auto& [key, value] : object.items()) {
-        const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return key == f.key; });
+        // clang 14 does not let a lambda capture a structured binding.
+        const std::string& name = key;
+        const auto field = std::find_if(fields.begin(), fields.end(), [&name](const Field& f) { return name == f.key; });
         if (field == fields.end()) {
             throw ScenarioError("unknown key \"" + prefix + key + "\"");
         }

@@ -84,6 +84,16 @@ void FluidSynthMidiPlayer::rewind()
         session_->rewind();
 }
 
+bool FluidSynthMidiPlayer::isPlaying() const
+{
+    return session_ && session_->isPlaying();
+}
+
+int FluidSynthMidiPlayer::currentTick() const
+{
+    return session_ ? session_->currentTick() : 0;
+}
+
 // The audio thread reads the synthesizer, so the driver goes first.
 void FluidSynthMidiPlayer::close()
 {

@@ -21,6 +21,10 @@ public:
     void stop() override;
     void rewind() override;
 
+    // Where the piece stands; nothing plays and the tick is 0 while no piece is open.
+    bool isPlaying() const;
+    int currentTick() const;
+
 private:
     void close();
 

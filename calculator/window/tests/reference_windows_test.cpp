@@ -40,8 +40,8 @@ TEST_F(ReferenceWindowsTest, ViewerStartsWithItsPlaceholderLine)
 
 TEST_F(ReferenceWindowsTest, DocumentButtonsShowTheViewerWithTheirDocument)
 {
-    writeDocument("Units.rtf", "Plain units text\n");
-    writeDocument("Buildings.rtf", "{\\rtf1\\ansi {\\b Castle} buildings\\par}");
+    ASSERT_NO_FATAL_FAILURE(writeDocument("Units.rtf", "Plain units text\n"));
+    ASSERT_NO_FATAL_FAILURE(writeDocument("Buildings.rtf", "{\\rtf1\\ansi {\\b Castle} buildings\\par}"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_TRUE(units.isVisible());
     EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Plain units text");
@@ -61,7 +61,7 @@ TEST_F(ReferenceWindowsTest, MissingDocumentKeepsThePreviousContent)
 
 TEST_F(ReferenceWindowsTest, UnreadableDocumentReportsTheFailedLoad)
 {
-    writeDocument("Units.rtf", "Units first\n");
+    ASSERT_NO_FATAL_FAILURE(writeDocument("Units.rtf", "Units first\n"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     ASSERT_TRUE(QDir::current().mkdir("Buildings.rtf"));
     QTest::mouseClick(form.Button2, Qt::LeftButton);
@@ -73,6 +73,7 @@ TEST_F(ReferenceWindowsTest, AboutBoxShowsTheVersionEveryTime)
 {
     EXPECT_EQ(about.VersionLabel->text(), "version");
     for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(testing::Message() << "showing " << showing);
         QString shownVersion;
         bool wasModal = false;
         QTimer::singleShot(0, &about, [&] {
@@ -82,8 +83,8 @@ TEST_F(ReferenceWindowsTest, AboutBoxShowsTheVersionEveryTime)
         });
         about.VersionLabel->setText("version");
         QTest::mouseClick(form.Button4, Qt::LeftButton);
-        EXPECT_EQ(shownVersion, "ver. 0.5 - July 2000") << "showing " << showing;
-        EXPECT_TRUE(wasModal) << "showing " << showing;
+        EXPECT_EQ(shownVersion, "ver. 0.5 - July 2000");
+        EXPECT_TRUE(wasModal);
         EXPECT_FALSE(about.isVisible());
     }
     EXPECT_EQ(about.windowTitle(), "About");

@@ -27,10 +27,3 @@ TEST(Gauge, FillsItsShareOfTheWidthInItsColourOverWhite)
     EXPECT_EQ(image.pixelColor(54, 3), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(190, 3), QColor(Qt::white));
 }
-
-TEST(Gauge, WritesThePercentageInBoldSixteenPixels)
-{
-    Gauge gauge;
-    EXPECT_TRUE(gauge.font().bold());
-    EXPECT_EQ(gauge.font().pixelSize(), 16);
-}

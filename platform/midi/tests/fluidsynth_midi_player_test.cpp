@@ -38,8 +38,11 @@ TEST(SystemMidiPlayer, ControlsBeforeOpenDoNothing)
 {
     FluidSynthMidiPlayer player(standardSoundfontPaths());
     player.play();
+    EXPECT_FALSE(player.isPlaying());
     player.stop();
     player.rewind();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.currentTick(), 0);
 }
 
 } // namespace

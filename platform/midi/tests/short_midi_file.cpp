@@ -22,11 +22,40 @@ std::string shortMidiFileBytes()
     return header + "MTrk\0\0\0"s + static_cast<char>(length) + track;
 }
 
+namespace {
+
+std::string longMidiFileBytes()
+{
+    using namespace std::string_literals;
+    // One quarter note, then the end of the track 1200 beats later, its delta
+    // time 576000 ticks as a variable-length number.
+    const std::string track = "\0\xff\x51\x03\x07\xa1\x20"s
+                              "\0\xc0\x00"s
+                              "\0\x90\x3c\x60"s
+                              "\x83\x60\x80\x3c\0"s
+                              "\xa3\x94\x00\xff\x2f\0"s;
+    const std::string header = "MThd\0\0\0\6\0\0\0\1\x01\xe0"s;
+    const auto length = static_cast<unsigned char>(track.size());
+    return header + "MTrk\0\0\0"s + static_cast<char>(length) + track;
+}
+
 // ctest runs tests side by side, each in its own process: the process number
 // keeps one test from reading a file that another is writing.
-std::string writeShortMidiFile(const std::string& name)
+std::string writeMidiFile(const std::string& name, const std::string& bytes)
 {
     const auto path = std::filesystem::path(testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
-    std::ofstream(path, std::ios::binary) << shortMidiFileBytes();
+    std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
+}
+
+} // namespace
+
+std::string writeShortMidiFile(const std::string& name)
+{
+    return writeMidiFile(name, shortMidiFileBytes());
+}
+
+std::string writeLongMidiFile(const std::string& name)
+{
+    return writeMidiFile(name, longMidiFileBytes());
 }

@@ -9,4 +9,9 @@ std::string shortMidiFileBytes();
 // Writes it to the test's temporary folder and gives its path.
 std::string writeShortMidiFile(const std::string& name);
 
+// One note and then ten minutes of silence: a silent sound device takes
+// samples as fast as the audio thread makes them, and a piece this long still
+// plays for a good while.
+std::string writeLongMidiFile(const std::string& name);
+
 constexpr double shortMidiFileSeconds = 2.0;

@@ -39,9 +39,10 @@ TEST(ReadTextFile, ReportsFailuresWithTheLibraryTexts)
         {"", "File not found"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         const auto read = readTextFile(c.path, 2);
-        ASSERT_TRUE(read.error) << c.path;
-        EXPECT_EQ(read.error->text, c.text) << c.path;
+        ASSERT_TRUE(read.error);
+        EXPECT_EQ(read.error->text, c.text);
         EXPECT_EQ(read.lines, (Lines{"", ""}));
     }
     EXPECT_TRUE(readTextFile(folder.file("missing.hi"), 1).error->fileNotFound());
