@@ -74,6 +74,10 @@ RtfDocumentWriter::RtfDocumentWriter(QTextDocument& document, const std::vector<
     , colors_(colors)
     , cursor_(&document)
 {
+    // One edit for the whole document: Qt rescans every frame of the document at the end of each
+    // edit once a table exists, which made reading tables quadratic.
+    document_.setUndoRedoEnabled(false);
+    cursor_.beginEditBlock();
 }
 
 QTextBlockFormat RtfDocumentWriter::blockFormatOf(const RtfParagraphState& paragraph) const
@@ -115,6 +119,7 @@ void RtfDocumentWriter::endParagraph(const QTextCharFormat& format, const RtfPar
     placeCursor(paragraph, definedCells_);
     cursor_.setBlockFormat(blockFormatOf(paragraph));
     cursor_.insertBlock(blockFormatOf(paragraph), format);
+    followsTable_ = false;
 }
 
 void RtfDocumentWriter::endCell(const RtfParagraphState& paragraph, int definedCells)
@@ -145,8 +150,9 @@ void RtfDocumentWriter::finish(const RtfParagraphState& paragraph)
         leaveTable();
     cursor_.setBlockFormat(blockFormatOf(paragraph));
     const QTextBlock last = cursor_.block();
-    if (last.length() == 1 && last.previous().isValid() && !QTextCursor(last.previous()).currentTable())
+    if (last.length() == 1 && last.previous().isValid() && !followsTable_)
         cursor_.deletePreviousChar();
+    cursor_.endEditBlock();
 }
 
 void RtfDocumentWriter::flushText()
@@ -171,7 +177,10 @@ void RtfDocumentWriter::placeCursor(const RtfParagraphState& paragraph, int defi
     if (!table_) {
         enterTable(definedCells);
     } else if (rowEnded_) {
-        table_->appendRows(1);
+        // Qt rebuilds a table's cell grid after every change of its rows, so rows are added in
+        // doubling batches and the unused ones dropped when the table ends.
+        if (row_ + 1 >= table_->rows())
+            table_->appendRows(table_->rows());
         moveToCell(row_ + 1, 0);
     } else if (cellEnded_) {
         moveToCell(row_, column_ + 1);
@@ -182,7 +191,7 @@ void RtfDocumentWriter::enterTable(int definedCells)
 {
     // The \par before a table leaves an empty paragraph that the table would follow as a blank line.
     const QTextBlock block = cursor_.block();
-    if (block.length() == 1 && block.previous().isValid() && !QTextCursor(block.previous()).currentTable())
+    if (block.length() == 1 && block.previous().isValid() && !followsTable_)
         cursor_.deletePreviousChar();
     QTextTableFormat format;
     format.setCellPadding(4);
@@ -203,8 +212,11 @@ void RtfDocumentWriter::enterTable(int definedCells)
 
 void RtfDocumentWriter::leaveTable()
 {
+    if (table_->rows() > row_ + 1)
+        table_->removeRows(row_ + 1, table_->rows() - row_ - 1);
     cursor_ = table_->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
+    followsTable_ = true;
     table_ = nullptr;
     cellEnded_ = false;
     rowEnded_ = false;

@@ -48,4 +48,6 @@ private:
     bool cellEnded_ = false;
     bool rowEnded_ = false;
     int definedCells_ = 0;
+    // The cursor's block is the one right after a table (whose end the previous block is).
+    bool followsTable_ = false;
 };
