@@ -1,6 +1,5 @@
 #include "rtf_document_writer.h"
 
-#include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTextTableFormat>
@@ -11,6 +10,8 @@ namespace {
 
 // Tables wider than this are junk; their further cells are joined into the last column.
 constexpr int MaxColumns = 64;
+// Widths beyond a wide page are junk too.
+constexpr int MaxColumnTwips = 31680;
 
 // Twips to the document's pixel units at 96 dots per inch.
 qreal pixels(int twips)
@@ -67,6 +68,23 @@ QTextBlockFormat paragraphFormatOf(const RtfParagraphState& paragraph)
     return format;
 }
 
+QTextFrameFormat::BorderStyle borderStyleOf(RtfBorder::Style style)
+{
+    switch (style) {
+    case RtfBorder::Style::Double: return QTextFrameFormat::BorderStyle_Double;
+    case RtfBorder::Style::Dotted: return QTextFrameFormat::BorderStyle_Dotted;
+    case RtfBorder::Style::Dashed: return QTextFrameFormat::BorderStyle_Dashed;
+    case RtfBorder::Style::Solid: break;
+    }
+    return QTextFrameFormat::BorderStyle_Solid;
+}
+
+// A cell's own border wins over the one its row gives.
+const RtfBorder& either(const RtfBorder& own, const RtfBorder& fromRow)
+{
+    return own.present ? own : fromRow;
+}
+
 } // namespace
 
 RtfDocumentWriter::RtfDocumentWriter(QTextDocument& document, const std::vector<QColor>& colors)
@@ -75,79 +93,89 @@ RtfDocumentWriter::RtfDocumentWriter(QTextDocument& document, const std::vector<
     , cursor_(&document)
 {
     // One edit for the whole document: Qt rescans every frame of the document at the end of each
-    // edit once a table exists, which made reading tables quadratic.
+    // edit once a table exists.
     document_.setUndoRedoEnabled(false);
     cursor_.beginEditBlock();
+}
+
+QColor RtfDocumentWriter::colorAt(int index) const
+{
+    return index > 0 && index < static_cast<int>(colors_.size()) ? colors_[index] : QColor();
 }
 
 QTextBlockFormat RtfDocumentWriter::blockFormatOf(const RtfParagraphState& paragraph) const
 {
     QTextBlockFormat format = paragraphFormatOf(paragraph);
-    if (paragraph.background > 0 && paragraph.background < static_cast<int>(colors_.size())
-        && colors_[paragraph.background].isValid()) {
-        format.setBackground(colors_[paragraph.background]);
-    }
+    if (const QColor background = colorAt(paragraph.background); background.isValid())
+        format.setBackground(background);
     return format;
-}
-
-// A shaded paragraph in a cell shades the whole cell, padding included.
-void RtfDocumentWriter::shadeCell(const RtfParagraphState& paragraph)
-{
-    const QBrush background = blockFormatOf(paragraph).background();
-    if (background.style() == Qt::NoBrush)
-        return;
-    QTextTableCell cell = table_->cellAt(row_, column_);
-    QTextCharFormat format = cell.format();
-    format.setBackground(background);
-    cell.setFormat(format);
 }
 
 void RtfDocumentWriter::addText(const QString& text, const QTextCharFormat& format, const RtfParagraphState& paragraph)
 {
     if (text.isEmpty())
         return;
+    placeText(paragraph);
     if (format != pendingFormat_)
         flushText();
-    placeCursor(paragraph, definedCells_);
     pendingFormat_ = format;
     pendingText_ += text;
 }
 
 void RtfDocumentWriter::endParagraph(const QTextCharFormat& format, const RtfParagraphState& paragraph)
 {
+    placeText(paragraph);
     flushText();
-    placeCursor(paragraph, definedCells_);
+    if (!rows_.empty()) {
+        Cell& cell = currentCell();
+        Paragraph& ended = cell.paragraphs.back();
+        ended.format = blockFormatOf(paragraph);
+        ended.markFormat = format;
+        ended.ended = true;
+        cell.paragraphs.emplace_back();
+        return;
+    }
     cursor_.setBlockFormat(blockFormatOf(paragraph));
     cursor_.insertBlock(blockFormatOf(paragraph), format);
     followsTable_ = false;
 }
 
-void RtfDocumentWriter::endCell(const RtfParagraphState& paragraph, int definedCells)
+// Some writers end a cell's text with \par, often inside a group of the paragraph's own; the
+// paragraph that mark ended keeps its properties, and the empty one after it is not content.
+void RtfDocumentWriter::endCell(const RtfParagraphState& paragraph, const RtfRowDefinition& row)
 {
-    flushText();
     RtfParagraphState cellParagraph = paragraph;
     cellParagraph.inTable = true;
-    placeCursor(cellParagraph, definedCells);
-    dropEmptyParagraphBeforeCellEnd();
-    cursor_.setBlockFormat(blockFormatOf(cellParagraph));
-    shadeCell(cellParagraph);
+    placeText(cellParagraph);
+    flushText();
+    Cell& cell = currentCell();
+    Paragraph& last = cell.paragraphs.back();
+    if (last.runs.empty() && cell.paragraphs.size() > 1 && cell.paragraphs[cell.paragraphs.size() - 2].ended)
+        cell.paragraphs.pop_back();
+    else
+        last.format = blockFormatOf(cellParagraph);
+    // A shaded paragraph in a cell shades the whole cell, padding included.
+    if (const QColor background = colorAt(cellParagraph.background); background.isValid())
+        cell.format.setBackground(background);
+    rows_.back().definition = row;
     cellEnded_ = true;
 }
 
-void RtfDocumentWriter::endRow()
+void RtfDocumentWriter::endRow(const RtfRowDefinition& row)
 {
     flushText();
-    if (table_) {
-        rowEnded_ = true;
-        cellEnded_ = false;
-    }
+    if (rows_.empty())
+        return;
+    rows_.back().definition = row;
+    rowEnded_ = true;
+    cellEnded_ = false;
 }
 
 void RtfDocumentWriter::finish(const RtfParagraphState& paragraph)
 {
     flushText();
-    if (table_)
-        leaveTable();
+    if (!rows_.empty())
+        insertTable();
     cursor_.setBlockFormat(blockFormatOf(paragraph));
     const QTextBlock last = cursor_.block();
     if (last.length() == 1 && last.previous().isValid() && !followsTable_)
@@ -159,85 +187,158 @@ void RtfDocumentWriter::flushText()
 {
     if (pendingText_.isEmpty())
         return;
-    cursor_.insertText(pendingText_, pendingFormat_);
+    if (!rows_.empty())
+        currentCell().paragraphs.back().runs.push_back({pendingText_, pendingFormat_});
+    else
+        cursor_.insertText(pendingText_, pendingFormat_);
     pendingText_.clear();
 }
 
 // Text goes into a table while its paragraphs are marked \intbl: the first such paragraph opens a
 // table, one after \row opens the next row, one after \cell the next cell, and a paragraph without
-// the mark leaves the table.
-void RtfDocumentWriter::placeCursor(const RtfParagraphState& paragraph, int definedCells)
+// the mark ends the table.
+void RtfDocumentWriter::placeText(const RtfParagraphState& paragraph)
 {
-    definedCells_ = definedCells;
     if (!paragraph.inTable) {
-        if (table_)
-            leaveTable();
+        if (!rows_.empty()) {
+            flushText();
+            insertTable();
+        }
         return;
     }
-    if (!table_) {
-        enterTable(definedCells);
+    if (rows_.empty()) {
+        flushText();
+        rows_.emplace_back();
     } else if (rowEnded_) {
-        // Qt rebuilds a table's cell grid after every change of its rows, so rows are added in
-        // doubling batches and the unused ones dropped when the table ends.
-        if (row_ + 1 >= table_->rows())
-            table_->appendRows(table_->rows());
-        moveToCell(row_ + 1, 0);
+        flushText();
+        rows_.emplace_back();
     } else if (cellEnded_) {
-        moveToCell(row_, column_ + 1);
+        flushText();
+        Row& row = rows_.back();
+        if (static_cast<int>(row.cells.size()) < MaxColumns)
+            row.cells.emplace_back();
+        else
+            row.cells.back().paragraphs.emplace_back();
     }
+    rowEnded_ = false;
+    cellEnded_ = false;
 }
 
-void RtfDocumentWriter::enterTable(int definedCells)
+RtfDocumentWriter::Cell& RtfDocumentWriter::currentCell()
 {
-    // The \par before a table leaves an empty paragraph that the table would follow as a blank line.
-    const QTextBlock block = cursor_.block();
-    if (block.length() == 1 && block.previous().isValid() && !followsTable_)
-        cursor_.deletePreviousChar();
+    return rows_.back().cells.back();
+}
+
+QTextTableCellFormat RtfDocumentWriter::cellFormatOf(const RtfRowDefinition& row, int column, int columns) const
+{
+    QTextTableCellFormat format;
+    if (column >= static_cast<int>(row.cells.size()))
+        return format;
+    const RtfCellDefinition& cell = row.cells[column];
+    const bool first = column == 0;
+    const bool last = column == columns - 1 || column == static_cast<int>(row.cells.size()) - 1;
+    const auto apply = [this](const RtfBorder& border, auto setWidth, auto setStyle, auto setBrush) {
+        if (!border.present)
+            return;
+        setWidth(std::max(1.0, pixels(border.width)));
+        setStyle(borderStyleOf(border.style));
+        const QColor color = colorAt(border.color);
+        setBrush(color.isValid() ? color : QColor(Qt::black));
+    };
+    apply(either(cell.top, row.top), [&](qreal w) { format.setTopBorder(w); },
+        [&](auto s) { format.setTopBorderStyle(s); }, [&](const QColor& c) { format.setTopBorderBrush(c); });
+    apply(either(cell.bottom, row.bottom), [&](qreal w) { format.setBottomBorder(w); },
+        [&](auto s) { format.setBottomBorderStyle(s); }, [&](const QColor& c) { format.setBottomBorderBrush(c); });
+    apply(either(cell.left, first ? row.left : row.vertical), [&](qreal w) { format.setLeftBorder(w); },
+        [&](auto s) { format.setLeftBorderStyle(s); }, [&](const QColor& c) { format.setLeftBorderBrush(c); });
+    apply(either(cell.right, last ? row.right : row.vertical), [&](qreal w) { format.setRightBorder(w); },
+        [&](auto s) { format.setRightBorderStyle(s); }, [&](const QColor& c) { format.setRightBorderBrush(c); });
+    if (const QColor background = colorAt(cell.background); background.isValid())
+        format.setBackground(background);
+    if (cell.verticalAlignment == RtfCellDefinition::VerticalAlignment::Center)
+        format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    else if (cell.verticalAlignment == RtfCellDefinition::VerticalAlignment::Bottom)
+        format.setVerticalAlignment(QTextCharFormat::AlignBottom);
+    return format;
+}
+
+// Each column takes the width that the first row defining it gives (\cellx is a right edge).
+void RtfDocumentWriter::applyColumnWidths(QTextTableFormat& format, int columns) const
+{
+    QList<QTextLength> widths(columns);
+    int given = 0;
+    for (const Row& row : rows_) {
+        const std::vector<RtfCellDefinition>& cells = row.definition.cells;
+        for (int column = 0; column < columns && column < static_cast<int>(cells.size()); ++column) {
+            if (widths[column].type() != QTextLength::VariableLength)
+                continue;
+            const int left = column == 0 ? row.definition.leftEdge : cells[column - 1].rightEdge;
+            const int width = cells[column].rightEdge - left;
+            if (width > 0) {
+                widths[column] = QTextLength(QTextLength::FixedLength, pixels(std::min(width, MaxColumnTwips)));
+                ++given;
+            }
+        }
+        if (given == columns)
+            break;
+    }
+    if (given > 0)
+        format.setColumnWidthConstraints(widths);
+}
+
+void RtfDocumentWriter::insertTable()
+{
+    dropEmptyParagraphBefore();
+    int columns = 1;
+    for (const Row& row : rows_)
+        columns = std::max(columns, static_cast<int>(row.cells.size()));
+
     QTextTableFormat format;
-    format.setCellPadding(4);
-    format.setCellSpacing(0);
-    format.setBorder(1);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    // Borders come from the cells alone, as the document gives them.
+    format.setBorder(0);
     format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(4);
     // Word processors leave the space around a table to its neighbours' paragraph spacing, which
     // Qt does not apply next to a frame.
     format.setTopMargin(4);
     format.setBottomMargin(8);
-    table_ = cursor_.insertTable(1, std::clamp(definedCells, 1, MaxColumns), format);
-    row_ = 0;
-    column_ = 0;
+    applyColumnWidths(format, columns);
+
+    QTextTable* table = cursor_.insertTable(static_cast<int>(rows_.size()), columns, format);
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        Row& row = rows_[r];
+        for (int c = 0; c < static_cast<int>(row.cells.size()); ++c) {
+            Cell& cell = row.cells[c];
+            QTextTableCell tableCell = table->cellAt(r, c);
+            QTextTableCellFormat cellFormat = cellFormatOf(row.definition, c, columns);
+            cellFormat.merge(cell.format);
+            tableCell.setFormat(cellFormat);
+            QTextCursor at = tableCell.firstCursorPosition();
+            bool first = true;
+            for (const Paragraph& paragraph : cell.paragraphs) {
+                if (first)
+                    at.setBlockFormat(paragraph.format);
+                else
+                    at.insertBlock(paragraph.format, paragraph.markFormat);
+                first = false;
+                for (const Run& run : paragraph.runs)
+                    at.insertText(run.text, run.format);
+            }
+        }
+    }
+    rows_.clear();
     cellEnded_ = false;
     rowEnded_ = false;
-}
-
-void RtfDocumentWriter::leaveTable()
-{
-    if (table_->rows() > row_ + 1)
-        table_->removeRows(row_ + 1, table_->rows() - row_ - 1);
-    cursor_ = table_->lastCursorPosition();
+    cursor_ = table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     followsTable_ = true;
-    table_ = nullptr;
-    cellEnded_ = false;
-    rowEnded_ = false;
 }
 
-void RtfDocumentWriter::moveToCell(int row, int column)
+// The \par before a table leaves an empty paragraph that the table would follow as a blank line.
+void RtfDocumentWriter::dropEmptyParagraphBefore()
 {
-    column = std::min(column, MaxColumns - 1);
-    if (column >= table_->columns())
-        table_->appendColumns(column + 1 - table_->columns());
-    row_ = row;
-    column_ = column;
-    cellEnded_ = false;
-    rowEnded_ = false;
-    cursor_ = table_->cellAt(row, column).lastCursorPosition();
-}
-
-// Some writers end every cell's text with \par before \cell; that paragraph mark is not content.
-void RtfDocumentWriter::dropEmptyParagraphBeforeCellEnd()
-{
-    const QTextTableCell cell = table_->cellAt(row_, column_);
-    if (cursor_.block().length() == 1 && cursor_.position() > cell.firstPosition())
+    const QTextBlock block = cursor_.block();
+    if (block.length() == 1 && block.previous().isValid() && !followsTable_)
         cursor_.deletePreviousChar();
 }

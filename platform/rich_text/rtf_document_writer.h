@@ -4,37 +4,63 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextTableCellFormat>
 
 #include <vector>
 
 class QTextDocument;
-class QTextTable;
 
 // Builds the text document from what the reader finds: runs of formatted text, paragraph ends
 // and table cells. Text of one format is gathered and inserted as one run.
+//
+// A table is gathered whole and inserted when it ends: Qt rebuilds a table's cell grid after every
+// change of its shape, so growing a table row by row or cell by cell costs time in proportion to
+// its size at every step.
 class RtfDocumentWriter {
 public:
     // The colour table is the reader's; it may still grow while the document is written.
     RtfDocumentWriter(QTextDocument& document, const std::vector<QColor>& colors);
 
+    // Text, or an object such as a picture when the format is an image format.
     void addText(const QString& text, const QTextCharFormat& format, const RtfParagraphState& paragraph);
     void endParagraph(const QTextCharFormat& format, const RtfParagraphState& paragraph);
-    void endCell(const RtfParagraphState& paragraph, int definedCells);
-    void endRow();
+    void endCell(const RtfParagraphState& paragraph, const RtfRowDefinition& row);
+    void endRow(const RtfRowDefinition& row);
     // Completes the last paragraph and drops the empty one a final \par leaves.
     void finish(const RtfParagraphState& paragraph);
 
 private:
+    struct Run {
+        QString text;
+        QTextCharFormat format;
+    };
+    struct Paragraph {
+        QTextBlockFormat format;
+        std::vector<Run> runs;
+        QTextCharFormat markFormat;  // of the paragraph mark, which sets an empty line's height
+        bool ended = false;  // by a paragraph mark of its own, before its cell ended
+    };
+    struct Cell {
+        std::vector<Paragraph> paragraphs{1};
+        QTextTableCellFormat format;
+    };
+    struct Row {
+        std::vector<Cell> cells{1};
+        RtfRowDefinition definition;
+    };
+
     void flushText();
     QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph) const;
-    void shadeCell(const RtfParagraphState& paragraph);
-    void placeCursor(const RtfParagraphState& paragraph, int definedCells);
-    void enterTable(int definedCells);
-    void leaveTable();
-    void moveToCell(int row, int column);
-    void dropEmptyParagraphBeforeCellEnd();
+    QColor colorAt(int index) const;
+    void placeText(const RtfParagraphState& paragraph);
+    Cell& currentCell();
+    void insertTable();
+    QTextTableCellFormat cellFormatOf(const RtfRowDefinition& row, int column, int columns) const;
+    void applyColumnWidths(QTextTableFormat& format, int columns) const;
+    void dropEmptyParagraphBefore();
 
     QTextDocument& document_;
     const std::vector<QColor>& colors_;
@@ -42,12 +68,9 @@ private:
     QString pendingText_;
     QTextCharFormat pendingFormat_;
 
-    QTextTable* table_ = nullptr;
-    int row_ = 0;
-    int column_ = 0;
+    std::vector<Row> rows_;  // the table being gathered; empty outside tables
     bool cellEnded_ = false;
     bool rowEnded_ = false;
-    int definedCells_ = 0;
-    // The cursor's block is the one right after a table (whose end the previous block is).
+    // The cursor's block is the one right after a table.
     bool followsTable_ = false;
 };

@@ -98,8 +98,13 @@ bool applyParagraphControl(RtfParagraphState& state, QByteArrayView word, bool h
             state.tabStops.insert(std::upper_bound(state.tabStops.begin(), state.tabStops.end(), twips), twips);
     } else if (word == "cbpat") {
         state.background = std::max(parameter, 0);
-    } else if (word == "intbl")
+    } else if (word == "intbl") {
         state.inTable = true;
+    } else if (word == "ls") {
+        state.list = std::max(parameter, 0);
+    } else if (word == "ilvl") {
+        state.listLevel = std::clamp(parameter, 0, 8);
+    }
     else
         return false;
     return true;
