@@ -103,11 +103,17 @@ QColor RtfDocumentWriter::colorAt(int index) const
     return index > 0 && index < static_cast<int>(colors_.size()) ? colors_[index] : QColor();
 }
 
-QTextBlockFormat RtfDocumentWriter::blockFormatOf(const RtfParagraphState& paragraph) const
+// Paragraphs mostly repeat the properties of the one before, so the last format is kept.
+QTextBlockFormat RtfDocumentWriter::blockFormatOf(const RtfParagraphState& paragraph)
 {
+    if (blockFormatColors_ == colors_.size() && paragraph == blockFormatState_)
+        return blockFormat_;
     QTextBlockFormat format = paragraphFormatOf(paragraph);
     if (const QColor background = colorAt(paragraph.background); background.isValid())
         format.setBackground(background);
+    blockFormat_ = format;
+    blockFormatState_ = paragraph;
+    blockFormatColors_ = colors_.size();
     return format;
 }
 
@@ -135,8 +141,9 @@ void RtfDocumentWriter::endParagraph(const QTextCharFormat& format, const RtfPar
         cell.paragraphs.emplace_back();
         return;
     }
-    cursor_.setBlockFormat(blockFormatOf(paragraph));
-    cursor_.insertBlock(blockFormatOf(paragraph), format);
+    const QTextBlockFormat blockFormat = blockFormatOf(paragraph);
+    cursor_.setBlockFormat(blockFormat);
+    cursor_.insertBlock(blockFormat, format);
     followsTable_ = false;
 }
 

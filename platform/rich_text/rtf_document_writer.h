@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextTableCellFormat>
 
+#include <cstdint>
 #include <vector>
 
 class QTextDocument;
@@ -53,7 +54,7 @@ private:
     };
 
     void flushText();
-    QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph) const;
+    QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph);
     QColor colorAt(int index) const;
     void placeText(const RtfParagraphState& paragraph);
     Cell& currentCell();
@@ -67,6 +68,10 @@ private:
     QTextCursor cursor_;
     QString pendingText_;
     QTextCharFormat pendingFormat_;
+
+    RtfParagraphState blockFormatState_;
+    QTextBlockFormat blockFormat_;
+    std::size_t blockFormatColors_ = SIZE_MAX;  // the colour table's size when it was made
 
     std::vector<Row> rows_;  // the table being gathered; empty outside tables
     bool cellEnded_ = false;

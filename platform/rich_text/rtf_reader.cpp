@@ -626,10 +626,8 @@ private:
         case Word::Row: writer_.endRow(row_); return;
         default: break;
         }
-        if (applyCharacterControl(group().character, name, hasParameter, parameter)
-            || applyParagraphControl(group().paragraph, name, hasParameter, parameter)) {
+        if (applyFormattingControl(group().character, group().paragraph, name, hasParameter, parameter))
             return;
-        }
         if (const char16_t character = characterOfWord(name))
             addText(QString(QChar(character)));
     }
@@ -730,10 +728,8 @@ private:
             n = found->second.basedOn;
         }
         for (int i = depth - 1; i >= 0; --i) {
-            for (const StyleWord& word : styles_[chain[i]].words) {
-                if (!applyCharacterControl(group().character, word.word, word.hasParameter, word.parameter))
-                    applyParagraphControl(group().paragraph, word.word, word.hasParameter, word.parameter);
-            }
+            for (const StyleWord& word : styles_[chain[i]].words)
+                applyFormattingControl(group().character, group().paragraph, word.word, word.hasParameter, word.parameter);
         }
     }
 

@@ -33,6 +33,8 @@ struct RtfOldNumbering {
     int start = 1;
     QString before;
     QString after;
+
+    bool operator==(const RtfOldNumbering&) const = default;
 };
 
 // Paragraph properties; \pard restores these values. Lengths are in twips.
@@ -53,6 +55,8 @@ struct RtfParagraphState {
     int list = 0;       // \ls: the list override the paragraph belongs to, 0 for none
     int listLevel = 0;  // \ilvl
     RtfOldNumbering numbering;
+
+    bool operator==(const RtfParagraphState&) const = default;
 };
 
 // One edge of a table cell as \clbrdrX or \trbrdrX with their \brdr words give it.
@@ -89,6 +93,10 @@ struct RtfRowDefinition {
     RtfBorder vertical;  // between the cells
     std::vector<RtfCellDefinition> cells;
 };
+
+// Applies a character or paragraph formatting control word; false when the word is neither.
+bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
+    bool hasParameter, int parameter);
 
 // Applies a character formatting control word; false when the word is not one of them.
 bool applyCharacterControl(RtfCharacterState& state, QByteArrayView word, bool hasParameter, int parameter);
