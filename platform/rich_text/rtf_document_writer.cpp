@@ -8,8 +8,26 @@
 
 namespace {
 
-// Tables wider than this are junk; their further cells are joined into the last column.
+// Qt's line breaking looks for the end of the current word on every line it lays out, so a word
+// of a megabyte takes minutes to lay out. Words longer than this get an invisible break
+// opportunity (a zero-width space) every so many characters; no real word is this long.
+constexpr int MaxUnbrokenCharacters = 100;
+// Qt lays a paragraph out whole, shaping included, while it lays out a long document of many
+// paragraphs a part at a time. A junk word longer than this goes on in a new paragraph, so that
+// the window answers at once whatever the document.
+constexpr int MaxWordCharacters = 8000;
+
+bool isBreakOpportunity(QChar c)
+{
+    return c.isSpace() || c == u'-' || c == u'\u200B' || c == u'\u00AD';
+}
+
+// Tables wider than this are junk; their further cells go on in a new row.
 constexpr int MaxColumns = 64;
+// Qt lays a table out whole, while it lays out a long document of many paragraphs and tables a
+// part at a time; a long table goes on in a new table after this many cells, so that the window
+// answers at once whatever the document.
+constexpr std::size_t MaxCellsPerTable = 500;
 // Widths beyond a wide page are junk too.
 constexpr int MaxColumnTwips = 31680;
 
@@ -125,13 +143,40 @@ void RtfDocumentWriter::addText(const QString& text, const QTextCharFormat& form
     if (format != pendingFormat_)
         flushText();
     pendingFormat_ = format;
-    pendingText_ += text;
+    for (const QChar c : text) {
+        if (isBreakOpportunity(c)) {
+            unbroken_ = 0;
+            wordLength_ = 0;
+        } else if (++wordLength_ > MaxWordCharacters) {
+            continueInNewParagraph();
+            unbroken_ = 1;
+            wordLength_ = 1;
+        } else if (++unbroken_ > MaxUnbrokenCharacters) {
+            pendingText_ += u'\u200B';
+            unbroken_ = 1;
+        }
+        pendingText_ += c;
+    }
+}
+
+void RtfDocumentWriter::continueInNewParagraph()
+{
+    flushText();
+    if (!rows_.empty()) {
+        std::vector<Paragraph>& paragraphs = currentCell().paragraphs;
+        paragraphs.back().ended = true;
+        paragraphs.push_back(Paragraph{paragraphs.back().format, {}, paragraphs.back().markFormat, false});
+        return;
+    }
+    cursor_.insertBlock(cursor_.blockFormat(), pendingFormat_);
 }
 
 void RtfDocumentWriter::endParagraph(const QTextCharFormat& format, const RtfParagraphState& paragraph)
 {
     placeText(paragraph);
     flushText();
+    unbroken_ = 0;
+    wordLength_ = 0;
     if (!rows_.empty()) {
         Cell& cell = currentCell();
         Paragraph& ended = cell.paragraphs.back();
@@ -218,17 +263,32 @@ void RtfDocumentWriter::placeText(const RtfParagraphState& paragraph)
         rows_.emplace_back();
     } else if (rowEnded_) {
         flushText();
-        rows_.emplace_back();
+        startRow();
     } else if (cellEnded_) {
         flushText();
-        Row& row = rows_.back();
-        if (static_cast<int>(row.cells.size()) < MaxColumns)
-            row.cells.emplace_back();
-        else
-            row.cells.back().paragraphs.emplace_back();
+        if (static_cast<int>(rows_.back().cells.size()) < MaxColumns) {
+            rows_.back().cells.emplace_back();
+            ++cells_;
+        } else {
+            startRow();
+        }
     }
     rowEnded_ = false;
     cellEnded_ = false;
+}
+
+// A new row takes the definition of the one before until its own \cell or \row gives one.
+void RtfDocumentWriter::startRow()
+{
+    RtfRowDefinition definition = rows_.back().definition;
+    if (cells_ >= MaxCellsPerTable) {
+        insertTable(TableEdge::Continued);
+        continuation_ = true;
+    } else {
+        ++cells_;
+    }
+    rows_.emplace_back();
+    rows_.back().definition = std::move(definition);
 }
 
 RtfDocumentWriter::Cell& RtfDocumentWriter::currentCell()
@@ -293,9 +353,10 @@ void RtfDocumentWriter::applyColumnWidths(QTextTableFormat& format, int columns)
         format.setColumnWidthConstraints(widths);
 }
 
-void RtfDocumentWriter::insertTable()
+void RtfDocumentWriter::insertTable(TableEdge edge)
 {
-    dropEmptyParagraphBefore();
+    if (!continuation_)
+        dropEmptyParagraphBefore();
     int columns = 1;
     for (const Row& row : rows_)
         columns = std::max(columns, static_cast<int>(row.cells.size()));
@@ -308,8 +369,8 @@ void RtfDocumentWriter::insertTable()
     format.setCellPadding(4);
     // Word processors leave the space around a table to its neighbours' paragraph spacing, which
     // Qt does not apply next to a frame.
-    format.setTopMargin(4);
-    format.setBottomMargin(8);
+    format.setTopMargin(continuation_ ? 0 : 4);
+    format.setBottomMargin(edge == TableEdge::Continued ? 0 : 8);
     applyColumnWidths(format, columns);
 
     QTextTable* table = cursor_.insertTable(static_cast<int>(rows_.size()), columns, format);
@@ -335,6 +396,8 @@ void RtfDocumentWriter::insertTable()
         }
     }
     rows_.clear();
+    cells_ = 1;
+    continuation_ = false;
     cellEnded_ = false;
     rowEnded_ = false;
     cursor_ = table->lastCursorPosition();

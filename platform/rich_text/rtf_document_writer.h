@@ -54,11 +54,14 @@ private:
     };
 
     void flushText();
+    void continueInNewParagraph();
     QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph);
     QColor colorAt(int index) const;
     void placeText(const RtfParagraphState& paragraph);
     Cell& currentCell();
-    void insertTable();
+    void startRow();
+    enum class TableEdge { End, Continued };
+    void insertTable(TableEdge edge = TableEdge::End);
     QTextTableCellFormat cellFormatOf(const RtfRowDefinition& row, int column, int columns) const;
     void applyColumnWidths(QTextTableFormat& format, int columns) const;
     void dropEmptyParagraphBefore();
@@ -68,12 +71,16 @@ private:
     QTextCursor cursor_;
     QString pendingText_;
     QTextCharFormat pendingFormat_;
+    int unbroken_ = 0;  // characters since the last place a line may break
+    int wordLength_ = 0;
 
     RtfParagraphState blockFormatState_;
     QTextBlockFormat blockFormat_;
     std::size_t blockFormatColors_ = SIZE_MAX;  // the colour table's size when it was made
 
     std::vector<Row> rows_;  // the table being gathered; empty outside tables
+    std::size_t cells_ = 1;  // in rows_
+    bool continuation_ = false;  // rows_ go on from the table just inserted
     bool cellEnded_ = false;
     bool rowEnded_ = false;
     // The cursor's block is the one right after a table.

@@ -3,7 +3,6 @@
 #include "rich_text_box.h"
 #include "rtf_reader.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QTextDocument>
@@ -80,7 +79,8 @@ void readDocument(benchmark::State& state, QByteArray (*make)(qsizetype))
     state.SetComplexityN(rtf.size());
 }
 
-// Loading into the viewer's box and laying the document out as the window shows it.
+// Loading into the viewer's shown box until the window answers again: Qt lays out what it shows
+// at once and the rest of a long document in later passes of the event loop.
 void showDocument(benchmark::State& state, QByteArray (*make)(qsizetype))
 {
     const QByteArray rtf = make(state.range(0));
@@ -89,11 +89,12 @@ void showDocument(benchmark::State& state, QByteArray (*make)(qsizetype))
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
         state.SkipWithError("cannot write the document");
     file.close();
+    RichTextBox box;
+    box.resize(584, 411);
+    box.show();
     for (auto _ : state) {
-        RichTextBox box;
-        box.resize(584, 411);
         box.loadFromFile(path);
-        benchmark::DoNotOptimize(box.document()->documentLayout()->documentSize());
+        QCoreApplication::processEvents();
     }
     QFile::remove(path);
     state.SetBytesProcessed(state.iterations() * rtf.size());
