@@ -43,12 +43,10 @@ RichTextBox::RichTextBox(QWidget* parent)
 
 std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
 {
-    // A directory exists but holds no stream to read, which is a loading failure rather than a
-    // missing file.
-    if (QFileInfo(fileName).isDir())
-        return QStringLiteral("Failed to Load Stream");
+    // A folder opens for reading on Linux and fails only at the first read; the file it names
+    // cannot be opened, as on the systems the documents come from.
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot open file %1").arg(fileName);
     const QByteArray bytes = file.readAll();
     const bool readFailed = file.error() != QFileDevice::NoError;

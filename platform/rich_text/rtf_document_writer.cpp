@@ -211,6 +211,8 @@ void RtfDocumentWriter::endCell(const RtfParagraphState& paragraph, const RtfRow
         cell.format.setBackground(background);
     rows_.back().definition = row;
     cellEnded_ = true;
+    unbroken_ = 0;
+    wordLength_ = 0;
 }
 
 void RtfDocumentWriter::endRow(const RtfRowDefinition& row)
@@ -221,6 +223,8 @@ void RtfDocumentWriter::endRow(const RtfRowDefinition& row)
     rows_.back().definition = row;
     rowEnded_ = true;
     cellEnded_ = false;
+    unbroken_ = 0;
+    wordLength_ = 0;
 }
 
 void RtfDocumentWriter::finish(const RtfParagraphState& paragraph)
@@ -396,6 +400,8 @@ void RtfDocumentWriter::insertTable(TableEdge edge)
         }
     }
     rows_.clear();
+    unbroken_ = 0;
+    wordLength_ = 0;
     cells_ = 1;
     continuation_ = false;
     cellEnded_ = false;
