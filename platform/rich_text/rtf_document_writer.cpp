@@ -30,6 +30,9 @@ constexpr int MaxColumns = 64;
 constexpr std::size_t MaxCellsPerTable = 500;
 // Widths beyond a wide page are junk too.
 constexpr int MaxColumnTwips = 31680;
+// Word processors make a table as wide as the text of the page (six inches and more) unless told
+// otherwise.
+constexpr int FullWidthTwips = 8000;
 
 // Twips to the document's pixel units at 96 dots per inch.
 qreal pixels(int twips)
@@ -333,28 +336,46 @@ QTextTableCellFormat RtfDocumentWriter::cellFormatOf(const RtfRowDefinition& row
     return format;
 }
 
-// Each column takes the width that the first row defining it gives (\cellx is a right edge).
+// Each column takes the width that the first row defining it gives (\cellx is a right edge). A
+// table as wide as a page's text is the writer's full-width table: it keeps the proportions of
+// its columns and fills the window, which is narrower than a page, instead of running past it.
 void RtfDocumentWriter::applyColumnWidths(QTextTableFormat& format, int columns) const
 {
-    QList<QTextLength> widths(columns);
+    std::vector<int> twips(columns, 0);
     int given = 0;
     for (const Row& row : rows_) {
         const std::vector<RtfCellDefinition>& cells = row.definition.cells;
         for (int column = 0; column < columns && column < static_cast<int>(cells.size()); ++column) {
-            if (widths[column].type() != QTextLength::VariableLength)
+            if (twips[column] > 0)
                 continue;
             const int left = column == 0 ? row.definition.leftEdge : cells[column - 1].rightEdge;
             const int width = cells[column].rightEdge - left;
             if (width > 0) {
-                widths[column] = QTextLength(QTextLength::FixedLength, pixels(std::min(width, MaxColumnTwips)));
+                twips[column] = std::min(width, MaxColumnTwips);
                 ++given;
             }
         }
         if (given == columns)
             break;
     }
-    if (given > 0)
-        format.setColumnWidthConstraints(widths);
+    if (given == 0)
+        return;
+    long long total = 0;
+    for (const int width : twips)
+        total += width;
+    const bool fullWidth = given == columns && total >= FullWidthTwips;
+    QList<QTextLength> widths;
+    for (const int width : twips) {
+        if (width == 0)
+            widths.append(QTextLength());
+        else if (fullWidth)
+            widths.append(QTextLength(QTextLength::PercentageLength, width * 100.0 / total));
+        else
+            widths.append(QTextLength(QTextLength::FixedLength, pixels(width)));
+    }
+    format.setColumnWidthConstraints(widths);
+    if (fullWidth)
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
 }
 
 void RtfDocumentWriter::insertTable(TableEdge edge)

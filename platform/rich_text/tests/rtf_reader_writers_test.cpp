@@ -24,12 +24,12 @@ QString cellText(const QTextTableCell& cell)
 // A table as pandoc writes it: each cell's paragraph in a group of its own, ended by \par there,
 // with a bottom border under the header cells only.
 const QByteArray PandocTable = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 \\fswiss Helvetica;}}\n"
-                               "{\n\\trowd \\trgaph120\n\\clbrdrb\\brdrs\\cellx2880\\clbrdrb\\brdrs\\cellx5760\n"
+                               "{\n\\trowd \\trgaph120\n\\clbrdrb\\brdrs\\cellx4320\\clbrdrb\\brdrs\\cellx8640\n"
                                "\\trkeep\\intbl\n{\n"
                                "{{\\pard\\intbl \\ql \\f0 \\sa0 \\li0 \\fi0 Unit\\par}\n\\cell}\n"
                                "{{\\pard\\intbl \\qr \\f0 \\sa0 \\li0 \\fi0 Attack\\par}\n\\cell}\n"
                                "}\n\\intbl\\row}\n"
-                               "{\n\\trowd \\trgaph120\n\\cellx2880\\cellx5760\n\\trkeep\\intbl\n{\n"
+                               "{\n\\trowd \\trgaph120\n\\cellx4320\\cellx8640\n\\trkeep\\intbl\n{\n"
                                "{{\\pard\\intbl \\ql \\f0 \\sa0 \\li0 \\fi0 Spearmen\\par}\n\\cell}\n"
                                "{{\\pard\\intbl \\qr \\f0 \\sa0 \\li0 \\fi0 12\\par}\n\\cell}\n"
                                "}\n\\intbl\\row}\n"
@@ -75,14 +75,28 @@ TEST_F(PandocTableTest, DrawsOnlyTheBordersTheDocumentGives)
     }
 }
 
-TEST_F(PandocTableTest, ColumnsTakeTheWidthsOfTheirCellRightEdges)
+TEST(RtfTableWidths, ColumnsTakeTheWidthsOfTheirCellRightEdges)
 {
+    const auto document = readRtfDocument("{\\rtf1\\trowd\\trleft100\\cellx1600\\cellx4600\\pard\\intbl a\\cell b\\cell\\row"
+                                          "\\trowd\\cellx1600\\cellx4600\\cellx6100\\pard\\intbl c\\cell d\\cell e\\cell\\row}");
+    QTextTable* table = document->find("a").currentTable();
+    ASSERT_NE(table, nullptr);
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    const qreal expected[] = {100, 200, 100};
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(widths[column].type(), QTextLength::FixedLength) << column;
+        EXPECT_EQ(widths[column].rawValue(), expected[column]) << column;
+    }
+}
+
+TEST_F(PandocTableTest, APageWideTableKeepsItsProportionsAndFillsTheWindow)
+{
+    EXPECT_EQ(table_->format().width(), QTextLength(QTextLength::PercentageLength, 100));
     const QList<QTextLength> widths = table_->format().columnWidthConstraints();
     ASSERT_EQ(widths.size(), 2);
-    for (const QTextLength& width : widths) {
-        EXPECT_EQ(width.type(), QTextLength::FixedLength);
-        EXPECT_EQ(width.rawValue(), 192);  // 2880 twips
-    }
+    for (const QTextLength& width : widths)
+        EXPECT_EQ(width, QTextLength(QTextLength::PercentageLength, 50));
 }
 
 TEST(RtfTableBorders, RowBordersFrameTheRowAndCellBordersWin)
