@@ -1,5 +1,7 @@
 #include "rtf_state.h"
 
+#include "rtf_tokenizer.h"
+
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -46,10 +48,12 @@ enum class Control {
 };
 
 // One table lookup per word: comparing a word against each name in turn dominated reading time.
-const Control* controlOf(QByteArrayView word)
+using ControlTable = std::unordered_map<std::string_view, Control, RtfWordHash>;
+
+const ControlTable& controls()
 {
-    static const std::unordered_map<std::string_view, Control> controls = [] {
-        std::unordered_map<std::string_view, Control> table{{"b", Control::Bold}, {"i", Control::Italic},
+    static const ControlTable controls = [] {
+        ControlTable table{{"b", Control::Bold}, {"i", Control::Italic},
             {"ulnone", Control::UnderlineNone}, {"strike", Control::StrikeOut}, {"striked", Control::StrikeOut},
             {"v", Control::Hidden}, {"super", Control::Superscript}, {"sub", Control::Subscript},
             {"nosupersub", Control::NoOffset}, {"up", Control::Up}, {"dn", Control::Down}, {"fs", Control::FontSize},
@@ -68,8 +72,13 @@ const Control* controlOf(QByteArrayView word)
         }
         return table;
     }();
-    const auto found = controls.find(std::string_view(word.data(), static_cast<std::size_t>(word.size())));
-    return found == controls.end() ? nullptr : &found->second;
+    return controls;
+}
+
+const Control* controlOf(QByteArrayView word)
+{
+    const auto found = controls().find(wordView(word));
+    return found == controls().end() ? nullptr : &found->second;
 }
 
 int clampTwips(int twips)
@@ -140,6 +149,14 @@ bool applyParagraph(RtfParagraphState& state, Control control, bool hasParameter
 }
 
 } // namespace
+
+std::vector<std::string_view> formattingControlWords()
+{
+    std::vector<std::string_view> words;
+    for (const auto& [word, control] : controls())
+        words.push_back(word);
+    return words;
+}
 
 bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
     bool hasParameter, int parameter)

@@ -170,12 +170,17 @@ enum class Word {
     Font,
     FontCharset,
     FontCodePage,
+    // the rest
+    Formatting,
+    Character,
 };
+
+using WordTable = std::unordered_map<std::string_view, Word, RtfWordHash>;
 
 Word wordOf(QByteArrayView word)
 {
-    static const std::unordered_map<std::string_view, Word> words = [] {
-        std::unordered_map<std::string_view, Word> table{{"fonttbl", Word::FontTable},
+    static const WordTable words = [] {
+        WordTable table{{"fonttbl", Word::FontTable},
             {"colortbl", Word::ColorTable}, {"stylesheet", Word::StyleSheet}, {"pict", Word::Picture},
             {"shppict", Word::ShapePicture}, {"listtext", Word::ListMarker}, {"pntext", Word::ListMarker},
             {"listtable", Word::ListTable}, {"list", Word::List}, {"listlevel", Word::ListLevel},
@@ -221,9 +226,16 @@ Word wordOf(QByteArrayView word)
                  "protusertbl", "password", "levelnumbers", "listname", "pnseclvl", "blipuid", "picprop"}) {
             table.emplace(skipped, Word::SkippedDestination);
         }
+        // Words of their own above win over formatting words of the same name (\f, \ls).
+        for (const std::string_view formatting : formattingControlWords())
+            table.emplace(formatting, Word::Formatting);
+        for (const char* character : {"tab", "line", "emdash", "endash", "bullet", "lquote", "rquote", "ldblquote",
+                 "rdblquote", "emspace", "enspace", "qmspace", "zwj", "zwnj", "ltrmark", "rtlmark", "nestcell"}) {
+            table.emplace(character, Word::Character);
+        }
         return table;
     }();
-    const auto found = words.find(std::string_view(word.data(), static_cast<std::size_t>(word.size())));
+    const auto found = words.find(wordView(word));
     return found == words.end() ? Word::Unknown : found->second;
 }
 
@@ -273,12 +285,12 @@ QFont::StyleHint styleHintOf(QByteArrayView family)
 // Characters that control words stand for.
 char16_t characterOfWord(QByteArrayView word)
 {
-    static const std::unordered_map<std::string_view, char16_t> characters{{"tab", u'\t'}, {"line", u'\u2028'},
+    static const std::unordered_map<std::string_view, char16_t, RtfWordHash> characters{{"tab", u'\t'}, {"line", u'\u2028'},
         {"emdash", u'\u2014'}, {"endash", u'\u2013'}, {"bullet", u'\u2022'}, {"lquote", u'\u2018'},
         {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'}, {"emspace", u'\u2003'},
         {"enspace", u'\u2002'}, {"qmspace", u'\u2005'}, {"zwj", u'\u200D'}, {"zwnj", u'\u200C'},
         {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'}, {"nestcell", u'\t'}};
-    const auto found = characters.find(std::string_view(word.data(), static_cast<std::size_t>(word.size())));
+    const auto found = characters.find(wordView(word));
     return found == characters.end() ? 0 : found->second;
 }
 
@@ -624,12 +636,14 @@ private:
             endParagraph();
             return;
         case Word::Row: writer_.endRow(row_); return;
-        default: break;
-        }
-        if (applyFormattingControl(group().character, group().paragraph, name, hasParameter, parameter))
+        case Word::Font:
+        case Word::ListOverrideIndex:
+        case Word::Formatting:
+            applyFormattingControl(group().character, group().paragraph, name, hasParameter, parameter);
             return;
-        if (const char16_t character = characterOfWord(name))
-            addText(QString(QChar(character)));
+        case Word::Character: addText(QString(QChar(characterOfWord(name)))); return;
+        default: return;
+        }
     }
 
     bool handleDocumentWord(Word word, bool hasParameter, int parameter)

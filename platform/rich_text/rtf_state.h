@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 // Character properties as RTF control words set them; \plain restores these values (and the
@@ -93,6 +94,9 @@ struct RtfRowDefinition {
     RtfBorder vertical;  // between the cells
     std::vector<RtfCellDefinition> cells;
 };
+
+// The control words that applyFormattingControl knows.
+std::vector<std::string_view> formattingControlWords();
 
 // Applies a character or paragraph formatting control word; false when the word is neither.
 bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
