@@ -113,6 +113,7 @@ enum class Word {
     RowLeft,
     Style,
     CharacterStyle,
+    OtherStyle,
     BasedOn,
     Ansi,
     Mac,
@@ -190,7 +191,8 @@ Word wordOf(QByteArrayView word)
             {"pard", Word::Pard}, {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"par", Word::Paragraph},
             {"sect", Word::Paragraph}, {"page", Word::Paragraph}, {"nestrow", Word::Paragraph}, {"cell", Word::Cell},
             {"row", Word::Row}, {"trowd", Word::RowDefaults}, {"cellx", Word::CellRight}, {"trleft", Word::RowLeft},
-            {"s", Word::Style}, {"cs", Word::CharacterStyle}, {"sbasedon", Word::BasedOn}, {"ansi", Word::Ansi},
+            {"s", Word::Style}, {"cs", Word::CharacterStyle}, {"ds", Word::OtherStyle}, {"ts", Word::OtherStyle},
+            {"sbasedon", Word::BasedOn}, {"ansi", Word::Ansi},
             {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca}, {"ansicpg", Word::AnsiCodePage},
             {"deff", Word::DefaultFont}, {"clbrdrt", Word::CellBorderTop}, {"clbrdrl", Word::CellBorderLeft},
             {"clbrdrb", Word::CellBorderBottom}, {"clbrdrr", Word::CellBorderRight},
@@ -752,6 +754,8 @@ private:
         switch (word) {
         case Word::Style:
         case Word::CharacterStyle: styleNumber_ = token.parameter; break;
+        // Section and table styles are not applied; an entry without a number is style 0.
+        case Word::OtherStyle: styleNumber_ = -1; break;
         case Word::BasedOn: style_.basedOn = token.parameter; break;
         default:
             if (style_.words.size() < MaxStyleWords)
@@ -762,7 +766,8 @@ private:
 
     void commitStyle()
     {
-        styles_[styleNumber_] = std::move(style_);
+        if (styleNumber_ >= 0)
+            styles_[styleNumber_] = std::move(style_);
         style_ = Style{};
     }
 

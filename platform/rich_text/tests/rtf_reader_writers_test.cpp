@@ -136,7 +136,7 @@ TEST(RtfFonts, AFontNameTheFontSystemKnowsWinsOverItsFamilyWord)
 TEST(RtfStyles, ParagraphsTakeTheirStyleAndTheStylesItIsBasedOn)
 {
     const auto document = readRtfDocument(
-        "{\\rtf1{\\stylesheet{\\s0\\fs20\\sa120 Normal;}{\\s9\\sbasedon0\\b\\qc heading 9;}"
+        "{\\rtf1{\\stylesheet{\\fs20\\sa120 Normal;}{\\ds5\\fs40 Section;}{\\s9\\sbasedon0\\b\\qc heading 9;}"
         "{\\*\\cs15\\additive\\i Emphasis;}{\\s20\\sbasedon21 loop a;}{\\s21\\sbasedon20\\fs30 loop b;}}"
         "\\pard\\plain\\s9 Styled {\\cs15 stressed}\\par\\pard\\plain\\s9\\fs28 Overridden\\par"
         "\\pard\\plain\\s20 Looped\\par\\pard\\plain Unstyled\\par}");
