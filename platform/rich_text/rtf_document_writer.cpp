@@ -19,7 +19,9 @@ constexpr int MaxWordCharacters = 8000;
 
 bool isBreakOpportunity(QChar c)
 {
-    return c.isSpace() || c == u'-' || c == u'\u200B' || c == u'\u00AD';
+    if (c.unicode() < 0x80)
+        return c == u' ' || c == u'\t' || c == u'-';
+    return c.isSpace() || c == u'\u200B' || c == u'\u00AD';
 }
 
 // Tables wider than this are junk; their further cells go on in a new row.
@@ -146,20 +148,25 @@ void RtfDocumentWriter::addText(const QString& text, const QTextCharFormat& form
     if (format != pendingFormat_)
         flushText();
     pendingFormat_ = format;
-    for (const QChar c : text) {
-        if (isBreakOpportunity(c)) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isBreakOpportunity(text[i])) {
             unbroken_ = 0;
             wordLength_ = 0;
         } else if (++wordLength_ > MaxWordCharacters) {
+            pendingText_.append(text.constData() + from, i - from);
+            from = i;
             continueInNewParagraph();
             unbroken_ = 1;
             wordLength_ = 1;
         } else if (++unbroken_ > MaxUnbrokenCharacters) {
+            pendingText_.append(text.constData() + from, i - from);
             pendingText_ += u'\u200B';
+            from = i;
             unbroken_ = 1;
         }
-        pendingText_ += c;
     }
+    pendingText_.append(text.constData() + from, text.size() - from);
 }
 
 void RtfDocumentWriter::continueInNewParagraph()
