@@ -7,6 +7,7 @@
 #include "rtf_pictures.h"
 #include "rtf_state.h"
 #include "rtf_tokenizer.h"
+#include "rtf_words.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,8 +16,6 @@
 
 #include <algorithm>
 #include <map>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -78,197 +77,6 @@ struct Style {
     std::vector<StyleWord> words;
 };
 
-// What a control word is to the reader. One table lookup per word replaces a chain of string
-// comparisons, which dominated reading time.
-enum class Word {
-    Unknown,
-    // destinations
-    FontTable,
-    ColorTable,
-    StyleSheet,
-    Picture,
-    ShapePicture,
-    ListMarker,
-    ListTable,
-    List,
-    ListLevel,
-    LevelText,
-    ListOverrideTable,
-    ListOverride,
-    OldNumbering,
-    OldNumberingBefore,
-    OldNumberingAfter,
-    FieldResult,
-    SkippedDestination,
-    // text and document
-    Plain,
-    Pard,
-    Unicode,
-    UnicodeSkip,
-    Paragraph,
-    Cell,
-    Row,
-    RowDefaults,
-    CellRight,
-    RowLeft,
-    Style,
-    CharacterStyle,
-    OtherStyle,
-    BasedOn,
-    Ansi,
-    Mac,
-    Pc,
-    Pca,
-    AnsiCodePage,
-    DefaultFont,
-    // tables
-    CellBorderTop,
-    CellBorderLeft,
-    CellBorderBottom,
-    CellBorderRight,
-    RowBorderTop,
-    RowBorderLeft,
-    RowBorderBottom,
-    RowBorderRight,
-    RowBorderVertical,
-    RowBorderHorizontal,
-    ParagraphBorder,
-    BorderSolid,
-    BorderDouble,
-    BorderDotted,
-    BorderDashed,
-    BorderNone,
-    BorderWidth,
-    BorderColor,
-    CellShading,
-    CellTop,
-    CellCenter,
-    CellBottom,
-    // lists and pictures
-    ListId,
-    ListOverrideIndex,
-    LevelNumberFormat,
-    LevelStart,
-    LevelFollow,
-    OldLevelBody,
-    OldLevelBullet,
-    OldDecimal,
-    OldUpperRoman,
-    OldLowerRoman,
-    OldUpperLetter,
-    OldLowerLetter,
-    OldStart,
-    OldFont,
-    PngBlip,
-    JpegBlip,
-    PictureWidth,
-    PictureHeight,
-    PictureGoalWidth,
-    PictureGoalHeight,
-    PictureScaleX,
-    PictureScaleY,
-    // font table
-    Font,
-    FontCharset,
-    FontCodePage,
-    // the rest
-    Formatting,
-    Character,
-};
-
-using WordTable = std::unordered_map<std::string_view, Word, RtfWordHash>;
-
-Word wordOf(QByteArrayView word)
-{
-    static const WordTable words = [] {
-        WordTable table{{"fonttbl", Word::FontTable},
-            {"colortbl", Word::ColorTable}, {"stylesheet", Word::StyleSheet}, {"pict", Word::Picture},
-            {"shppict", Word::ShapePicture}, {"listtext", Word::ListMarker}, {"pntext", Word::ListMarker},
-            {"listtable", Word::ListTable}, {"list", Word::List}, {"listlevel", Word::ListLevel},
-            {"leveltext", Word::LevelText}, {"listoverridetable", Word::ListOverrideTable},
-            {"listoverride", Word::ListOverride}, {"pn", Word::OldNumbering}, {"pntxtb", Word::OldNumberingBefore},
-            {"pntxta", Word::OldNumberingAfter}, {"fldrslt", Word::FieldResult}, {"plain", Word::Plain},
-            {"pard", Word::Pard}, {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"par", Word::Paragraph},
-            {"sect", Word::Paragraph}, {"page", Word::Paragraph}, {"nestrow", Word::Paragraph}, {"cell", Word::Cell},
-            {"row", Word::Row}, {"trowd", Word::RowDefaults}, {"cellx", Word::CellRight}, {"trleft", Word::RowLeft},
-            {"s", Word::Style}, {"cs", Word::CharacterStyle}, {"ds", Word::OtherStyle}, {"ts", Word::OtherStyle},
-            {"sbasedon", Word::BasedOn}, {"ansi", Word::Ansi},
-            {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca}, {"ansicpg", Word::AnsiCodePage},
-            {"deff", Word::DefaultFont}, {"clbrdrt", Word::CellBorderTop}, {"clbrdrl", Word::CellBorderLeft},
-            {"clbrdrb", Word::CellBorderBottom}, {"clbrdrr", Word::CellBorderRight},
-            {"trbrdrt", Word::RowBorderTop}, {"trbrdrl", Word::RowBorderLeft}, {"trbrdrb", Word::RowBorderBottom},
-            {"trbrdrr", Word::RowBorderRight}, {"trbrdrv", Word::RowBorderVertical},
-            {"trbrdrh", Word::RowBorderHorizontal}, {"brdrt", Word::ParagraphBorder},
-            {"brdrl", Word::ParagraphBorder}, {"brdrb", Word::ParagraphBorder}, {"brdrr", Word::ParagraphBorder},
-            {"box", Word::ParagraphBorder}, {"brdrbtw", Word::ParagraphBorder}, {"brdrbar", Word::ParagraphBorder},
-            {"brdrs", Word::BorderSolid}, {"brdrth", Word::BorderSolid}, {"brdrsh", Word::BorderSolid},
-            {"brdrhair", Word::BorderSolid}, {"brdrdb", Word::BorderDouble}, {"brdrtriple", Word::BorderDouble},
-            {"brdrdot", Word::BorderDotted}, {"brdrdash", Word::BorderDashed}, {"brdrdashsm", Word::BorderDashed},
-            {"brdrdashd", Word::BorderDashed}, {"brdrnone", Word::BorderNone}, {"brdrnil", Word::BorderNone},
-            {"brdrw", Word::BorderWidth}, {"brdrcf", Word::BorderColor}, {"clcbpat", Word::CellShading},
-            {"clvertalt", Word::CellTop}, {"clvertalc", Word::CellCenter}, {"clvertalb", Word::CellBottom},
-            {"listid", Word::ListId}, {"ls", Word::ListOverrideIndex}, {"levelnfc", Word::LevelNumberFormat},
-            {"levelnfcn", Word::LevelNumberFormat}, {"levelstartat", Word::LevelStart},
-            {"levelfollow", Word::LevelFollow}, {"pnlvlbody", Word::OldLevelBody}, {"pnlvl", Word::OldLevelBody},
-            {"pnlvlcont", Word::OldLevelBody}, {"pnlvlblt", Word::OldLevelBullet}, {"pndec", Word::OldDecimal},
-            {"pnucrm", Word::OldUpperRoman}, {"pnlcrm", Word::OldLowerRoman}, {"pnucltr", Word::OldUpperLetter},
-            {"pnlcltr", Word::OldLowerLetter}, {"pnstart", Word::OldStart}, {"pnf", Word::OldFont},
-            {"pngblip", Word::PngBlip}, {"jpegblip", Word::JpegBlip}, {"picw", Word::PictureWidth},
-            {"pich", Word::PictureHeight}, {"picwgoal", Word::PictureGoalWidth}, {"pichgoal", Word::PictureGoalHeight},
-            {"picscalex", Word::PictureScaleX}, {"picscaley", Word::PictureScaleY}, {"f", Word::Font},
-            {"fcharset", Word::FontCharset}, {"cpg", Word::FontCodePage}};
-        // Destinations whose content is never shown: metadata, embedded objects, headers and
-        // footers, notes, field instructions, the replacement pictures for older readers.
-        for (const char* skipped : {"info", "object", "objdata", "header", "headerl", "headerr", "headerf", "footer",
-                 "footerl", "footerr", "footerf", "footnote", "annotation", "fldinst", "revtbl", "rsidtbl",
-                 "xmlnstbl", "generator", "themedata", "colorschememapping", "datastore", "latentstyles", "pgdsctbl",
-                 "shp", "shpinst", "nonshppict", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "txe", "xe", "tc",
-                 "docvar", "template", "userprops", "bkmkstart", "bkmkend", "atnid", "atnauthor", "atrfstart",
-                 "atrfend", "falt", "panose", "filetbl", "listpicture", "do", "mmathPr", "wgrffmtfilter",
-                 "protusertbl", "password", "levelnumbers", "listname", "pnseclvl", "blipuid", "picprop"}) {
-            table.emplace(skipped, Word::SkippedDestination);
-        }
-        // Words of their own above win over formatting words of the same name (\f, \ls).
-        for (const std::string_view formatting : formattingControlWords())
-            table.emplace(formatting, Word::Formatting);
-        for (const char* character : {"tab", "line", "emdash", "endash", "bullet", "lquote", "rquote", "ldblquote",
-                 "rdblquote", "emspace", "enspace", "qmspace", "zwj", "zwnj", "ltrmark", "rtlmark", "nestcell"}) {
-            table.emplace(character, Word::Character);
-        }
-        return table;
-    }();
-    const auto found = words.find(wordView(word));
-    return found == words.end() ? Word::Unknown : found->second;
-}
-
-// Words that may follow \* and still be read: the destinations this reader knows.
-bool isKnownDestination(Word word)
-{
-    switch (word) {
-    case Word::FontTable:
-    case Word::ColorTable:
-    case Word::StyleSheet:
-    case Word::Picture:
-    case Word::ShapePicture:
-    case Word::ListMarker:
-    case Word::ListTable:
-    case Word::List:
-    case Word::ListLevel:
-    case Word::LevelText:
-    case Word::ListOverrideTable:
-    case Word::ListOverride:
-    case Word::OldNumbering:
-    case Word::OldNumberingBefore:
-    case Word::OldNumberingAfter:
-    case Word::FieldResult:
-    case Word::SkippedDestination:
-    case Word::CharacterStyle:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QFont::StyleHint styleHintOf(QByteArrayView family)
 {
     if (family == "froman")
@@ -282,33 +90,6 @@ QFont::StyleHint styleHintOf(QByteArrayView family)
     if (family == "fdecor")
         return QFont::Decorative;
     return QFont::AnyStyle;
-}
-
-// Characters that control words stand for.
-char16_t characterOfWord(QByteArrayView word)
-{
-    static const std::unordered_map<std::string_view, char16_t, RtfWordHash> characters{{"tab", u'\t'}, {"line", u'\u2028'},
-        {"emdash", u'\u2014'}, {"endash", u'\u2013'}, {"bullet", u'\u2022'}, {"lquote", u'\u2018'},
-        {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'}, {"emspace", u'\u2003'},
-        {"enspace", u'\u2002'}, {"qmspace", u'\u2005'}, {"zwj", u'\u200D'}, {"zwnj", u'\u200C'},
-        {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'}, {"nestcell", u'\t'}};
-    const auto found = characters.find(wordView(word));
-    return found == characters.end() ? 0 : found->second;
-}
-
-// Characters that control symbols stand for.
-char16_t characterOfSymbol(char symbol)
-{
-    switch (symbol) {
-    case '\\': return u'\\';
-    case '{': return u'{';
-    case '}': return u'}';
-    case '~': return u'\u00A0';
-    case '-': return u'\u00AD';
-    case '_': return u'\u2011';
-    case '\t': return u'\t';
-    default: return 0;
-    }
 }
 
 bool isHexDigit(char c)
@@ -499,7 +280,7 @@ private:
         flushBytes();
         if (skipping())
             return;
-        const Word word = wordOf(token.bytes);
+        const RtfWord word = wordOf(token.bytes);
         // \* marks a destination that a reader may skip when it does not know it, not one that
         // must be skipped.
         if (group().optionalDestination) {
@@ -521,13 +302,13 @@ private:
         case Destination::ListLevel:
         case Destination::LevelText: handleListLevelWord(word, token); break;
         case Destination::List:
-            if (word == Word::ListId)
+            if (word == RtfWord::ListId)
                 listId_ = token.parameter;
             break;
         case Destination::ListOverride:
-            if (word == Word::ListId)
+            if (word == RtfWord::ListId)
                 overrideList_ = token.parameter;
-            else if (word == Word::ListOverrideIndex)
+            else if (word == RtfWord::ListOverrideIndex)
                 overrideIndex_ = token.parameter;
             break;
         case Destination::OldNumbering: handleOldNumberingWord(word, token.parameter); break;
@@ -536,71 +317,71 @@ private:
     }
 
     // Switches the group to the destination the word opens; false when the word opens none here.
-    bool startDestination(Word word)
+    bool startDestination(RtfWord word)
     {
         Group& current = group();
         const Destination from = current.destination;
         Destination to = from;
         switch (word) {
-        case Word::FontTable: to = Destination::FontTable; break;
-        case Word::ColorTable: to = Destination::ColorTable; break;
-        case Word::StyleSheet: to = Destination::StyleSheet; break;
-        case Word::SkippedDestination: to = Destination::Skip; break;
-        case Word::ListTable: to = Destination::ListTable; break;
-        case Word::ListOverrideTable: to = Destination::ListOverrideTable; break;
-        case Word::Picture:
+        case RtfWord::FontTable: to = Destination::FontTable; break;
+        case RtfWord::ColorTable: to = Destination::ColorTable; break;
+        case RtfWord::StyleSheet: to = Destination::StyleSheet; break;
+        case RtfWord::SkippedDestination: to = Destination::Skip; break;
+        case RtfWord::ListTable: to = Destination::ListTable; break;
+        case RtfWord::ListOverrideTable: to = Destination::ListOverrideTable; break;
+        case RtfWord::Picture:
             to = from == Destination::Text ? Destination::Picture : Destination::Skip;
             picture_ = RtfPicture{};
             pictureNibble_ = -1;
             break;
-        case Word::ShapePicture:
-        case Word::FieldResult:
+        case RtfWord::ShapePicture:
+        case RtfWord::FieldResult:
             to = from == Destination::Text ? Destination::Text : Destination::Skip;
             break;
-        case Word::ListMarker:
+        case RtfWord::ListMarker:
             if (from != Destination::Text)
                 return false;
             to = Destination::ListMarker;
             listMarker_.clear();
             break;
-        case Word::List:
+        case RtfWord::List:
             if (from != Destination::ListTable)
                 return false;
             to = Destination::List;
             listId_ = 0;
             listLevels_.clear();
             break;
-        case Word::ListLevel:
+        case RtfWord::ListLevel:
             if (from != Destination::List)
                 return false;
             to = Destination::ListLevel;
             listLevels_.emplace_back();
             break;
-        case Word::LevelText:
+        case RtfWord::LevelText:
             if (from != Destination::ListLevel)
                 return false;
             to = Destination::LevelText;
             levelText_.clear();
             break;
-        case Word::ListOverride:
+        case RtfWord::ListOverride:
             if (from != Destination::ListOverrideTable)
                 return false;
             to = Destination::ListOverride;
             overrideIndex_ = 0;
             overrideList_ = 0;
             break;
-        case Word::OldNumbering:
+        case RtfWord::OldNumbering:
             if (from != Destination::Text)
                 return false;
             to = Destination::OldNumbering;
             numbering_ = RtfOldNumbering{};
             numbering_.format = RtfNumberFormat::Decimal;
             break;
-        case Word::OldNumberingBefore:
-        case Word::OldNumberingAfter:
+        case RtfWord::OldNumberingBefore:
+        case RtfWord::OldNumberingAfter:
             if (from != Destination::OldNumbering)
                 return false;
-            to = word == Word::OldNumberingBefore ? Destination::OldNumberingBefore : Destination::OldNumberingAfter;
+            to = word == RtfWord::OldNumberingBefore ? Destination::OldNumberingBefore : Destination::OldNumberingAfter;
             break;
         default: return false;
         }
@@ -608,7 +389,7 @@ private:
         return true;
     }
 
-    void handleTextWord(Word word, const RtfToken& token)
+    void handleTextWord(RtfWord word, const RtfToken& token)
     {
         const QByteArrayView name = token.bytes;
         const bool hasParameter = token.hasParameter;
@@ -616,52 +397,52 @@ private:
         if (handleDocumentWord(word, hasParameter, parameter) || handleTableWord(word, parameter))
             return;
         switch (word) {
-        case Word::Plain:
+        case RtfWord::Plain:
             group().character = RtfCharacterState{};
             group().character.font = defaultFont_;
             return;
-        case Word::Pard: group().paragraph = RtfParagraphState{}; return;
-        case Word::Style:
-        case Word::CharacterStyle: applyStyle(parameter); return;
-        case Word::Unicode:
+        case RtfWord::Pard: group().paragraph = RtfParagraphState{}; return;
+        case RtfWord::Style:
+        case RtfWord::CharacterStyle: applyStyle(parameter); return;
+        case RtfWord::Unicode:
             if (hasParameter)
                 addUnicode(parameter);
             return;
-        case Word::Paragraph:
+        case RtfWord::Paragraph:
             startParagraph();
             writer_.endParagraph(characterFormat(), group().paragraph);
             endParagraph();
             return;
-        case Word::Cell:
+        case RtfWord::Cell:
             startParagraph();
             writer_.endCell(group().paragraph, row_);
             endParagraph();
             return;
-        case Word::Row: writer_.endRow(row_); return;
-        case Word::Font:
-        case Word::ListOverrideIndex:
-        case Word::Formatting:
+        case RtfWord::Row: writer_.endRow(row_); return;
+        case RtfWord::Font:
+        case RtfWord::ListOverrideIndex:
+        case RtfWord::Formatting:
             applyFormattingControl(group().character, group().paragraph, name, hasParameter, parameter);
             return;
-        case Word::Character: addText(QString(QChar(characterOfWord(name)))); return;
+        case RtfWord::Character: addText(QString(QChar(characterOfWord(name)))); return;
         default: return;
         }
     }
 
-    bool handleDocumentWord(Word word, bool hasParameter, int parameter)
+    bool handleDocumentWord(RtfWord word, bool hasParameter, int parameter)
     {
         switch (word) {
-        case Word::Ansi: documentCodePage_ = DefaultCodePage; break;
-        case Word::Mac: documentCodePage_ = 10000; break;
-        case Word::Pc: documentCodePage_ = 437; break;
-        case Word::Pca: documentCodePage_ = 850; break;
-        case Word::AnsiCodePage: documentCodePage_ = parameter > 0 ? parameter : DefaultCodePage; break;
-        case Word::DefaultFont:
+        case RtfWord::Ansi: documentCodePage_ = DefaultCodePage; break;
+        case RtfWord::Mac: documentCodePage_ = 10000; break;
+        case RtfWord::Pc: documentCodePage_ = 437; break;
+        case RtfWord::Pca: documentCodePage_ = 850; break;
+        case RtfWord::AnsiCodePage: documentCodePage_ = parameter > 0 ? parameter : DefaultCodePage; break;
+        case RtfWord::DefaultFont:
             defaultFont_ = parameter;
             if (groups_.size() == 1 && group().character.font < 0)
                 group().character.font = parameter;
             break;
-        case Word::UnicodeSkip:
+        case RtfWord::UnicodeSkip:
             group().fallbackUnits = hasParameter ? std::clamp(parameter, 0, MaxFallbackUnits) : 1;
             break;
         default: return false;
@@ -671,53 +452,53 @@ private:
 
     // The row definition: \trowd starts it, border and shading words describe the cell whose
     // \cellx comes next (or the row, after a \trbrdr word), \cellx closes a cell.
-    bool handleTableWord(Word word, int parameter)
+    bool handleTableWord(RtfWord word, int parameter)
     {
         switch (word) {
-        case Word::RowDefaults:
+        case RtfWord::RowDefaults:
             row_ = RtfRowDefinition{};
             cell_ = RtfCellDefinition{};
             border_ = nullptr;
             break;
-        case Word::RowLeft: row_.leftEdge = parameter; break;
-        case Word::CellRight:
+        case RtfWord::RowLeft: row_.leftEdge = parameter; break;
+        case RtfWord::CellRight:
             cell_.rightEdge = parameter;
             if (row_.cells.size() < MaxRowCells)
                 row_.cells.push_back(cell_);
             cell_ = RtfCellDefinition{};
             border_ = nullptr;
             break;
-        case Word::CellBorderTop: border_ = &cell_.top; break;
-        case Word::CellBorderLeft: border_ = &cell_.left; break;
-        case Word::CellBorderBottom: border_ = &cell_.bottom; break;
-        case Word::CellBorderRight: border_ = &cell_.right; break;
-        case Word::RowBorderTop: border_ = &row_.top; break;
-        case Word::RowBorderLeft: border_ = &row_.left; break;
-        case Word::RowBorderBottom: border_ = &row_.bottom; break;
-        case Word::RowBorderRight: border_ = &row_.right; break;
-        case Word::RowBorderVertical: border_ = &row_.vertical; break;
-        case Word::RowBorderHorizontal:
-        case Word::ParagraphBorder: border_ = nullptr; break;
-        case Word::BorderSolid: setBorderStyle(RtfBorder::Style::Solid); break;
-        case Word::BorderDouble: setBorderStyle(RtfBorder::Style::Double); break;
-        case Word::BorderDotted: setBorderStyle(RtfBorder::Style::Dotted); break;
-        case Word::BorderDashed: setBorderStyle(RtfBorder::Style::Dashed); break;
-        case Word::BorderNone:
+        case RtfWord::CellBorderTop: border_ = &cell_.top; break;
+        case RtfWord::CellBorderLeft: border_ = &cell_.left; break;
+        case RtfWord::CellBorderBottom: border_ = &cell_.bottom; break;
+        case RtfWord::CellBorderRight: border_ = &cell_.right; break;
+        case RtfWord::RowBorderTop: border_ = &row_.top; break;
+        case RtfWord::RowBorderLeft: border_ = &row_.left; break;
+        case RtfWord::RowBorderBottom: border_ = &row_.bottom; break;
+        case RtfWord::RowBorderRight: border_ = &row_.right; break;
+        case RtfWord::RowBorderVertical: border_ = &row_.vertical; break;
+        case RtfWord::RowBorderHorizontal:
+        case RtfWord::ParagraphBorder: border_ = nullptr; break;
+        case RtfWord::BorderSolid: setBorderStyle(RtfBorder::Style::Solid); break;
+        case RtfWord::BorderDouble: setBorderStyle(RtfBorder::Style::Double); break;
+        case RtfWord::BorderDotted: setBorderStyle(RtfBorder::Style::Dotted); break;
+        case RtfWord::BorderDashed: setBorderStyle(RtfBorder::Style::Dashed); break;
+        case RtfWord::BorderNone:
             if (border_)
                 border_->present = false;
             break;
-        case Word::BorderWidth:
+        case RtfWord::BorderWidth:
             if (border_)
                 border_->width = std::clamp(parameter, 0, 255);
             break;
-        case Word::BorderColor:
+        case RtfWord::BorderColor:
             if (border_)
                 border_->color = std::max(parameter, 0);
             break;
-        case Word::CellShading: cell_.background = std::max(parameter, 0); break;
-        case Word::CellTop: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Top; break;
-        case Word::CellCenter: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Center; break;
-        case Word::CellBottom: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Bottom; break;
+        case RtfWord::CellShading: cell_.background = std::max(parameter, 0); break;
+        case RtfWord::CellTop: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Top; break;
+        case RtfWord::CellCenter: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Center; break;
+        case RtfWord::CellBottom: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Bottom; break;
         default: return false;
         }
         return true;
@@ -749,14 +530,14 @@ private:
         }
     }
 
-    void handleStyleWord(Word word, const RtfToken& token)
+    void handleStyleWord(RtfWord word, const RtfToken& token)
     {
         switch (word) {
-        case Word::Style:
-        case Word::CharacterStyle: styleNumber_ = token.parameter; break;
+        case RtfWord::Style:
+        case RtfWord::CharacterStyle: styleNumber_ = token.parameter; break;
         // Section and table styles are not applied; an entry without a number is style 0.
-        case Word::OtherStyle: styleNumber_ = -1; break;
-        case Word::BasedOn: style_.basedOn = token.parameter; break;
+        case RtfWord::OtherStyle: styleNumber_ = -1; break;
+        case RtfWord::BasedOn: style_.basedOn = token.parameter; break;
         default:
             if (style_.words.size() < MaxStyleWords)
                 style_.words.push_back({token.bytes.toByteArray(), token.hasParameter, token.parameter});
@@ -903,17 +684,17 @@ private:
     }
 
     // Font table: each entry is "\fN ... Name;", often in a group of its own.
-    void handleFontTableWord(Word word, const RtfToken& token)
+    void handleFontTableWord(RtfWord word, const RtfToken& token)
     {
-        if (word == Word::Font) {
+        if (word == RtfWord::Font) {
             commitFont();
             fontIndex_ = token.parameter;
             fontEntry_ = Font{};
             fontCharset_ = 0;
             fontCodePage_ = 0;
-        } else if (word == Word::FontCharset) {
+        } else if (word == RtfWord::FontCharset) {
             fontCharset_ = token.parameter;
-        } else if (word == Word::FontCodePage) {
+        } else if (word == RtfWord::FontCodePage) {
             fontCodePage_ = token.parameter;
         } else if (const QFont::StyleHint hint = styleHintOf(token.bytes); hint != QFont::AnyStyle) {
             fontEntry_.styleHint = hint;
@@ -970,23 +751,23 @@ private:
         formatValid_ = false;
     }
 
-    void handleListLevelWord(Word word, const RtfToken& token)
+    void handleListLevelWord(RtfWord word, const RtfToken& token)
     {
         if (listLevels_.empty())
             return;
         RtfListLevel& level = listLevels_.back();
         switch (word) {
-        case Word::LevelNumberFormat: level.format = numberFormatOfLevel(token.parameter); break;
-        case Word::LevelStart: level.startAt = std::max(token.parameter, 0); break;
-        case Word::LevelFollow:
+        case RtfWord::LevelNumberFormat: level.format = numberFormatOfLevel(token.parameter); break;
+        case RtfWord::LevelStart: level.startAt = std::max(token.parameter, 0); break;
+        case RtfWord::LevelFollow:
             level.follow = token.parameter == 1 ? QStringLiteral(" ") : token.parameter == 2 ? QString() : QStringLiteral("\t");
             break;
-        case Word::Unicode:
+        case RtfWord::Unicode:
             if (group().destination == Destination::LevelText && token.hasParameter)
                 addUnicode(token.parameter);
             break;
-        case Word::UnicodeSkip: group().fallbackUnits = std::clamp(token.parameter, 0, MaxFallbackUnits); break;
-        case Word::Font: group().character.font = token.parameter; break;
+        case RtfWord::UnicodeSkip: group().fallbackUnits = std::clamp(token.parameter, 0, MaxFallbackUnits); break;
+        case RtfWord::Font: group().character.font = token.parameter; break;
         default: break;
         }
     }
@@ -1000,17 +781,17 @@ private:
         listLevels_.back().text = levelText_.mid(1, length);
     }
 
-    void handleOldNumberingWord(Word word, int parameter)
+    void handleOldNumberingWord(RtfWord word, int parameter)
     {
         switch (word) {
-        case Word::OldLevelBullet: numbering_.format = RtfNumberFormat::Bullet; break;
-        case Word::OldDecimal: numbering_.format = RtfNumberFormat::Decimal; break;
-        case Word::OldUpperRoman: numbering_.format = RtfNumberFormat::UpperRoman; break;
-        case Word::OldLowerRoman: numbering_.format = RtfNumberFormat::LowerRoman; break;
-        case Word::OldUpperLetter: numbering_.format = RtfNumberFormat::UpperLetter; break;
-        case Word::OldLowerLetter: numbering_.format = RtfNumberFormat::LowerLetter; break;
-        case Word::OldStart: numbering_.start = std::max(parameter, 0); break;
-        case Word::OldFont: group().character.font = parameter; break;
+        case RtfWord::OldLevelBullet: numbering_.format = RtfNumberFormat::Bullet; break;
+        case RtfWord::OldDecimal: numbering_.format = RtfNumberFormat::Decimal; break;
+        case RtfWord::OldUpperRoman: numbering_.format = RtfNumberFormat::UpperRoman; break;
+        case RtfWord::OldLowerRoman: numbering_.format = RtfNumberFormat::LowerRoman; break;
+        case RtfWord::OldUpperLetter: numbering_.format = RtfNumberFormat::UpperLetter; break;
+        case RtfWord::OldLowerLetter: numbering_.format = RtfNumberFormat::LowerLetter; break;
+        case RtfWord::OldStart: numbering_.start = std::max(parameter, 0); break;
+        case RtfWord::OldFont: group().character.font = parameter; break;
         default: break;
         }
     }
@@ -1032,17 +813,17 @@ private:
         }
     }
 
-    void handlePictureWord(Word word, int parameter)
+    void handlePictureWord(RtfWord word, int parameter)
     {
         switch (word) {
-        case Word::PngBlip: picture_.kind = RtfPicture::Kind::Png; break;
-        case Word::JpegBlip: picture_.kind = RtfPicture::Kind::Jpeg; break;
-        case Word::PictureWidth: picture_.width = parameter; break;
-        case Word::PictureHeight: picture_.height = parameter; break;
-        case Word::PictureGoalWidth: picture_.goalWidth = parameter; break;
-        case Word::PictureGoalHeight: picture_.goalHeight = parameter; break;
-        case Word::PictureScaleX: picture_.scaleX = parameter; break;
-        case Word::PictureScaleY: picture_.scaleY = parameter; break;
+        case RtfWord::PngBlip: picture_.kind = RtfPicture::Kind::Png; break;
+        case RtfWord::JpegBlip: picture_.kind = RtfPicture::Kind::Jpeg; break;
+        case RtfWord::PictureWidth: picture_.width = parameter; break;
+        case RtfWord::PictureHeight: picture_.height = parameter; break;
+        case RtfWord::PictureGoalWidth: picture_.goalWidth = parameter; break;
+        case RtfWord::PictureGoalHeight: picture_.goalHeight = parameter; break;
+        case RtfWord::PictureScaleX: picture_.scaleX = parameter; break;
+        case RtfWord::PictureScaleY: picture_.scaleY = parameter; break;
         default: break;
         }
     }
