@@ -43,10 +43,11 @@ RichTextBox::RichTextBox(QWidget* parent)
 
 std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
 {
-    // A folder opens for reading on Linux and fails only at the first read; the file it names
-    // cannot be opened, as on the systems the documents come from.
+    // Only a file can be a document: a folder opens for reading on Linux and fails only at the
+    // first read, a named pipe blocks the window until something writes to it, and a device such
+    // as /dev/zero never ends.
     QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot open file %1").arg(fileName);
     const QByteArray bytes = file.readAll();
     const bool readFailed = file.error() != QFileDevice::NoError;

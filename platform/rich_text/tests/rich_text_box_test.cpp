@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -81,8 +82,11 @@ TEST_F(RichTextBoxLoading, WhatCannotBeOpenedKeepsTheContentAndNamesTheFile)
 {
     box_.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
     ASSERT_TRUE(QDir(folder_.path()).mkdir("Folder.rtf"));
+    const QString pipe = folder_.filePath("Pipe.rtf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString throughAFile = write("plain.txt", "text") + "/Tips.rtf";
-    for (const QString& path : {folder_.filePath("Folder.rtf"), throughAFile, folder_.filePath("Missing.rtf")}) {
+    for (const QString& path : {folder_.filePath("Folder.rtf"), pipe, QStringLiteral("/dev/zero"), throughAFile,
+             folder_.filePath("Missing.rtf")}) {
         EXPECT_EQ(box_.loadFromFile(path), "Cannot open file " + path);
         EXPECT_EQ(box_.toPlainText(), "Units") << path.toStdString();
     }
