@@ -660,7 +660,11 @@ private:
         format.setFontUnderline(state.underline);
         format.setFontStrikeOut(state.strikeOut);
         format.setFontPointSize(state.halfPoints / 2.0);
-        if (const auto font = fonts_.find(state.font); font != fonts_.end() && !font->second.family.isEmpty()) {
+        // Text in the Symbol and Wingdings picture fonts is turned into the Unicode characters of
+        // the same shapes, which the ordinary faces hold; the picture font itself, whatever the
+        // machine maps its name to, would draw them in another face on every machine.
+        if (const auto font = fonts_.find(state.font); font != fonts_.end() && !font->second.family.isEmpty()
+            && font->second.codePage != SymbolCodePage && font->second.codePage != WingdingsCodePage) {
             format.setFontFamilies(QStringList{font->second.family});
             format.setFontStyleHint(fontStyleHint(font->second.family, font->second.styleHint));
         }

@@ -133,6 +133,18 @@ TEST(RtfFonts, AFontNameTheFontSystemKnowsWinsOverItsFamilyWord)
     EXPECT_TRUE(QFontInfo(unknown.font()).fixedPitch());
 }
 
+TEST(RtfFonts, PictureFontCharactersAreDrawnInTheTextFace)
+{
+    const auto document = readRtfDocument(
+        "{\\rtf1{\\fonttbl{\\f0\\froman DejaVu Serif;}{\\f3\\fcharset2 Symbol;}{\\f4\\fcharset2 Wingdings;}}\\f0"
+        "{\\f3\\'b7}{\\f4\\'a7} text}");
+    EXPECT_EQ(document->toPlainText(), QString::fromUtf8("•▪ text"));
+    for (const char* shape : {"•", "▪"}) {
+        const QStringList families = charFormatOf(*document, QString::fromUtf8(shape)).fontFamilies().toStringList();
+        EXPECT_FALSE(families.contains("Symbol") || families.contains("Wingdings")) << shape;
+    }
+}
+
 TEST(RtfStyles, ParagraphsTakeTheirStyleAndTheStylesItIsBasedOn)
 {
     const auto document = readRtfDocument(
