@@ -6,4 +6,8 @@ set -eu
 cd "$(dirname "$0")"
 for name in Units Buildings Tips; do
   soffice --headless --infilter="HTML (StarWriter)" --convert-to rtf --outdir . "source/$name.html"
+  # Writer takes its bullets from OpenSymbol, a font that comes only with LibreOffice: on a machine
+  # without it the bullets would fall back to another face than on one with it. DejaVu Sans, which
+  # every machine set up for the suite has, holds the same bullet.
+  sed -i 's/\\fcharset2 OpenSymbol{\\\*\\falt [^}]*}/\\fcharset0 DejaVu Sans/' "$name.rtf"
 done

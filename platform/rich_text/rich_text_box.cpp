@@ -43,12 +43,11 @@ RichTextBox::RichTextBox(QWidget* parent)
 
 std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
 {
-    // A directory exists but holds no stream to read, which is a loading failure rather than a
-    // missing file.
-    if (QFileInfo(fileName).isDir())
-        return QStringLiteral("Failed to Load Stream");
+    // Only a file can be a document: a folder opens for reading on Linux and fails only at the
+    // first read, a named pipe blocks the window until something writes to it, and a device such
+    // as /dev/zero never ends.
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot open file %1").arg(fileName);
     const QByteArray bytes = file.readAll();
     const bool readFailed = file.error() != QFileDevice::NoError;

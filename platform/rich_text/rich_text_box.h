@@ -11,9 +11,9 @@ public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
     // Loads the file as RTF, or as plain text when it is not RTF (does not start with "{\rtf").
-    // Returns the error description ("Cannot open file <fileName as given>", or "Failed to Load Stream"
-    // when it can be read neither as rich text nor as plain text), without full stop; the previous
-    // content stays on failure.
+    // Returns the error description ("Cannot open file <fileName as given>" when it is missing, not
+    // a file or not readable, or "Failed to Load Stream" when reading it fails), without full stop;
+    // the previous content stays on failure. An empty or short file is plain text.
     std::optional<QString> loadFromFile(const QString& fileName);
 
 private:

@@ -4,48 +4,85 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextTableCellFormat>
 
+#include <cstdint>
 #include <vector>
 
 class QTextDocument;
-class QTextTable;
 
 // Builds the text document from what the reader finds: runs of formatted text, paragraph ends
 // and table cells. Text of one format is gathered and inserted as one run.
+//
+// A table is gathered whole and inserted when it ends: Qt rebuilds a table's cell grid after every
+// change of its shape, so growing a table row by row or cell by cell costs time in proportion to
+// its size at every step.
 class RtfDocumentWriter {
 public:
     // The colour table is the reader's; it may still grow while the document is written.
     RtfDocumentWriter(QTextDocument& document, const std::vector<QColor>& colors);
 
+    // Text, or an object such as a picture when the format is an image format.
     void addText(const QString& text, const QTextCharFormat& format, const RtfParagraphState& paragraph);
     void endParagraph(const QTextCharFormat& format, const RtfParagraphState& paragraph);
-    void endCell(const RtfParagraphState& paragraph, int definedCells);
-    void endRow();
+    void endCell(const RtfParagraphState& paragraph, const RtfRowDefinition& row);
+    void endRow(const RtfRowDefinition& row);
     // Completes the last paragraph and drops the empty one a final \par leaves.
     void finish(const RtfParagraphState& paragraph);
 
 private:
+    struct Run {
+        QString text;
+        QTextCharFormat format;
+    };
+    struct Paragraph {
+        QTextBlockFormat format;
+        std::vector<Run> runs;
+        QTextCharFormat markFormat;  // of the paragraph mark, which sets an empty line's height
+        bool ended = false;  // by a paragraph mark of its own, before its cell ended
+    };
+    struct Cell {
+        std::vector<Paragraph> paragraphs{1};
+        QTextTableCellFormat format;
+    };
+    struct Row {
+        std::vector<Cell> cells{1};
+        RtfRowDefinition definition;
+    };
+
     void flushText();
-    QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph) const;
-    void shadeCell(const RtfParagraphState& paragraph);
-    void placeCursor(const RtfParagraphState& paragraph, int definedCells);
-    void enterTable(int definedCells);
-    void leaveTable();
-    void moveToCell(int row, int column);
-    void dropEmptyParagraphBeforeCellEnd();
+    void continueInNewParagraph();
+    QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph);
+    QColor colorAt(int index) const;
+    void placeText(const RtfParagraphState& paragraph);
+    Cell& currentCell();
+    void startRow();
+    enum class TableEdge { End, Continued };
+    void insertTable(TableEdge edge = TableEdge::End);
+    QTextTableCellFormat cellFormatOf(const RtfRowDefinition& row, int column, int columns) const;
+    void applyColumnWidths(QTextTableFormat& format, int columns) const;
+    void dropEmptyParagraphBefore();
 
     QTextDocument& document_;
     const std::vector<QColor>& colors_;
     QTextCursor cursor_;
     QString pendingText_;
     QTextCharFormat pendingFormat_;
+    int unbroken_ = 0;  // characters since the last place a line may break
+    int wordLength_ = 0;
 
-    QTextTable* table_ = nullptr;
-    int row_ = 0;
-    int column_ = 0;
+    RtfParagraphState blockFormatState_;
+    QTextBlockFormat blockFormat_;
+    std::size_t blockFormatColors_ = SIZE_MAX;  // the colour table's size when it was made
+
+    std::vector<Row> rows_;  // the table being gathered; empty outside tables
+    std::size_t cells_ = 1;  // in rows_
+    bool continuation_ = false;  // rows_ go on from the table just inserted
     bool cellEnded_ = false;
     bool rowEnded_ = false;
-    int definedCells_ = 0;
+    // The cursor's block is the one right after a table.
+    bool followsTable_ = false;
 };

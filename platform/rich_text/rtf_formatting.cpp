@@ -1,6 +1,10 @@
 #include "rtf_state.h"
 
+#include "rtf_tokenizer.h"
+
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -8,6 +12,74 @@ namespace {
 constexpr int MaxHalfPoints = 2 * 400;
 constexpr int MaxTwips = 31680;  // 22 inches
 constexpr std::size_t MaxTabStops = 64;
+
+enum class Control {
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    StrikeOut,
+    Hidden,
+    Superscript,
+    Subscript,
+    NoOffset,
+    Up,
+    Down,
+    FontSize,
+    Font,
+    Foreground,
+    Background,
+    AlignLeft,
+    AlignCenter,
+    AlignRight,
+    Justify,
+    LeftIndent,
+    RightIndent,
+    FirstLineIndent,
+    SpaceBefore,
+    SpaceAfter,
+    LineSpacing,
+    LineSpacingMultiple,
+    TabStop,
+    Shading,
+    InTable,
+    List,
+    ListLevel,
+};
+
+// One table lookup per word: comparing a word against each name in turn dominated reading time.
+using ControlTable = std::unordered_map<std::string_view, Control, RtfWordHash>;
+
+const ControlTable& controls()
+{
+    static const ControlTable controls = [] {
+        ControlTable table{{"b", Control::Bold}, {"i", Control::Italic},
+            {"ulnone", Control::UnderlineNone}, {"strike", Control::StrikeOut}, {"striked", Control::StrikeOut},
+            {"v", Control::Hidden}, {"super", Control::Superscript}, {"sub", Control::Subscript},
+            {"nosupersub", Control::NoOffset}, {"up", Control::Up}, {"dn", Control::Down}, {"fs", Control::FontSize},
+            {"f", Control::Font}, {"cf", Control::Foreground}, {"cb", Control::Background},
+            {"chcbpat", Control::Background}, {"highlight", Control::Background}, {"ql", Control::AlignLeft},
+            {"qc", Control::AlignCenter}, {"qr", Control::AlignRight}, {"qj", Control::Justify},
+            {"qd", Control::Justify}, {"li", Control::LeftIndent}, {"lin", Control::LeftIndent},
+            {"ri", Control::RightIndent}, {"rin", Control::RightIndent}, {"fi", Control::FirstLineIndent},
+            {"sb", Control::SpaceBefore}, {"sa", Control::SpaceAfter}, {"sl", Control::LineSpacing},
+            {"slmult", Control::LineSpacingMultiple}, {"tx", Control::TabStop}, {"tb", Control::TabStop},
+            {"cbpat", Control::Shading}, {"intbl", Control::InTable}, {"ls", Control::List},
+            {"ilvl", Control::ListLevel}};
+        for (const char* style : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
+                 "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"}) {
+            table.emplace(style, Control::Underline);
+        }
+        return table;
+    }();
+    return controls;
+}
+
+const Control* controlOf(QByteArrayView word)
+{
+    const auto found = controls().find(wordView(word));
+    return found == controls().end() ? nullptr : &found->second;
+}
 
 int clampTwips(int twips)
 {
@@ -20,87 +92,89 @@ bool toggle(bool hasParameter, int parameter)
     return !hasParameter || parameter != 0;
 }
 
-bool isUnderlineStyle(QByteArrayView word)
+bool applyCharacter(RtfCharacterState& state, Control control, bool hasParameter, int parameter)
 {
-    static constexpr QByteArrayView styles[] = {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb",
-        "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave",
-        "ulw", "ulwave"};
-    return std::find(std::begin(styles), std::end(styles), word) != std::end(styles);
+    const bool on = toggle(hasParameter, parameter);
+    using Offset = RtfCharacterState::Offset;
+    switch (control) {
+    case Control::Bold: state.bold = on; break;
+    case Control::Italic: state.italic = on; break;
+    case Control::Underline: state.underline = on; break;
+    case Control::UnderlineNone: state.underline = false; break;
+    case Control::StrikeOut: state.strikeOut = on; break;
+    case Control::Hidden: state.hidden = on; break;
+    case Control::Superscript: state.offset = Offset::Superscript; break;
+    case Control::Subscript: state.offset = Offset::Subscript; break;
+    case Control::NoOffset: state.offset = Offset::None; break;
+    case Control::Up: state.offset = on ? Offset::Superscript : Offset::None; break;
+    case Control::Down: state.offset = on ? Offset::Subscript : Offset::None; break;
+    case Control::FontSize:
+        state.halfPoints = hasParameter && parameter > 0 ? std::min(parameter, MaxHalfPoints) : 24;
+        break;
+    case Control::Font: state.font = hasParameter ? parameter : -1; break;
+    case Control::Foreground: state.foreground = std::max(parameter, 0); break;
+    case Control::Background: state.background = std::max(parameter, 0); break;
+    default: return false;
+    }
+    return true;
+}
+
+bool applyParagraph(RtfParagraphState& state, Control control, bool hasParameter, int parameter)
+{
+    const int twips = clampTwips(hasParameter ? parameter : 0);
+    using Alignment = RtfParagraphState::Alignment;
+    switch (control) {
+    case Control::AlignLeft: state.alignment = Alignment::Left; break;
+    case Control::AlignCenter: state.alignment = Alignment::Center; break;
+    case Control::AlignRight: state.alignment = Alignment::Right; break;
+    case Control::Justify: state.alignment = Alignment::Justify; break;
+    case Control::LeftIndent: state.leftIndent = twips; break;
+    case Control::RightIndent: state.rightIndent = twips; break;
+    case Control::FirstLineIndent: state.firstLineIndent = twips; break;
+    case Control::SpaceBefore: state.spaceBefore = std::max(twips, 0); break;
+    case Control::SpaceAfter: state.spaceAfter = std::max(twips, 0); break;
+    case Control::LineSpacing: state.lineSpacing = twips; break;
+    case Control::LineSpacingMultiple: state.lineSpacingMultiple = toggle(hasParameter, parameter); break;
+    case Control::TabStop:
+        if (twips > 0 && state.tabStops.size() < MaxTabStops)
+            state.tabStops.insert(std::upper_bound(state.tabStops.begin(), state.tabStops.end(), twips), twips);
+        break;
+    case Control::Shading: state.background = std::max(parameter, 0); break;
+    case Control::InTable: state.inTable = true; break;
+    case Control::List: state.list = std::max(parameter, 0); break;
+    case Control::ListLevel: state.listLevel = std::clamp(parameter, 0, 8); break;
+    default: return false;
+    }
+    return true;
 }
 
 } // namespace
 
+std::vector<std::string_view> formattingControlWords()
+{
+    std::vector<std::string_view> words;
+    for (const auto& [word, control] : controls())
+        words.push_back(word);
+    return words;
+}
+
+bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
+    bool hasParameter, int parameter)
+{
+    const Control* control = controlOf(word);
+    return control
+        && (applyCharacter(character, *control, hasParameter, parameter)
+            || applyParagraph(paragraph, *control, hasParameter, parameter));
+}
+
 bool applyCharacterControl(RtfCharacterState& state, QByteArrayView word, bool hasParameter, int parameter)
 {
-    const bool on = toggle(hasParameter, parameter);
-    if (word == "b")
-        state.bold = on;
-    else if (word == "i")
-        state.italic = on;
-    else if (isUnderlineStyle(word))
-        state.underline = on;
-    else if (word == "ulnone")
-        state.underline = false;
-    else if (word == "strike" || word == "striked")
-        state.strikeOut = on;
-    else if (word == "v")
-        state.hidden = on;
-    else if (word == "super")
-        state.offset = RtfCharacterState::Offset::Superscript;
-    else if (word == "sub")
-        state.offset = RtfCharacterState::Offset::Subscript;
-    else if (word == "nosupersub")
-        state.offset = RtfCharacterState::Offset::None;
-    else if (word == "up")
-        state.offset = on ? RtfCharacterState::Offset::Superscript : RtfCharacterState::Offset::None;
-    else if (word == "dn")
-        state.offset = on ? RtfCharacterState::Offset::Subscript : RtfCharacterState::Offset::None;
-    else if (word == "fs")
-        state.halfPoints = hasParameter && parameter > 0 ? std::min(parameter, MaxHalfPoints) : 24;
-    else if (word == "f")
-        state.font = hasParameter ? parameter : -1;
-    else if (word == "cf")
-        state.foreground = std::max(parameter, 0);
-    else if (word == "cb" || word == "chcbpat" || word == "highlight")
-        state.background = std::max(parameter, 0);
-    else
-        return false;
-    return true;
+    const Control* control = controlOf(word);
+    return control && applyCharacter(state, *control, hasParameter, parameter);
 }
 
 bool applyParagraphControl(RtfParagraphState& state, QByteArrayView word, bool hasParameter, int parameter)
 {
-    const int twips = clampTwips(hasParameter ? parameter : 0);
-    if (word == "ql")
-        state.alignment = RtfParagraphState::Alignment::Left;
-    else if (word == "qc")
-        state.alignment = RtfParagraphState::Alignment::Center;
-    else if (word == "qr")
-        state.alignment = RtfParagraphState::Alignment::Right;
-    else if (word == "qj" || word == "qd")
-        state.alignment = RtfParagraphState::Alignment::Justify;
-    else if (word == "li" || word == "lin")
-        state.leftIndent = twips;
-    else if (word == "ri" || word == "rin")
-        state.rightIndent = twips;
-    else if (word == "fi")
-        state.firstLineIndent = twips;
-    else if (word == "sb")
-        state.spaceBefore = std::max(twips, 0);
-    else if (word == "sa")
-        state.spaceAfter = std::max(twips, 0);
-    else if (word == "sl")
-        state.lineSpacing = twips;
-    else if (word == "slmult")
-        state.lineSpacingMultiple = toggle(hasParameter, parameter);
-    else if (word == "tx" || word == "tb") {
-        if (twips > 0 && state.tabStops.size() < MaxTabStops)
-            state.tabStops.insert(std::upper_bound(state.tabStops.begin(), state.tabStops.end(), twips), twips);
-    } else if (word == "cbpat") {
-        state.background = std::max(parameter, 0);
-    } else if (word == "intbl")
-        state.inTable = true;
-    else
-        return false;
-    return true;
+    const Control* control = controlOf(word);
+    return control && applyParagraph(state, *control, hasParameter, parameter);
 }

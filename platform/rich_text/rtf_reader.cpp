@@ -2,8 +2,12 @@
 
 #include "rtf_code_pages.h"
 #include "rtf_document_writer.h"
+#include "rtf_fonts.h"
+#include "rtf_lists.h"
+#include "rtf_pictures.h"
 #include "rtf_state.h"
 #include "rtf_tokenizer.h"
+#include "rtf_words.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,14 +25,39 @@ constexpr qsizetype MaxGroupDepth = 200;
 // More fallback units than this per \u are junk too.
 constexpr int MaxFallbackUnits = 8;
 constexpr int DefaultCodePage = 1252;
+// A style is a handful of words; longer definitions and deeper chains of based-on styles are
+// junk, and capping them keeps applying a style cheap.
+constexpr std::size_t MaxStyleWords = 64;
+constexpr int MaxStyleDepth = 8;
+constexpr std::size_t MaxRowCells = 64;
 
-enum class Destination { Text, Skip, FontTable, ColorTable };
+enum class Destination {
+    Text,
+    Skip,
+    FontTable,
+    ColorTable,
+    StyleSheet,
+    Style,
+    Picture,
+    ListMarker,
+    ListTable,
+    List,
+    ListLevel,
+    LevelText,
+    ListOverrideTable,
+    ListOverride,
+    OldNumbering,
+    OldNumberingBefore,
+    OldNumberingAfter,
+};
 
 struct Group {
     RtfCharacterState character;
     RtfParagraphState paragraph;
     Destination destination = Destination::Text;
     int fallbackUnits = 1;
+    // \* was the group's first word: the destination that follows is skipped unless known.
+    bool optionalDestination = false;
 };
 
 struct Font {
@@ -37,19 +66,16 @@ struct Font {
     QFont::StyleHint styleHint = QFont::AnyStyle;
 };
 
-// Destinations whose content is never shown: tables read elsewhere, metadata, pictures, embedded
-// objects, headers and footers, notes, field instructions and old-style numbering definitions.
-bool isSkippedDestination(QByteArrayView word)
-{
-    static constexpr QByteArrayView words[] = {"stylesheet", "info", "pict", "object", "objdata", "header",
-        "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-        "fldinst", "listtable", "listoverridetable", "revtbl", "rsidtbl", "xmlnstbl", "generator", "themedata",
-        "colorschememapping", "datastore", "latentstyles", "pgdsctbl", "shp", "shpinst", "shppict", "nonshppict",
-        "pn", "pntxta", "pntxtb", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "txe", "xe", "tc", "docvar",
-        "template", "userprops", "bkmkstart", "bkmkend", "atnid", "atnauthor", "atrfstart", "atrfend", "falt",
-        "panose", "filetbl", "listpicture", "do", "mmathPr", "wgrffmtfilter", "protusertbl", "password"};
-    return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
+struct StyleWord {
+    QByteArray word;
+    bool hasParameter = false;
+    int parameter = 0;
+};
+
+struct Style {
+    int basedOn = -1;
+    std::vector<StyleWord> words;
+};
 
 QFont::StyleHint styleHintOf(QByteArrayView family)
 {
@@ -66,31 +92,16 @@ QFont::StyleHint styleHintOf(QByteArrayView family)
     return QFont::AnyStyle;
 }
 
-// Characters that control words stand for.
-char16_t characterOfWord(QByteArrayView word)
+bool isHexDigit(char c)
 {
-    static const std::map<QByteArrayView, char16_t> characters{{"tab", u'\t'}, {"line", u'\u2028'},
-        {"emdash", u'\u2014'}, {"endash", u'\u2013'}, {"bullet", u'\u2022'}, {"lquote", u'\u2018'},
-        {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'}, {"emspace", u'\u2003'},
-        {"enspace", u'\u2002'}, {"qmspace", u'\u2005'}, {"zwj", u'\u200D'}, {"zwnj", u'\u200C'},
-        {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'}, {"nestcell", u'\t'}};
-    const auto found = characters.find(word);
-    return found == characters.end() ? 0 : found->second;
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// Characters that control symbols stand for.
-char16_t characterOfSymbol(char symbol)
+int hexValue(char c)
 {
-    switch (symbol) {
-    case '\\': return u'\\';
-    case '{': return u'{';
-    case '}': return u'}';
-    case '~': return u'\u00A0';
-    case '-': return u'\u00AD';
-    case '_': return u'\u2011';
-    case '\t': return u'\t';
-    default: return 0;
-    }
+    if (c <= '9')
+        return c - '0';
+    return (c | 0x20) - 'a' + 10;
 }
 
 // Reads the token stream group by group. Every group starts with a copy of the formatting and
@@ -100,6 +111,7 @@ class RtfReader {
 public:
     RtfReader(QByteArrayView data, QTextDocument& document)
         : tokenizer_(data)
+        , document_(document)
         , writer_(document, colors_)
     {
     }
@@ -116,6 +128,7 @@ public:
 
 private:
     Group& group() { return groups_.back(); }
+    const Group& group() const { return groups_.back(); }
 
     void handle(const RtfToken& token)
     {
@@ -128,7 +141,7 @@ private:
         case RtfToken::Kind::HexByte: handleBytes(QByteArrayView(&token.byte, 1)); break;
         case RtfToken::Kind::ControlWord: handleControlWord(token); break;
         case RtfToken::Kind::ControlSymbol: handleControlSymbol(token.symbol); break;
-        case RtfToken::Kind::Binary:
+        case RtfToken::Kind::Binary: handleBinary(token.bytes); break;
         case RtfToken::Kind::End: break;
         }
     }
@@ -165,6 +178,13 @@ private:
             return;
         }
         groups_.push_back(group());
+        group().optionalDestination = false;
+        // Each entry of the style sheet is a group of its own.
+        if (group().destination == Destination::StyleSheet) {
+            group().destination = Destination::Style;
+            style_ = Style{};
+            styleNumber_ = 0;
+        }
     }
 
     void closeGroup()
@@ -180,10 +200,34 @@ private:
             finished_ = true;
             return;
         }
+        const Destination closed = group().destination;
         groups_.pop_back();
+        if (closed != group().destination || closed == Destination::Style)
+            endDestination(closed);
     }
 
-    bool skipping() const { return excessDepth_ > 0 || groups_.empty() || groups_.back().destination == Destination::Skip; }
+    // What a destination leaves behind when its group closes.
+    void endDestination(Destination closed)
+    {
+        switch (closed) {
+        case Destination::Style: commitStyle(); break;
+        case Destination::Picture: insertPicture(); break;
+        case Destination::ListMarker: endListMarker(); break;
+        case Destination::List: lists_.addList(listId_, std::move(listLevels_)); listLevels_.clear(); break;
+        case Destination::LevelText: commitLevelText(); break;
+        case Destination::ListOverride: lists_.addOverride(overrideIndex_, overrideList_); break;
+        case Destination::OldNumbering:
+            if (group().destination == Destination::Text)
+                group().paragraph.numbering = numbering_;
+            break;
+        default: break;
+        }
+    }
+
+    bool skipping() const
+    {
+        return excessDepth_ > 0 || groups_.empty() || groups_.back().destination == Destination::Skip;
+    }
 
     void handleBytes(QByteArrayView bytes)
     {
@@ -191,6 +235,10 @@ private:
             return;
         switch (group().destination) {
         case Destination::Text:
+        case Destination::ListMarker:
+        case Destination::LevelText:
+        case Destination::OldNumberingBefore:
+        case Destination::OldNumberingAfter:
             if (!group().character.hidden)
                 pendingBytes_ += bytes;
             break;
@@ -199,8 +247,15 @@ private:
             for (int i = 0; i < bytes.count(';'); ++i)
                 commitColor();
             break;
-        case Destination::Skip: break;
+        case Destination::Picture: addPictureHex(bytes); break;
+        default: break;
         }
+    }
+
+    void handleBinary(QByteArrayView bytes)
+    {
+        if (!skipping() && group().destination == Destination::Picture)
+            picture_.data += bytes;
     }
 
     void handleControlSymbol(char symbol)
@@ -209,13 +264,13 @@ private:
         if (skipping())
             return;
         if (symbol == '*') {
-            group().destination = Destination::Skip;
+            group().optionalDestination = true;
             return;
         }
         if (const char16_t character = characterOfSymbol(symbol)) {
             if (group().destination == Destination::FontTable && symbol != '~' && symbol != '-' && symbol != '_')
                 addFontNameBytes(QByteArrayView(&symbol, 1));
-            else if (group().destination == Destination::Text)
+            else
                 addText(QString(QChar(character)));
         }
     }
@@ -225,77 +280,276 @@ private:
         flushBytes();
         if (skipping())
             return;
-        const QByteArrayView word = token.bytes;
-        if (word == "fonttbl") {
-            group().destination = Destination::FontTable;
-            return;
+        const RtfWord word = wordOf(token.bytes);
+        // \* marks a destination that a reader may skip when it does not know it, not one that
+        // must be skipped.
+        if (group().optionalDestination) {
+            group().optionalDestination = false;
+            if (!isKnownDestination(word)) {
+                group().destination = Destination::Skip;
+                return;
+            }
         }
-        if (word == "colortbl") {
-            group().destination = Destination::ColorTable;
+        if (startDestination(word))
             return;
-        }
-        if (isSkippedDestination(word)) {
-            group().destination = Destination::Skip;
-            return;
-        }
         switch (group().destination) {
-        case Destination::FontTable: handleFontTableWord(word, token.parameter); break;
-        case Destination::ColorTable: handleColorTableWord(word, token.parameter); break;
-        case Destination::Text: handleTextWord(word, token.hasParameter, token.parameter); break;
-        case Destination::Skip: break;
+        case Destination::FontTable: handleFontTableWord(word, token); break;
+        case Destination::ColorTable: handleColorTableWord(token.bytes, token.parameter); break;
+        case Destination::Style: handleStyleWord(word, token); break;
+        case Destination::Text:
+        case Destination::ListMarker: handleTextWord(word, token); break;
+        case Destination::Picture: handlePictureWord(word, token.parameter); break;
+        case Destination::ListLevel:
+        case Destination::LevelText: handleListLevelWord(word, token); break;
+        case Destination::List:
+            if (word == RtfWord::ListId)
+                listId_ = token.parameter;
+            break;
+        case Destination::ListOverride:
+            if (word == RtfWord::ListId)
+                overrideList_ = token.parameter;
+            else if (word == RtfWord::ListOverrideIndex)
+                overrideIndex_ = token.parameter;
+            break;
+        case Destination::OldNumbering: handleOldNumberingWord(word, token.parameter); break;
+        default: break;
         }
     }
 
-    void handleTextWord(QByteArrayView word, bool hasParameter, int parameter)
+    // Switches the group to the destination the word opens; false when the word opens none here.
+    bool startDestination(RtfWord word)
     {
-        if (handleDocumentWord(word, hasParameter, parameter))
+        Group& current = group();
+        const Destination from = current.destination;
+        Destination to = from;
+        switch (word) {
+        case RtfWord::FontTable: to = Destination::FontTable; break;
+        case RtfWord::ColorTable: to = Destination::ColorTable; break;
+        case RtfWord::StyleSheet: to = Destination::StyleSheet; break;
+        case RtfWord::SkippedDestination: to = Destination::Skip; break;
+        case RtfWord::ListTable: to = Destination::ListTable; break;
+        case RtfWord::ListOverrideTable: to = Destination::ListOverrideTable; break;
+        case RtfWord::Picture:
+            to = from == Destination::Text ? Destination::Picture : Destination::Skip;
+            picture_ = RtfPicture{};
+            pictureNibble_ = -1;
+            break;
+        case RtfWord::ShapePicture:
+        case RtfWord::FieldResult:
+            to = from == Destination::Text ? Destination::Text : Destination::Skip;
+            break;
+        case RtfWord::ListMarker:
+            if (from != Destination::Text)
+                return false;
+            to = Destination::ListMarker;
+            listMarker_.clear();
+            break;
+        case RtfWord::List:
+            if (from != Destination::ListTable)
+                return false;
+            to = Destination::List;
+            listId_ = 0;
+            listLevels_.clear();
+            break;
+        case RtfWord::ListLevel:
+            if (from != Destination::List)
+                return false;
+            to = Destination::ListLevel;
+            listLevels_.emplace_back();
+            break;
+        case RtfWord::LevelText:
+            if (from != Destination::ListLevel)
+                return false;
+            to = Destination::LevelText;
+            levelText_.clear();
+            break;
+        case RtfWord::ListOverride:
+            if (from != Destination::ListOverrideTable)
+                return false;
+            to = Destination::ListOverride;
+            overrideIndex_ = 0;
+            overrideList_ = 0;
+            break;
+        case RtfWord::OldNumbering:
+            if (from != Destination::Text)
+                return false;
+            to = Destination::OldNumbering;
+            numbering_ = RtfOldNumbering{};
+            numbering_.format = RtfNumberFormat::Decimal;
+            break;
+        case RtfWord::OldNumberingBefore:
+        case RtfWord::OldNumberingAfter:
+            if (from != Destination::OldNumbering)
+                return false;
+            to = word == RtfWord::OldNumberingBefore ? Destination::OldNumberingBefore : Destination::OldNumberingAfter;
+            break;
+        default: return false;
+        }
+        current.destination = to;
+        return true;
+    }
+
+    void handleTextWord(RtfWord word, const RtfToken& token)
+    {
+        const QByteArrayView name = token.bytes;
+        const bool hasParameter = token.hasParameter;
+        const int parameter = token.parameter;
+        if (handleDocumentWord(word, hasParameter, parameter) || handleTableWord(word, parameter))
             return;
-        if (word == "plain") {
+        switch (word) {
+        case RtfWord::Plain:
             group().character = RtfCharacterState{};
             group().character.font = defaultFont_;
-        } else if (word == "pard") {
-            group().paragraph = RtfParagraphState{};
-        } else if (applyCharacterControl(group().character, word, hasParameter, parameter)
-                   || applyParagraphControl(group().paragraph, word, hasParameter, parameter)) {
             return;
-        } else if (word == "u" && hasParameter) {
-            addUnicode(parameter);
-        } else if (word == "par" || word == "sect" || word == "page" || word == "nestrow") {
+        case RtfWord::Pard: group().paragraph = RtfParagraphState{}; return;
+        case RtfWord::Style:
+        case RtfWord::CharacterStyle: applyStyle(parameter); return;
+        case RtfWord::Unicode:
+            if (hasParameter)
+                addUnicode(parameter);
+            return;
+        case RtfWord::Paragraph:
+            startParagraph();
             writer_.endParagraph(characterFormat(), group().paragraph);
-        } else if (word == "cell") {
-            writer_.endCell(group().paragraph, definedCells_);
-        } else if (word == "row") {
-            writer_.endRow();
-        } else if (word == "trowd") {
-            definedCells_ = 0;
-        } else if (word == "cellx") {
-            ++definedCells_;
-        } else if (const char16_t character = characterOfWord(word)) {
-            addText(QString(QChar(character)));
+            endParagraph();
+            return;
+        case RtfWord::Cell:
+            startParagraph();
+            writer_.endCell(group().paragraph, row_);
+            endParagraph();
+            return;
+        case RtfWord::Row: writer_.endRow(row_); return;
+        case RtfWord::Font:
+        case RtfWord::ListOverrideIndex:
+        case RtfWord::Formatting:
+            applyFormattingControl(group().character, group().paragraph, name, hasParameter, parameter);
+            return;
+        case RtfWord::Character: addText(QString(QChar(characterOfWord(name)))); return;
+        default: return;
         }
     }
 
-    bool handleDocumentWord(QByteArrayView word, bool hasParameter, int parameter)
+    bool handleDocumentWord(RtfWord word, bool hasParameter, int parameter)
     {
-        if (word == "ansi")
-            documentCodePage_ = DefaultCodePage;
-        else if (word == "mac")
-            documentCodePage_ = 10000;
-        else if (word == "pc")
-            documentCodePage_ = 437;
-        else if (word == "pca")
-            documentCodePage_ = 850;
-        else if (word == "ansicpg")
-            documentCodePage_ = parameter > 0 ? parameter : DefaultCodePage;
-        else if (word == "deff") {
+        switch (word) {
+        case RtfWord::Ansi: documentCodePage_ = DefaultCodePage; break;
+        case RtfWord::Mac: documentCodePage_ = 10000; break;
+        case RtfWord::Pc: documentCodePage_ = 437; break;
+        case RtfWord::Pca: documentCodePage_ = 850; break;
+        case RtfWord::AnsiCodePage: documentCodePage_ = parameter > 0 ? parameter : DefaultCodePage; break;
+        case RtfWord::DefaultFont:
             defaultFont_ = parameter;
             if (groups_.size() == 1 && group().character.font < 0)
                 group().character.font = parameter;
-        } else if (word == "uc")
+            break;
+        case RtfWord::UnicodeSkip:
             group().fallbackUnits = hasParameter ? std::clamp(parameter, 0, MaxFallbackUnits) : 1;
-        else
-            return false;
+            break;
+        default: return false;
+        }
         return true;
+    }
+
+    // The row definition: \trowd starts it, border and shading words describe the cell whose
+    // \cellx comes next (or the row, after a \trbrdr word), \cellx closes a cell.
+    bool handleTableWord(RtfWord word, int parameter)
+    {
+        switch (word) {
+        case RtfWord::RowDefaults:
+            row_ = RtfRowDefinition{};
+            cell_ = RtfCellDefinition{};
+            border_ = nullptr;
+            break;
+        case RtfWord::RowLeft: row_.leftEdge = parameter; break;
+        case RtfWord::CellRight:
+            cell_.rightEdge = parameter;
+            if (row_.cells.size() < MaxRowCells)
+                row_.cells.push_back(cell_);
+            cell_ = RtfCellDefinition{};
+            border_ = nullptr;
+            break;
+        case RtfWord::CellBorderTop: border_ = &cell_.top; break;
+        case RtfWord::CellBorderLeft: border_ = &cell_.left; break;
+        case RtfWord::CellBorderBottom: border_ = &cell_.bottom; break;
+        case RtfWord::CellBorderRight: border_ = &cell_.right; break;
+        case RtfWord::RowBorderTop: border_ = &row_.top; break;
+        case RtfWord::RowBorderLeft: border_ = &row_.left; break;
+        case RtfWord::RowBorderBottom: border_ = &row_.bottom; break;
+        case RtfWord::RowBorderRight: border_ = &row_.right; break;
+        case RtfWord::RowBorderVertical: border_ = &row_.vertical; break;
+        case RtfWord::RowBorderHorizontal:
+        case RtfWord::ParagraphBorder: border_ = nullptr; break;
+        case RtfWord::BorderSolid: setBorderStyle(RtfBorder::Style::Solid); break;
+        case RtfWord::BorderDouble: setBorderStyle(RtfBorder::Style::Double); break;
+        case RtfWord::BorderDotted: setBorderStyle(RtfBorder::Style::Dotted); break;
+        case RtfWord::BorderDashed: setBorderStyle(RtfBorder::Style::Dashed); break;
+        case RtfWord::BorderNone:
+            if (border_)
+                border_->present = false;
+            break;
+        case RtfWord::BorderWidth:
+            if (border_)
+                border_->width = std::clamp(parameter, 0, 255);
+            break;
+        case RtfWord::BorderColor:
+            if (border_)
+                border_->color = std::max(parameter, 0);
+            break;
+        case RtfWord::CellShading: cell_.background = std::max(parameter, 0); break;
+        case RtfWord::CellTop: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Top; break;
+        case RtfWord::CellCenter: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Center; break;
+        case RtfWord::CellBottom: cell_.verticalAlignment = RtfCellDefinition::VerticalAlignment::Bottom; break;
+        default: return false;
+        }
+        return true;
+    }
+
+    void setBorderStyle(RtfBorder::Style style)
+    {
+        if (!border_)
+            return;
+        border_->present = true;
+        border_->style = style;
+    }
+
+    // \sN and \csN apply the style's words, those of the styles it is based on first.
+    void applyStyle(int number)
+    {
+        int chain[MaxStyleDepth];
+        int depth = 0;
+        for (int n = number; depth < MaxStyleDepth;) {
+            const auto found = styles_.find(n);
+            if (found == styles_.end() || std::find(chain, chain + depth, n) != chain + depth)
+                break;
+            chain[depth++] = n;
+            n = found->second.basedOn;
+        }
+        for (int i = depth - 1; i >= 0; --i) {
+            for (const StyleWord& word : styles_[chain[i]].words)
+                applyFormattingControl(group().character, group().paragraph, word.word, word.hasParameter, word.parameter);
+        }
+    }
+
+    void handleStyleWord(RtfWord word, const RtfToken& token)
+    {
+        switch (word) {
+        case RtfWord::Style:
+        case RtfWord::CharacterStyle: styleNumber_ = token.parameter; break;
+        // Section and table styles are not applied; an entry without a number is style 0.
+        case RtfWord::OtherStyle: styleNumber_ = -1; break;
+        case RtfWord::BasedOn: style_.basedOn = token.parameter; break;
+        default:
+            if (style_.words.size() < MaxStyleWords)
+                style_.words.push_back({token.bytes.toByteArray(), token.hasParameter, token.parameter});
+            break;
+        }
+    }
+
+    void commitStyle()
+    {
+        if (styleNumber_ >= 0)
+            styles_[styleNumber_] = std::move(style_);
+        style_ = Style{};
     }
 
     // \u takes a signed 16-bit value: negative values stand for the upper half of the range.
@@ -310,8 +564,71 @@ private:
     {
         if (group().character.hidden)
             return;
-        text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; });
-        writer_.addText(text, characterFormat(), group().paragraph);
+        // Bytes below 9 in a level text are the places of the numbers.
+        if (group().destination != Destination::LevelText)
+            text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; });
+        switch (group().destination) {
+        case Destination::Text:
+            startParagraph();
+            writer_.addText(text, characterFormat(), group().paragraph);
+            break;
+        case Destination::ListMarker:
+            if (listMarker_.empty() || listMarker_.back().second != characterFormat())
+                listMarker_.emplace_back(QString(), characterFormat());
+            listMarker_.back().first += text;
+            break;
+        case Destination::LevelText: levelText_ += text; break;
+        case Destination::OldNumberingBefore: numbering_.before += text; break;
+        case Destination::OldNumberingAfter: numbering_.after += text; break;
+        default: break;
+        }
+    }
+
+    // The first content of a numbered paragraph gets the list marker, unless the document wrote
+    // the marker itself.
+    void startParagraph()
+    {
+        if (paragraphStarted_)
+            return;
+        paragraphStarted_ = true;
+        const RtfParagraphState& paragraph = group().paragraph;
+        QString marker;
+        if (paragraph.list > 0)
+            marker = lists_.nextMarker(paragraph.list, paragraph.listLevel);
+        else if (paragraph.numbering.format != RtfNumberFormat::None)
+            marker = lists_.nextMarker(paragraph.numbering);
+        else
+            lists_.paragraphWithoutNumbering();
+        if (!markerGiven_ && !marker.isEmpty())
+            writer_.addText(marker, characterFormat(), paragraph);
+    }
+
+    void endParagraph()
+    {
+        paragraphStarted_ = false;
+        markerGiven_ = false;
+    }
+
+    // A marker the document writes (\listtext, \pntext) is shown when it holds anything visible;
+    // the spaces around it would push the text past the hanging indent.
+    void endListMarker()
+    {
+        QString all;
+        for (const auto& [text, format] : listMarker_)
+            all += text;
+        if (all.trimmed().isEmpty())
+            return;
+        markerGiven_ = true;
+        const RtfParagraphState& paragraph = group().paragraph;
+        for (std::size_t i = 0; i < listMarker_.size(); ++i) {
+            QString text = listMarker_[i].first;
+            if (i == 0) {
+                const qsizetype start = std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) - text.begin();
+                text.remove(0, start);
+            }
+            writer_.addText(text, listMarker_[i].second, paragraph);
+        }
+        listMarker_.clear();
     }
 
     void flushBytes()
@@ -331,18 +648,25 @@ private:
         return documentCodePage_;
     }
 
-    QTextCharFormat characterFormat() const
+    // Building a format is costly and the state seldom changes between runs: the last one is kept.
+    QTextCharFormat characterFormat()
     {
         const RtfCharacterState& state = groups_.back().character;
+        if (formatValid_ && state == formatState_)
+            return format_;
         QTextCharFormat format;
         format.setFontWeight(state.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(state.italic);
         format.setFontUnderline(state.underline);
         format.setFontStrikeOut(state.strikeOut);
         format.setFontPointSize(state.halfPoints / 2.0);
-        if (const auto font = fonts_.find(state.font); font != fonts_.end() && !font->second.family.isEmpty()) {
+        // Text in the Symbol and Wingdings picture fonts is turned into the Unicode characters of
+        // the same shapes, which the ordinary faces hold; the picture font itself, whatever the
+        // machine maps its name to, would draw them in another face on every machine.
+        if (const auto font = fonts_.find(state.font); font != fonts_.end() && !font->second.family.isEmpty()
+            && font->second.codePage != SymbolCodePage && font->second.codePage != WingdingsCodePage) {
             format.setFontFamilies(QStringList{font->second.family});
-            format.setFontStyleHint(font->second.styleHint);
+            format.setFontStyleHint(fontStyleHint(font->second.family, font->second.styleHint));
         }
         if (const QColor color = colorAt(state.foreground); color.isValid())
             format.setForeground(color);
@@ -352,6 +676,9 @@ private:
             format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         else if (state.offset == RtfCharacterState::Offset::Subscript)
             format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        format_ = format;
+        formatState_ = state;
+        formatValid_ = true;
         return format;
     }
 
@@ -361,19 +688,19 @@ private:
     }
 
     // Font table: each entry is "\fN ... Name;", often in a group of its own.
-    void handleFontTableWord(QByteArrayView word, int parameter)
+    void handleFontTableWord(RtfWord word, const RtfToken& token)
     {
-        if (word == "f") {
+        if (word == RtfWord::Font) {
             commitFont();
-            fontIndex_ = parameter;
+            fontIndex_ = token.parameter;
             fontEntry_ = Font{};
             fontCharset_ = 0;
             fontCodePage_ = 0;
-        } else if (word == "fcharset") {
-            fontCharset_ = parameter;
-        } else if (word == "cpg") {
-            fontCodePage_ = parameter;
-        } else if (const QFont::StyleHint hint = styleHintOf(word); hint != QFont::AnyStyle) {
+        } else if (word == RtfWord::FontCharset) {
+            fontCharset_ = token.parameter;
+        } else if (word == RtfWord::FontCodePage) {
+            fontCodePage_ = token.parameter;
+        } else if (const QFont::StyleHint hint = styleHintOf(token.bytes); hint != QFont::AnyStyle) {
             fontEntry_.styleHint = hint;
         }
     }
@@ -402,6 +729,7 @@ private:
         fonts_[fontIndex_] = fontEntry_;
         fontIndex_ = -1;
         fontName_.clear();
+        formatValid_ = false;
     }
 
     // Colour table: entries "\redN\greenN\blueN;", the first one usually empty for "automatic".
@@ -424,10 +752,99 @@ private:
         colors_.push_back(colorGiven_ ? QColor(red_, green_, blue_) : QColor());
         red_ = green_ = blue_ = 0;
         colorGiven_ = false;
+        formatValid_ = false;
+    }
+
+    void handleListLevelWord(RtfWord word, const RtfToken& token)
+    {
+        if (listLevels_.empty())
+            return;
+        RtfListLevel& level = listLevels_.back();
+        switch (word) {
+        case RtfWord::LevelNumberFormat: level.format = numberFormatOfLevel(token.parameter); break;
+        case RtfWord::LevelStart: level.startAt = std::max(token.parameter, 0); break;
+        case RtfWord::LevelFollow:
+            level.follow = token.parameter == 1 ? QStringLiteral(" ") : token.parameter == 2 ? QString() : QStringLiteral("\t");
+            break;
+        case RtfWord::Unicode:
+            if (group().destination == Destination::LevelText && token.hasParameter)
+                addUnicode(token.parameter);
+            break;
+        case RtfWord::UnicodeSkip: group().fallbackUnits = std::clamp(token.parameter, 0, MaxFallbackUnits); break;
+        case RtfWord::Font: group().character.font = token.parameter; break;
+        default: break;
+        }
+    }
+
+    // The level text starts with its own length, then the text with placeholders and a ";".
+    void commitLevelText()
+    {
+        if (listLevels_.empty() || levelText_.isEmpty())
+            return;
+        const qsizetype length = std::min<qsizetype>(levelText_.front().unicode(), levelText_.size() - 1);
+        listLevels_.back().text = levelText_.mid(1, length);
+    }
+
+    void handleOldNumberingWord(RtfWord word, int parameter)
+    {
+        switch (word) {
+        case RtfWord::OldLevelBullet: numbering_.format = RtfNumberFormat::Bullet; break;
+        case RtfWord::OldDecimal: numbering_.format = RtfNumberFormat::Decimal; break;
+        case RtfWord::OldUpperRoman: numbering_.format = RtfNumberFormat::UpperRoman; break;
+        case RtfWord::OldLowerRoman: numbering_.format = RtfNumberFormat::LowerRoman; break;
+        case RtfWord::OldUpperLetter: numbering_.format = RtfNumberFormat::UpperLetter; break;
+        case RtfWord::OldLowerLetter: numbering_.format = RtfNumberFormat::LowerLetter; break;
+        case RtfWord::OldStart: numbering_.start = std::max(parameter, 0); break;
+        case RtfWord::OldFont: group().character.font = parameter; break;
+        default: break;
+        }
+    }
+
+    // Picture data comes as hex digits (any white space between them) or as \bin bytes.
+    void addPictureHex(QByteArrayView text)
+    {
+        if (picture_.data.size() >= MaxPictureBytes)
+            return;
+        for (const char c : text) {
+            if (!isHexDigit(c))
+                continue;
+            if (pictureNibble_ < 0) {
+                pictureNibble_ = hexValue(c);
+            } else {
+                picture_.data += static_cast<char>(pictureNibble_ * 16 + hexValue(c));
+                pictureNibble_ = -1;
+            }
+        }
+    }
+
+    void handlePictureWord(RtfWord word, int parameter)
+    {
+        switch (word) {
+        case RtfWord::PngBlip: picture_.kind = RtfPicture::Kind::Png; break;
+        case RtfWord::JpegBlip: picture_.kind = RtfPicture::Kind::Jpeg; break;
+        case RtfWord::PictureWidth: picture_.width = parameter; break;
+        case RtfWord::PictureHeight: picture_.height = parameter; break;
+        case RtfWord::PictureGoalWidth: picture_.goalWidth = parameter; break;
+        case RtfWord::PictureGoalHeight: picture_.goalHeight = parameter; break;
+        case RtfWord::PictureScaleX: picture_.scaleX = parameter; break;
+        case RtfWord::PictureScaleY: picture_.scaleY = parameter; break;
+        default: break;
+        }
+    }
+
+    void insertPicture()
+    {
+        if (group().destination != Destination::Text)
+            return;
+        const QTextImageFormat format = addPicture(document_, picture_, ++pictures_);
+        picture_ = RtfPicture{};
+        startParagraph();
+        writer_.addText(QString(QChar::ObjectReplacementCharacter), format, group().paragraph);
     }
 
     std::vector<QColor> colors_;
     RtfTokenizer tokenizer_;
+    QTextDocument& document_;
     RtfDocumentWriter writer_;
     CodePageDecoder decoder_;
     std::vector<Group> groups_;
@@ -435,6 +852,10 @@ private:
     bool finished_ = false;
     int fallbackToSkip_ = 0;
     QByteArray pendingBytes_;
+
+    RtfCharacterState formatState_;
+    QTextCharFormat format_;
+    bool formatValid_ = false;
 
     int documentCodePage_ = DefaultCodePage;
     int defaultFont_ = -1;
@@ -450,7 +871,28 @@ private:
     int blue_ = 0;
     bool colorGiven_ = false;
 
-    int definedCells_ = 0;
+    std::map<int, Style> styles_;
+    Style style_;
+    int styleNumber_ = 0;
+
+    RtfRowDefinition row_;
+    RtfCellDefinition cell_;
+    RtfBorder* border_ = nullptr;
+
+    RtfListNumbering lists_;
+    std::vector<RtfListLevel> listLevels_;
+    int listId_ = 0;
+    QString levelText_;
+    int overrideIndex_ = 0;
+    int overrideList_ = 0;
+    RtfOldNumbering numbering_;
+    std::vector<std::pair<QString, QTextCharFormat>> listMarker_;
+    bool paragraphStarted_ = false;
+    bool markerGiven_ = false;
+
+    RtfPicture picture_;
+    int pictureNibble_ = -1;
+    int pictures_ = 0;
 };
 
 } // namespace

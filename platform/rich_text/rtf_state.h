@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
+#include <string_view>
 #include <vector>
 
 // Character properties as RTF control words set them; \plain restores these values (and the
@@ -19,6 +21,21 @@ struct RtfCharacterState {
     int font = -1;       // index into the font table, -1 for none
     int foreground = 0;  // index into the colour table, 0 for automatic
     int background = 0;
+
+    bool operator==(const RtfCharacterState&) const = default;
+};
+
+// How a list writes its numbers; None for a paragraph without a marker.
+enum class RtfNumberFormat { None, Bullet, Decimal, UpperRoman, LowerRoman, UpperLetter, LowerLetter };
+
+// Numbering in the older form of \pn groups: a format, a start and texts around the number.
+struct RtfOldNumbering {
+    RtfNumberFormat format = RtfNumberFormat::None;
+    int start = 1;
+    QString before;
+    QString after;
+
+    bool operator==(const RtfOldNumbering&) const = default;
 };
 
 // Paragraph properties; \pard restores these values. Lengths are in twips.
@@ -36,7 +53,54 @@ struct RtfParagraphState {
     int background = 0;  // index into the colour table, 0 for none
     bool inTable = false;
     std::vector<int> tabStops;
+    int list = 0;       // \ls: the list override the paragraph belongs to, 0 for none
+    int listLevel = 0;  // \ilvl
+    RtfOldNumbering numbering;
+
+    bool operator==(const RtfParagraphState&) const = default;
 };
+
+// One edge of a table cell as \clbrdrX or \trbrdrX with their \brdr words give it.
+struct RtfBorder {
+    enum class Style { Solid, Double, Dotted, Dashed };
+
+    bool present = false;
+    Style style = Style::Solid;
+    int width = 0;  // twips; 0 for the thinnest line
+    int color = 0;  // index into the colour table, 0 for automatic
+};
+
+// A cell of a row definition: its right edge (\cellx, in twips from the page margin), borders,
+// shading and vertical alignment.
+struct RtfCellDefinition {
+    enum class VerticalAlignment { Top, Center, Bottom };
+
+    int rightEdge = 0;
+    RtfBorder top;
+    RtfBorder left;
+    RtfBorder bottom;
+    RtfBorder right;
+    int background = 0;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
+};
+
+// The row definition that \trowd starts: the borders the row gives all its cells and the cells.
+struct RtfRowDefinition {
+    int leftEdge = 0;  // \trleft
+    RtfBorder top;
+    RtfBorder left;
+    RtfBorder bottom;
+    RtfBorder right;
+    RtfBorder vertical;  // between the cells
+    std::vector<RtfCellDefinition> cells;
+};
+
+// The control words that applyFormattingControl knows.
+std::vector<std::string_view> formattingControlWords();
+
+// Applies a character or paragraph formatting control word; false when the word is neither.
+bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
+    bool hasParameter, int parameter);
 
 // Applies a character formatting control word; false when the word is not one of them.
 bool applyCharacterControl(RtfCharacterState& state, QByteArrayView word, bool hasParameter, int parameter);

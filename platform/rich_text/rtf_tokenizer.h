@@ -2,7 +2,9 @@
 
 #include <QByteArrayView>
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // One lexical element of an RTF stream.
 struct RtfToken {
@@ -34,3 +36,22 @@ private:
     QByteArrayView data_;
     qsizetype position_ = 0;
 };
+
+// A hash for the short letters of control words, for the tables that look words up (FNV-1a:
+// cheaper than the standard hash on strings this short).
+struct RtfWordHash {
+    std::size_t operator()(std::string_view word) const noexcept
+    {
+        std::size_t hash = 14695981039346656037ULL;
+        for (const char c : word) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ULL;
+        }
+        return hash;
+    }
+};
+
+inline std::string_view wordView(QByteArrayView word)
+{
+    return {word.data(), static_cast<std::size_t>(word.size())};
+}

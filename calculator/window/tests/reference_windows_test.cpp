@@ -59,14 +59,14 @@ TEST_F(ReferenceWindowsTest, MissingDocumentKeepsThePreviousContent)
     EXPECT_EQ(errors.errors, QStringList({"Cannot open file Tips.rtf."}));
 }
 
-TEST_F(ReferenceWindowsTest, UnreadableDocumentReportsTheFailedLoad)
+TEST_F(ReferenceWindowsTest, FolderInPlaceOfADocumentCannotBeOpened)
 {
     ASSERT_NO_FATAL_FAILURE(writeDocument("Units.rtf", "Units first\n"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     ASSERT_TRUE(QDir::current().mkdir("Buildings.rtf"));
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Units first");
-    EXPECT_EQ(errors.errors, QStringList({"Failed to Load Stream."}));
+    EXPECT_EQ(errors.errors, QStringList({"Cannot open file Buildings.rtf."}));
 }
 
 TEST_F(ReferenceWindowsTest, AboutBoxShowsTheVersionEveryTime)

@@ -4,11 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,12 +78,50 @@ TEST_F(RichTextBoxLoading, MissingFileKeepsTheContentAndNamesTheFileAsGiven)
     EXPECT_EQ(box_.toPlainText(), "Units");
 }
 
-TEST_F(RichTextBoxLoading, UnreadableStreamFailsAndKeepsTheContent)
+TEST_F(RichTextBoxLoading, WhatCannotBeOpenedKeepsTheContentAndNamesTheFile)
 {
     box_.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
-    ASSERT_TRUE(QDir(folder_.path()).mkdir("Buildings.rtf"));
-    EXPECT_EQ(box_.loadFromFile(folder_.filePath("Buildings.rtf")), QString("Failed to Load Stream"));
-    EXPECT_EQ(box_.toPlainText(), "Units");
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("Folder.rtf"));
+    const QString pipe = folder_.filePath("Pipe.rtf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString throughAFile = write("plain.txt", "text") + "/Tips.rtf";
+    for (const QString& path : {folder_.filePath("Folder.rtf"), pipe, QStringLiteral("/dev/zero"), throughAFile,
+             folder_.filePath("Missing.rtf")}) {
+        EXPECT_EQ(box_.loadFromFile(path), "Cannot open file " + path);
+        EXPECT_EQ(box_.toPlainText(), "Units") << path.toStdString();
+    }
+}
+
+TEST_F(RichTextBoxLoading, FileWithoutReadPermissionCannotBeOpened)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    const QString path = write("Units.rtf", "{\\rtf1 Units}");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    EXPECT_EQ(box_.loadFromFile(path), "Cannot open file " + path);
+    EXPECT_EQ(box_.toPlainText(), "RichEdit");
+}
+
+TEST_F(RichTextBoxLoading, StreamThatFailsWhileReadingKeepsTheContent)
+{
+    // Opening this succeeds; reading its first page fails.
+    const QString path = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "no process memory file";
+    EXPECT_EQ(box_.loadFromFile(path), QString("Failed to Load Stream"));
+    EXPECT_EQ(box_.toPlainText(), "RichEdit");
+}
+
+TEST_F(RichTextBoxLoading, EmptyAndShortFilesAreShownAsTheyAre)
+{
+    const struct {
+        const char* content;
+        const char* shown;
+    } cases[] = {{"", ""}, {"{", "{"}, {"{\\rt", "{\\rt"}, {"{\\rtf", ""}, {"{\\rtf1 a", "a"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(box_.loadFromFile(write("Units.rtf", c.content)), std::nullopt) << c.content;
+        EXPECT_EQ(box_.toPlainText(), QString::fromUtf8(c.shown)) << c.content;
+    }
 }
 
 TEST_F(RichTextBoxLoading, ReadsTheFileAnewEachTime)

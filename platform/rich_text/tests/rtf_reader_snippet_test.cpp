@@ -61,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Snippets, RtfText, testing::Values(
     TextCase{"hidden text", "{\\rtf1 shown{\\v hidden}\\v also\\v0  end}", "shown end"},
     TextCase{"skipped destinations",
         "{\\rtf1{\\info{\\title Secret}{\\author Me}}{\\stylesheet{\\s0 Normal;}}{\\*\\unknown junk}"
-        "{\\header Head}{\\footer Foot}{\\pict\\pngblip 89504e47}{\\object{\\objdata 0102}}{\\footnote Note}Body}",
+        "{\\header Head}{\\footer Foot}{\\object{\\objdata 0102}}{\\nonshppict{\\pict\\wmetafile8 0102}}{\\footnote Note}Body}",
         "Body"},
     TextCase{"font table with nested alternative names",
         "{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial{\\*\\falt Helvetica};}{\\f1 Courier;}}\\f0 Text}", "Text"},
     TextCase{"fields show their result", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x.test/\"}{\\fldrslt link}} and "
         "{\\field{\\fldinst INCLUDEPICTURE \"http://x.test/a.png\"}{\\fldrslt picture}}}", "link and picture"},
-    TextCase{"binary data is skipped, braces and all", "{\\rtf1 A\\bin4 {{}}B{\\pict\\bin3 }}}}C}", "ABC"},
+    TextCase{"binary data is skipped, braces and all", "{\\rtf1 A\\bin4 {{}}B{\\object\\bin3 }}}}C}", "ABC"},
     TextCase{"old-style list markers", "{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb \\'b7}}{\\pntext 1.\\tab}Item}", "1.\tItem"},
     TextCase{"empty document", "{\\rtf1}", ""},
     TextCase{"header without version", "{\\rtf Text}", "Text"}));

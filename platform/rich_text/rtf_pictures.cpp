@@ -1,0 +1,76 @@
+#include "rtf_pictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// Larger pictures are shown at this size at most, so that junk sizes cannot exhaust memory.
+constexpr int MaxSide = 2000;
+constexpr QSize PlaceholderFallback(96, 96);
+
+int clampSide(double side)
+{
+    return std::clamp(static_cast<int>(side + 0.5), 1, MaxSide);
+}
+
+// The size to show: the goal size (twips) when given, else the natural one, both scaled.
+QSize displaySize(const RtfPicture& picture, const QImage& image)
+{
+    double width = 0;
+    double height = 0;
+    if (picture.goalWidth > 0 && picture.goalHeight > 0) {
+        width = picture.goalWidth / 15.0;
+        height = picture.goalHeight / 15.0;
+    } else if (!image.isNull()) {
+        width = image.width();
+        height = image.height();
+    } else if (picture.width > 0 && picture.height > 0) {
+        // Metafiles give their extent in hundredths of a millimetre.
+        width = picture.width * 96.0 / 2540.0;
+        height = picture.height * 96.0 / 2540.0;
+    } else {
+        return PlaceholderFallback;
+    }
+    const double scaleX = picture.scaleX > 0 ? picture.scaleX / 100.0 : 1.0;
+    const double scaleY = picture.scaleY > 0 ? picture.scaleY / 100.0 : 1.0;
+    return {clampSide(width * scaleX), clampSide(height * scaleY)};
+}
+
+QImage placeholder(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(240, 240, 240));
+    QPainter painter(&image);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    return image;
+}
+
+} // namespace
+
+QTextImageFormat addPicture(QTextDocument& document, const RtfPicture& picture, int index)
+{
+    QImage image;
+    if (picture.kind != RtfPicture::Kind::Other && picture.data.size() <= MaxPictureBytes)
+        image = QImage::fromData(picture.data, picture.kind == RtfPicture::Kind::Png ? "PNG" : "JPG");
+    const QSize size = displaySize(picture, image);
+    QUrl name(QStringLiteral("rtf-picture:%1").arg(index));
+    if (image.isNull()) {
+        // Placeholders of one size share one image.
+        name = QUrl(QStringLiteral("rtf-placeholder:%1x%2").arg(size.width()).arg(size.height()));
+        if (document.resource(QTextDocument::ImageResource, name).isNull())
+            document.addResource(QTextDocument::ImageResource, name, placeholder(size));
+    } else {
+        document.addResource(QTextDocument::ImageResource, name, image);
+    }
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    return format;
+}
