@@ -87,14 +87,15 @@ HiscoresRead readhiscores(GameState& state, const AskAbort& askAbort)
 // Two games that share a data folder may rank into one table at the same
 // moment: each reads, ranks and writes under the table's lock, so neither
 // writes over a result the other has just entered. A table that is missing
-// is asked about as at every read; nothing is written without the lock.
+// is asked about as at every read; nothing is written without the lock. A
+// board that cannot enter takes no lock and waits for no one.
 HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chrono::milliseconds lockWait)
 {
     HiscoresCheck check;
     const std::string path = hiscoresPath(state.DataPath, state.LayoutNumber);
-    const FileLockResult locked = lockFile(path, lockWait);
+    const FileLockResult locked = state.TilesLeft == TileCount ? FileLockResult{} : lockFile(path, lockWait);
     const std::string lockError = locked.error ? lockErrorText(path, *locked.error) : std::string();
-    if (!locked.lock && fileExists(path)) {
+    if (locked.error && fileExists(path)) {
         check.read = {HiscoresStatus::Failed, path, lockError};
         return check;
     }

@@ -27,6 +27,19 @@ TEST(FileLock, IsHeldByOneHolderAtATimeAndTheOtherGetsAnErrorAfterItsWait)
     EXPECT_TRUE(lockFile(file, 0ms).lock) << "the first holder let go";
 }
 
+// A name that leaves no room for the lock file's stands for a folder that
+// takes no new file, and works when run as root.
+TEST(FileLock, FileWhoseLockFileCannotBeMadeIsLockedItself)
+{
+    TempFolder folder;
+    const std::string name(252, 'h');
+    folder.write(name, "x");
+    FileLockResult first = lockFile(folder.file(name), 0ms);
+    ASSERT_TRUE(first.lock);
+    EXPECT_FALSE(lockFile(folder.file(name), 10ms).lock);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
 TEST(FileLock, FileWithoutItsFolderCannotBeLocked)
 {
     TempFolder folder;

@@ -153,6 +153,11 @@ TEST(SharedBestTimes, RankingWaitsForTheLockAndThenReportsTheTableInUse)
               "The result was not entered: " + folder.file("hi_layout1.hi") + " is in use by another game");
     EXPECT_EQ(check.ranking, RankingStatus::NotRanked);
     EXPECT_EQ(folder.read("hi_layout1.hi"), original);
+
+    state.TilesLeft = 120;
+    const HiscoresCheck untouched = checkhiscores(state, NeverAbort, 20ms);
+    EXPECT_EQ(untouched.read.status, HiscoresStatus::Loaded) << "a board that cannot enter waits for no lock";
+    EXPECT_EQ(untouched.ranking, RankingStatus::NotEntered);
 }
 
 // A game killed at a random moment of its writes leaves the old table or the

@@ -41,7 +41,9 @@ public:
     }
 };
 
-constexpr std::uint32_t DealSeed = 2026;
+// A seed whose deals of layout 14 give a won board and a lost one within the
+// first few boards, so that the tool is done in seconds.
+constexpr std::uint32_t DealSeed = 16;
 
 // Time stands still but for the steps the tool takes.
 class StepClock final : public TimeSource {
