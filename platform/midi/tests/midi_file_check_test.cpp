@@ -71,9 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
 {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "tune_folder.mid";
+    const auto base = std::filesystem::path(testing::TempDir()) / ("unreadable_tunes_" + std::to_string(::getpid()));
+    const auto folder = base / "tune_folder.mid";
     std::filesystem::create_directories(folder);
-    const auto locked = writeFile("locked_tune.mid", header + emptyTrack);
+    const auto locked = (base / "locked_tune.mid").string();
+    std::ofstream(locked, std::ios::binary) << header + emptyTrack;
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     const struct {
         std::string path;
@@ -90,6 +92,7 @@ TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
         EXPECT_EQ(readMidiFile(c.path, bytes), "Cannot open file " + c.path);
         EXPECT_TRUE(bytes.empty()) << c.path;
     }
+    std::filesystem::remove_all(base);
 }
 
 } // namespace
