@@ -62,11 +62,12 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
 
 // Read with the system's calls: a stream reading a folder throws from deep in
 // the library, and a folder of the music file's name must be reported like
-// any other file that cannot be opened.
+// any other file that cannot be opened. Opened without waiting, so that a
+// pipe of that name is reported too instead of holding the start-up.
 std::optional<std::string> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return "Cannot open file " + path;
     struct stat status {};

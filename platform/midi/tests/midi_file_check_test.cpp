@@ -6,6 +6,7 @@
 
 #include "midi_file_check.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +75,8 @@ TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
     const auto base = std::filesystem::path(testing::TempDir()) / ("unreadable_tunes_" + std::to_string(::getpid()));
     const auto folder = base / "tune_folder.mid";
     std::filesystem::create_directories(folder);
+    const auto pipe = base / "pipe_tune.mid";
+    ::mkfifo(pipe.c_str(), 0600);
     const auto locked = (base / "locked_tune.mid").string();
     std::ofstream(locked, std::ios::binary) << header + emptyTrack;
     std::filesystem::permissions(locked, std::filesystem::perms::none);
@@ -83,6 +86,7 @@ TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
     } cases[] = {
         {(std::filesystem::path(testing::TempDir()) / "no_such_tune.mid").string(), false},
         {folder.string(), false},
+        {pipe.string(), false},
         {locked, true}, // root reads any file
     };
     for (const auto& c : cases) {

@@ -120,6 +120,11 @@ struct TileSetFailure {
     bool permissionBased = false; // root reads any file
 };
 
+void PrintTo(const TileSetFailure& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
+
 class TileSetFailures : public WindowTest, public ::testing::WithParamInterface<TileSetFailure> {};
 
 TEST_P(TileSetFailures, AreReportedAndEndTheProgramBeforeAnyBoard)
