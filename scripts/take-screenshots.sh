@@ -1,32 +1,46 @@
 #!/bin/sh
-# Takes the screenshots in docs/ from the real windows on a virtual display:
-# the tile game (board.png, selected.png, win.png, lose.png) and the
-# calculator's reference viewer with each document (*-document.png), and
-# LayoutLeaders beside the game's table on the same files (leaders-beside-game.png).
+# Takes the screenshots in docs/ from the real windows on virtual displays:
+# the tile game (board.png, selected.png, win.png, lose.png), the calculator's
+# reference viewer with each document (*-document.png), and LayoutLeaders
+# beside the game's table on the same files (leaders-beside-game.png). The
+# deals and the clock of the screenshots are fixed, so the same build takes
+# the same pictures: a changed picture in docs/ is a changed window.
+#   scripts/take-screenshots.sh [--no-build]
+# --no-build uses the build in build/ as it is instead of installing and
+# building first.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh" >/dev/null
+usage() { echo "usage: $0 [--no-build]"; }
+build=yes
+case "${1:-}" in
+  "") ;;
+  -h|--help) usage; exit 0 ;;
+  --no-build) build=no ;;
+  *) usage >&2; exit 2 ;;
+esac
+[ "$#" -le 1 ] || { usage >&2; exit 2; }
+if [ "$build" = yes ]; then
+  "$root/scripts/build.sh" >/dev/null
+fi
+on_display="$root/scripts/with-xvfb.sh"
 
 folder="$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$folder"' EXIT
+trap 'rm -rf "$folder"' EXIT
 "$root/scripts/prepare-run-folder.sh" "$folder"
-Xvfb :78 -screen 0 1280x800x24 >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+# The music opens on a sound device that discards what it is given.
+export ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf"
+export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$folder"
 
 cd "$folder"
-# The music opens on a sound device that discards what it is given.
-ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf" DISPLAY=:78 QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$folder" \
-  "$root/build/tiles/window/screenshots/tiles_take_screenshots" "$root/docs"
+"$on_display" "$root/build/tiles/window/screenshots/tiles_take_screenshots" "$root/docs"
 
 mkdir -p "$folder/calculator"
 cp "$root"/assets/documents/*.rtf "$folder/calculator/"
 cd "$folder/calculator"
-DISPLAY=:78 QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$folder" \
-  "$root/build/calculator/screenshots/take_calculator_screenshots" "$root/docs"
+"$on_display" "$root/build/calculator/screenshots/take_calculator_screenshots" "$root/docs"
 
 # Both programs on one set of best-times files: the game shows the table of
-# the layout it dealt, whose first entry is that layout's row in the viewer.
+# layout 5, whose first entry is that layout's row in the viewer.
 mkdir -p "$folder/shared"
 "$root/scripts/prepare-run-folder.sh" "$folder/shared"
 rm -f "$folder/shared/tiles1.mid"
@@ -43,15 +57,15 @@ for name in $names; do
   done
   n=$((n + 1))
 done
-export DISPLAY=:78 QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$folder"
-"$root/build/leaders/LayoutLeaders" & viewer=$!
-sleep 2
-import -window root -crop 234x450+414+268 +repage "$folder/leaders.png"
-kill "$viewer"
-"$root/build/tiles/window/MokaruTiles" & game=$!
-sleep 2
-import -window root -crop 222x240+778+70 +repage "$folder/table.png"
-kill "$game"
+"$on_display" sh -c '
+  "$1" & viewer=$!
+  sleep 2
+  import -window root -crop 234x450+414+268 +repage "$2"
+  kill "$viewer"
+  wait "$viewer" 2>/dev/null || true' sh "$root/build/leaders/LayoutLeaders" "$folder/leaders.png"
+"$on_display" "$root/build/tiles/window/screenshots/tiles_take_screenshots" --table 5 "$folder/table.png"
+# No time stamps in the picture, so that an unchanged window gives unchanged bytes.
 convert "$folder/table.png" -background '#3a2418' -gravity north -extent 222x450 "$folder/table-tall.png"
-convert "$folder/leaders.png" "$folder/table-tall.png" +append "$root/docs/leaders-beside-game.png"
+convert "$folder/leaders.png" "$folder/table-tall.png" +append -strip -define png:exclude-chunks=date,time \
+  "$root/docs/leaders-beside-game.png"
 echo "screenshots written to docs/"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -32,9 +33,18 @@ void MessageBoxErrorBox::showError(const QString& text)
     box.exec();
 }
 
+// A message box whose only button is Abort takes Escape and its close
+// button for Abort too. A hidden button takes them instead, so that only a
+// real choice of Abort answers true.
 bool MessageBoxErrorBox::askAbort(const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Abort, parent_);
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, parent_);
     box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Abort;
+    QAbstractButton* abort = box.addButton(QMessageBox::Abort);
+    QAbstractButton* closed = box.addButton(QMessageBox::Cancel);
+    closed->hide();
+    box.setEscapeButton(closed);
+    box.setDefaultButton(qobject_cast<QPushButton*>(abort));
+    box.exec();
+    return box.clickedButton() == abort;
 }

@@ -1,10 +1,13 @@
 #include "midi_file_check.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,14 +60,33 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
 
 } // namespace
 
+// Read with the system's calls: a stream reading a folder throws from deep in
+// the library, and a folder of the music file's name must be reported like
+// any other file that cannot be opened. Opened without waiting, so that a
+// pipe of that name is reported too instead of holding the start-up.
 std::optional<std::string> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return "Cannot open file " + path;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return "Cannot read file " + path;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return "Cannot open file " + path;
+    }
+    unsigned char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            ::close(fd);
+            return "Cannot read file " + path;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    }
+    ::close(fd);
     if (!isSoundMidiFile(bytes))
         return path + " is not a valid MIDI file";
     return std::nullopt;

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
+#include <signal.h>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,11 +94,80 @@ std::string replacedFile(const std::string& path)
     return path;
 }
 
+// A write's temporary file is named after the file it replaces, the process
+// and a count: "<name>.tmp-<process>-<count>".
+constexpr std::string_view TemporaryMark = ".tmp-";
+
+std::string nameIn(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The process that made a temporary file of ours, from the part of its name
+// after "<name>.tmp-"; zero when the rest does not follow our pattern.
+pid_t temporaryOwner(std::string_view rest)
+{
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size())
+        return 0;
+    const auto digits = [](std::string_view text) {
+        return text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9)
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+// A write killed half-way leaves its temporary file behind; the next write
+// of the same file removes those whose process no longer exists.
+void sweepStaleTemporaries(const std::string& target)
+{
+    const std::string prefix = nameIn(target) + std::string(TemporaryMark);
+    const std::string folder = folderOf(target);
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (!name.starts_with(prefix))
+            continue;
+        const pid_t owner = temporaryOwner(name.substr(prefix.size()));
+        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
+            ::unlink((folder + "/" + std::string(name)).c_str());
+    }
+    ::closedir(listing);
+}
+
+// The rename is an entry of the folder: without this a power cut could bring
+// the old name back. A folder that cannot be synced changes nothing for the
+// write itself, which is done.
+void syncFolder(const std::string& folder)
+{
+    FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() >= 0)
+        ::fsync(handle.get());
+}
+
+std::optional<FileError> writeInPlace(const std::string& target, const std::string& content)
+{
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (file.get() < 0)
+        return openFailure(errno, target);
+    auto error = writeAll(file.get(), content);
+    if (!error && ::fsync(file.get()) != 0)
+        error = fileErrorFromCode(errno);
+    if (file.close() != 0 && !error)
+        error = fileErrorFromCode(errno);
+    return error;
+}
+
 int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temporaryPath = target + std::string(TemporaryMark) + std::to_string(::getpid()) + "-"
+            + std::to_string(counter++);
         const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -134,14 +206,24 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
     if (exists && (S_ISDIR(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
         return fileErrorFromCode(S_ISDIR(old.st_mode) ? EISDIR : errno);
 
-    std::string temporaryPath;
-    FileDescriptor file(openTemporaryBeside(target, temporaryPath));
-    if (file.get() < 0)
-        return openFailure(errno, target);
-
     std::string content;
     for (const auto& line : lines)
         content.append(line).append("\r\n");
+
+    sweepStaleTemporaries(target);
+    std::string temporaryPath;
+    FileDescriptor file(openTemporaryBeside(target, temporaryPath));
+    if (file.get() < 0) {
+        const int code = errno;
+        // A writable file in a folder that takes no new file (a shared folder
+        // can be set up so), or whose name leaves no room for the temporary's:
+        // the file is written in place, as these files always were before
+        // writes went through a temporary file. Such a write cut short leaves
+        // the file cut short, but refusing it would lose every result there.
+        if (exists && (code == EACCES || code == EPERM || code == ENAMETOOLONG))
+            return writeInPlace(target, content);
+        return openFailure(code, target);
+    }
 
     auto error = writeAll(file.get(), content);
     if (!error && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0)
@@ -152,7 +234,10 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
         error = fileErrorFromCode(errno);
     if (!error && ::rename(temporaryPath.c_str(), target.c_str()) != 0)
         error = fileErrorFromCode(errno);
-    if (error)
+    if (error) {
         ::unlink(temporaryPath.c_str());
-    return error;
+        return error;
+    }
+    syncFolder(folderOf(target));
+    return std::nullopt;
 }

@@ -2,7 +2,10 @@
 
 #include "config_file.h"
 #include "decimal_integer.h"
+#include "file_lock.h"
 #include "utf8_text.h"
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -39,6 +42,13 @@ std::optional<std::string> convertEntries(const GameState& state,
     return std::nullopt;
 }
 
+std::string lockErrorText(const std::string& path, const FileError& error)
+{
+    if (error.code == EWOULDBLOCK)
+        return "The result was not entered: " + path + " is in use by another game";
+    return error.text;
+}
+
 } // namespace
 
 // Two lines: Qt's message boxes break lines at LF only.
@@ -73,9 +83,22 @@ HiscoresRead readhiscores(GameState& state, const AskAbort& askAbort)
 // the table may be out of order) when it beats the fifth; the entries from
 // that place down move one place lower and the last one drops out. A board
 // on which no pair was removed is never entered.
-HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort)
+//
+// Two games that share a data folder may rank into one table at the same
+// moment: each reads, ranks and writes under the table's lock, so neither
+// writes over a result the other has just entered. A table that is missing
+// is asked about as at every read; nothing is written without the lock. A
+// board that cannot enter takes no lock and waits for no one.
+HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chrono::milliseconds lockWait)
 {
     HiscoresCheck check;
+    const std::string path = hiscoresPath(state.DataPath, state.LayoutNumber);
+    const FileLockResult locked = state.TilesLeft == TileCount ? FileLockResult{} : lockFile(path, lockWait);
+    const std::string lockError = locked.error ? lockErrorText(path, *locked.error) : std::string();
+    if (locked.error && fileExists(path)) {
+        check.read = {HiscoresStatus::Failed, path, lockError};
+        return check;
+    }
     check.read = readhiscores(state, askAbort);
     if (check.read.status == HiscoresStatus::Aborted || check.read.status == HiscoresStatus::Failed)
         return check;
@@ -106,6 +129,11 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort)
     state.BestTimes[place] = {state.PlayerName, std::to_string(tiles), state.ElapsedText, std::to_string(seconds)};
     check.place = place;
 
+    if (!locked.lock) {
+        check.ranking = RankingStatus::WriteFailed;
+        check.errorText = lockError;
+        return check;
+    }
     if (auto error = writehiscores(state)) {
         check.ranking = RankingStatus::WriteFailed;
         check.errorText = error->text;

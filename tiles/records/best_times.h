@@ -18,6 +18,7 @@
 #include "file_error.h"
 #include "game_state.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ enum class HiscoresStatus {
     Loaded,  // BestTimes holds the file: display it
     Missing, // the file is missing and the player did not abort: nothing loaded, go on
     Aborted, // the file is missing and the player chose Abort: end the program
-    Failed,  // the file could not be read: show errorText; the operation is abandoned
+    Failed,  // the file could not be read (or locked, for a ranking): show errorText; the operation is abandoned
 };
 
 struct HiscoresRead {
@@ -49,7 +50,7 @@ enum class RankingStatus {
     NotEntered,       // no pair removed, or the result does not beat the fifth entry
     Entered,          // BestTimes[place] holds the result and the file is written
     ConversionFailed, // a tiles or seconds text is not a number: show errorText
-    WriteFailed,      // the file could not be written: show errorText
+    WriteFailed,      // the file could not be written or locked: show errorText
 };
 
 struct HiscoresCheck {
@@ -62,7 +63,10 @@ struct HiscoresCheck {
 
 // Offers TilesLeft and ElapsedSeconds/ElapsedText under PlayerName to the
 // table of LayoutNumber, and writes the file when the result enters.
-HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort);
+// Another game ranking into the same table is waited for at most lockWait.
+inline constexpr std::chrono::milliseconds HiscoresLockWait{5000};
+HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort,
+                            std::chrono::milliseconds lockWait = HiscoresLockWait);
 
 // Writes BestTimes to the file of LayoutNumber.
 std::optional<FileError> writehiscores(const GameState& state);

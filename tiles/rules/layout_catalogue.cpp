@@ -174,12 +174,26 @@ void putlayout(GameState& state, int layoutNumber)
     state.LayoutNumber = layoutNumber;
 }
 
+namespace {
+
+// A sign and digits only: a whole number, however many digits it has.
+bool isWholeNumber(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+// A whole number beyond the 32-bit range is still above 16 (or below 1).
 int layoutFromText(std::string_view text)
 {
-    const auto number = decimalToInt32(text);
-    if (!number)
-        return 1;
-    return std::clamp<int>(*number, 1, LayoutCount);
+    if (const auto number = decimalToInt32(text))
+        return std::clamp<int>(*number, 1, LayoutCount);
+    if (isWholeNumber(text) && text.front() != '-')
+        return LayoutCount;
+    return 1;
 }
 
 std::string layoutOfSixteenText(int layoutNumber)

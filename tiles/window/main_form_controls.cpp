@@ -2,6 +2,7 @@
 
 #include "main_form.h"
 
+#include "board_number_spin.h"
 #include "edit_box.h"
 #include "paint_box.h"
 #include "picture_box.h"
@@ -147,11 +148,10 @@ void TMainForm::createBoardButtons()
     connect(randombutton1024, &QAbstractButton::clicked, this, &TMainForm::randomboardbuttonClick);
     connect(chooseboard1024, &QAbstractButton::clicked, this, &TMainForm::chooseboardbuttonClick);
 
-    chooseboardspin = new QSpinBox(this);
+    chooseboardspin = new BoardNumberSpin(this);
     chooseboardspin->setObjectName(QStringLiteral("chooseboardspin"));
     chooseboardspin->setGeometry(945, 573, 41, 26);
     chooseboardspin->setFont(tilesFont(SideFontPixels));
-    chooseboardspin->setRange(1, LayoutCount);
     chooseboardspin->setValue(1);
     QPalette palette = chooseboardspin->palette();
     palette.setColor(QPalette::Base, QColor(192, 192, 192));

@@ -1,14 +1,59 @@
 #include "tile_set.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace {
 
 void fillWithKey(QImage& workBitmap)
 {
     workBitmap.fill(TransparentKey);
+}
+
+std::uint32_t littleEndian(const QByteArray& bytes, int at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The image reader fills the rows missing from a file cut short with
+// nothing and reports no error, so the board would show no tiles. The file's
+// headers say how many bytes its pixels take: uncompressed rows are padded
+// to four bytes, compressed pixels give their size in the header.
+bool bitmapIsWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(54);
+    if (head.size() < 26 || !head.startsWith("BM"))
+        return false;
+    const qint64 pixelsAt = littleEndian(head, 10, 4);
+    const std::uint32_t infoSize = littleEndian(head, 14, 4);
+    qint64 pixelBytes = 0;
+    if (infoSize == 12) {
+        const qint64 width = littleEndian(head, 18, 2);
+        const qint64 height = littleEndian(head, 20, 2);
+        const qint64 bitsPerPixel = littleEndian(head, 24, 2);
+        pixelBytes = (width * bitsPerPixel + 31) / 32 * 4 * height;
+    } else {
+        if (head.size() < 38)
+            return false;
+        const qint64 width = static_cast<std::int32_t>(littleEndian(head, 18, 4));
+        const qint64 height = std::abs(static_cast<qint64>(static_cast<std::int32_t>(littleEndian(head, 22, 4))));
+        const qint64 bitsPerPixel = littleEndian(head, 28, 2);
+        const std::uint32_t compression = littleEndian(head, 30, 4);
+        const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+        pixelBytes = uncompressed ? (width * bitsPerPixel + 31) / 32 * 4 * height : littleEndian(head, 34, 4);
+    }
+    return file.size() >= pixelsAt + pixelBytes;
 }
 
 } // namespace
@@ -21,7 +66,7 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
     QImageReader reader(path, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage picture = reader.read();
-    if (picture.isNull())
+    if (picture.isNull() || !bitmapIsWhole(path))
         return {{}, QStringLiteral("Bitmap image is not valid")};
     return {picture.convertToFormat(QImage::Format_RGB32), {}};
 }

@@ -6,6 +6,9 @@
 
 #include "midi_file_check.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The smallest sound file: a header and one track holding only its end.
@@ -67,11 +70,33 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"no_tracks", std::string("MThd\0\0\0\6\0\0\0\0\1\xe0", 14), false}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
-TEST(MidiFileCheck, MissingFileCannotBeOpened)
+TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
 {
-    const auto path = (std::filesystem::path(testing::TempDir()) / "no_such_tune.mid").string();
-    std::vector<unsigned char> bytes;
-    EXPECT_EQ(readMidiFile(path, bytes), "Cannot open file " + path);
+    const auto base = std::filesystem::path(testing::TempDir()) / ("unreadable_tunes_" + std::to_string(::getpid()));
+    const auto folder = base / "tune_folder.mid";
+    std::filesystem::create_directories(folder);
+    const auto pipe = base / "pipe_tune.mid";
+    ::mkfifo(pipe.c_str(), 0600);
+    const auto locked = (base / "locked_tune.mid").string();
+    std::ofstream(locked, std::ios::binary) << header + emptyTrack;
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const struct {
+        std::string path;
+        bool skipAsRoot;
+    } cases[] = {
+        {(std::filesystem::path(testing::TempDir()) / "no_such_tune.mid").string(), false},
+        {folder.string(), false},
+        {pipe.string(), false},
+        {locked, true}, // root reads any file
+    };
+    for (const auto& c : cases) {
+        if (c.skipAsRoot && ::geteuid() == 0)
+            continue;
+        std::vector<unsigned char> bytes{1, 2};
+        EXPECT_EQ(readMidiFile(c.path, bytes), "Cannot open file " + c.path);
+        EXPECT_TRUE(bytes.empty()) << c.path;
+    }
+    std::filesystem::remove_all(base);
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 // A fresh folder for one test's files, removed with everything in it at the end.
 class TempFolder {
 public:
-    TempFolder()
+    explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mokaru-test-XXXXXX").string();
+        std::string pattern = (base / "mokaru-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;

@@ -6,9 +6,36 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// Permission bits do not stop root, so tests of them skip when run as root.
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// The number of a process that has ended.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+ino_t inodeOf(const std::string& path)
+{
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+}
 
 TEST(ReadTextFile, GivesTheAskedNumberOfLines)
 {
@@ -47,6 +74,18 @@ TEST(ReadTextFile, ReportsFailuresWithTheLibraryTexts)
     }
     EXPECT_TRUE(readTextFile(folder.file("missing.hi"), 1).error->fileNotFound());
     EXPECT_FALSE(readTextFile(folder.file("nofolder/x"), 1).error->fileNotFound());
+}
+
+TEST(ReadTextFile, FileWithoutReadPermissionIsAccessDenied)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root reads any file";
+    TempFolder folder;
+    folder.write("locked.hi", "x\r\n");
+    std::filesystem::permissions(folder.path() / "locked.hi", std::filesystem::perms::none);
+    const auto read = readTextFile(folder.file("locked.hi"), 1);
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->text, "File access denied");
 }
 
 TEST(WriteTextFile, EndsEveryLineInCrLf)
@@ -89,6 +128,62 @@ TEST(WriteTextFile, AFailedWriteReportsTheLibraryTextAndLeavesTheOldFile)
     ASSERT_TRUE(overAFolder);
     EXPECT_EQ(overAFolder->text, "File access denied");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "sub"));
+}
+
+TEST(WriteTextFile, RemovesTemporaryFilesOfEndedWritesOfTheSameFileOnly)
+{
+    TempFolder folder;
+    folder.write("out.hi", "old\r\n");
+    const std::string ended = std::to_string(endedProcess());
+    const std::string running = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool kept;
+    } leftovers[] = {
+        {"out.hi.tmp-" + ended + "-3", false},
+        {"out.hi.tmp-" + running + "-9", true},   // a write of a running process
+        {"other.hi.tmp-" + ended + "-1", true},   // another file's, swept when that one is written
+        {"out.hi.tmp-notes", true},               // not our pattern
+        {"out.hi.tmp-" + ended + "-", true},
+    };
+    for (const auto& leftover : leftovers)
+        folder.write(leftover.name, "half");
+    EXPECT_FALSE(writeTextFile(folder.file("out.hi"), {"new"}));
+    for (const auto& leftover : leftovers)
+        EXPECT_EQ(std::filesystem::exists(folder.path() / leftover.name), leftover.kept) << leftover.name;
+    EXPECT_EQ(folder.read("out.hi"), "new\r\n");
+}
+
+// A name that leaves no room for the temporary file's longer name stands for
+// any folder that cannot take a new file, and works when run as root.
+TEST(WriteTextFile, FileWhoseFolderCannotTakeTheTemporaryFileIsWrittenInPlace)
+{
+    TempFolder folder;
+    const std::string name(250, 'h');
+    folder.write(name, "a longer old content\r\n");
+    const ino_t before = inodeOf(folder.file(name));
+    EXPECT_FALSE(writeTextFile(folder.file(name), {"new"}));
+    EXPECT_EQ(folder.read(name), "new\r\n");
+    EXPECT_EQ(inodeOf(folder.file(name)), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    const auto newFile = writeTextFile(folder.file(std::string(250, 'n')), {"x"});
+    ASSERT_TRUE(newFile) << "a new file has no place to be written in";
+    EXPECT_EQ(newFile->text, "Invalid filename");
+}
+
+TEST(WriteTextFile, WritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root writes into any folder";
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "shared");
+    const std::string file = (folder.path() / "shared" / "hi_layout1.hi").string();
+    folder.write("shared/hi_layout1.hi", "old\r\n");
+    std::filesystem::permissions(folder.path() / "shared", std::filesystem::perms(0555));
+    EXPECT_FALSE(writeTextFile(file, {"new"}));
+    EXPECT_EQ(folder.read("shared/hi_layout1.hi"), "new\r\n");
+    std::filesystem::permissions(folder.path() / "shared", std::filesystem::perms(0755));
 }
 
 } // namespace

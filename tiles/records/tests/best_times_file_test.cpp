@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 TEST(HiscoresPath, PutsTheDataPathDirectlyBeforeTheName)
@@ -76,6 +80,35 @@ TEST(Readleadingentry, ReadsTheFirstRecordOrReportsTheFailure)
     const LeadingEntry missing = readleadingentry(folder.prefix(), 10);
     ASSERT_TRUE(missing.error);
     EXPECT_EQ(missing.error->text, "File not found");
+}
+
+// The viewer reads every table of the data folder, whatever stands under its name.
+TEST(Readleadingentry, ReportsAFolderOrAnUnreadableFileAndReadsAnEmptyOneAsEmpty)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "hi_layout1.hi");
+    folder.write("hi_layout2.hi", "");
+    folder.write("hi_layout3.hi", "Oda\r\n4");
+    folder.write("hi_layout4.hi", fileOf(SampleTable));
+    std::filesystem::permissions(folder.path() / "hi_layout4.hi", std::filesystem::perms::none);
+    const struct {
+        int layout;
+        const char* error; // none when empty
+        const char* name;
+        bool permissionBased;
+    } cases[] = {
+        {1, "File access denied", "", false},
+        {2, "", "", false},
+        {3, "", "Oda", false},
+        {4, "File access denied", "", true}, // root reads any file
+    };
+    for (const auto& c : cases) {
+        if (c.permissionBased && ::geteuid() == 0)
+            continue;
+        const LeadingEntry leading = readleadingentry(folder.prefix(), c.layout);
+        EXPECT_EQ(leading.error ? leading.error->text : "", c.error) << "layout " << c.layout;
+        EXPECT_EQ(leading.entry.name, c.name) << "layout " << c.layout;
+    }
 }
 
 } // namespace

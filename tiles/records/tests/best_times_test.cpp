@@ -207,6 +207,21 @@ TEST_F(BestTimesRanking, AFailedWriteIsReportedWithTheLibraryText)
     EXPECT_EQ(folder.read("hi_layout3.hi"), fileOf(SampleTable));
 }
 
+TEST_F(BestTimesRanking, AFolderUnderTheTableNameIsAskedAboutAsMissingAndNotWrittenOver)
+{
+    folder.write("hi_layout3.hi", fileOf(SampleTable));
+    ASSERT_EQ(readhiscores(state, askAbort).status, HiscoresStatus::Loaded);
+    std::filesystem::remove(folder.path() / "hi_layout3.hi");
+    std::filesystem::create_directory(folder.path() / "hi_layout3.hi");
+    EXPECT_EQ(readhiscores(state, askAbort).status, HiscoresStatus::Missing);
+    result(0, 10);
+    const HiscoresCheck outcome = check();
+    EXPECT_EQ(outcome.read.status, HiscoresStatus::Missing);
+    EXPECT_EQ(outcome.ranking, RankingStatus::WriteFailed);
+    EXPECT_EQ(outcome.errorText, "File access denied");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "hi_layout3.hi"));
+}
+
 TEST(Hiname, ShowsTheFirst12Characters)
 {
     const struct {

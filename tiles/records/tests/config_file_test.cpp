@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 std::string tenLines(const std::string& name, const std::string& music, const std::string& dataPath)
@@ -61,6 +65,33 @@ TEST(Readconfiguration, AMissingFileIsReportedWithTheLibraryText)
     EXPECT_EQ(read.error->text, "File not found");
     EXPECT_EQ(read.values.playerName, "");
     EXPECT_EQ(read.values.dataPath, "");
+}
+
+TEST(Readconfiguration, AFolderOrAnUnreadableFileIsReportedAndAnEmptyFileGivesEmptyValues)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "folder.txt");
+    folder.write("empty.txt", "");
+    folder.write("unreadable.txt", tenLines("Oda", "1", "/data/"));
+    std::filesystem::permissions(folder.path() / "unreadable.txt", std::filesystem::perms::none);
+    const struct {
+        const char* file;
+        const char* error; // none when empty
+        bool permissionBased;
+    } cases[] = {
+        {"folder.txt", "File access denied", false},
+        {"empty.txt", "", false},
+        {"unreadable.txt", "File access denied", true}, // root reads any file
+    };
+    for (const auto& c : cases) {
+        if (c.permissionBased && ::geteuid() == 0)
+            continue;
+        const ConfigurationRead read = readconfiguration(folder.file(c.file));
+        EXPECT_EQ(read.error ? read.error->text : "", c.error) << c.file;
+        EXPECT_EQ(read.values.playerName, "") << c.file;
+        EXPECT_FALSE(read.values.musicAtStart) << c.file;
+        EXPECT_EQ(read.values.dataPath, "") << c.file;
+    }
 }
 
 } // namespace

@@ -2,13 +2,18 @@
 // selected tile, the win notice and the lose notice. It opens the real window
 // on the display (scripts/take-screenshots.sh gives it a virtual one), plays
 // with pointer events on the board and captures the window from the screen.
+// Its deals come from a generator of a fixed seed and its clock moves only
+// when it says, so that the same build takes the same pictures every time.
 //   take_screenshots <folder for the pictures>
+//   take_screenshots --table <layout> <picture>   the best-times table of a layout
 
 #include "error_box.h"
 #include "free_tiles.h"
 #include "game_clock.h"
 #include "main_form.h"
 #include "paint_box.h"
+#include "random_source.h"
+#include "system_services.h"
 #include "tiles_application.h"
 
 #include <QApplication>
@@ -18,7 +23,10 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -31,6 +39,20 @@ public:
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return true;
     }
+};
+
+// A seed whose deals of layout 14 give a won board and a lost one within the
+// first few boards, so that the tool is done in seconds.
+constexpr std::uint32_t DealSeed = 16;
+
+// Time stands still but for the steps the tool takes.
+class StepClock final : public TimeSource {
+public:
+    ClockReading now() override
+    {
+        return {static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60), seconds};
+    }
+    std::int64_t seconds = 1'800'000'000;
 };
 
 struct Tile {
@@ -97,33 +119,19 @@ void save(TMainForm& form, const QString& folder, const char* name)
         std::fprintf(stderr, "cannot write %s\n", name);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void chooseBoard(TMainForm& form, int layout)
 {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: take_screenshots <folder>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(layout);
+    form.chooseboardbuttonClick();
+}
 
-    PrintingErrorBox errors;
-    SystemTimeSource clock;
-    const auto started = startTilesProgram(errors, clock);
-    if (!started)
-        return 1;
-    TMainForm& form = *started;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return 1;
-
-    auto* chooseboardspin = form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"));
+int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
+{
     const auto* winpanel1024 = form.findChild<QFrame*>(QStringLiteral("winpanel1024"));
     const auto* losepanel1024 = form.findChild<QFrame*>(QStringLiteral("losepanel1024"));
-    chooseboardspin->setValue(1);
-    form.chooseboardbuttonClick();
-    QTest::qWait(2200);
+    chooseBoard(form, 1);
+    clock.seconds += 2;
+    form.Timer1Timer();
     save(form, folder, "board.png");
 
     const auto pair = freePair(form.Game);
@@ -135,8 +143,8 @@ int main(int argc, char* argv[])
     bool won = false;
     bool lost = false;
     for (int attempt = 0; attempt < 400 && !(won && lost); ++attempt) {
-        chooseboardspin->setValue(14);
-        form.chooseboardbuttonClick();
+        chooseBoard(form, 14);
+        clock.seconds += 187;
         playOut(form);
         if (winpanel1024->isVisible() && !won) {
             won = true;
@@ -147,4 +155,48 @@ int main(int argc, char* argv[])
         }
     }
     return won && lost ? 0 : 1;
+}
+
+// The frame's best-times heading, the table and the tiles-left box.
+int takeTablePicture(TMainForm& form, int layout, const QString& path)
+{
+    chooseBoard(form, layout);
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    return form.grab(QRect(768, 0, 222, 240)).save(path) ? 0 : 1;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: take_screenshots <folder>\n"
+                         "       take_screenshots --table <layout 1..16> <picture>\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const bool table = argc == 4 && std::string_view(argv[1]) == "--table";
+    if (argc != 2 && !table)
+        return usage();
+    const int layout = table ? std::atoi(argv[2]) : 0;
+    if (table && (layout < 1 || layout > LayoutCount))
+        return usage();
+
+    PrintingErrorBox errors;
+    StepClock clock;
+    setUpTilesApplication();
+    TilesServices services = systemServices(errors, clock);
+    services.seedRandom = [] { return std::make_unique<Mt19937Random>(DealSeed); };
+    TMainForm form(std::move(services));
+    if (form.programEnded())
+        return 1;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    if (table)
+        return takeTablePicture(form, layout, QString::fromLocal8Bit(argv[3]));
+    return takeGamePictures(form, clock, QString::fromLocal8Bit(argv[1]));
 }

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -64,6 +65,28 @@ TEST_F(BoardButtons, ChosenBoardTakesTheLayoutFromTheSpinBox)
         for (int column = 1; column <= ColumnCount; ++column)
             tiles += form->Game.LayoutHeights[row][column];
     EXPECT_EQ(tiles, 120);
+}
+
+TEST_F(BoardButtons, TypedBoardNumberStaysAsTypedAndIsHeldWithin1To16)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* spin = control<QSpinBox>("chooseboardspin");
+    auto* typing = spin->findChild<QLineEdit*>();
+    ASSERT_NE(typing, nullptr);
+    const struct {
+        const char* typed;
+        int layout;
+    } cases[] = {{"17", 16}, {"20", 16}, {"99999999999", 16}, {"0", 1}, {"-1", 1}, {"abc", 1}, {"", 1}, {"9", 9}};
+    for (const auto& c : cases) {
+        spin->setFocus();
+        typing->selectAll();
+        QTest::keyClick(typing, Qt::Key_Delete);
+        QTest::keyClicks(typing, QString::fromLatin1(c.typed));
+        EXPECT_EQ(typing->text(), QString::fromLatin1(c.typed)) << "every keystroke is taken";
+        press(control<PictureButton>("chooseboard1024"));
+        EXPECT_EQ(form->Game.LayoutNumber, c.layout) << "typed \"" << c.typed << '"';
+        EXPECT_EQ(spin->value(), c.layout);
+    }
 }
 
 TEST_F(BoardButtons, RandomBoardOffersTheResultAndDealsALayoutDrawnAtRandom)

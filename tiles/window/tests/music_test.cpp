@@ -76,4 +76,16 @@ TEST_F(Music, PlayerThatCannotOpenIsReportedAndTheGameGoesOnSilently)
     EXPECT_EQ(form->Game.TilesLeft, 120) << "the first board is still dealt";
 }
 
+TEST_F(Music, FolderUnderTheMusicFileNameIsReportedAndTheGameGoesOnSilently)
+{
+    std::filesystem::create_directory(folder.file("tiles1.mid"));
+    writeConfiguration("Player", "1", "");
+    systemMidiPlayer = true;
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(errors.errors, QStringList{QString::fromStdString("Cannot open file " + folder.file("tiles1.mid") + ".")});
+    EXPECT_FALSE(onShown());
+    EXPECT_FALSE(offShown());
+    EXPECT_EQ(form->Game.TilesLeft, 120) << "the first board is still dealt";
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace {
 
 using StartUp = WindowTest;
@@ -115,12 +117,20 @@ struct TileSetFailure {
     const char* name;
     std::function<void(TempFolder&)> prepare;
     const char* error;
+    bool permissionBased = false; // root reads any file
 };
+
+void PrintTo(const TileSetFailure& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
 
 class TileSetFailures : public WindowTest, public ::testing::WithParamInterface<TileSetFailure> {};
 
 TEST_P(TileSetFailures, AreReportedAndEndTheProgramBeforeAnyBoard)
 {
+    if (GetParam().permissionBased && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
     GetParam().prepare(folder);
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QString::fromLatin1(GetParam().error)});
@@ -140,7 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
                        "Bitmap image is not valid."},
         TileSetFailure{"PngUnderTheBitmapName",
                        [](TempFolder& f) { testTileSet().save(QString::fromStdString(f.file("tileset1_1024.bmp")), "PNG"); },
-                       "Bitmap image is not valid."}),
+                       "Bitmap image is not valid."},
+        TileSetFailure{"CutShort",
+                       [](TempFolder& f) { std::filesystem::resize_file(f.file("tileset1_1024.bmp"), 5000); },
+                       "Bitmap image is not valid."},
+        TileSetFailure{"LastRowMissing",
+                       [](TempFolder& f) {
+                           const auto path = f.file("tileset1_1024.bmp");
+                           std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
+                       },
+                       "Bitmap image is not valid."},
+        TileSetFailure{"Empty", [](TempFolder& f) { f.write("tileset1_1024.bmp", ""); }, "Bitmap image is not valid."},
+        TileSetFailure{"Folder",
+                       [](TempFolder& f) {
+                           std::filesystem::remove(f.file("tileset1_1024.bmp"));
+                           std::filesystem::create_directory(f.file("tileset1_1024.bmp"));
+                       },
+                       "Cannot open file tileset1_1024.bmp."},
+        TileSetFailure{"Unreadable",
+                       [](TempFolder& f) {
+                           std::filesystem::permissions(f.file("tileset1_1024.bmp"), std::filesystem::perms::none);
+                       },
+                       "Cannot open file tileset1_1024.bmp.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, MissingBestTimesFileAsksAndAbortEndsTheProgramWithoutABoard)

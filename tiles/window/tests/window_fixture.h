@@ -169,7 +169,11 @@ protected:
         services.errorBox = &errors;
         services.clock = &clock;
         services.seedRandom = [seed] { return std::make_unique<Mt19937Random>(seed); };
-        services.createMidiPlayer = [this] { return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError); };
+        services.createMidiPlayer = [this]() -> std::unique_ptr<MidiPlayer> {
+            if (systemMidiPlayer)
+                return createSystemMidiPlayer();
+            return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError);
+        };
         services.quit = [this] { ++quitCalls; };
         form = std::make_unique<TMainForm>(std::move(services));
         if (!form->programEnded()) {
@@ -223,6 +227,7 @@ protected:
     SettableClock clock;
     std::vector<std::string> musicCalls;
     std::optional<std::string> musicOpenError;
+    bool systemMidiPlayer = false; // the real player, which checks the file before it plays
     int quitCalls = 0;
     std::unique_ptr<TMainForm> form;
 };

@@ -1,0 +1,72 @@
+#include "file_lock.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto RetryInterval = std::chrono::milliseconds(5);
+
+// The lock belongs beside the file that writes replace: the target of a
+// symbolic link rather than the link.
+std::string lockedFile(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) != nullptr)
+        return resolved;
+    return path;
+}
+
+int openLockFile(const std::string& file)
+{
+    // Read-only is enough for flock, and lets a player open a lock file that
+    // another player of a shared folder made.
+    const int fd = ::open((file + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        return fd;
+    const int lockFileError = errno;
+    const int itself = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    errno = lockFileError;
+    return itself;
+}
+
+} // namespace
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_)
+{
+    other.fd_ = -1;
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait)
+{
+    FileLockResult result;
+    const int fd = openLockFile(lockedFile(path));
+    if (fd < 0) {
+        result.error = fileErrorFromCode(errno == ENOENT ? ENOTDIR : errno);
+        return result;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int code = errno;
+        if ((code != EWOULDBLOCK && code != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+            result.error = code == EWOULDBLOCK || code == EINTR ? FileError{EWOULDBLOCK, FileInUseText}
+                                                                : fileErrorFromCode(code);
+            ::close(fd);
+            return result;
+        }
+        std::this_thread::sleep_for(RetryInterval);
+    }
+    result.lock.emplace(FileLock(fd));
+    return result;
+}

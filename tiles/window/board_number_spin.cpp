@@ -1,0 +1,18 @@
+#include "board_number_spin.h"
+
+#include "layout_catalogue.h"
+
+BoardNumberSpin::BoardNumberSpin(QWidget* parent) : QSpinBox(parent)
+{
+    setRange(1, LayoutCount);
+}
+
+QValidator::State BoardNumberSpin::validate(QString&, int&) const
+{
+    return QValidator::Acceptable;
+}
+
+int BoardNumberSpin::valueFromText(const QString& text) const
+{
+    return layoutFromText(text.toStdString());
+}
