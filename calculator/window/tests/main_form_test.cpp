@@ -1,5 +1,6 @@
 #include "calculator_fixture.h"
 
+#include <QAbstractItemView>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -143,6 +144,54 @@ TEST_F(MainFormTest, TypedListTextStoresMinusOne)
     EXPECT_EQ(form.Chance2CGauge->value(), 55);
     EXPECT_FALSE(form.Unit1TypeBox->isEditable());
     EXPECT_FALSE(form.Unit2TypeBox->isEditable());
+}
+
+// A typed text is a value of its own, whatever it spells: leaving the box, by the tab key
+// or by Return, must not turn it into the entry of the same name.
+TEST_F(MainFormTest, TypedListTextStaysMinusOneWhenTheBoxIsLeft)
+{
+    const struct {
+        const char* typed;
+        Qt::Key leavingKey;
+    } cases[] = {{"Exhausted", Qt::Key_Tab}, {"Exhausted", Qt::Key_Return}, {"exhausted", Qt::Key_Tab}, {"Fresh", Qt::Key_Tab}, {"Exh", Qt::Key_Tab}};
+    for (const auto& typing : cases) {
+        SCOPED_TRACE(typing.typed);
+        choose(form.Unit1FatigueBox, 0);
+        QLineEdit* edit = form.Unit1FatigueBox->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typing.typed);
+        EXPECT_EQ(form.inputs().Side1.Fatigue, -1);
+        QTest::keyClick(edit, typing.leavingKey);
+        EXPECT_EQ(form.inputs().Side1.Fatigue, -1);
+        EXPECT_EQ(form.Unit1FatigueBox->currentText(), typing.typed);
+        // One level fresher than "Fresh" against a fresh unit: unit 1 gains 5 points.
+        EXPECT_EQ(form.Chance1CGauge->value(), 55);
+    }
+}
+
+TEST_F(MainFormTest, ArrowKeysAndTheListChooseAnEntryAfterTyping)
+{
+    QLineEdit* edit = form.Unit1FatigueBox->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "Exhausted");
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(form.inputs().Side1.Fatigue, 1);
+    EXPECT_EQ(form.Unit1FatigueBox->currentText(), "Quite Tired");
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(form.inputs().Side1.Fatigue, 0);
+
+    QTest::keyClicks(edit, "x");
+    ASSERT_EQ(form.inputs().Side1.Fatigue, -1);
+    form.Unit1FatigueBox->showPopup();
+    QAbstractItemView* list = form.Unit1FatigueBox->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QModelIndex exhausted = list->model()->index(3, 0);
+    list->setCurrentIndex(exhausted);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(form.inputs().Side1.Fatigue, 3);
+    EXPECT_EQ(form.Chance1CGauge->value(), 35);
 }
 
 // The second paste is normalised, so the error arises in the nested run of the handler
