@@ -45,9 +45,16 @@ QImage washi()
     QPainter p(&paper);
     p.setRenderHint(QPainter::Antialiasing);
     // Long fibres lying in the paper.
+    // One draw per statement: the order in which a call's arguments are evaluated is the
+    // compiler's choice (GCC takes the last first, clang the first), and the fibres must
+    // lie where they lie in the committed pictures whichever compiler made the tool.
     for (int i = 0; i < 140; ++i) {
-        const QPointF a(noise.range(0, kWidth), noise.range(0, kHeight));
-        const QPointF b = a + QPointF(noise.range(-14, 14), noise.range(-6, 6));
+        const double y = noise.range(0, kHeight);
+        const double x = noise.range(0, kWidth);
+        const double dy = noise.range(-6, 6);
+        const double dx = noise.range(-14, 14);
+        const QPointF a(x, y);
+        const QPointF b = a + QPointF(dx, dy);
         p.setPen(QPen(QColor(200, 184, 150, 90), 0.8));
         p.drawLine(a, b);
     }

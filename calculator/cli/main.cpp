@@ -34,12 +34,43 @@ NumLabel, LoserLabel. Gauge values are given as computed, before a gauge would
 hold them within 0 to 100. When the run stops at a division by zero, the results
 written before it are given with "error" holding the error text.
 
-A line that is not a JSON object of the keys above gives {"error": ...} and the
-next lines are still read.
+A line that is not a JSON object of the keys above, or is longer than 1 MiB, gives
+{"error": ...} and the next lines are still read.
+
+Exit status: 0 when every scenario was answered without an error, 1 when any line
+gave an "error", 2 for a wrong argument.
 
 Example:
   echo '{"Unit2Count": 80, "Side2": {"Type": 8}}' | mokaru-battle
 )";
+
+enum class LineRead { Line, Overlong, End };
+
+// Reads up to the next LF. A line beyond MaxScenarioLineLength is read on to its end but
+// not kept, so that no line, however long, is ever held whole.
+LineRead ReadLine(std::streambuf& input, std::string& line)
+{
+    line.clear();
+    bool overlong = false;
+    for (;;) {
+        const int c = input.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            if (line.empty() && !overlong) {
+                return LineRead::End;
+            }
+            break;
+        }
+        if (c == '\n') {
+            break;
+        }
+        if (line.size() < MaxScenarioLineLength) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            overlong = true;
+        }
+    }
+    return overlong ? LineRead::Overlong : LineRead::Line;
+}
 
 }  // namespace
 
@@ -57,11 +88,15 @@ int main(int argc, char* argv[])
         std::cerr << "mokaru-battle: unknown argument " << argv[1] << "\nTry mokaru-battle --help\n";
         return 2;
     }
+    std::ios::sync_with_stdio(false);
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (const auto result = RunScenarioLine(line)) {
-            std::cout << *result << '\n' << std::flush;
+    bool anyFailed = false;
+    for (LineRead read; (read = ReadLine(*std::cin.rdbuf(), line)) != LineRead::End;) {
+        const auto answer = read == LineRead::Overlong ? OverlongLineAnswer() : RunScenarioLine(line);
+        if (answer) {
+            std::cout << answer->json << '\n' << std::flush;
+            anyFailed = anyFailed || answer->failed;
         }
     }
-    return 0;
+    return anyFailed ? 1 : 0;
 }

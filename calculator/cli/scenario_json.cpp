@@ -43,17 +43,20 @@ struct Field {
     std::int32_t* target;
 };
 
+void ReadField(const std::string& key, const Json& value, const std::string& prefix, std::initializer_list<Field> fields)
+{
+    const auto field = std::find_if(fields.begin(), fields.end(), [&key](const Field& f) { return key == f.key; });
+    if (field == fields.end()) {
+        throw ScenarioError("unknown key \"" + prefix + key + "\"");
+    }
+    *field->target = ReadInteger(value, prefix + key);
+}
+
 // Reads the listed keys of an object into their fields; any other key is a mistake.
 void ReadFields(const Json& object, const std::string& prefix, std::initializer_list<Field> fields)
 {
     for (const auto& [key, value] : object.items()) {
-        // clang 14 does not let a lambda capture a structured binding.
-        const std::string& name = key;
-        const auto field = std::find_if(fields.begin(), fields.end(), [&name](const Field& f) { return name == f.key; });
-        if (field == fields.end()) {
-            throw ScenarioError("unknown key \"" + prefix + key + "\"");
-        }
-        *field->target = ReadInteger(value, prefix + key);
+        ReadField(key, value, prefix, fields);
     }
 }
 
@@ -71,25 +74,28 @@ void ReadSide(const Json& object, const std::string& name, SideInputs& side)
     }
 }
 
+// Each key is read where it stands, never copied: a value nested a million levels deep is
+// refused by its type alone.
 BattleInputs ReadInputs(const Json& scenario)
 {
     if (!scenario.is_object()) {
         throw ScenarioError("a scenario must be a JSON object");
     }
     BattleInputs inputs;
-    Json counts = Json::object();
+    const std::initializer_list<Field> counts = {{"Unit1Count", &inputs.Unit1Count},
+                                                 {"Unit2Count", &inputs.Unit2Count},
+                                                 {"Elevation", &inputs.Elevation},
+                                                 {"Location", &inputs.Location},
+                                                 {"ParameterMode", &inputs.ParameterMode}};
     for (const auto& [key, value] : scenario.items()) {
         if (key == "Side1") {
             ReadSide(value, key, inputs.Side1);
         } else if (key == "Side2") {
             ReadSide(value, key, inputs.Side2);
         } else {
-            counts[key] = value;
+            ReadField(key, value, "", counts);
         }
     }
-    ReadFields(counts, "",
-               {{"Unit1Count", &inputs.Unit1Count}, {"Unit2Count", &inputs.Unit2Count}, {"Elevation", &inputs.Elevation},
-                {"Location", &inputs.Location}, {"ParameterMode", &inputs.ParameterMode}});
     return inputs;
 }
 
@@ -110,19 +116,19 @@ public:
     Json results = Json::object();
 };
 
-bool IsBlank(const std::string& line)
+bool IsBlank(std::string_view line)
 {
     return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-Json ErrorObject(const std::string& text)
+ScenarioAnswer ErrorAnswer(const std::string& text)
 {
-    return Json{{"error", text}};
+    return {Json{{"error", text}}.dump(), true};
 }
 
 }  // namespace
 
-std::optional<std::string> RunScenarioLine(const std::string& line)
+std::optional<ScenarioAnswer> RunScenarioLine(std::string_view line)
 {
     if (IsBlank(line)) {
         return std::nullopt;
@@ -131,19 +137,29 @@ std::optional<std::string> RunScenarioLine(const std::string& line)
     try {
         scenario = Json::parse(line);
     } catch (const Json::parse_error& error) {
-        return ErrorObject("not valid JSON at byte " + std::to_string(error.byte)).dump();
+        return ErrorAnswer("not valid JSON at byte " + std::to_string(error.byte));
+    } catch (const Json::out_of_range&) {
+        // A number beyond the range of a double, such as 1e999.
+        return ErrorAnswer("not valid JSON: number out of range");
     }
     BattleInputs inputs;
     try {
         inputs = ReadInputs(scenario);
     } catch (const ScenarioError& error) {
-        return ErrorObject(error.what()).dump();
+        return ErrorAnswer(error.what());
     }
     JsonOutputs outputs;
+    bool failed = false;
     try {
         ShowUnitStats(inputs, outputs);
     } catch (const BattleArithmeticError& error) {
         outputs.results["error"] = error.what();
+        failed = true;
     }
-    return outputs.results.dump();
+    return ScenarioAnswer{outputs.results.dump(), failed};
+}
+
+ScenarioAnswer OverlongLineAnswer()
+{
+    return ErrorAnswer("line longer than " + std::to_string(MaxScenarioLineLength) + " bytes");
 }

@@ -12,6 +12,12 @@ DropDownList::DropDownList(bool editable, QWidget* parent) : QComboBox(parent)
         emit changed();
     });
     if (editable) {
+        // An editable QComboBox matches the typed text against its entries when editing
+        // finishes (tab, Return, a click elsewhere) and activates the match, and its inline
+        // completer fills in an entry's name while the user types. Either would turn a typed
+        // value into a chosen entry behind the user's back.
+        setCompleter(nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
             itemIndex_ = -1;
             emit changed();

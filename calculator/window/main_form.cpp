@@ -10,6 +10,7 @@
 #include "gauge.h"
 #include "number_text.h"
 #include "radio_group.h"
+#include "result_lines.h"
 #include "rich_text_box.h"
 #include "side_colors.h"
 #include "unit_catalogue.h"
@@ -30,9 +31,6 @@ constexpr int WindowFontSize = 11;
 // The winner lines are set smaller than the 24 pixels they were drawn for: at 24 pixels
 // the wider family overruns "Last men standing:" into the winner text beside it.
 constexpr int ResultFontSize = 19;
-// Likewise the draw line at the bottom: at 16 pixels the longest loser text no longer fits
-// its right-aligned box.
-constexpr int DrawLineFontSize = 14;
 
 template <typename Control>
 Control* Named(Control* control, const char* name)
@@ -236,7 +234,7 @@ void TMainForm::createResults()
     const QFont resultFont = CalculatorFont(ResultFontSize, true);
     AddLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), {8, 8}, resultFont);
     WinningUnitLabel = AddLabel(Panel3, "WinningUnitLabel", QString(), {240, 8}, resultFont);
-    AddLabel(Panel3, "Label4", QStringLiteral("with "), {248, 36}, resultFont);
+    Label4 = AddLabel(Panel3, "Label4", QStringLiteral("with "), {248, 36}, resultFont);
     WinningUnitNumber = AddLabel(Panel3, "WinningUnitNumber", QString(), {304, 36}, resultFont);
     QPalette red = WinningUnitNumber->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -244,12 +242,10 @@ void TMainForm::createResults()
 
     const QFont drawLineFont = CalculatorFont(DrawLineFontSize);
     LoserLabel = AddLabel(this, "LoserLabel", QString(), {20, 430}, drawLineFont);
-    LoserLabel->setGeometry(20, 430, 181, 20);
     LoserLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumLabel = AddLabel(this, "NumLabel", QString(), {214, 430}, CalculatorFont(DrawLineFontSize, true));
-    // Widened to the left, into the gap beside the loser text, to hold four-digit figures.
-    NumLabel->setGeometry(203, 430, 42, 20);
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layOutDrawLine(LoserLabel, NumLabel);
     AddLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
     ParameterBox = AddList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
     ParameterBox->setFont(drawLineFont);
@@ -429,12 +425,21 @@ void TMainForm::setWinningUnitLabel(const std::string& text)
 void TMainForm::setWinningUnitNumber(const std::string& text)
 {
     WinningUnitNumber->setText(QString::fromStdString(text));
-    WinningUnitNumber->adjustSize();
+    layOutSurvivorsLine(Label4, WinningUnitNumber, Panel3->contentsRect());
 }
 
 void TMainForm::setChance1CGauge(int value) { Chance1CGauge->setValue(value); }
 void TMainForm::setChance2CGauge(int value) { Chance2CGauge->setValue(value); }
 void TMainForm::setDamage1CGauge(int value) { Damage1CGauge->setValue(value); }
 void TMainForm::setDamage2CGauge(int value) { Damage2CGauge->setValue(value); }
-void TMainForm::setNumLabel(const std::string& text) { NumLabel->setText(QString::fromStdString(text)); }
-void TMainForm::setLoserLabel(const std::string& text) { LoserLabel->setText(QString::fromStdString(text)); }
+void TMainForm::setNumLabel(const std::string& text)
+{
+    NumLabel->setText(QString::fromStdString(text));
+    layOutDrawLine(LoserLabel, NumLabel);
+}
+
+void TMainForm::setLoserLabel(const std::string& text)
+{
+    LoserLabel->setText(QString::fromStdString(text));
+    layOutDrawLine(LoserLabel, NumLabel);
+}

@@ -64,6 +64,7 @@ public:
     Gauge* Damage2CGauge;
     QFrame* Panel3;
     QLabel* WinningUnitLabel;
+    QLabel* Label4;
     QLabel* WinningUnitNumber;
     QLabel* LoserLabel;
     QLabel* NumLabel;

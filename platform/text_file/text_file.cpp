@@ -228,8 +228,10 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
     auto error = writeAll(file.get(), content);
     if (!error && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0)
         error = fileErrorFromCode(errno);
+#ifndef MOKARU_WRITE_WITHOUT_SYNC
     if (!error && ::fsync(file.get()) != 0)
         error = fileErrorFromCode(errno);
+#endif
     if (file.close() != 0 && !error)
         error = fileErrorFromCode(errno);
     if (!error && ::rename(temporaryPath.c_str(), target.c_str()) != 0)

@@ -77,6 +77,12 @@ const ScenarioCase kScenarios[] = {
     {"side that is not an object", R"({"Side1": 3})", R"({"error":"Side1 must be an object"})"},
     {"unknown key", R"({"Unit1Cuont": 3})", R"({"error":"unknown key \"Unit1Cuont\""})"},
     {"unknown side key", R"({"Side1": {"Morale": 3}})", R"({"error":"unknown key \"Side1.Morale\""})"},
+    {"number beyond any double", R"({"Unit1Count": 1e999})", R"({"error":"not valid JSON: number out of range"})"},
+    {"negative number beyond any double", R"({"Side2": {"Rank": -1e999}})",
+     R"({"error":"not valid JSON: number out of range"})"},
+    {"integer beyond 64 bits", R"({"Unit1Count": 99999999999999999999})", R"({"error":"Unit1Count must be an integer"})"},
+    {"unknown key holding a deep value", R"({"Unit1Count": 5, "Extra": [[[[[[[[{"a": [1e3]}]]]]]]]]})",
+     R"({"error":"unknown key \"Extra\""})"},
 };
 
 }  // namespace
@@ -88,7 +94,7 @@ TEST(MokaruBattleCli, AnswersEveryScenarioLineInOrderAndSkipsEmptyLines)
         input += std::string(scenario.input) + "\n\n";
     }
     const CliRun run = RunCli(input + "   \n{}");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1) << "some lines gave an error";
     ASSERT_EQ(run.lines.size(), std::size(kScenarios) + 1);
     for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
         EXPECT_EQ(run.lines[i], kScenarios[i].output) << kScenarios[i].name;
@@ -113,4 +119,30 @@ TEST(MokaruBattleCli, HelpExplainsTheFormat)
 TEST(MokaruBattleCli, RejectsUnknownArguments)
 {
     EXPECT_EQ(RunCli("{}", "--bogus 2>/dev/null").exitCode, 2);
+}
+
+// One bad line must never end the run: each gives its own error line and the lines after
+// it are still answered; the exit status then reports the failure.
+TEST(MokaruBattleCli, EveryMalformedLineGivesOneErrorAndTheRunGoesOn)
+{
+    const std::string deeplyNested = "{\"Deep\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const std::string hugeLine = "{\"Unit1Count\": \"" + std::string(100 * 1024 * 1024, 'x') + "\"}";
+    std::string nulByte = R"({"Unit1Count": 1)";
+    nulByte += '\0';
+    nulByte += "}";
+    const std::string input = std::string(R"({"Unit1Count": 1e999})") + "\n" + deeplyNested + "\n" + hugeLine + "\n"
+        + nulByte + "\n" + kScenarios[1].input + "\n";
+    const CliRun run = RunCli(input);
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_EQ(run.lines[0], R"({"error":"not valid JSON: number out of range"})");
+    EXPECT_EQ(run.lines[1], R"({"error":"unknown key \"Deep\""})");
+    EXPECT_EQ(run.lines[2], R"({"error":"line longer than 1048576 bytes"})");
+    EXPECT_EQ(run.lines[3].rfind(R"({"error":"not valid JSON at byte )", 0), 0u) << run.lines[3];
+    EXPECT_EQ(run.lines[4], kScenarios[1].output);
+}
+
+TEST(MokaruBattleCli, ExitsWithZeroWhenEveryLineWasAnswered)
+{
+    EXPECT_EQ(RunCli("{}\n\n{\"Unit1Count\": 7}\n").exitCode, 0);
 }

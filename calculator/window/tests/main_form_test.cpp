@@ -1,5 +1,6 @@
 #include "calculator_fixture.h"
 
+#include <QAbstractItemView>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -143,6 +144,126 @@ TEST_F(MainFormTest, TypedListTextStoresMinusOne)
     EXPECT_EQ(form.Chance2CGauge->value(), 55);
     EXPECT_FALSE(form.Unit1TypeBox->isEditable());
     EXPECT_FALSE(form.Unit2TypeBox->isEditable());
+}
+
+// Every figure a 32-bit result can take is shown whole, and the result sentences still read
+// as lines: each text is as wide as it needs, in order from left to right without overlap,
+// inside the window (the survivors inside their panel) and on one row.
+TEST_F(MainFormTest, ResultFiguresOfAnyLengthShowWholeOnTheirLines)
+{
+    const struct {
+        const char* count1;
+        const char* count2;
+        int type1;
+        int honor1;
+        int type2;
+        const char* figure;
+        const char* survivors;
+    } cases[] = {
+        {"2000", "120", 3, 3, 0, "39880 ", "1994  men."},
+        {"1999999999", "0", 0, 0, 0, "1999999999 ", "1999999999  men."},
+        // The longest loser text with the widest figure.
+        {"2147483647", "1", 7, 0, 5, "2147483647 ", "2147483646  men."},
+    };
+    const auto* label6 = form.findChild<QLabel*>("Label6");
+    const auto* label7 = form.findChild<QLabel*>("Label7");
+    const auto* label4 = form.Panel3->findChild<QLabel*>("Label4");
+    ASSERT_TRUE(label6 && label7 && label4);
+    for (const auto& battle : cases) {
+        SCOPED_TRACE(battle.figure);
+        paste(form.Unit1NumBox, battle.count1);
+        paste(form.Unit2NumBox, battle.count2);
+        choose(form.Unit1TypeBox, battle.type1);
+        choose(form.Unit1HonorBox, battle.honor1);
+        choose(form.Unit2TypeBox, battle.type2);
+        ASSERT_EQ(form.NumLabel->text(), battle.figure);
+        ASSERT_EQ(form.WinningUnitNumber->text(), battle.survivors);
+
+        const QWidget* drawLine[] = {form.LoserLabel, form.NumLabel, label6, form.ParameterBox, label7};
+        EXPECT_GE(form.LoserLabel->x(), 0);
+        for (std::size_t i = 0; i + 1 < std::size(drawLine); ++i) {
+            EXPECT_LE(drawLine[i]->geometry().right(), drawLine[i + 1]->x()) << drawLine[i]->objectName().toStdString();
+        }
+        EXPECT_LE(label7->geometry().right(), form.width());
+        const QLabel* const labels[] = {form.LoserLabel, form.NumLabel, label6, label7};
+        for (const QLabel* label : labels) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+            EXPECT_NEAR(label->geometry().center().y(), form.ParameterBox->geometry().center().y(), 2)
+                << label->objectName().toStdString();
+        }
+
+        EXPECT_LE(label4->geometry().right(), form.WinningUnitNumber->x());
+        EXPECT_LE(form.WinningUnitNumber->geometry().right(), form.Panel3->contentsRect().right());
+        EXPECT_GE(form.WinningUnitNumber->width(), form.WinningUnitNumber->sizeHint().width());
+        EXPECT_EQ(form.WinningUnitNumber->y(), label4->y());
+    }
+}
+
+// Figures that fit the boxes of the window's design keep its look, also after wider ones.
+TEST_F(MainFormTest, ShortFiguresKeepTheDesignedPlaces)
+{
+    const auto designed = [this] {
+        EXPECT_EQ(form.LoserLabel->geometry(), QRect(20, 430, 181, 20));
+        EXPECT_EQ(form.NumLabel->geometry(), QRect(203, 430, 42, 20));
+        EXPECT_EQ(form.NumLabel->font().pixelSize(), form.findChild<QLabel*>("Label6")->font().pixelSize());
+        EXPECT_EQ(form.WinningUnitNumber->pos(), QPoint(304, 36));
+        EXPECT_EQ(form.Panel3->findChild<QLabel*>("Label4")->pos(), QPoint(248, 36));
+    };
+    designed();
+    paste(form.Unit1NumBox, "1999999999");
+    paste(form.Unit2NumBox, "0");
+    paste(form.Unit1NumBox, "300");
+    paste(form.Unit2NumBox, "20");
+    ASSERT_EQ(form.NumLabel->text(), "280 ");
+    designed();
+}
+
+// A typed text is a value of its own, whatever it spells: leaving the box, by the tab key
+// or by Return, must not turn it into the entry of the same name.
+TEST_F(MainFormTest, TypedListTextStaysMinusOneWhenTheBoxIsLeft)
+{
+    const struct {
+        const char* typed;
+        Qt::Key leavingKey;
+    } cases[] = {{"Exhausted", Qt::Key_Tab}, {"Exhausted", Qt::Key_Return}, {"exhausted", Qt::Key_Tab}, {"Fresh", Qt::Key_Tab}, {"Exh", Qt::Key_Tab}};
+    for (const auto& typing : cases) {
+        SCOPED_TRACE(typing.typed);
+        choose(form.Unit1FatigueBox, 0);
+        QLineEdit* edit = form.Unit1FatigueBox->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typing.typed);
+        EXPECT_EQ(form.inputs().Side1.Fatigue, -1);
+        QTest::keyClick(edit, typing.leavingKey);
+        EXPECT_EQ(form.inputs().Side1.Fatigue, -1);
+        EXPECT_EQ(form.Unit1FatigueBox->currentText(), typing.typed);
+        // One level fresher than "Fresh" against a fresh unit: unit 1 gains 5 points.
+        EXPECT_EQ(form.Chance1CGauge->value(), 55);
+    }
+}
+
+TEST_F(MainFormTest, ArrowKeysAndTheListChooseAnEntryAfterTyping)
+{
+    QLineEdit* edit = form.Unit1FatigueBox->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "Exhausted");
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(form.inputs().Side1.Fatigue, 1);
+    EXPECT_EQ(form.Unit1FatigueBox->currentText(), "Quite Tired");
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(form.inputs().Side1.Fatigue, 0);
+
+    QTest::keyClicks(edit, "x");
+    ASSERT_EQ(form.inputs().Side1.Fatigue, -1);
+    form.Unit1FatigueBox->showPopup();
+    QAbstractItemView* list = form.Unit1FatigueBox->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QModelIndex exhausted = list->model()->index(3, 0);
+    list->setCurrentIndex(exhausted);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(form.inputs().Side1.Fatigue, 3);
+    EXPECT_EQ(form.Chance1CGauge->value(), 35);
 }
 
 // The second paste is normalised, so the error arises in the nested run of the handler

@@ -1,0 +1,65 @@
+#include "result_lines.h"
+
+#include "calculator_font.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRect>
+
+#include <algorithm>
+
+namespace {
+
+// The line as designed: the loser text and the figure right-aligned in fixed boxes.
+const QRect LoserLabelBox{20, 430, 181, 20};
+const QRect NumLabelBox{203, 430, 42, 20};
+constexpr int DrawLineLeftMargin = 6;
+constexpr int SmallestDrawLineFontSize = 7;
+
+const QPoint WithLabelPlace{248, 36};
+const QPoint SurvivorsLabelPlace{304, 36};
+constexpr int PanelRightMargin = 4;
+
+// Where a text of this font stands so that its baseline is that of the designed line.
+QRect onDesignedBaseline(int left, int width, const QFont& font)
+{
+    const QFontMetrics designed(CalculatorFont(DrawLineFontSize));
+    const int baseline = NumLabelBox.top() + (NumLabelBox.height() - designed.height()) / 2 + designed.ascent();
+    const QFontMetrics metrics(font);
+    return {left, baseline - metrics.ascent(), width, metrics.height()};
+}
+
+} // namespace
+
+void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel)
+{
+    const int right = NumLabelBox.left() + NumLabelBox.width();
+    for (int size = DrawLineFontSize; size >= SmallestDrawLineFontSize; --size) {
+        const QFont loserFont = CalculatorFont(size);
+        const QFont numFont = CalculatorFont(size, true);
+        loserLabel->setFont(loserFont);
+        numLabel->setFont(numFont);
+        const int loserWidth = loserLabel->sizeHint().width();
+        const int numWidth = numLabel->sizeHint().width();
+        if (size == DrawLineFontSize && loserWidth <= LoserLabelBox.width() && numWidth <= NumLabelBox.width()) {
+            loserLabel->setGeometry(LoserLabelBox);
+            numLabel->setGeometry(NumLabelBox);
+            return;
+        }
+        const int gap = QFontMetrics(loserFont).horizontalAdvance(QLatin1Char(' '));
+        if (loserWidth + gap + numWidth <= right - DrawLineLeftMargin || size == SmallestDrawLineFontSize) {
+            numLabel->setGeometry(onDesignedBaseline(right - numWidth, numWidth, numFont));
+            loserLabel->setGeometry(onDesignedBaseline(right - numWidth - gap - loserWidth, loserWidth, loserFont));
+            return;
+        }
+    }
+}
+
+void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect& panelInside)
+{
+    survivorsLabel->adjustSize();
+    const int overflow = SurvivorsLabelPlace.x() + survivorsLabel->width() - (panelInside.right() - PanelRightMargin);
+    const int shift = std::clamp(overflow, 0, WithLabelPlace.x() - panelInside.left());
+    withLabel->move(WithLabelPlace - QPoint(shift, 0));
+    survivorsLabel->move(SurvivorsLabelPlace - QPoint(shift, 0));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class QLabel;
+class QRect;
+
+// The draw line is set smaller than the 16 pixels it was drawn for: at 16 pixels the
+// longest loser text no longer fits its right-aligned box.
+inline constexpr int DrawLineFontSize = 14;
+
+// The result sentences hold figures of up to eleven characters, far more than the boxes of
+// the window's design were drawn for. A line whose texts fit those boxes keeps them; a
+// longer one is laid out from its texts.
+
+// "<loser> need <figure> more <units> for a draw.": the loser text and the figure sit
+// before "more" at its designed place. When they outgrow their boxes both are sized to
+// their text and moved left as far as the window's margin; past that their font shrinks
+// until they fit. Either way they share the baseline of the designed line.
+void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel);
+
+// "with <survivors>  men.": when the survivors text would run past the right edge of the
+// panel's inside, it and "with " move left together as far as needed.
+void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect& panelInside);
