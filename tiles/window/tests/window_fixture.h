@@ -93,21 +93,27 @@ public:
 
 class RecordingMidiPlayer final : public MidiPlayer {
 public:
-    explicit RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<std::string> openError)
-        : calls_(calls), openError_(std::move(openError)) {}
+    RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<std::string> openError,
+                        std::optional<std::string> playError)
+        : calls_(calls), openError_(std::move(openError)), playError_(std::move(playError)) {}
     void setFileName(const std::string& path) override { calls_.push_back("setFileName " + path); }
     std::optional<std::string> open() override
     {
         calls_.push_back("open");
         return openError_;
     }
-    void play() override { calls_.push_back("play"); }
+    std::optional<std::string> play() override
+    {
+        calls_.push_back("play");
+        return playError_;
+    }
     void stop() override { calls_.push_back("stop"); }
     void rewind() override { calls_.push_back("rewind"); }
 
 private:
     std::vector<std::string>& calls_;
     std::optional<std::string> openError_;
+    std::optional<std::string> playError_;
 };
 
 struct Pile {
@@ -169,7 +175,9 @@ protected:
         services.errorBox = &errors;
         services.clock = &clock;
         services.seedRandom = [seed] { return std::make_unique<Mt19937Random>(seed); };
-        services.createMidiPlayer = [this] { return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError); };
+        services.createMidiPlayer = [this] {
+            return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError, musicPlayError);
+        };
         services.quit = [this] { ++quitCalls; };
         form = std::make_unique<TMainForm>(std::move(services));
         if (!form->programEnded()) {
@@ -223,6 +231,7 @@ protected:
     SettableClock clock;
     std::vector<std::string> musicCalls;
     std::optional<std::string> musicOpenError;
+    std::optional<std::string> musicPlayError;
     int quitCalls = 0;
     std::unique_ptr<TMainForm> form;
 };
