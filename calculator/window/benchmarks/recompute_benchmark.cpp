@@ -20,12 +20,12 @@ public:
     bool askAbort(const QString&, const QString&) override { return false; }
 };
 
+// Made in main() and ended there, while the application still exists.
+TMainForm* shownWindow = nullptr;
+
 TMainForm& window()
 {
-    static SilentErrorBox errors;
-    static TMainForm form(errors);
-    form.show();
-    return form;
+    return *shownWindow;
 }
 
 // Two counts that give different results, so every control changes each time.
@@ -61,6 +61,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SilentErrorBox errors;
+    TMainForm form(errors);
+    form.show();
+    shownWindow = &form;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
