@@ -1,58 +1,113 @@
 #!/bin/sh
-# Measures how long MokaruTiles takes from launch to its first painted frame,
-# and its peak memory by then, over several runs under a virtual display.
-#   scripts/measure-startup.sh [--no-build] [runs]
-# runs: a whole number of at least 1 (default 10). --no-build measures the
-# build in build/ as it is instead of installing and building first.
+# Measures the start-up of the three programs against the toolkit's floor (a
+# bare Qt Widgets window of the tile game's size): from launch to the first
+# painted frame, the CPU time of all threads, the wall time and the peak
+# resident memory. The programs run interleaved, one round after another, on
+# their own virtual display; the first round warms the caches and is not
+# counted. Each figure is the median over the rounds.
+#   scripts/measure-startup.sh [rounds]    (default 5)
+# Builds into build/ (with the benchmarks) what it measures.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
-usage() { echo "usage: $0 [--no-build] [runs]   (runs: a whole number of at least 1, default 10)"; }
 
-build=yes
-runs=10
-while [ "$#" -gt 0 ]; do
-  case "$1" in
-    -h|--help) usage; exit 0 ;;
-    --no-build) build=no ;;
-    *[!0-9]*|"") echo "$0: not a number of runs: $1" >&2; usage >&2; exit 2 ;;
-    *) runs=$1 ;;
-  esac
-  shift
-done
-if [ "$runs" -lt 1 ]; then
-  echo "$0: at least one run is needed" >&2
+usage() {
+  echo "usage: $0 [rounds]   rounds: a whole number from 1 to 100 (default 5)" >&2
   exit 2
-fi
-if [ "$build" = yes ]; then
-  "$root/scripts/build.sh" >/dev/null
-fi
-probe="$root/build/tiles/window/benchmarks/tiles_startup_probe"
-[ -x "$probe" ] || { echo "$0: $probe is not built" >&2; exit 1; }
+}
+[ "$#" -le 1 ] || usage
+rounds="${1:-5}"
+case "$rounds" in
+  '' | *[!0-9]*) usage ;;
+esac
+[ "$rounds" -ge 1 ] && [ "$rounds" -le 100 ] || usage
 
-folder="$(mktemp -d)"
-trap 'rm -rf "$folder"' EXIT
-"$root/scripts/prepare-run-folder.sh" "$folder"
-cd "$folder"
-# A sound device that discards what it is given, so that the music opens as
-# on a desktop but stays silent.
+# --- a virtual display of its own, for the whole run ---------------------------
+if [ -z "${MEASURE_STARTUP_ON_DISPLAY:-}" ]; then
+  MEASURE_STARTUP_ON_DISPLAY=1 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
+fi
+
+# --- build -----------------------------------------------------------------
+build="$root/build"
+cmake -S "$root" -B "$build" -DMOKARU_TESTS=ON >/dev/null
+cmake --build "$build" -j2 --target floor_window first_frame_probe MokaruTiles LayoutLeaders MokaruCalculator >/dev/null
+probe="$build/benchmarks/startup/libfirst_frame_probe.so"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
+
+# --- working folders -----------------------------------------------------------
+# Line 7 of the configuration switches the music at start.
+folder_with_music() {
+  "$root/scripts/prepare-run-folder.sh" "$work/$1"
+  sed -i "7s/^[^\r]*/$2/" "$work/$1/mt_config.txt"
+}
+folder_with_music music-off 0
+folder_with_music music-on 1
+folder_with_music no-music 0
+rm -f "$work/no-music/tiles1.mid"
+[ -f "$work/music-on/tiles1.mid" ] || { echo "assets/music/tiles1.mid is missing" >&2; exit 1; }
+mkdir -p "$work/floor" "$work/calculator"
+
+# A sound device that discards what it is given, so that the music opens as on
+# a desktop but stays silent; no sound server is tried.
 export ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf"
-export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$folder"
+export PULSE_SERVER=unix:/nonexistent
+export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$work"
+chmod 700 "$work"
 
-# One line per run, "milliseconds peak-KiB"; a run that fails ends the measurement.
-"$root/scripts/with-xvfb.sh" sh -c '
-  probe=$1 runs=$2 i=0
-  while [ "$i" -lt "$runs" ]; do
-    start=$(date +%s%N)
-    line=$("$probe" 2>/dev/null) || { echo "the start-up probe failed on run $((i + 1))" >&2; exit 1; }
-    set -- $line
-    [ "$#" -eq 4 ] || { echo "the start-up probe printed: $line" >&2; exit 1; }
-    echo "$(( ($2 - start) / 1000000 )) $4"
-    i=$((i + 1))
-  done' sh "$probe" "$runs" >"$folder/runs"
+# name, working folder, program
+programs="floor floor $build/benchmarks/startup/floor_window
+tiles-music-off music-off $build/tiles/window/MokaruTiles
+tiles-music-on music-on $build/tiles/window/MokaruTiles
+tiles-no-music no-music $build/tiles/window/MokaruTiles
+leaders no-music $build/leaders/LayoutLeaders
+calculator calculator $build/calculator/window/MokaruCalculator"
 
-sort -n "$folder/runs" | awk '
-  { ms[NR] = $1; kib[NR] = $2; if ($2 > peak) peak = $2 }
+# Prints: name wall-ms cpu-ms peak-kib
+measure_once() {
+  start=$(date +%s%N)
+  line=$(cd "$work/$2" && LD_PRELOAD="$probe" timeout 60 "$3" 2>/dev/null | grep '^first-frame' || true)
+  [ -n "$line" ] || { echo "$1 showed no frame" >&2; return 1; }
+  set -- "$1" $line
+  echo "$1 $(( ($4 - start) / 1000000 )) $(( $6 / 1000000 )) $8"
+}
+
+round=0
+while [ "$round" -le "$rounds" ]; do
+  echo "$programs" | while read -r name folder program; do
+    result=$(measure_once "$name" "$folder" "$program") || exit 1
+    [ "$round" -eq 0 ] || echo "$result"
+  done >>"$work/results" || exit 1
+  round=$((round + 1))
+done
+
+# Medians per program, each set beside the floor's and the goal for it.
+awk -v rounds="$rounds" '
+  function median(list,   n, i, j, v, a) {
+    n = split(list, a, " ")
+    for (i = 2; i <= n; ++i) { v = a[i] + 0; for (j = i - 1; j >= 1 && a[j] + 0 > v; --j) a[j + 1] = a[j]; a[j + 1] = v }
+    return a[int((n + 1) / 2)]
+  }
+  { wall[$1] = wall[$1] " " $2; cpu[$1] = cpu[$1] " " $3; kib[$1] = kib[$1] " " $4 }
   END {
-    printf "start-up to first frame over %d runs: median %d ms, fastest %d ms, slowest %d ms\n", NR, ms[int((NR + 1) / 2)], ms[1], ms[NR]
-    printf "peak memory (resident) by the first frame: %.1f MiB at most\n", peak / 1024
-  }'
+    # Goals: CPU at most this many times the floor, memory at most this many MiB over it.
+    cpuGoal["tiles-music-off"] = 2;   mibGoal["tiles-music-off"] = 12
+    cpuGoal["tiles-no-music"] = 2;    mibGoal["tiles-no-music"] = 12
+    cpuGoal["tiles-music-on"] = 2;    mibGoal["tiles-music-on"] = 20
+    cpuGoal["leaders"] = 1.5;         mibGoal["leaders"] = 8
+    cpuGoal["calculator"] = 1.5;      mibGoal["calculator"] = 8
+    floorCpu = median(cpu["floor"]); floorMib = median(kib["floor"]) / 1024
+    printf "launch to first frame, median of %d rounds (after one warm-up round)\n", rounds
+    printf "%-16s %8s %8s %6s %9s %8s  %s\n", "program", "cpu ms", "wall ms", "x cpu", "peak MiB", "+MiB", "goal"
+    n = split("floor tiles-music-off tiles-music-on tiles-no-music leaders calculator", order, " ")
+    for (i = 1; i <= n; ++i) {
+      p = order[i]; c = median(cpu[p]); w = median(wall[p]); m = median(kib[p]) / 1024
+      ratio = floorCpu > 0 ? c / floorCpu : 0
+      goal = ""
+      if (p in cpuGoal)
+        goal = sprintf("cpu <= %.1fx, +%d MiB: %s", cpuGoal[p], mibGoal[p],
+                       (ratio <= cpuGoal[p] && m - floorMib <= mibGoal[p]) ? "met" : "missed")
+      printf "%-16s %8d %8d %6.2f %9.1f %+8.1f  %s\n", p, c, w, ratio, m, m - floorMib, goal
+    }
+  }' "$work/results"

@@ -28,15 +28,22 @@ void silenceFluidSynthLog()
 } // namespace
 
 // The file is checked before anything is built, so a bad file costs no
-// synthesizer; the objects are then made in the order they depend on each
-// other and the destructor releases them in reverse.
+// synthesizer.
 FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>& soundfontCandidates,
                                         const std::string& midiFile)
 {
-    silenceFluidSynthLog();
     std::vector<unsigned char> midiBytes;
     if (auto fileError = readMidiFile(midiFile, midiBytes))
         return {nullptr, *fileError};
+    return fromCheckedBytes(soundfontCandidates, midiBytes);
+}
+
+// The objects are made in the order they depend on each other and the
+// destructor releases them in reverse.
+FluidSession::Loaded FluidSession::fromCheckedBytes(const std::vector<std::filesystem::path>& soundfontCandidates,
+                                                    const std::vector<unsigned char>& midiBytes)
+{
+    silenceFluidSynthLog();
     const auto soundfont = findSoundfont(soundfontCandidates);
     if (!soundfont)
         return {nullptr, "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)"};
@@ -47,6 +54,12 @@ FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>
         return {nullptr, "The MIDI synthesizer cannot be started"};
     fluid_settings_setnum(session->settings_, "synth.sample-rate", renderSampleRate);
     fluid_settings_setnum(session->settings_, "synth.gain", synthGain);
+    // A General MIDI soundfont holds some 130 instruments and a piece uses a
+    // few: only the samples of the programs the piece selects are loaded.
+    fluid_settings_setint(session->settings_, "synth.dynamic-sample-loading", 1);
+    // One piece of a few voices needs no second core, and FluidSynth's OpenMP
+    // workers would spin on the other cores between render calls.
+    fluid_settings_setint(session->settings_, "synth.cpu-cores", 1);
     session->synth_ = new_fluid_synth(session->settings_);
     if (session->synth_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};

@@ -18,6 +18,9 @@ public:
     // both. Gives the session, or the error text when either cannot be used.
     static Loaded load(const std::vector<std::filesystem::path>& soundfontCandidates,
                        const std::string& midiFile);
+    // The same for a piece already read and checked (see readMidiFile).
+    static Loaded fromCheckedBytes(const std::vector<std::filesystem::path>& soundfontCandidates,
+                                   const std::vector<unsigned char>& midiBytes);
 
     ~FluidSession();
     FluidSession(const FluidSession&) = delete;

@@ -1,9 +1,11 @@
 #include "fluidsynth_midi_player.h"
 
 #include <array>
+#include <chrono>
 
 #include <alsa/asoundlib.h>
 
+#include "midi_file_check.h"
 #include "soundfont_lookup.h"
 
 namespace {
@@ -36,6 +38,9 @@ fluid_audio_driver_t* startAudioDriver(FluidSession& session)
     return nullptr;
 }
 
+// How soon after the piece has ended by itself its audio thread is stopped.
+constexpr std::chrono::milliseconds EndCheckInterval{250};
+
 } // namespace
 
 FluidSynthMidiPlayer::FluidSynthMidiPlayer(std::vector<std::filesystem::path> soundfontCandidates)
@@ -45,6 +50,13 @@ FluidSynthMidiPlayer::FluidSynthMidiPlayer(std::vector<std::filesystem::path> so
 
 FluidSynthMidiPlayer::~FluidSynthMidiPlayer()
 {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    driverChanged_.notify_all();
+    if (watcher_.joinable())
+        watcher_.join();
     close();
 }
 
@@ -56,32 +68,56 @@ void FluidSynthMidiPlayer::setFileName(const std::string& path)
 std::optional<std::string> FluidSynthMidiPlayer::open()
 {
     close();
-    auto loaded = FluidSession::load(soundfontCandidates_, fileName_);
-    if (!loaded.session)
-        return loaded.error;
-    driver_ = startAudioDriver(*loaded.session);
-    if (driver_ == nullptr)
-        return "No sound output device is available for the music";
-    session_ = std::move(loaded.session);
+    std::vector<unsigned char> bytes;
+    if (auto error = readMidiFile(fileName_, bytes))
+        return error;
+    midiBytes_ = std::move(bytes);
     return std::nullopt;
 }
 
-void FluidSynthMidiPlayer::play()
+// The first play loads the soundfont; every play starts an audio thread. The
+// player is set going before its audio thread exists and stopped after it has
+// gone, so FluidSynth never sees a control call in the middle of a render.
+std::optional<std::string> FluidSynthMidiPlayer::play()
 {
-    if (session_)
+    if (midiBytes_.empty())
+        return std::nullopt;
+    if (!session_) {
+        auto loaded = FluidSession::fromCheckedBytes(soundfontCandidates_, midiBytes_);
+        if (!loaded.session)
+            return loaded.error;
+        session_ = std::move(loaded.session);
+    }
+    const std::lock_guard lock(mutex_);
+    if (driver_ == nullptr) {
         session_->play();
+        driver_ = startAudioDriver(*session_);
+        if (driver_ == nullptr) {
+            session_->stop();
+            return "No sound output device is available for the music";
+        }
+    }
+    if (!watcher_.joinable())
+        watcher_ = std::thread(&FluidSynthMidiPlayer::watchForTheEnd, this);
+    driverChanged_.notify_all();
+    return std::nullopt;
 }
 
 void FluidSynthMidiPlayer::stop()
 {
-    if (session_)
-        session_->stop();
+    if (!session_)
+        return;
+    const std::lock_guard lock(mutex_);
+    deleteDriver();
+    session_->stop();
 }
 
 void FluidSynthMidiPlayer::rewind()
 {
-    if (session_)
-        session_->rewind();
+    if (!session_)
+        return;
+    const std::lock_guard lock(mutex_);
+    session_->rewind();
 }
 
 bool FluidSynthMidiPlayer::isPlaying() const
@@ -94,14 +130,52 @@ int FluidSynthMidiPlayer::currentTick() const
     return session_ ? session_->currentTick() : 0;
 }
 
-// The audio thread reads the synthesizer, so the driver goes first.
-void FluidSynthMidiPlayer::close()
+bool FluidSynthMidiPlayer::hasSynthesizer() const
+{
+    return session_ != nullptr;
+}
+
+bool FluidSynthMidiPlayer::hasAudioDriver() const
+{
+    const std::lock_guard lock(mutex_);
+    return driver_ != nullptr;
+}
+
+// The player's status turns to done in the audio thread, which cannot delete
+// its own driver; this thread looks a few times a second while a driver
+// exists and sleeps until the next play otherwise.
+void FluidSynthMidiPlayer::watchForTheEnd()
+{
+    std::unique_lock lock(mutex_);
+    while (!closing_) {
+        if (driver_ == nullptr) {
+            driverChanged_.wait(lock);
+            continue;
+        }
+        if (!session_->isPlaying())
+            deleteDriver();
+        else
+            driverChanged_.wait_for(lock, EndCheckInterval);
+    }
+}
+
+void FluidSynthMidiPlayer::deleteDriver()
 {
     if (driver_ != nullptr) {
         delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
     }
+}
+
+// The audio thread reads the synthesizer, so the driver goes first.
+void FluidSynthMidiPlayer::close()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        deleteDriver();
+    }
     session_.reset();
+    midiBytes_.clear();
 }
 
 std::unique_ptr<MidiPlayer> createSystemMidiPlayer()

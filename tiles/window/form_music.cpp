@@ -22,17 +22,13 @@ void TMainForm::openMusic()
     MediaPlayer1 = services_.createMidiPlayer();
     MediaPlayer1->setFileName(path);
     if (const auto error = MediaPlayer1->open()) {
-        // The game goes on silently, without either button.
-        showError(*error);
-        MediaPlayer1.reset();
+        dropMusic(*error);
         return;
     }
-    if (Game.MusicAtStart) {
-        MediaPlayer1->play();
-        showMusicButton(musicoffbutton);
-    } else {
+    if (Game.MusicAtStart)
+        musiconbuttonClick();
+    else
         showMusicButton(musiconbutton);
-    }
 }
 
 void TMainForm::musicoffbuttonClick()
@@ -42,10 +38,23 @@ void TMainForm::musicoffbuttonClick()
     showMusicButton(musiconbutton);
 }
 
+// The sound device and the soundfont are first needed here, so a player
+// whose music starts off learns of a missing device only when turning it on.
 void TMainForm::musiconbuttonClick()
 {
-    MediaPlayer1->play();
+    if (const auto error = MediaPlayer1->play()) {
+        dropMusic(*error);
+        return;
+    }
     showMusicButton(musicoffbutton);
+}
+
+// The game goes on silently, without either button.
+void TMainForm::dropMusic(const std::string& error)
+{
+    showError(error);
+    MediaPlayer1.reset();
+    showMusicButton(nullptr);
 }
 
 void TMainForm::showMusicButton(PictureButton* shown)

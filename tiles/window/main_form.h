@@ -112,6 +112,7 @@ private:
     bool loadTilePictures();
     void openMusic();
     void showMusicButton(PictureButton* shown);
+    void dropMusic(const std::string& error);
 
     void runBoardStart();
     void blankChosenImage();

@@ -20,7 +20,7 @@ protected:
     {
         if (!findSoundfont(standardSoundfontPaths()))
             GTEST_SKIP() << "no General MIDI soundfont installed";
-        player.setFileName(writeShortMidiFile("device_playback.mid"));
+        player.setFileName(writeLongMidiFile("device_playback.mid"));
         const auto error = player.open();
         ASSERT_EQ(error, std::nullopt);
     }
@@ -41,22 +41,21 @@ protected:
     FluidSynthMidiPlayer player{standardSoundfontPaths()};
 };
 
-// A long piece, so that the audio thread cannot reach its end on the silent
-// device while the test looks on; a minute into it leaves time to see it
-// start again.
+// The ten-minute piece, so that the audio thread cannot reach its end on the
+// silent device while the test looks on; three minutes into it leave time
+// (over a second on the silent device) to see it start again.
 TEST_F(DevicePlayback, ControlsWorkWhileTheAudioThreadRuns)
 {
-    player.setFileName(writeLongMidiFile("device_playback_long.mid"));
-    ASSERT_EQ(player.open(), std::nullopt);
-    constexpr int ticksInAMinute = 120 * 480;
+    constexpr int ticksInThreeMinutes = 360 * 480;
 
-    player.play();
+    ASSERT_EQ(player.play(), std::nullopt);
     EXPECT_TRUE(player.isPlaying());
-    ASSERT_TRUE(eventually([&] { return player.currentTick() >= ticksInAMinute; }))
+    ASSERT_TRUE(eventually([&] { return player.currentTick() >= ticksInThreeMinutes; }))
         << "the audio thread does not move the piece on";
 
     player.stop();
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.hasAudioDriver()) << "nothing renders while the music is off";
     std::this_thread::sleep_for(20ms); // a block the audio thread had begun
     const int stoppedAt = player.currentTick();
     std::this_thread::sleep_for(50ms);
@@ -66,22 +65,48 @@ TEST_F(DevicePlayback, ControlsWorkWhileTheAudioThreadRuns)
     std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(player.isPlaying()) << "rewinding does not start the music";
 
-    player.play();
+    ASSERT_EQ(player.play(), std::nullopt);
     EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(player.hasAudioDriver());
     EXPECT_TRUE(eventually([&] { return player.currentTick() < stoppedAt; }))
         << "after rewinding the piece plays from the start, not from tick " << stoppedAt;
 }
 
+TEST_F(DevicePlayback, OpeningLoadsNoSoundfontAndStartsNoAudioThread)
+{
+    EXPECT_FALSE(player.hasSynthesizer());
+    EXPECT_FALSE(player.hasAudioDriver());
+}
+
+// Once the piece has ended the audio thread goes, and the next play brings
+// it back for another run through the piece.
+TEST_F(DevicePlayback, AudioThreadEndsWithThePieceAndComesBackToPlayAgain)
+{
+    player.setFileName(writeLongMidiFile("device_playback_three_minutes.mid", 360));
+    ASSERT_EQ(player.open(), std::nullopt);
+    ASSERT_EQ(player.play(), std::nullopt);
+    EXPECT_TRUE(player.hasSynthesizer());
+    ASSERT_TRUE(eventually([&] { return !player.isPlaying(); })) << "the piece never ends";
+    EXPECT_TRUE(eventually([&] { return !player.hasAudioDriver(); }))
+        << "the audio thread renders silence after the piece has ended";
+
+    ASSERT_EQ(player.play(), std::nullopt);
+    EXPECT_TRUE(player.isPlaying()) << "playing after the end plays the piece again";
+    EXPECT_TRUE(player.hasAudioDriver());
+    EXPECT_TRUE(eventually([&] { return !player.isPlaying() && !player.hasAudioDriver(); }));
+}
+
 TEST_F(DevicePlayback, OpeningAgainReplacesThePlayingPiece)
 {
-    player.play();
+    ASSERT_EQ(player.play(), std::nullopt);
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(player.open(), std::nullopt);
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.hasAudioDriver());
     EXPECT_EQ(player.currentTick(), 0);
-    player.play();
+    ASSERT_EQ(player.play(), std::nullopt);
     EXPECT_TRUE(player.isPlaying());
-    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(player.hasAudioDriver());
 }
 
 } // namespace

@@ -88,4 +88,29 @@ TEST_F(Music, FolderUnderTheMusicFileNameIsReportedAndTheGameGoesOnSilently)
     EXPECT_EQ(form->Game.TilesLeft, 120) << "the first board is still dealt";
 }
 
+// The synthesizer and the sound device start with the first play, so their
+// failure comes when the music is first turned on, at start or by the button.
+TEST_F(Music, DeviceThatCannotStartAtTheFirstPlayIsReportedThenAndDropsTheButtons)
+{
+    for (const std::string line7 : {"1", "0"}) {
+        SCOPED_TRACE("line 7 \"" + line7 + "\"");
+        musicCalls.clear();
+        errors.errors.clear();
+        withMusicFile(line7);
+        musicPlayError = "No sound output device is available for the music";
+        ASSERT_NO_FATAL_FAILURE(open());
+        if (line7 == "0") {
+            EXPECT_TRUE(errors.errors.isEmpty()) << "nothing is reported while the music stays off";
+            ASSERT_TRUE(onShown());
+            QTest::mouseClick(control<PictureButton>("musiconbutton"), Qt::LeftButton);
+        }
+        EXPECT_EQ(errors.errors, QStringList{QStringLiteral("No sound output device is available for the music.")});
+        EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open", "play"}));
+        EXPECT_FALSE(onShown());
+        EXPECT_FALSE(offShown());
+        EXPECT_FALSE(form->programEnded());
+        EXPECT_EQ(form->Game.TilesLeft, 120) << "the board is still in play";
+    }
+}
+
 } // namespace

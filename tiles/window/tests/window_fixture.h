@@ -93,21 +93,27 @@ public:
 
 class RecordingMidiPlayer final : public MidiPlayer {
 public:
-    explicit RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<std::string> openError)
-        : calls_(calls), openError_(std::move(openError)) {}
+    RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<std::string> openError,
+                        std::optional<std::string> playError)
+        : calls_(calls), openError_(std::move(openError)), playError_(std::move(playError)) {}
     void setFileName(const std::string& path) override { calls_.push_back("setFileName " + path); }
     std::optional<std::string> open() override
     {
         calls_.push_back("open");
         return openError_;
     }
-    void play() override { calls_.push_back("play"); }
+    std::optional<std::string> play() override
+    {
+        calls_.push_back("play");
+        return playError_;
+    }
     void stop() override { calls_.push_back("stop"); }
     void rewind() override { calls_.push_back("rewind"); }
 
 private:
     std::vector<std::string>& calls_;
     std::optional<std::string> openError_;
+    std::optional<std::string> playError_;
 };
 
 struct Pile {
@@ -172,7 +178,7 @@ protected:
         services.createMidiPlayer = [this]() -> std::unique_ptr<MidiPlayer> {
             if (systemMidiPlayer)
                 return createSystemMidiPlayer();
-            return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError);
+            return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError, musicPlayError);
         };
         services.quit = [this] { ++quitCalls; };
         form = std::make_unique<TMainForm>(std::move(services));
@@ -228,6 +234,7 @@ protected:
     std::vector<std::string> musicCalls;
     std::optional<std::string> musicOpenError;
     bool systemMidiPlayer = false; // the real player, which checks the file before it plays
+    std::optional<std::string> musicPlayError;
     int quitCalls = 0;
     std::unique_ptr<TMainForm> form;
 };

@@ -1,0 +1,65 @@
+// Preloaded into a Qt Widgets program (LD_PRELOAD), this reports when the
+// program has painted its first frame and ends it there, so that the program
+// itself is measured unchanged. It prints one line:
+//   first-frame wall-ns N cpu-ns N peak-kib N
+// wall-ns is the realtime clock, to be compared with the moment of launch;
+// cpu-ns is the user and system time of all the process's threads so far.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+long long nanoseconds(const timeval& time)
+{
+    return static_cast<long long>(time.tv_sec) * 1000000000LL + static_cast<long long>(time.tv_usec) * 1000LL;
+}
+
+// Runs after the paint events of the first frame have been handled and the
+// frame has gone to the screen.
+void reportAndEnd()
+{
+    const auto wall = std::chrono::system_clock::now().time_since_epoch();
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("first-frame wall-ns %lld cpu-ns %lld peak-kib %ld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()),
+                nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime), usage.ru_maxrss);
+    std::fflush(stdout);
+    // Nothing of the program's ending is measured, and no file is written.
+    std::_Exit(0);
+}
+
+class FirstFrame final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
+            seen_ = true;
+            QMetaObject::invokeMethod(this, &reportAndEnd, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+void watchForTheFirstFrame()
+{
+    QCoreApplication::instance()->installEventFilter(new FirstFrame(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchForTheFirstFrame)
