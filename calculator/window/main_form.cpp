@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "about_form.h"
+#include "calculator_accessibility.h"
 #include "calculator_font.h"
 #include "circle_shape.h"
 #include "compute_battle.h"
@@ -124,6 +125,7 @@ TMainForm::TMainForm(ErrorBox& errorBox, QWidget* parent) : QWidget(parent), err
     createUnitRows();
     createSituationGroups();
     createResults();
+    describeCalculator(*this);
     FormCreate();
 }
 
@@ -301,6 +303,7 @@ void TMainForm::runHandler(const std::function<void()>& body)
 void TMainForm::recompute()
 {
     ShowUnitStats(inputs_, *this);
+    tellWinnerLineChanged(*this);
 }
 
 // The box's text is rewritten as the number it was read as; when that changes the text,

@@ -20,6 +20,8 @@
 TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
     createControls();
+    createKeyboardAccess();
+    describeControls();
     redcloth1024 = windowPicture("redcloth1024");
     FormCreate();
 }

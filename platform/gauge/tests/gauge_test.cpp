@@ -1,8 +1,10 @@
 #include "gauge.h"
 
+#include <QAccessible>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
 
 TEST(Gauge, HoldsValuesOutsideTheRangeAtTheNearerEnd)
 {
@@ -33,4 +35,23 @@ TEST(Gauge, WritesThePercentageInBoldSixteenPixels)
     Gauge gauge;
     EXPECT_TRUE(gauge.font().bold());
     EXPECT_EQ(gauge.font().pixelSize(), 16);
+}
+
+TEST(Gauge, IsReadAsAValueFromZeroToAHundred)
+{
+    Gauge gauge;
+    gauge.setAccessibleName(QStringLiteral("Unit 1 chance to kill"));
+    gauge.setValue(37);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&gauge);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Unit 1 chance to kill"));
+    EXPECT_EQ(read->text(QAccessible::Value), QStringLiteral("37%"));
+    QAccessibleValueInterface* value = read->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 37);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+    gauge.setValue(150);
+    EXPECT_EQ(value->currentValue().toInt(), 100);
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+// The calculator for a screen reader and for the keyboard: a name for every
+// input and output, the winner line as one sentence, and the list of keys on F1.
+
+class TMainForm;
+
+void describeCalculator(TMainForm& form);
+
+// The winner line has new words.
+void tellWinnerLineChanged(TMainForm& form);
