@@ -43,6 +43,8 @@ QFont windowFont()
 TForm1::TForm1(ErrorBox& errorBox, std::string workingFolder, QWidget* parent)
     : QWidget(parent), errorBox_(errorBox), workingFolder_(std::move(workingFolder))
 {
+    // Before any control exists: Qt keeps the first interface it makes for an object.
+    installWindowAccessibility();
     setWindowTitle(QStringLiteral("Top of the tables"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
@@ -81,7 +83,6 @@ void TForm1::createControls()
 // Each row is heard with its layout, and each figure with its column.
 void TForm1::describeControls()
 {
-    installWindowAccessibility();
     LabelTable table{QStringLiteral("Leaders of the layouts"),
                      {QStringLiteral("Layout"), QStringLiteral("Name"), QStringLiteral("Tiles left"),
                       QStringLiteral("Time")},

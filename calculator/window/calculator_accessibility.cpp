@@ -5,6 +5,7 @@
 #include "joined_text_accessibility.h"
 #include "key_help.h"
 #include "main_form.h"
+#include "named_combo_accessibility.h"
 #include "window_accessibility.h"
 
 #include <QFrame>
@@ -29,11 +30,11 @@ struct UnitControls {
 void describeUnit(const QString& unit, const UnitControls& controls)
 {
     controls.men->setAccessibleName(unit + QStringLiteral(" men"));
-    controls.type->setAccessibleName(unit + QStringLiteral(" type"));
-    controls.honour->setAccessibleName(unit + QStringLiteral(" honour"));
-    controls.rank->setAccessibleName(unit + QStringLiteral(" rank"));
-    controls.fatigue->setAccessibleName(unit + QStringLiteral(" fatigue"));
-    controls.formation->setAccessibleName(unit + QStringLiteral(" formation"));
+    nameComboBox(controls.type, unit + QStringLiteral(" type"));
+    nameComboBox(controls.honour, unit + QStringLiteral(" honour"));
+    nameComboBox(controls.rank, unit + QStringLiteral(" rank"));
+    nameComboBox(controls.fatigue, unit + QStringLiteral(" fatigue"));
+    nameComboBox(controls.formation, unit + QStringLiteral(" formation"));
     controls.chance->setAccessibleName(unit + QStringLiteral(" chance to kill"));
     controls.damage->setAccessibleName(unit + QStringLiteral(" damage per cycle"));
 }
@@ -52,16 +53,21 @@ QList<KeyHelpEntry> calculatorKeys()
 
 } // namespace
 
-void describeCalculator(TMainForm& form)
+void installCalculatorAccessibility()
 {
     installWindowAccessibility();
+    installNamedComboAccessibility();
+}
+
+void describeCalculator(TMainForm& form)
+{
     describeUnit(QStringLiteral("Unit 1"),
                  {form.Unit1NumBox, form.Unit1TypeBox, form.Unit1HonorBox, form.Unit1RankBox, form.Unit1FatigueBox,
                   form.Unit1FormationBox, form.Chance1CGauge, form.Damage1CGauge});
     describeUnit(QStringLiteral("Unit 2"),
                  {form.Unit2NumBox, form.Unit2TypeBox, form.Unit2HonorBox, form.Unit2RankBox, form.Unit2FatigueBox,
                   form.Unit2FormationBox, form.Chance2CGauge, form.Damage2CGauge});
-    form.ParameterBox->setAccessibleName(QStringLiteral("Counted in"));
+    nameComboBox(form.ParameterBox, QStringLiteral("Counted in"));
     form.ParameterBox->setAccessibleDescription(QStringLiteral("What the figure needed for a draw counts"));
     form.findChild<QWidget*>(QStringLiteral("Shape1"))->setAccessibleName(QStringLiteral("Unit 1 colour, purple"));
     form.findChild<QWidget*>(QStringLiteral("Shape2"))->setAccessibleName(QStringLiteral("Unit 2 colour, teal"));

@@ -5,6 +5,9 @@
 
 class TMainForm;
 
+// Before the window is made: Qt keeps the first interface it makes for a control.
+void installCalculatorAccessibility();
+
 void describeCalculator(TMainForm& form);
 
 // The winner line has new words.

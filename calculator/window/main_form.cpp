@@ -116,6 +116,7 @@ const QStringList DirectionEntries{"Head on", "Attacking flank", "Attacking rear
 
 TMainForm::TMainForm(ErrorBox& errorBox, QWidget* parent) : QWidget(parent), errorBox_(errorBox)
 {
+    installCalculatorAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Mokaru Battle Calculator"));
     setFont(CalculatorFont(WindowFontSize));

@@ -6,6 +6,7 @@
 #include "paint_box.h"
 #include "picture_box.h"
 #include "tile_kind_names.h"
+#include "window_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -234,8 +235,9 @@ BoardAccessible* boardAccessible(BoardPaintBox* board)
 
 } // namespace
 
-void installBoardAccessibility()
+void installTilesAccessibility()
 {
+    installWindowAccessibility();
     static const bool installed = [] {
         QAccessible::installFactory(boardInterface);
         return true;

@@ -12,9 +12,10 @@
 
 class BoardPaintBox;
 
-// Installs, once per program, the factory that gives the board its items
-// (and the picture of the selected tile the role of a picture).
-void installBoardAccessibility();
+// Installs, once per program, the factories of the tile game's window: the
+// window as a window, the board with its items, and the picture of the
+// selected tile as a picture.
+void installTilesAccessibility();
 
 // The spoken name of the top tile of a pile: "fan, row 3, column 7, layer 2".
 QString tileAccessibleName(const BoardPaintBox* board, PilePlace place);

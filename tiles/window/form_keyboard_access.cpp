@@ -15,7 +15,6 @@
 #include "picture_button.h"
 #include "tile_click.h"
 #include "tile_kind_names.h"
-#include "window_accessibility.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -79,9 +78,6 @@ QList<KeyHelpEntry> tilesKeys()
 
 void TMainForm::createKeyboardAccess()
 {
-    installWindowAccessibility();
-    installBoardAccessibility();
-
     PaintBox->setGame(&Game);
     connect(PaintBox, &BoardPaintBox::keyActivated, this, &TMainForm::keyboardClick);
     connect(PaintBox, &BoardPaintBox::keyboardCursorMoved, this, [this] { tellCursorMoved(PaintBox); });

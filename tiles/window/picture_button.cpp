@@ -23,7 +23,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(20, 20, 40), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
-        painter.setPen(QPen(QColor(40, 220, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(QPen(QColor(40, 220, 255), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }

@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -36,7 +38,7 @@ TEST_F(CalculatorAccessibility, EveryShownInputAndOutputHasAName)
 
 TEST_F(CalculatorAccessibility, GaugesReportTheirValuesUnderTheirNames)
 {
-    paste(form.Unit2NumBox, QStringLiteral("40"));
+    choose(form.Unit2TypeBox, 8);
     const std::vector<std::pair<Gauge*, QString>> gauges = {
         {form.Chance1CGauge, "Unit 1 chance to kill"},
         {form.Chance2CGauge, "Unit 2 chance to kill"},
@@ -50,7 +52,7 @@ TEST_F(CalculatorAccessibility, GaugesReportTheirValuesUnderTheirNames)
         EXPECT_EQ(read->valueInterface()->currentValue().toInt(), gauge->value()) << name.toStdString();
         EXPECT_EQ(read->valueInterface()->maximumValue().toInt(), 100);
     }
-    EXPECT_NE(form.Chance1CGauge->value(), 50) << "the gauges moved with the input";
+    EXPECT_NE(form.Damage1CGauge->value(), 50) << "the gauges moved with the input";
 }
 
 TEST_F(CalculatorAccessibility, WinnerLineIsOneSentence)
@@ -65,6 +67,8 @@ TEST_F(CalculatorAccessibility, WinnerLineIsOneSentence)
 TEST_F(CalculatorAccessibility, TabIntoARadioGroupLandsOnItsCheckedButton)
 {
     click(form.LocationRadioGroup, 2);
+    form.Unit1AttackRadioGroup->setItemIndex(1);
+    form.Unit1AttackRadioGroup->setItemIndex(0); // set by the program, never focused
     form.Unit2AttackRadioGroup->button(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.LocationRadioGroup->button(2));
@@ -83,7 +87,7 @@ TEST_F(CalculatorAccessibility, EscapeClosesTheViewerAndTheAboutBox)
 
     bool closedByEscape = false;
     QTimer::singleShot(0, &about, [&] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(&about, Qt::Key_Escape);
         closedByEscape = !about.isVisible();
         about.close();
     });

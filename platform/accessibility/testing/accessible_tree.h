@@ -28,7 +28,6 @@ inline bool isContainerRole(QAccessible::Role role)
     case QAccessible::Separator:
     case QAccessible::Border:
     case QAccessible::Whitespace:
-    case QAccessible::Filler:
     case QAccessible::StatusBar:
         return true;
     default:

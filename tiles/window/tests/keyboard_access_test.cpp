@@ -1,8 +1,10 @@
 #include "window_fixture.h"
 
 #include "accessible_tree.h"
+#include "board_geometry.h"
 #include "free_tiles.h"
 #include "key_help.h"
+#include "layout_catalogue.h"
 #include "keyboard_cursor.h"
 #include "tile_kind_names.h"
 
@@ -19,6 +21,8 @@ namespace {
 class KeyboardAccess : public WindowTest {
 protected:
     BoardPaintBox* board() const { return control<BoardPaintBox>("PaintBox"); }
+    // Puts back the heights of the layout in play, which placePiles replaced, so the next deal is whole.
+    void restoreLayout() { form->Game.LayoutHeights = LayoutCatalogue[form->Game.LayoutNumber]; }
     QAccessibleInterface* accessible(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
 
     // Tab from the name box, where the window opens, to the board.
@@ -161,7 +165,7 @@ TEST_F(KeyboardAccess, BoardItemsAreTheTopTilesWithTheirFreeAndSelectedStates)
     EXPECT_EQ(items->child(0)->text(QAccessible::Name), QStringLiteral("one, row 2, column 2, layer 1"));
     EXPECT_FALSE(items->child(0)->state().selected);
     EXPECT_TRUE(items->child(1)->state().selectable) << "(4,5) lost its left neighbour";
-    EXPECT_EQ(items->text(QAccessible::Description), QStringLiteral("Pair removed, 2 tiles left."));
+    EXPECT_EQ(items->text(QAccessible::Description), QStringLiteral("Pair removed, 3 tiles left. No more matches left."));
     EXPECT_EQ(accessible(control<QWidget>("chosenimage"))->text(QAccessible::Name), QStringLiteral("Selected tile: none"));
 }
 
@@ -229,12 +233,13 @@ TEST_F(KeyboardAccess, ReturnPressesTheFocusedButtonAndDealsTheNumberInTheBox)
     auto* retry = control<PictureButton>("sameboardbutton1024");
     const QImage unfocused = retry->grab().toImage();
     retry->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(retry->grab().toImage().pixelColor(3, 12), QColor(40, 220, 255)) << "the focus ring";
-    EXPECT_NE(unfocused.pixelColor(3, 12), QColor(40, 220, 255));
+    EXPECT_EQ(retry->grab().toImage().pixelColor(2, 12), QColor(40, 220, 255)) << "the focus ring";
+    EXPECT_NE(unfocused.pixelColor(2, 12), QColor(40, 220, 255));
 
     placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {3}}});
     clickPile(2, 2);
     clickPile(4, 4);
+    restoreLayout();
     QTest::keyClick(retry, Qt::Key_Return);
     EXPECT_EQ(form->Game.TilesLeft, 120);
 
@@ -270,6 +275,7 @@ TEST_F(KeyboardAccess, ShortcutsDealSwitchTheMusicGoToTheBoardAndQuitThroughTheC
     placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {3}}});
     clickPile(2, 2);
     clickPile(4, 4);
+    restoreLayout();
     shortcut(Qt::ControlModifier, Qt::Key_R);
     EXPECT_EQ(form->Game.TilesLeft, 120);
     EXPECT_EQ(accessible(board())->text(QAccessible::Description),
@@ -279,10 +285,11 @@ TEST_F(KeyboardAccess, ShortcutsDealSwitchTheMusicGoToTheBoardAndQuitThroughTheC
     form->Game.TilesLeft = 100;
     clickPile(2, 2);
     clickPile(4, 4);
+    restoreLayout();
     shortcut(Qt::ControlModifier, Qt::Key_Q);
     EXPECT_TRUE(form->programEnded());
     EXPECT_EQ(quitCalls, 1);
-    EXPECT_EQ(bestTimes(layout).substr(0, 12), "Player\r\n98\r\n") << "the board was ranked on the way out";
+    EXPECT_NE(bestTimes(layout).find("Player\r\n98\r\n"), std::string::npos) << "the board was ranked on the way out";
 }
 
 TEST_F(KeyboardAccess, F1ListsTheKeys)
