@@ -4,6 +4,9 @@
 #include "config_file.h"
 #include "error_box.h"
 #include "file_text_qt.h"
+#include "key_help.h"
+#include "label_table_accessibility.h"
+#include "window_accessibility.h"
 
 #include <QFont>
 #include <QFrame>
@@ -40,6 +43,8 @@ QFont windowFont()
 TForm1::TForm1(ErrorBox& errorBox, std::string workingFolder, QWidget* parent)
     : QWidget(parent), errorBox_(errorBox), workingFolder_(std::move(workingFolder))
 {
+    // Before any control exists: Qt keeps the first interface it makes for an object.
+    installWindowAccessibility();
     setWindowTitle(QStringLiteral("Top of the tables"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
@@ -72,6 +77,22 @@ void TForm1::createControls()
     updatebutton->setObjectName(QStringLiteral("updatebutton"));
     updatebutton->setGeometry(0, 416, 233, 33);
     connect(updatebutton, &QPushButton::clicked, this, &TForm1::updatebuttonClick);
+    describeControls();
+}
+
+// Each row is heard with its layout, and each figure with its column.
+void TForm1::describeControls()
+{
+    LabelTable table{QStringLiteral("Leaders of the layouts"),
+                     {QStringLiteral("Layout"), QStringLiteral("Name"), QStringLiteral("Tiles left"),
+                      QStringLiteral("Time")},
+                     {}};
+    for (int i = 1; i <= LayoutRows; ++i)
+        table.rows.append({Label[i], name[i], tiles[i], time[i]});
+    describeAsTable(Panel1, table);
+    installKeyHelp(this, QStringLiteral("LayoutLeaders keys"),
+                   {{QStringLiteral("Space, Return"), QStringLiteral("Update: read the best-times files again")},
+                    {QStringLiteral("F1"), QStringLiteral("Show or hide this list")}});
 }
 
 // A width of 0 makes the label as wide as its caption.

@@ -43,6 +43,7 @@ public:
 
 private:
     void createControls();
+    void describeControls();
     QLabel* createLabel(const QString& objectName, const QString& caption, int x, int y, int width);
     std::string inWorkingFolder(const std::string& path) const;
 

@@ -157,11 +157,21 @@ QPainterPath bonsho()
 
 }  // namespace
 
-QPainterPath armsEmblem(int index)
+const EmblemFamily& armsEmblems()
 {
-    static const std::array<std::function<QPainterPath()>, kKindsPerFamily> emblems = {
-        katana, yumi, kabuto, castle, torii, fuji, crescent, momiji, nobori, bonsho};
-    return emblems[index]();
+    static const EmblemFamily emblems = {{
+        {"sword", katana},
+        {"bow", yumi},
+        {"helmet", kabuto},
+        {"castle", castle},
+        {"torii gate", torii},
+        {"mountain", fuji},
+        {"crescent moon", crescent},
+        {"maple leaf", momiji},
+        {"war banner", nobori},
+        {"temple bell", bonsho},
+    }};
+    return emblems;
 }
 
 }  // namespace art

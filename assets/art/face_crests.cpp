@@ -157,11 +157,21 @@ QPainterPath rokumonsen()
 
 }  // namespace
 
-QPainterPath crestEmblem(int index)
+const EmblemFamily& crestEmblems()
 {
-    static const std::array<std::function<QPainterPath()>, kKindsPerFamily> crests = {
-        mitsudomoe, takedaBishi, crossInRing, kikyo, wachigai, kikko, mitsuboshi, hikiryo, ogi, rokumonsen};
-    return crests[index]();
+    static const EmblemFamily crests = {{
+        {"tomoe crest", mitsudomoe},
+        {"four lozenges", takedaBishi},
+        {"cross in ring", crossInRing},
+        {"bellflower", kikyo},
+        {"linked rings", wachigai},
+        {"tortoise shell", kikko},
+        {"bar and three stars", mitsuboshi},
+        {"ring with two bars", hikiryo},
+        {"fan", ogi},
+        {"six coins", rokumonsen},
+    }};
+    return crests;
 }
 
 }  // namespace art

@@ -8,12 +8,13 @@
 
 namespace art {
 
+namespace {
+
 // Mincho strokes are thin at tile size; a stroke around the outline gives them the weight of a brush.
-QPainterPath numeralEmblem(int index)
+QPainterPath numeral(char16_t character)
 {
-    static const char16_t numerals[] = u"一二三四五六七八九十";
     const QFont font = mincho(100);
-    const QString glyph{QChar(numerals[index])};
+    const QString glyph{QChar(character)};
     QPainterPath path;
     path.addText(0, 0, font, glyph);
     const QRectF em(0, -QFontMetricsF(font).ascent(), QFontMetricsF(font).horizontalAdvance(glyph), 100);
@@ -22,6 +23,21 @@ QPainterPath numeralEmblem(int index)
     stroker.setWidth(7.0);
     stroker.setJoinStyle(Qt::RoundJoin);
     return path.united(stroker.createStroke(path)).simplified();
+}
+
+NamedEmblem named(std::string_view name, char16_t character)
+{
+    return {name, [character] { return numeral(character); }};
+}
+
+}  // namespace
+
+const EmblemFamily& numeralEmblems()
+{
+    static const EmblemFamily numerals = {
+        named("one", u'一'), named("two", u'二'), named("three", u'三'), named("four", u'四'), named("five", u'五'),
+        named("six", u'六'), named("seven", u'七'), named("eight", u'八'), named("nine", u'九'), named("ten", u'十')};
+    return numerals;
 }
 
 }  // namespace art

@@ -2,11 +2,14 @@
 
 #include "raster.h"
 #include "tile_base.h"
+#include "tile_kind_names.h"
 
 #include <QPainter>
 #include <QTransform>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace art {
 
@@ -39,13 +42,24 @@ QPainterPath familyMarker(int family)
     return path;
 }
 
-QPainterPath emblem(int family, int index)
+const EmblemFamily& emblemFamily(int family)
 {
     switch (family) {
-    case 0: return numeralEmblem(index);
-    case 1: return crestEmblem(index);
-    default: return armsEmblem(index);
+    case 0: return numeralEmblems();
+    case 1: return crestEmblems();
+    default: return armsEmblems();
     }
+}
+
+// The game reads a kind's name out to players who cannot see its face, so
+// a face whose emblem is not the one that name promises is not drawn at all.
+QPainterPath emblem(int kind)
+{
+    const NamedEmblem& named = emblemFamily((kind - 1) / kKindsPerFamily)[(kind - 1) % kKindsPerFamily];
+    if (named.name != tileKindName(kind))
+        throw std::logic_error("the face of kind " + std::to_string(kind) + " draws \"" + std::string(named.name)
+                               + "\", but the game calls it \"" + std::string(tileKindName(kind)) + "\"");
+    return named.draw();
 }
 
 }  // namespace
@@ -56,10 +70,18 @@ QColor familyColour(int family)
     return colours[family];
 }
 
+std::vector<std::string_view> emblemNames()
+{
+    std::vector<std::string_view> names;
+    for (int family = 0; family < kKinds / kKindsPerFamily; ++family)
+        for (const NamedEmblem& named : emblemFamily(family))
+            names.push_back(named.name);
+    return names;
+}
+
 QImage faceCell(int kind)
 {
     const int family = (kind - 1) / kKindsPerFamily;
-    const int index = (kind - 1) % kKindsPerFamily;
     QImage canvas = newCanvas(kTileWidth, kTileHeight);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
@@ -69,7 +91,7 @@ QImage faceCell(int kind)
     QTransform toFace;
     toFace.translate(kEmblemCentreX, kEmblemCentreY);
     toFace.scale(kEmblemScale, kEmblemScale);
-    p.drawPath(toFace.map(emblem(family, index)));
+    p.drawPath(toFace.map(emblem(kind)));
     p.end();
     return keyedOver(canvas, emblemGround(), 70);
 }

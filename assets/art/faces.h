@@ -4,6 +4,11 @@
 #include <QImage>
 #include <QPainterPath>
 
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
 namespace art {
 
 inline constexpr int kKinds = 30;
@@ -11,9 +16,20 @@ inline constexpr int kKindsPerFamily = 10;
 
 // Emblems are designed in a box from -50 to 50 on both axes, y downwards.
 // Each family of ten has its own colour and its own corner marker shape.
-QPainterPath numeralEmblem(int index);  // kanji numerals one to ten
-QPainterPath crestEmblem(int index);    // clan crests
-QPainterPath armsEmblem(int index);     // arms, castles and landscape
+// Each emblem carries the name the game speaks for its kind: a face is drawn
+// only when its emblem's name is the game's name of that kind.
+struct NamedEmblem {
+    std::string_view name;
+    std::function<QPainterPath()> draw;
+};
+using EmblemFamily = std::array<NamedEmblem, kKindsPerFamily>;
+
+const EmblemFamily& numeralEmblems();  // kanji numerals one to ten
+const EmblemFamily& crestEmblems();    // clan crests
+const EmblemFamily& armsEmblems();     // arms, castles and landscape
+
+// The names of the emblems of kinds 1..30, in kind order.
+std::vector<std::string_view> emblemNames();
 
 QColor familyColour(int family);
 

@@ -56,7 +56,7 @@ void crestOrnament(QPainter& p, QPointF centre, double size)
     t.scale(size / 100.0, size / 100.0);
     p.setPen(Qt::NoPen);
     p.setBrush(kGold);
-    p.drawPath(t.map(crestEmblem(0)));
+    p.drawPath(t.map(crestEmblems()[0].draw()));
 }
 
 QImage leftPanel()

@@ -71,8 +71,8 @@ QPainterPath bead(double x, double y)
 QImage tilesIcon(int size)
 {
     return badge(size, [](QPainter& p) {
-        tileAt(p, {44, 38}, 1.4, 2, numeralEmblem(2), familyColour(0));
-        tileAt(p, {112, 96}, 1.4, 4, crestEmblem(0), familyColour(1));
+        tileAt(p, {44, 38}, 1.4, 2, numeralEmblems()[2].draw(), familyColour(0));
+        tileAt(p, {112, 96}, 1.4, 4, crestEmblems()[0].draw(), familyColour(1));
     });
 }
 
@@ -85,7 +85,7 @@ QImage leadersIcon(int size)
         for (int i = 0; i < 4; ++i)
             flag = flag.united(box(-31, -30 + 22 * i, -26, -24 + 22 * i));
         fillDesign(p, pole.united(flag), {126, 124}, 1.6, kGold);
-        fillDesign(p, crestEmblem(0), {134, 132}, 0.78, QColor(168, 32, 20));
+        fillDesign(p, crestEmblems()[0].draw(), {134, 132}, 0.78, QColor(168, 32, 20));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "about_form.h"
+#include "calculator_accessibility.h"
 #include "calculator_font.h"
 #include "circle_shape.h"
 #include "compute_battle.h"
@@ -113,6 +114,7 @@ const QStringList DirectionEntries{"Head on", "Attacking flank", "Attacking rear
 
 TMainForm::TMainForm(ErrorBox& errorBox, QWidget* parent) : QWidget(parent), errorBox_(errorBox)
 {
+    installCalculatorAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Mokaru Battle Calculator"));
     setFont(CalculatorFont(WindowFontSize));
@@ -122,6 +124,7 @@ TMainForm::TMainForm(ErrorBox& errorBox, QWidget* parent) : QWidget(parent), err
     createUnitRows();
     createSituationGroups();
     createResults();
+    describeCalculator(*this);
     FormCreate();
 }
 
@@ -297,6 +300,7 @@ void TMainForm::runHandler(const std::function<void()>& body)
 void TMainForm::recompute()
 {
     ShowUnitStats(inputs_, *this);
+    tellWinnerLineChanged(*this);
 }
 
 // The box's text is rewritten as the number it was read as; when that changes the text,

@@ -16,9 +16,20 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& entries, QWidg
     }
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
+            keepTabStopOnCheckedButton();
             emit selectionChanged();
         }
     });
+    keepTabStopOnCheckedButton();
+}
+
+// Tab enters a group on its checked button, and the arrows move within it; Qt
+// alone would keep every button a tab stop until one of them had the focus.
+void RadioGroup::keepTabStopOnCheckedButton()
+{
+    QAbstractButton* stop = buttons_.checkedButton() ? buttons_.checkedButton() : buttons_.button(0);
+    for (QAbstractButton* button : buttons_.buttons())
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::setItemIndex(int index)

@@ -20,5 +20,7 @@ signals:
     void selectionChanged();
 
 private:
+    void keepTabStopOnCheckedButton();
+
     QButtonGroup buttons_;
 };

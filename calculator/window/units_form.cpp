@@ -3,6 +3,7 @@
 #include "calculator_font.h"
 #include "rich_text_box.h"
 
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TUnitsForm::TUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -19,4 +20,6 @@ TUnitsForm::TUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     // the frame before the window is first shown.
     move(197, 74);
     resize(600, 450);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }

@@ -1,9 +1,11 @@
 #include "leaders_form.h"
 
+#include "accessible_tree.h"
 #include "best_times.h"
 #include "recording_error_box.h"
 #include "temp_folder.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QFontMetrics>
@@ -211,6 +213,30 @@ TEST_F(LeadersWindow, ShowsAResultTheGameRanked)
     EXPECT_EQ(nameShown(6), QStringLiteral("Masamune"));
     EXPECT_EQ(form->tiles[6]->text(), QStringLiteral("0"));
     EXPECT_EQ(form->time[6]->text(), QStringLiteral("01:15"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LeadersWindow, ScreenReaderHearsEachRowAsALayoutWithItsLeader)
+{
+    writeFixture();
+    ASSERT_NO_FATAL_FAILURE(open());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(unnamedAccessibles(window), QStringList());
+
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(form->Panel1)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 16);
+    EXPECT_EQ(QStringList({table->columnDescription(0), table->columnDescription(1), table->columnDescription(2),
+                           table->columnDescription(3)}),
+              QStringList({"Layout", "Name", "Tiles left", "Time"}));
+    EXPECT_EQ(table->cellAt(6, 0)->text(QAccessible::Name), QStringLiteral("7"));
+    EXPECT_EQ(table->cellAt(6, 1)->text(QAccessible::Name), QStringLiteral("Leader 7"));
+    EXPECT_EQ(table->cellAt(6, 2)->text(QAccessible::Name), QStringLiteral("14"));
+    EXPECT_EQ(table->cellAt(6, 3)->text(QAccessible::Name), QStringLiteral("07:31"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "gauge.h"
 
+#include "gauge_accessibility.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +16,7 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent)
     textFont.setPixelSize(TextPixelSize);
     textFont.setBold(true);
     setFont(textFont);
+    installGaugeAccessibility();
 }
 
 void Gauge::setValue(int value)
@@ -22,6 +25,7 @@ void Gauge::setValue(int value)
     if (held != value_) {
         value_ = held;
         update();
+        announceGaugeValue(this);
     }
 }
 

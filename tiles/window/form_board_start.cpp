@@ -44,6 +44,7 @@ void TMainForm::runBoardStart()
     starttimer();
     layoutnumedit->setText(QString::fromStdString(start.layoutOfSixteen));
     layoutnumedit2->setText(QString::fromStdString(start.layoutNumber));
+    tellBoardStart(start);
 }
 
 void TMainForm::finishlastboard()

@@ -44,6 +44,7 @@ void TMainForm::applyClick(const ClickOutcome& outcome)
         stoptimer();
         winpanel1024->show();
     }
+    tellClick(outcome);
 }
 
 void TMainForm::find_all_edges()

@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "board_accessibility.h"
 #include "config_file.h"
 #include "edit_box.h"
 #include "error_box.h"
@@ -19,7 +20,11 @@
 
 TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
+    // Before any control exists: Qt keeps the first interface it makes for an object.
+    installTilesAccessibility();
     createControls();
+    createKeyboardAccess();
+    describeControls();
     redcloth1024 = windowPicture("redcloth1024");
     FormCreate();
 }

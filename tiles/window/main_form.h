@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+struct BoardStart;
 struct EdgeCount;
 class EditBox;
 class MidiPlayer;
@@ -115,6 +116,14 @@ private:
     void dropMusic(const std::string& error);
 
     void runBoardStart();
+
+    // Keyboard and screen reader.
+    void createKeyboardAccess();
+    void describeControls();
+    void keyboardClick();
+    void tellClick(const ClickOutcome& outcome);
+    void tellBoardStart(const BoardStart& start);
+
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
     void applyClick(const ClickOutcome& outcome);

@@ -1,8 +1,29 @@
 #include "paint_box.h"
 
+#include "board_geometry.h"
+#include "game_state.h"
+
 #include <QImage>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Unlike the gold selection mark, drawn into the board picture, the cursor
+// is a cyan frame with a dark rim, bold enough to find at a glance on the
+// red cloth and on ivory tiles alike.
+void drawCursor(QPainter& painter, QRect tile)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(20, 20, 40), 7, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(tile.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(QColor(40, 220, 255), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(tile.adjusted(1, 1, -2, -2));
+}
+
+} // namespace
 
 BoardPaintBox::BoardPaintBox(const QImage& buffer, QWidget* parent) : QWidget(parent), buffer_(buffer)
 {
@@ -10,6 +31,24 @@ BoardPaintBox::BoardPaintBox(const QImage& buffer, QWidget* parent) : QWidget(pa
     // The buffer covers the whole surface, so the window behind never needs
     // repainting when the board changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void BoardPaintBox::setKeyboardCursor(PilePlace place)
+{
+    cursor_ = place;
+    update();
+}
+
+QRect BoardPaintBox::tileRect(PilePlace place) const
+{
+    if (game_ == nullptr)
+        return {};
+    const BoardGeometry geometry = boardGeometry(*game_);
+    // An emptied pile keeps the cursor where its bottom tile lay.
+    const int height = std::max(1, FindPileHeight(game_->Board, place.row, place.column));
+    const PixelPoint at = geometry.tileOrigin(height, place.row, place.column);
+    return {at.x, at.y, geometry.tileWidth, geometry.tileHeight};
 }
 
 void BoardPaintBox::paintEvent(QPaintEvent* event)
@@ -17,6 +56,8 @@ void BoardPaintBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), buffer_, area);
+    if (hasFocus() && cursor_.row != 0)
+        drawCursor(painter, tileRect(cursor_));
 }
 
 void BoardPaintBox::mouseMoveEvent(QMouseEvent* event)
@@ -29,4 +70,51 @@ void BoardPaintBox::mouseMoveEvent(QMouseEvent* event)
 void BoardPaintBox::mousePressEvent(QMouseEvent*)
 {
     emit mouseDown();
+}
+
+void BoardPaintBox::keyPressEvent(QKeyEvent* event)
+{
+    if (game_ == nullptr || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const BoardCells& board = game_->Board;
+    switch (event->key()) {
+    case Qt::Key_Left: moveKeyboardCursor(moveCursor(board, cursor_, CursorDirection::Left)); break;
+    case Qt::Key_Right: moveKeyboardCursor(moveCursor(board, cursor_, CursorDirection::Right)); break;
+    case Qt::Key_Up: moveKeyboardCursor(moveCursor(board, cursor_, CursorDirection::Up)); break;
+    case Qt::Key_Down: moveKeyboardCursor(moveCursor(board, cursor_, CursorDirection::Down)); break;
+    case Qt::Key_Home: moveKeyboardCursor(firstPile(board)); break;
+    case Qt::Key_N: moveKeyboardCursor(nextFreePile(*game_, cursor_)); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (cursor_.row != 0)
+            emit keyActivated();
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+}
+
+void BoardPaintBox::moveKeyboardCursor(PilePlace place)
+{
+    if (place.row == 0)
+        return;
+    setKeyboardCursor(place);
+    emit keyboardCursorMoved();
+}
+
+void BoardPaintBox::focusInEvent(QFocusEvent* event)
+{
+    if (cursor_.row == 0 && game_ != nullptr)
+        cursor_ = firstPile(game_->Board);
+    update();
+    QWidget::focusInEvent(event);
+    emit keyboardCursorMoved();
+}
+
+void BoardPaintBox::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }

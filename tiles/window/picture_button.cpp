@@ -1,5 +1,6 @@
 #include "picture_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 PictureButton::PictureButton(const QImage& picture, const QImage& pressedPicture, const QString& accessibleName,
@@ -18,7 +19,20 @@ void PictureButton::paintEvent(QPaintEvent*)
     const QImage& shown = isDown() && !pressedPicture_.isNull() ? pressedPicture_ : picture_;
     painter.drawImage(rect(), shown);
     if (hasFocus()) {
-        painter.setPen(QPen(QColor(255, 236, 160), 1, Qt::DotLine));
+        // A dark rim under a bright one, so the ring shows on light and dark words alike.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(20, 20, 40), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        painter.setPen(QPen(QColor(40, 220, 255), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

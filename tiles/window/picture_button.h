@@ -1,7 +1,8 @@
 #pragma once
 
 // A button that shows its action as a picture of words, with a second
-// picture while it is held down.
+// picture while it is held down. Only the keyboard gives it the focus; it
+// then wears a ring that cannot be missed, and Return presses it as Space does.
 
 #include <QAbstractButton>
 #include <QImage>
@@ -14,6 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage picture_;

@@ -1,0 +1,85 @@
+#include "calculator_accessibility.h"
+
+#include "drop_down_list.h"
+#include "gauge.h"
+#include "joined_text_accessibility.h"
+#include "key_help.h"
+#include "main_form.h"
+#include "named_combo_accessibility.h"
+#include "window_accessibility.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+struct UnitControls {
+    QLineEdit* men;
+    DropDownList* type;
+    DropDownList* honour;
+    DropDownList* rank;
+    DropDownList* fatigue;
+    DropDownList* formation;
+    Gauge* chance;
+    Gauge* damage;
+};
+
+// Each list box is named after what it chooses, not after the entry it
+// shows: honour "3" and rank "3" must not sound alike.
+void describeUnit(const QString& unit, const UnitControls& controls)
+{
+    controls.men->setAccessibleName(unit + QStringLiteral(" men"));
+    nameComboBox(controls.type, unit + QStringLiteral(" type"));
+    nameComboBox(controls.honour, unit + QStringLiteral(" honour"));
+    nameComboBox(controls.rank, unit + QStringLiteral(" rank"));
+    nameComboBox(controls.fatigue, unit + QStringLiteral(" fatigue"));
+    nameComboBox(controls.formation, unit + QStringLiteral(" formation"));
+    controls.chance->setAccessibleName(unit + QStringLiteral(" chance to kill"));
+    controls.damage->setAccessibleName(unit + QStringLiteral(" damage per cycle"));
+}
+
+QList<KeyHelpEntry> calculatorKeys()
+{
+    return {
+        {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move between the inputs and the buttons")},
+        {QStringLiteral("Up, Down"), QStringLiteral("In a list or a group: choose the entry above or below")},
+        {QStringLiteral("Alt+Down"), QStringLiteral("Open a list")},
+        {QStringLiteral("Space"), QStringLiteral("Press the button in focus")},
+        {QStringLiteral("Escape"), QStringLiteral("Close the reference viewer or the About box")},
+        {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
+    };
+}
+
+} // namespace
+
+void installCalculatorAccessibility()
+{
+    installWindowAccessibility();
+    installNamedComboAccessibility();
+}
+
+void describeCalculator(TMainForm& form)
+{
+    describeUnit(QStringLiteral("Unit 1"),
+                 {form.Unit1NumBox, form.Unit1TypeBox, form.Unit1HonorBox, form.Unit1RankBox, form.Unit1FatigueBox,
+                  form.Unit1FormationBox, form.Chance1CGauge, form.Damage1CGauge});
+    describeUnit(QStringLiteral("Unit 2"),
+                 {form.Unit2NumBox, form.Unit2TypeBox, form.Unit2HonorBox, form.Unit2RankBox, form.Unit2FatigueBox,
+                  form.Unit2FormationBox, form.Chance2CGauge, form.Damage2CGauge});
+    nameComboBox(form.ParameterBox, QStringLiteral("Counted in"));
+    form.ParameterBox->setAccessibleDescription(QStringLiteral("What the figure needed for a draw counts"));
+    form.findChild<QWidget*>(QStringLiteral("Shape1"))->setAccessibleName(QStringLiteral("Unit 1 colour, purple"));
+    form.findChild<QWidget*>(QStringLiteral("Shape2"))->setAccessibleName(QStringLiteral("Unit 2 colour, teal"));
+
+    form.Panel3->setAccessibleDescription(QStringLiteral("Winner"));
+    describeAsOneText(form.Panel3, {form.Panel3->findChild<QLabel*>(QStringLiteral("Label3")), form.WinningUnitLabel,
+                                    form.Panel3->findChild<QLabel*>(QStringLiteral("Label4")), form.WinningUnitNumber});
+
+    installKeyHelp(&form, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
+}
+
+void tellWinnerLineChanged(TMainForm& form)
+{
+    tellJoinedTextChanged(form.Panel3);
+}

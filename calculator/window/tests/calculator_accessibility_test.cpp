@@ -1,0 +1,109 @@
+#include "calculator_fixture.h"
+
+#include "accessible_tree.h"
+#include "key_help.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+using CalculatorAccessibility = CalculatorFixture;
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+TEST_F(CalculatorAccessibility, EveryShownInputAndOutputHasAName)
+{
+    EXPECT_EQ(accessible(&form)->role(), QAccessible::Window);
+    EXPECT_EQ(unnamedAccessibles(accessible(&form)), QStringList());
+
+    // Honour and rank boxes show the same digits; their names tell them apart.
+    const std::vector<std::pair<QWidget*, QString>> inputs = {
+        {form.Unit1NumBox, "Unit 1 men"},        {form.Unit2NumBox, "Unit 2 men"},
+        {form.Unit1TypeBox, "Unit 1 type"},      {form.Unit2HonorBox, "Unit 2 honour"},
+        {form.Unit2RankBox, "Unit 2 rank"},      {form.Unit1FatigueBox, "Unit 1 fatigue"},
+        {form.Unit1FormationBox, "Unit 1 formation"},
+    };
+    for (const auto& [input, name] : inputs)
+        EXPECT_EQ(accessible(input)->text(QAccessible::Name), name) << input->objectName().toStdString();
+}
+
+TEST_F(CalculatorAccessibility, GaugesReportTheirValuesUnderTheirNames)
+{
+    choose(form.Unit2TypeBox, 8);
+    const std::vector<std::pair<Gauge*, QString>> gauges = {
+        {form.Chance1CGauge, "Unit 1 chance to kill"},
+        {form.Chance2CGauge, "Unit 2 chance to kill"},
+        {form.Damage1CGauge, "Unit 1 damage per cycle"},
+        {form.Damage2CGauge, "Unit 2 damage per cycle"},
+    };
+    for (const auto& [gauge, name] : gauges) {
+        QAccessibleInterface* read = accessible(gauge);
+        EXPECT_EQ(read->text(QAccessible::Name), name);
+        ASSERT_NE(read->valueInterface(), nullptr) << name.toStdString();
+        EXPECT_EQ(read->valueInterface()->currentValue().toInt(), gauge->value()) << name.toStdString();
+        EXPECT_EQ(read->valueInterface()->maximumValue().toInt(), 100);
+    }
+    EXPECT_NE(form.Damage1CGauge->value(), 50) << "the gauges moved with the input";
+}
+
+TEST_F(CalculatorAccessibility, WinnerLineIsOneSentence)
+{
+    QAccessibleInterface* line = accessible(form.Panel3);
+    EXPECT_EQ(line->text(QAccessible::Name),
+              QStringLiteral("Last men standing: %1 with %2")
+                  .arg(form.WinningUnitLabel->text().trimmed(), form.WinningUnitNumber->text().simplified()));
+    EXPECT_EQ(line->childCount(), 0);
+}
+
+TEST_F(CalculatorAccessibility, TabIntoARadioGroupLandsOnItsCheckedButton)
+{
+    click(form.LocationRadioGroup, 2);
+    form.Unit1AttackRadioGroup->setItemIndex(1);
+    form.Unit1AttackRadioGroup->setItemIndex(0); // set by the program, never focused
+    form.Unit2AttackRadioGroup->button(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.LocationRadioGroup->button(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Unit2AttackRadioGroup->button(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Unit1AttackRadioGroup->button(0)) << "Head on is checked";
+}
+
+TEST_F(CalculatorAccessibility, EscapeClosesTheViewerAndTheAboutBox)
+{
+    units.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&units));
+    QTest::keyClick(&units, Qt::Key_Escape);
+    EXPECT_FALSE(units.isVisible());
+
+    bool closedByEscape = false;
+    QTimer::singleShot(0, &about, [&] {
+        QTest::keyClick(&about, Qt::Key_Escape);
+        closedByEscape = !about.isVisible();
+        about.close();
+    });
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    EXPECT_TRUE(closedByEscape);
+}
+
+TEST_F(CalculatorAccessibility, F1ListsTheKeys)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F1);
+    auto* help = form.findChild<KeyHelpDialog*>(QStringLiteral("KeyHelpDialog"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->table()->item(help->table()->rowCount() - 1, 0)->text(), QStringLiteral("F1"));
+    help->close();
+}
+
+} // namespace

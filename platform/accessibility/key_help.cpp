@@ -1,0 +1,70 @@
+#include "key_help.h"
+
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& entries, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("KeyHelpDialog"));
+    setWindowTitle(title);
+
+    auto* heading = new QLabel(QStringLiteral("F1 or Escape closes this list."), this);
+    heading->setTextFormat(Qt::PlainText);
+
+    table_ = new QTableWidget(static_cast<int>(entries.size()), 2, this);
+    table_->setObjectName(QStringLiteral("KeyHelpTable"));
+    table_->setAccessibleName(title);
+    table_->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Action")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setTabKeyNavigation(false);
+    for (int row = 0; row < entries.size(); ++row) {
+        table_->setItem(row, 0, new QTableWidgetItem(entries.at(row).keys));
+        table_->setItem(row, 1, new QTableWidgetItem(entries.at(row).action));
+    }
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    if (!entries.isEmpty())
+        table_->setCurrentCell(0, 0);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(table_);
+    layout->addWidget(close, 0, Qt::AlignRight);
+
+    // Escape closes any dialog; F1 closes this one too, so the key that
+    // opened the list also puts it away.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &QDialog::accept);
+
+    const int width = table_->horizontalHeader()->length() + 2 * table_->frameWidth() + 40;
+    const int height = table_->verticalHeader()->length() + table_->horizontalHeader()->height() + 120;
+    resize(qMax(width, 360), qMin(height, 560));
+}
+
+KeyHelpDialog* installKeyHelp(QWidget* window, const QString& title, const QList<KeyHelpEntry>& entries)
+{
+    auto* dialog = new KeyHelpDialog(title, entries, window);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    f1->setObjectName(QStringLiteral("KeyHelpShortcut"));
+    QObject::connect(f1, &QShortcut::activated, dialog, [dialog] {
+        if (dialog->isVisible()) {
+            dialog->accept();
+            return;
+        }
+        dialog->open();
+        dialog->activateWindow();
+        dialog->table()->setFocus();
+    });
+    return dialog;
+}

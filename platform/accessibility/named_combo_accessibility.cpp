@@ -1,0 +1,100 @@
+#include "named_combo_accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// Children as Qt's own combo box has them: the list that drops down, then
+// the line edit of an editable box.
+class NamedComboBox final : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return combo()->accessibleName();
+        if (t == QAccessible::Value)
+            return combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo()->view()->isVisible();
+        state.editable = combo()->isEditable();
+        return state;
+    }
+
+    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->lineEdit())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int index = 0; index < childCount(); ++index)
+            if (this->child(index) == child)
+                return index;
+        return -1;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction() && name != pressAction())
+            return;
+        if (combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* namedComboInterface(const QString& key, QObject* object)
+{
+    if (key != QLatin1String("QComboBox"))
+        return nullptr;
+    auto* combo = static_cast<QComboBox*>(object);
+    if (combo->accessibleName().isEmpty())
+        return nullptr;
+    return new NamedComboBox(combo);
+}
+
+} // namespace
+
+void installNamedComboAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(namedComboInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void nameComboBox(QComboBox* combo, const QString& name)
+{
+    installNamedComboAccessibility();
+    combo->setAccessibleName(name);
+    if (combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+    // Qt makes a box's interface as soon as its text first changes, which a
+    // list does while it is filled; that one reads the text as the name.
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(combo);
+    if (existing && !dynamic_cast<NamedComboBox*>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}

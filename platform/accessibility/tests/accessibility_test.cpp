@@ -1,0 +1,139 @@
+#include "joined_text_accessibility.h"
+#include "key_help.h"
+#include "label_table_accessibility.h"
+#include "window_accessibility.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(WindowAccessibility, PlainTopLevelWidgetIsAWindowAndItsChildrenKeepTheirRoles)
+{
+    installWindowAccessibility();
+    QWidget window;
+    auto* inner = new QWidget(&window);
+    auto* label = new QLabel(QStringLiteral("Caption"), &window);
+    QDialog dialog;
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+    EXPECT_NE(QAccessible::queryAccessibleInterface(inner)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
+}
+
+// A panel of two rows of three labels, as the best-times tables are made.
+class LabelTableTest : public ::testing::Test {
+protected:
+    LabelTableTest()
+    {
+        for (int row = 0; row < 2; ++row) {
+            QList<QLabel*> labels;
+            for (int column = 0; column < 3; ++column)
+                labels.append(new QLabel(QStringLiteral("r%1c%2").arg(row).arg(column), &panel));
+            rows.append(labels);
+        }
+    }
+
+    QWidget panel;
+    QList<QList<QLabel*>> rows;
+};
+
+TEST_F(LabelTableTest, PanelIsATableWithHeadersAndItsLabelsAreItsCells)
+{
+    // An interface made before the panel was described must not stay.
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(rows[1][2])->role(), QAccessible::StaticText);
+    describeAsTable(&panel, {QStringLiteral("Best times"),
+                             {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")}, rows});
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&panel);
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Best times"));
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->columnDescription(1), QStringLiteral("Tiles left"));
+
+    QAccessibleInterface* cell = grid->cellAt(1, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->object(), rows[1][2]);
+    rows[1][2]->setText(QStringLiteral("03:25"));
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("03:25")) << "cells read the label as it is now";
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->rowIndex(), 1);
+    EXPECT_EQ(place->columnIndex(), 2);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Time"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[1][2]), cell);
+
+    // The headers, then the cells row by row.
+    ASSERT_EQ(table->childCount(), 9);
+    EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("Name"));
+    EXPECT_EQ(table->child(4), grid->cellAt(0, 1));
+    EXPECT_EQ(table->indexOfChild(cell), 8);
+    EXPECT_EQ(cell->parent(), table);
+}
+
+TEST(KeyHelp, F1OpensTheListOfKeysAndF1OrEscapeClosesIt)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    KeyHelpDialog* help = installKeyHelp(&window, QStringLiteral("Keys"),
+                                         {{QStringLiteral("Ctrl+R"), QStringLiteral("Retry")},
+                                          {QStringLiteral("F1"), QStringLiteral("This list")}});
+    QTableWidget* table = help->table();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Ctrl+R"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("This list"));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Action"));
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_TRUE(help->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+    EXPECT_EQ(QApplication::focusWidget(), table) << "the list takes the focus, so arrows read it";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_FALSE(help->isVisible());
+
+    window.activateWindow(); // the offscreen platform leaves no window active when a dialog closes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_TRUE(help->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(JoinedText, LabelsOfOneSentenceAreHeardAsOneTextInTheirOrder)
+{
+    QWidget panel;
+    auto* caption = new QLabel(QStringLiteral("Last men standing:"), &panel);
+    auto* with = new QLabel(QStringLiteral("with "), &panel);
+    auto* number = new QLabel(QStringLiteral("0  men."), &panel);
+    auto* winner = new QLabel(QStringLiteral("Yari Ashigaru (1) "), &panel);
+    describeAsOneText(&panel, {caption, winner, with, number});
+
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(&panel);
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Last men standing: Yari Ashigaru (1) with 0 men."));
+    EXPECT_EQ(line->childCount(), 0) << "the loose words are not heard a second time";
+    number->setText(QStringLiteral("37  men."));
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Last men standing: Yari Ashigaru (1) with 37 men."));
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "gauge_accessibility.h"
+
+#include "gauge.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return gauge()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QVariant currentValue() const override { return gauge()->value(); }
+    // The gauge shows what the program computed; nobody sets it by hand.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
+};
+
+QAccessibleInterface* gaugeInterface(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("Gauge"))
+        return new GaugeAccessible(static_cast<Gauge*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installGaugeAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(gaugeInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void announceGaugeValue(Gauge* gauge)
+{
+    QAccessibleValueChangeEvent event(gauge, gauge->value());
+    QAccessible::updateAccessibility(&event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The board as a screen reader meets it: a list whose items are the top
+// tiles of the piles, each named after its kind and its place, selectable
+// when free and selected when it is the selected tile, with the keyboard
+// cursor as the focused item. What happens on the board is told through the
+// board's description.
+
+#include "keyboard_cursor.h"
+
+#include <QString>
+
+class BoardPaintBox;
+
+// Installs, once per program, the factories of the tile game's window: the
+// window as a window, the board with its items, and the picture of the
+// selected tile as a picture.
+void installTilesAccessibility();
+
+// The spoken name of the top tile of a pile: "fan, row 3, column 7, layer 2".
+QString tileAccessibleName(const BoardPaintBox* board, PilePlace place);
+
+// Tells a screen reader what just happened on the board.
+void announceOnBoard(BoardPaintBox* board, const QString& news);
+
+// The keyboard cursor moved: its item becomes the focused one.
+void tellCursorMoved(BoardPaintBox* board);
+
+// Tiles went or the selection changed: the items' names and states are new.
+void tellBoardChanged(BoardPaintBox* board);
