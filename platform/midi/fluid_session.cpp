@@ -60,6 +60,9 @@ FluidSession::Loaded FluidSession::fromCheckedBytes(const std::vector<std::files
     // One piece of a few voices needs no second core, and FluidSynth's OpenMP
     // workers would spin on the other cores between render calls.
     fluid_settings_setint(session->settings_, "synth.cpu-cores", 1);
+    // The game's piece sounds at most some two dozen voices at once; each of
+    // FluidSynth's default 256 voices costs memory whether it sounds or not.
+    fluid_settings_setint(session->settings_, "synth.polyphony", 64);
     session->synth_ = new_fluid_synth(session->settings_);
     if (session->synth_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
