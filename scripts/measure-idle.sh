@@ -20,29 +20,26 @@ case "$seconds" in
 esac
 [ "$seconds" -ge 1 ] && [ "$seconds" -le 600 ] || usage
 
+# The whole run, build included, happens on a virtual display of its own.
+if [ -z "${MEASURE_IDLE_ON_DISPLAY:-}" ]; then
+  MEASURE_IDLE_ON_DISPLAY=1 exec "$root/scripts/with-xvfb.sh" "$0" "$@"
+fi
+
 build="$root/build"
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" -j2 --target MokaruTiles >/dev/null
 
 work="$(mktemp -d)"
-xvfb=""
 game=""
 cleanup() {
-  for pid in $game $xvfb; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  if [ -n "$game" ]; then
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-while [ ! -s "$work/display" ]; do
-  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
 export ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf"
 export PULSE_SERVER=unix:/nonexistent
 export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$work"
