@@ -3,7 +3,7 @@
 #include "rich_text_box.h"
 #include "rtf_reader.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextDocument>
 
@@ -122,14 +122,3 @@ BENCHMARK_CAPTURE(showDocument, OneLongWord, longWord)
     ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(showDocument, OneRowOfManyCells, wideRow)
     ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
