@@ -1,9 +1,9 @@
 // A layout's best-times file with any content, read, ranked against a result and written
 // back, then read again as the leaders viewer does. The first four bytes of an input choose
 // the layout and the result; the rest is the file.
-#include "best_times.h"
-#include "best_times_file.h"
-#include "scratch_file.h"
+#include "tiles/records/best_times.h"
+#include "tiles/records/best_times_file.h"
+#include "fuzz/scratch_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The configuration file mt_config.txt, with any content.
-#include "config_file.h"
-#include "scratch_file.h"
+#include "tiles/records/config_file.h"
+#include "fuzz/scratch_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The check that a music file is a sound Standard MIDI File before it is handed to the
 // synthesizer, on any content.
-#include "midi_file_check.h"
-#include "scratch_file.h"
+#include "platform/midi/midi_file_check.h"
+#include "fuzz/scratch_file.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // One line of mokaru-battle's standard input.
-#include "scenario_json.h"
+#include "calculator/cli/scenario_json.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "scratch_file.h"
+#include "fuzz/scratch_file.h"
 
 #include <cstdio>
 #include <cstdlib>

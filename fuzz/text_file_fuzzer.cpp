@@ -1,8 +1,8 @@
 // The line reader and the decimal conversion behind the configuration and best-times files,
 // on any content.
-#include "decimal_integer.h"
-#include "text_file.h"
-#include "utf8_text.h"
+#include "platform/text_file/decimal_integer.h"
+#include "platform/text_file/text_file.h"
+#include "platform/text_file/utf8_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,12 +1,12 @@
-#include "leaders_form.h"
+#include "leaders/leaders_form.h"
 
-#include "best_times_file.h"
-#include "config_file.h"
-#include "error_box.h"
-#include "file_text_qt.h"
-#include "key_help.h"
-#include "label_table_accessibility.h"
-#include "window_accessibility.h"
+#include "tiles/records/best_times_file.h"
+#include "tiles/records/config_file.h"
+#include "platform/error_box/error_box.h"
+#include "platform/text_file/file_text_qt.h"
+#include "platform/accessibility/key_help.h"
+#include "platform/accessibility/label_table_accessibility.h"
+#include "platform/accessibility/window_accessibility.h"
 
 #include <QFont>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "command_line.h"
-#include "error_box.h"
-#include "leaders_form.h"
+#include "platform/command_line/command_line.h"
+#include "platform/error_box/error_box.h"
+#include "leaders/leaders_form.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "bamboo.h"
+#include "assets/art/bamboo.h"
 
-#include "raster.h"
+#include "assets/art/raster.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,12 +1,12 @@
-#include "board_mock.h"
+#include "assets/art/board_mock.h"
 
-#include "faces.h"
-#include "fonts.h"
-#include "raster.h"
-#include "tile_base.h"
-#include "tile_pictures.h"
+#include "assets/art/faces.h"
+#include "assets/art/fonts.h"
+#include "assets/art/raster.h"
+#include "assets/art/tile_base.h"
+#include "assets/art/tile_pictures.h"
 
-#include "layout_catalogue.h"
+#include "tiles/rules/layout_catalogue.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "buttons.h"
+#include "assets/art/buttons.h"
 
-#include "fonts.h"
-#include "raster.h"
+#include "assets/art/fonts.h"
+#include "assets/art/raster.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "cloth.h"
+#include "assets/art/cloth.h"
 
-#include "raster.h"
+#include "assets/art/raster.h"
 
 #include <cmath>
 #include <vector>

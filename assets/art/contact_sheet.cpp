@@ -1,9 +1,9 @@
-#include "contact_sheet.h"
+#include "assets/art/contact_sheet.h"
 
-#include "raster.h"
-#include "tile_base.h"
-#include "tile_pictures.h"
-#include "tile_set.h"
+#include "assets/art/raster.h"
+#include "assets/art/tile_base.h"
+#include "assets/art/tile_pictures.h"
+#include "assets/art/tile_set_drawing.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "faces.h"
+#include "assets/art/faces.h"
 
-#include "shapes.h"
+#include "assets/art/shapes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "faces.h"
+#include "assets/art/faces.h"
 
-#include "fonts.h"
+#include "assets/art/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainterPathStroker>

@@ -1,8 +1,8 @@
-#include "faces.h"
+#include "assets/art/faces.h"
 
-#include "raster.h"
-#include "tile_base.h"
-#include "tile_kind_names.h"
+#include "assets/art/raster.h"
+#include "assets/art/tile_base.h"
+#include "tiles/rules/tile_kind_names.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "assets/art/fonts.h"
 
 #include <QFontDatabase>
 #include <QString>

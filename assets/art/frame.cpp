@@ -1,10 +1,10 @@
-#include "frame.h"
+#include "assets/art/frame.h"
 
-#include "bamboo.h"
-#include "faces.h"
-#include "fonts.h"
-#include "raster.h"
-#include "wood.h"
+#include "assets/art/bamboo.h"
+#include "assets/art/faces.h"
+#include "assets/art/fonts.h"
+#include "assets/art/raster.h"
+#include "assets/art/wood.h"
 
 #include <QPainter>
 #include <QTransform>

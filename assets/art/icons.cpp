@@ -1,9 +1,9 @@
-#include "icons.h"
+#include "assets/art/icons.h"
 
-#include "faces.h"
-#include "raster.h"
-#include "shapes.h"
-#include "tile_base.h"
+#include "assets/art/faces.h"
+#include "assets/art/raster.h"
+#include "assets/art/shapes.h"
+#include "assets/art/tile_base.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,15 +1,15 @@
 // Generates every picture of the tile game from code, so the art can be rebuilt byte for byte.
-#include "board_mock.h"
-#include "buttons.h"
-#include "cloth.h"
-#include "contact_sheet.h"
-#include "fonts.h"
-#include "frame.h"
-#include "icons.h"
-#include "notices.h"
-#include "raster.h"
-#include "tile_pictures.h"
-#include "tile_set.h"
+#include "assets/art/board_mock.h"
+#include "assets/art/buttons.h"
+#include "assets/art/cloth.h"
+#include "assets/art/contact_sheet.h"
+#include "assets/art/fonts.h"
+#include "assets/art/frame.h"
+#include "assets/art/icons.h"
+#include "assets/art/notices.h"
+#include "assets/art/raster.h"
+#include "assets/art/tile_pictures.h"
+#include "assets/art/tile_set_drawing.h"
 
 #include <QDir>
 #include <QGuiApplication>

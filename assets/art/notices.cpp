@@ -1,7 +1,7 @@
-#include "notices.h"
+#include "assets/art/notices.h"
 
-#include "fonts.h"
-#include "raster.h"
+#include "assets/art/fonts.h"
+#include "assets/art/raster.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "assets/art/raster.h"
 
 #include <QByteArray>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "shapes.h"
+#include "assets/art/shapes.h"
 
 #include <QPainterPathStroker>
 #include <QPolygonF>

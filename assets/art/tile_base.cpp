@@ -1,6 +1,6 @@
-#include "tile_base.h"
+#include "assets/art/tile_base.h"
 
-#include "raster.h"
+#include "assets/art/raster.h"
 
 #include <QPainter>
 #include <QPainterPath>

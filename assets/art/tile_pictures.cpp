@@ -1,8 +1,8 @@
-#include "tile_pictures.h"
+#include "assets/art/tile_pictures.h"
 
-#include "raster.h"
-#include "tile_base.h"
-#include "tile_set.h"
+#include "assets/art/raster.h"
+#include "assets/art/tile_base.h"
+#include "assets/art/tile_set_drawing.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "wood.h"
+#include "assets/art/wood.h"
 
-#include "raster.h"
+#include "assets/art/raster.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "smf_writer.h"
-#include "tiles1_tune.h"
+#include "assets/music/smf_writer.h"
+#include "assets/music/tiles1_tune.h"
 
 // Writes the game's background piece to the MIDI file named on the command line.
 int main(int argc, char** argv)

@@ -1,4 +1,4 @@
-#include "phrase_writer.h"
+#include "assets/music/phrase_writer.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "score.h"
+#include "assets/music/score.h"
 
 // Writes a melody into a part note after note, the way it is read: each
 // step is a pitch (or a rest) and a length in beats.

@@ -2,10 +2,10 @@
 #include <iomanip>
 #include <iostream>
 
-#include "fluid_session.h"
-#include "offline_renderer.h"
-#include "soundfont_lookup.h"
-#include "wav_writer.h"
+#include "platform/midi/fluid_session.h"
+#include "platform/midi/offline_renderer.h"
+#include "platform/midi/soundfont_lookup.h"
+#include "assets/music/wav_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "smf_writer.h"
+#include "assets/music/smf_writer.h"
 
 #include <algorithm>
 #include <cmath>

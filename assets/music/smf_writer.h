@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "score.h"
+#include "assets/music/score.h"
 
 // Writes the score as a Standard MIDI File of format 1: a conductor track
 // with the title, metre and tempo map, then one track per part. The file

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "tiles1_form.h"
+#include "assets/music/tiles1_form.h"
 
 namespace tiles1 {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "score.h"
+#include "assets/music/score.h"
 
 // The shared ground of the piece "tiles1": its scale, its form and the
 // harmony under each bar. Every part is written against these.

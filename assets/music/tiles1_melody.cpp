@@ -1,5 +1,5 @@
-#include "phrase_writer.h"
-#include "tiles1_form.h"
+#include "assets/music/phrase_writer.h"
+#include "assets/music/tiles1_form.h"
 
 namespace tiles1 {
 

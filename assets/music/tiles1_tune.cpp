@@ -1,6 +1,6 @@
-#include "tiles1_tune.h"
+#include "assets/music/tiles1_tune.h"
 
-#include "tiles1_form.h"
+#include "assets/music/tiles1_form.h"
 
 using namespace tiles1;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "score.h"
+#include "assets/music/score.h"
 
 // "tiles1": the tile game's background piece, about two minutes in the in
 // scale on D for shakuhachi, koto, shamisen, a soft drone and taiko.

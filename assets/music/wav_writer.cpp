@@ -1,4 +1,4 @@
-#include "wav_writer.h"
+#include "assets/music/wav_writer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "bmp_reader.h"
+#include "assets/tests/bmp_reader.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,7 +1,7 @@
 // The game speaks each tile kind's name; the picture generator draws each
 // kind's face from the emblem filed under a name. Both lists must agree.
-#include "faces.h"
-#include "tile_kind_names.h"
+#include "assets/art/faces.h"
+#include "tiles/rules/tile_kind_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Checks the committed tile set against what the game needs of it: the grid, the
 // transparency key and faces a player can tell apart.
-#include "bmp_reader.h"
+#include "assets/tests/bmp_reader.h"
 
 #include <gtest/gtest.h>
 

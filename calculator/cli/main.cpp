@@ -1,4 +1,4 @@
-#include "scenario_json.h"
+#include "calculator/cli/scenario_json.h"
 
 #include <cstring>
 #include <iostream>

@@ -1,9 +1,9 @@
-#include "scenario_json.h"
+#include "calculator/cli/scenario_json.h"
 
-#include "battle_outputs.h"
-#include "checked_division.h"
-#include "compute_battle.h"
-#include "unit_catalogue.h"
+#include "calculator/model/battle_outputs.h"
+#include "calculator/model/checked_division.h"
+#include "calculator/model/compute_battle.h"
+#include "calculator/model/unit_catalogue.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "checked_division.h"
+#include "calculator/model/checked_division.h"
 
 double CheckedDivide(double dividend, double divisor)
 {

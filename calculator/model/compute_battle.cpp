@@ -1,8 +1,8 @@
-#include "compute_battle.h"
+#include "calculator/model/compute_battle.h"
 
-#include "checked_division.h"
-#include "trunc_to_int.h"
-#include "unit_catalogue.h"
+#include "calculator/model/checked_division.h"
+#include "calculator/model/trunc_to_int.h"
+#include "calculator/model/unit_catalogue.h"
 
 #include <string>
 

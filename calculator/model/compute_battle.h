@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle_inputs.h"
-#include "battle_outputs.h"
+#include "calculator/model/battle_inputs.h"
+#include "calculator/model/battle_outputs.h"
 
 // Refreshes the working copies of both types' attack and defence from the catalogue,
 // writes both stats lines, then runs ComputeBattle. Both types must be catalogue indices.

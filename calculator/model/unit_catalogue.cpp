@@ -1,4 +1,4 @@
-#include "unit_catalogue.h"
+#include "calculator/model/unit_catalogue.h"
 
 bool IsUnitTypeIndex(std::int32_t index)
 {

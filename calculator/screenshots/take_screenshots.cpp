@@ -3,10 +3,10 @@
 // (scripts/take-screenshots.sh gives it a virtual one).
 //   take_calculator_screenshots <folder for the pictures>
 
-#include "about_form.h"
-#include "error_box.h"
-#include "main_form.h"
-#include "units_form.h"
+#include "calculator/window/about_form.h"
+#include "platform/error_box/error_box.h"
+#include "calculator/window/calculator_form.h"
+#include "calculator/window/units_form.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "about_form.h"
+#include "calculator/window/about_form.h"
 
-#include "calculator_font.h"
-#include "pie.h"
+#include "calculator/window/calculator_font.h"
+#include "platform/pie/pie.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "calculator_accessibility.h"
+#include "calculator/window/calculator_accessibility.h"
 
-#include "drop_down_list.h"
-#include "gauge.h"
-#include "joined_text_accessibility.h"
-#include "key_help.h"
-#include "main_form.h"
-#include "named_combo_accessibility.h"
-#include "window_accessibility.h"
+#include "calculator/window/drop_down_list.h"
+#include "platform/gauge/gauge.h"
+#include "platform/accessibility/joined_text_accessibility.h"
+#include "platform/accessibility/key_help.h"
+#include "calculator/window/calculator_form.h"
+#include "platform/accessibility/named_combo_accessibility.h"
+#include "platform/accessibility/window_accessibility.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "calculator_font.h"
+#include "calculator/window/calculator_font.h"
 
 namespace {
 const char* const CalculatorFontFamily = "DejaVu Sans";

@@ -1,4 +1,4 @@
-#include "circle_shape.h"
+#include "calculator/window/circle_shape.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "drop_down_list.h"
+#include "calculator/window/drop_down_list.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
-#include "about_form.h"
-#include "command_line.h"
-#include "error_box.h"
-#include "main_form.h"
-#include "units_form.h"
+#include "calculator/window/about_form.h"
+#include "platform/command_line/command_line.h"
+#include "platform/error_box/error_box.h"
+#include "calculator/window/calculator_form.h"
+#include "calculator/window/units_form.h"
 
 #include <QApplication>
 #include <QIcon>

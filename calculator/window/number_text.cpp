@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "calculator/window/number_text.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "radio_group.h"
+#include "calculator/window/radio_group.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>

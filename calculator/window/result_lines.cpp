@@ -1,6 +1,6 @@
-#include "result_lines.h"
+#include "calculator/window/result_lines.h"
 
-#include "calculator_font.h"
+#include "calculator/window/calculator_font.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "units_form.h"
+#include "calculator/window/units_form.h"
 
-#include "calculator_font.h"
-#include "rich_text_box.h"
+#include "calculator/window/calculator_font.h"
+#include "platform/rich_text/rich_text_box.h"
 
 #include <QShortcut>
 #include <QVBoxLayout>

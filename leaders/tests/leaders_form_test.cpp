@@ -1,9 +1,9 @@
-#include "leaders_form.h"
+#include "leaders/leaders_form.h"
 
-#include "accessible_tree.h"
-#include "best_times.h"
-#include "recording_error_box.h"
-#include "temp_folder.h"
+#include "platform/accessibility/testing/accessible_tree.h"
+#include "tiles/records/best_times.h"
+#include "platform/error_box/testing/recording_error_box.h"
+#include "platform/text_file/testing/temp_folder.h"
 
 #include <QAccessible>
 #include <QLabel>

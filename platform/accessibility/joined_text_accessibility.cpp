@@ -1,4 +1,4 @@
-#include "joined_text_accessibility.h"
+#include "platform/accessibility/joined_text_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "key_help.h"
+#include "platform/accessibility/key_help.h"
 
 #include <QHeaderView>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "label_table_accessibility.h"
+#include "platform/accessibility/label_table_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "named_combo_accessibility.h"
+#include "platform/accessibility/named_combo_accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

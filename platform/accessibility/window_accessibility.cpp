@@ -1,4 +1,4 @@
-#include "window_accessibility.h"
+#include "platform/accessibility/window_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "platform/error_box/error_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "gauge.h"
+#include "platform/gauge/gauge.h"
 
-#include "gauge_accessibility.h"
+#include "platform/gauge/gauge_accessibility.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "gauge_accessibility.h"
+#include "platform/gauge/gauge_accessibility.h"
 
-#include "gauge.h"
+#include "platform/gauge/gauge.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

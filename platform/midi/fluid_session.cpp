@@ -1,9 +1,9 @@
-#include "fluid_session.h"
+#include "platform/midi/fluid_session.h"
 
 #include <mutex>
 
-#include "midi_file_check.h"
-#include "soundfont_lookup.h"
+#include "platform/midi/midi_file_check.h"
+#include "platform/midi/soundfont_lookup.h"
 
 namespace {
 

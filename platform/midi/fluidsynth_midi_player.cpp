@@ -1,12 +1,12 @@
-#include "fluidsynth_midi_player.h"
+#include "platform/midi/fluidsynth_midi_player.h"
 
 #include <array>
 #include <chrono>
 
 #include <alsa/asoundlib.h>
 
-#include "midi_file_check.h"
-#include "soundfont_lookup.h"
+#include "platform/midi/midi_file_check.h"
+#include "platform/midi/soundfont_lookup.h"
 
 namespace {
 

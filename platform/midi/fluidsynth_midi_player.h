@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "fluid_session.h"
-#include "midi_player.h"
+#include "platform/midi/fluid_session.h"
+#include "platform/midi/midi_player.h"
 
 // Plays a MIDI file on FluidSynth through the machine's sound output. The
 // music is rendered in FluidSynth's own audio thread, which exists only while

@@ -1,4 +1,4 @@
-#include "offline_renderer.h"
+#include "platform/midi/offline_renderer.h"
 
 #include <algorithm>
 #include <cmath>

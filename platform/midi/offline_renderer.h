@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "fluid_session.h"
+#include "platform/midi/fluid_session.h"
 
 // Loudness of rendered audio, both channels together, in full scale (1.0).
 struct RenderedLevel {

@@ -1,4 +1,4 @@
-#include "soundfont_lookup.h"
+#include "platform/midi/soundfont_lookup.h"
 
 #include <array>
 #include <fstream>

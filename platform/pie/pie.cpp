@@ -1,4 +1,4 @@
-#include "pie.h"
+#include "platform/pie/pie.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "rich_text_box.h"
+#include "platform/rich_text/rich_text_box.h"
 
-#include "rtf_reader.h"
+#include "platform/rich_text/rtf_reader.h"
 
 #include <QFile>
 #include <QFileInfo>

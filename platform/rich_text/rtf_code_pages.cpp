@@ -1,4 +1,4 @@
-#include "rtf_code_pages.h"
+#include "platform/rich_text/rtf_code_pages.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "rtf_document_writer.h"
+#include "platform/rich_text/rtf_document_writer.h"
 
 #include <QTextDocument>
 #include <QTextTable>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtf_state.h"
+#include "platform/rich_text/rtf_state.h"
 
 #include <QColor>
 #include <QString>

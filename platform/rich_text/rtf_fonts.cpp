@@ -1,4 +1,4 @@
-#include "rtf_fonts.h"
+#include "platform/rich_text/rtf_fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

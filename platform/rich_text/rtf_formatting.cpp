@@ -1,6 +1,6 @@
-#include "rtf_state.h"
+#include "platform/rich_text/rtf_state.h"
 
-#include "rtf_tokenizer.h"
+#include "platform/rich_text/rtf_tokenizer.h"
 
 #include <algorithm>
 #include <string_view>

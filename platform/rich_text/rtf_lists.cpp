@@ -1,4 +1,4 @@
-#include "rtf_lists.h"
+#include "platform/rich_text/rtf_lists.h"
 
 #include <algorithm>
 

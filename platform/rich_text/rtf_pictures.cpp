@@ -1,4 +1,4 @@
-#include "rtf_pictures.h"
+#include "platform/rich_text/rtf_pictures.h"
 
 #include <QImage>
 #include <QPainter>

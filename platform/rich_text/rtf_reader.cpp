@@ -1,13 +1,13 @@
-#include "rtf_reader.h"
+#include "platform/rich_text/rtf_reader.h"
 
-#include "rtf_code_pages.h"
-#include "rtf_document_writer.h"
-#include "rtf_fonts.h"
-#include "rtf_lists.h"
-#include "rtf_pictures.h"
-#include "rtf_state.h"
-#include "rtf_tokenizer.h"
-#include "rtf_words.h"
+#include "platform/rich_text/rtf_code_pages.h"
+#include "platform/rich_text/rtf_document_writer.h"
+#include "platform/rich_text/rtf_fonts.h"
+#include "platform/rich_text/rtf_lists.h"
+#include "platform/rich_text/rtf_pictures.h"
+#include "platform/rich_text/rtf_state.h"
+#include "platform/rich_text/rtf_tokenizer.h"
+#include "platform/rich_text/rtf_words.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "rtf_tokenizer.h"
+#include "platform/rich_text/rtf_tokenizer.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "rtf_words.h"
+#include "platform/rich_text/rtf_words.h"
 
-#include "rtf_state.h"
-#include "rtf_tokenizer.h"
+#include "platform/rich_text/rtf_state.h"
+#include "platform/rich_text/rtf_tokenizer.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "file_error.h"
+#include "platform/text_file/file_error.h"
 
 #include <cerrno>
 

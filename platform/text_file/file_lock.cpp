@@ -1,4 +1,4 @@
-#include "file_lock.h"
+#include "platform/text_file/file_lock.h"
 
 #include <cerrno>
 #include <climits>

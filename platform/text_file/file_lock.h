@@ -10,7 +10,7 @@
 // file itself is locked, which holds because its writes go in place there and
 // keep it the same file.
 
-#include "file_error.h"
+#include "platform/text_file/file_error.h"
 
 #include <chrono>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "file_text_qt.h"
+#include "platform/text_file/file_text_qt.h"
 
-#include "utf8_text.h"
+#include "platform/text_file/utf8_text.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "platform/text_file/text_file.h"
 
 #include <atomic>
 #include <cerrno>

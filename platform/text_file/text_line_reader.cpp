@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "platform/text_file/text_file.h"
 
 namespace {
 constexpr char EndOfFileMark = 26;

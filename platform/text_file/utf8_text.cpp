@@ -1,4 +1,4 @@
-#include "utf8_text.h"
+#include "platform/text_file/utf8_text.h"
 
 namespace {
 

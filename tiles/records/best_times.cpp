@@ -1,9 +1,9 @@
-#include "best_times.h"
+#include "tiles/records/best_times.h"
 
-#include "config_file.h"
-#include "decimal_integer.h"
-#include "file_lock.h"
-#include "utf8_text.h"
+#include "tiles/records/config_file.h"
+#include "platform/text_file/decimal_integer.h"
+#include "platform/text_file/file_lock.h"
+#include "platform/text_file/utf8_text.h"
 
 #include <cerrno>
 

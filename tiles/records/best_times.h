@@ -14,9 +14,9 @@
 // checkhiscores runs after stoptimer when a board is left or the game closes;
 // writehiscores is its last step.
 
-#include "best_times_file.h"
-#include "file_error.h"
-#include "game_state.h"
+#include "tiles/records/best_times_file.h"
+#include "platform/text_file/file_error.h"
+#include "tiles/rules/game_state.h"
 
 #include <chrono>
 #include <functional>

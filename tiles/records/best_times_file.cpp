@@ -1,6 +1,6 @@
-#include "best_times_file.h"
+#include "tiles/records/best_times_file.h"
 
-#include "text_file.h"
+#include "platform/text_file/text_file.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // its first result. Texts are carried as they stand in the file: nothing here
 // converts or ranks them.
 
-#include "file_error.h"
+#include "platform/text_file/file_error.h"
 
 #include <array>
 #include <optional>

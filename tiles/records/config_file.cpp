@@ -1,6 +1,6 @@
-#include "config_file.h"
+#include "tiles/records/config_file.h"
 
-#include "text_file.h"
+#include "platform/text_file/text_file.h"
 
 namespace {
 constexpr std::size_t ConfigLineCount = 10;

@@ -8,7 +8,7 @@
 // The tile game sets PlayerName, MusicAtStart and DataPath from it; the
 // viewer takes dataPath only.
 
-#include "file_error.h"
+#include "platform/text_file/file_error.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game_clock.h"
+#include "tiles/records/game_clock.h"
 
 #include <algorithm>
 #include <chrono>

@@ -14,7 +14,7 @@
 // change of daylight-saving time does not wrap; it holds at 59:59, the most
 // the best-times files record.
 
-#include "game_state.h"
+#include "tiles/rules/game_state.h"
 
 #include <cstdint>
 #include <string>

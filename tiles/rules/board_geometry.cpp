@@ -1,4 +1,4 @@
-#include "board_geometry.h"
+#include "tiles/rules/board_geometry.h"
 
 namespace {
 

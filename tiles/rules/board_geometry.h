@@ -5,7 +5,7 @@
 // start-up fields of the game state, so neither depends on the other having
 // run first.
 
-#include "game_state.h"
+#include "tiles/rules/game_state.h"
 
 struct PixelPoint {
     int x = 0;

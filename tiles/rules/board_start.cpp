@@ -1,7 +1,7 @@
-#include "board_start.h"
+#include "tiles/rules/board_start.h"
 
-#include "deal.h"
-#include "layout_catalogue.h"
+#include "tiles/rules/deal.h"
+#include "tiles/rules/layout_catalogue.h"
 
 BoardStart startBoard(GameState& state, RandomSource& random)
 {

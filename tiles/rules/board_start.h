@@ -5,9 +5,9 @@
 // deal and count the free tiles, and the window shows the new board, the
 // count, starts the clock and names the layout.
 
-#include "free_tiles.h"
-#include "game_state.h"
-#include "random_source.h"
+#include "tiles/rules/free_tiles.h"
+#include "tiles/rules/game_state.h"
+#include "tiles/rules/random_source.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "deal.h"
+#include "tiles/rules/deal.h"
 
 namespace {
 

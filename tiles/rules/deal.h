@@ -4,8 +4,8 @@
 // in place (or kept, for a new deal on the same layout) and the counts of each
 // kind are reset before it.
 
-#include "game_state.h"
-#include "random_source.h"
+#include "tiles/rules/game_state.h"
+#include "tiles/rules/random_source.h"
 
 // Deals 120 tiles onto the heights in LayoutHeights; TilesLeft becomes 120.
 void SetBoard(GameState& state, RandomSource& random);

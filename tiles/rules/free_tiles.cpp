@@ -1,6 +1,6 @@
-#include "free_tiles.h"
+#include "tiles/rules/free_tiles.h"
 
-#include "selection.h"
+#include "tiles/rules/selection.h"
 
 bool hasOpenSide(const GameState& state, int layer, int row, int column)
 {

@@ -8,7 +8,7 @@
 // (the click does this itself, see tile_click.h). When the count reports
 // `lost`, the clock stops and the lose notice shows.
 
-#include "game_state.h"
+#include "tiles/rules/game_state.h"
 
 struct EdgeCount {
     int FreeTileCount = 0;

@@ -1,6 +1,6 @@
-#include "hit_test.h"
+#include "tiles/rules/hit_test.h"
 
-#include "board_geometry.h"
+#include "tiles/rules/board_geometry.h"
 
 void PaintBoxMouseMove(GameState& state, int x, int y)
 {

@@ -5,6 +5,6 @@
 // board surface; the answer stays in HoverRow, HoverColumn and HoverHeight for
 // the next click. Nothing is redrawn and nothing is allocated.
 
-#include "game_state.h"
+#include "tiles/rules/game_state.h"
 
 void PaintBoxMouseMove(GameState& state, int x, int y);

@@ -1,7 +1,7 @@
-#include "keyboard_cursor.h"
+#include "tiles/rules/keyboard_cursor.h"
 
-#include "board_geometry.h"
-#include "free_tiles.h"
+#include "tiles/rules/board_geometry.h"
+#include "tiles/rules/free_tiles.h"
 
 #include <cstdlib>
 #include <optional>

@@ -5,8 +5,8 @@
 // as a click on its top tile would. The cursor is the window's, not the game
 // state's: it changes nothing that the pointer does.
 
-#include "game_state.h"
-#include "tile_click.h"
+#include "tiles/rules/game_state.h"
+#include "tiles/rules/tile_click.h"
 
 enum class CursorDirection { Left, Right, Up, Down };
 

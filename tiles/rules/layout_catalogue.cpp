@@ -1,6 +1,6 @@
-#include "layout_catalogue.h"
+#include "tiles/rules/layout_catalogue.h"
 
-#include "decimal_integer.h"
+#include "platform/text_file/decimal_integer.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // read with layoutFromText. Each board start names its layout with
 // layoutOfSixteenText and layoutNumberText.
 
-#include "game_state.h"
+#include "tiles/rules/game_state.h"
 
 #include <string>
 #include <string_view>

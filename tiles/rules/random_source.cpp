@@ -1,4 +1,4 @@
-#include "random_source.h"
+#include "tiles/rules/random_source.h"
 
 #include <chrono>
 

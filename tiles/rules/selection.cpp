@@ -1,4 +1,4 @@
-#include "selection.h"
+#include "tiles/rules/selection.h"
 
 namespace {
 

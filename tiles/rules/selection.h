@@ -2,7 +2,7 @@
 
 // The selected tile: choosing it, letting it go, and removing it with its match.
 
-#include "game_state.h"
+#include "tiles/rules/game_state.h"
 
 // No tile selected: SelectionState, SelectedRow, SelectedColumn, SelectedLayer := 0.
 void dropselection(GameState& state);

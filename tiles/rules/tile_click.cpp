@@ -1,6 +1,6 @@
-#include "tile_click.h"
+#include "tiles/rules/tile_click.h"
 
-#include "selection.h"
+#include "tiles/rules/selection.h"
 
 namespace {
 

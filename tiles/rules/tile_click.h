@@ -6,8 +6,8 @@
 // its fields: the selected kind's count, the selected tile's picture, a redraw,
 // the free-tile count (with the loss it may report), and the win.
 
-#include "free_tiles.h"
-#include "game_state.h"
+#include "tiles/rules/free_tiles.h"
+#include "tiles/rules/game_state.h"
 
 #include <optional>
 #include <string>

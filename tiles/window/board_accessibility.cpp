@@ -1,12 +1,12 @@
-#include "board_accessibility.h"
+#include "tiles/window/board_accessibility.h"
 
-#include "board_geometry.h"
-#include "free_tiles.h"
-#include "game_state.h"
-#include "paint_box.h"
-#include "picture_box.h"
-#include "tile_kind_names.h"
-#include "window_accessibility.h"
+#include "tiles/rules/board_geometry.h"
+#include "tiles/rules/free_tiles.h"
+#include "tiles/rules/game_state.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/window/picture_box.h"
+#include "tiles/rules/tile_kind_names.h"
+#include "platform/accessibility/window_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

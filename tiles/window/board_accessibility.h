@@ -6,7 +6,7 @@
 // cursor as the focused item. What happens on the board is told through the
 // board's description.
 
-#include "keyboard_cursor.h"
+#include "tiles/rules/keyboard_cursor.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "board_number_spin.h"
+#include "tiles/window/board_number_spin.h"
 
-#include "layout_catalogue.h"
+#include "tiles/rules/layout_catalogue.h"
 
 BoardNumberSpin::BoardNumberSpin(QWidget* parent) : QSpinBox(parent)
 {

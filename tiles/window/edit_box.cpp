@@ -1,6 +1,6 @@
-#include "edit_box.h"
+#include "tiles/window/edit_box.h"
 
-#include "window_font.h"
+#include "tiles/window/window_font.h"
 
 #include <QFocusEvent>
 #include <QValidator>

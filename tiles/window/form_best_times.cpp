@@ -1,11 +1,11 @@
 // The best-times table of the board's layout, its file and the player's name.
 
-#include "main_form.h"
+#include "tiles/window/main_form.h"
 
-#include "best_times.h"
-#include "edit_box.h"
-#include "error_box.h"
-#include "file_text_qt.h"
+#include "tiles/records/best_times.h"
+#include "tiles/window/edit_box.h"
+#include "platform/error_box/error_box.h"
+#include "platform/text_file/file_text_qt.h"
 
 #include <QLabel>
 

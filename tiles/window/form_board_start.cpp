@@ -1,12 +1,12 @@
 // Starting a board: closing the board in play, choosing the layout, dealing.
 
-#include "main_form.h"
+#include "tiles/window/main_form.h"
 
-#include "board_start.h"
-#include "edit_box.h"
-#include "layout_catalogue.h"
-#include "picture_box.h"
-#include "selection.h"
+#include "tiles/rules/board_start.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/rules/layout_catalogue.h"
+#include "tiles/window/picture_box.h"
+#include "tiles/rules/selection.h"
 
 #include <QFrame>
 #include <QSpinBox>

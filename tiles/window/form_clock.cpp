@@ -1,9 +1,9 @@
 // The game clock: Timer1 ticks once a second while a board is in play.
 
-#include "main_form.h"
+#include "tiles/window/main_form.h"
 
-#include "edit_box.h"
-#include "game_clock.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/records/game_clock.h"
 
 #include <QTimer>
 

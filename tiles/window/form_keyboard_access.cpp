@@ -2,19 +2,19 @@
 // names for a screen reader, news of the board, the board's keyboard cursor,
 // shortcuts and the list of keys.
 
-#include "main_form.h"
+#include "tiles/window/main_form.h"
 
-#include "board_accessibility.h"
-#include "board_start.h"
-#include "edit_box.h"
-#include "key_help.h"
-#include "keyboard_cursor.h"
-#include "label_table_accessibility.h"
-#include "paint_box.h"
-#include "picture_box.h"
-#include "picture_button.h"
-#include "tile_click.h"
-#include "tile_kind_names.h"
+#include "tiles/window/board_accessibility.h"
+#include "tiles/rules/board_start.h"
+#include "tiles/window/edit_box.h"
+#include "platform/accessibility/key_help.h"
+#include "tiles/rules/keyboard_cursor.h"
+#include "platform/accessibility/label_table_accessibility.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/window/picture_box.h"
+#include "tiles/window/picture_button.h"
+#include "tiles/rules/tile_click.h"
+#include "tiles/rules/tile_kind_names.h"
 
 #include <QEvent>
 #include <QFrame>

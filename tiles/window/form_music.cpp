@@ -1,10 +1,10 @@
 // The background music and its two buttons; which button shows is the only
 // record of whether the music is on.
 
-#include "main_form.h"
+#include "tiles/window/main_form.h"
 
-#include "midi_player.h"
-#include "picture_button.h"
+#include "platform/midi/midi_player.h"
+#include "tiles/window/picture_button.h"
 
 #include <QFileInfo>
 

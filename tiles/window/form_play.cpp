@@ -1,15 +1,15 @@
 // Play on the board: the pointer, the clicks, the free-tile count and drawing.
 
-#include "main_form.h"
+#include "tiles/window/main_form.h"
 
-#include "board_geometry.h"
-#include "edit_box.h"
-#include "free_tiles.h"
-#include "hit_test.h"
-#include "paint_box.h"
-#include "picture_box.h"
-#include "tile_click.h"
-#include "tile_picture.h"
+#include "tiles/rules/board_geometry.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/rules/free_tiles.h"
+#include "tiles/rules/hit_test.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/window/picture_box.h"
+#include "tiles/rules/tile_click.h"
+#include "tiles/rules/tile_picture.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "command_line.h"
-#include "error_box.h"
-#include "game_clock.h"
-#include "tiles_application.h"
+#include "platform/command_line/command_line.h"
+#include "platform/error_box/error_box.h"
+#include "tiles/records/game_clock.h"
+#include "tiles/window/tiles_application.h"
 
 #include <QApplication>
 

@@ -6,9 +6,9 @@
 // changed. Creating the window runs FormCreate; closing it runs FormClose.
 // The controls are its own; others find them by their object names.
 
-#include "game_state.h"
-#include "picture_list.h"
-#include "tiles_services.h"
+#include "tiles/rules/game_state.h"
+#include "tiles/window/picture_list.h"
+#include "tiles/window/tiles_services.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,14 +1,14 @@
 // The window definition: every control with its place, size and handler.
 
-#include "main_form.h"
+#include "tiles/window/main_form.h"
 
-#include "board_number_spin.h"
-#include "edit_box.h"
-#include "paint_box.h"
-#include "picture_box.h"
-#include "picture_button.h"
-#include "window_font.h"
-#include "window_picture.h"
+#include "tiles/window/board_number_spin.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/window/picture_box.h"
+#include "tiles/window/picture_button.h"
+#include "tiles/window/window_font.h"
+#include "tiles/window/window_picture.h"
 
 #include <QFrame>
 #include <QLabel>

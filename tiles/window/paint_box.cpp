@@ -1,7 +1,7 @@
-#include "paint_box.h"
+#include "tiles/window/paint_box.h"
 
-#include "board_geometry.h"
-#include "game_state.h"
+#include "tiles/rules/board_geometry.h"
+#include "tiles/rules/game_state.h"
 
 #include <QImage>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 // only while the board has the keyboard focus, so a player who uses the
 // mouse sees the board as it always was.
 
-#include "keyboard_cursor.h"
+#include "tiles/rules/keyboard_cursor.h"
 
 #include <QWidget>
 

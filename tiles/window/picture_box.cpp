@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "tiles/window/picture_box.h"
 
 #include <QPainter>
 

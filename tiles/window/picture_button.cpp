@@ -1,4 +1,4 @@
-#include "picture_button.h"
+#include "tiles/window/picture_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>

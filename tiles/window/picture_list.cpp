@@ -1,4 +1,4 @@
-#include "picture_list.h"
+#include "tiles/window/picture_list.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "system_services.h"
+#include "tiles/window/system_services.h"
 
-#include "midi_player.h"
-#include "random_source.h"
+#include "platform/midi/midi_player.h"
+#include "tiles/rules/random_source.h"
 
 #include <QCoreApplication>
 

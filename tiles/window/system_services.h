@@ -4,7 +4,7 @@
 // seeded from the time of day, FluidSynth for the music, and the end of the
 // application's message loop.
 
-#include "tiles_services.h"
+#include "tiles/window/tiles_services.h"
 
 class ErrorBox;
 class TimeSource;

@@ -1,4 +1,4 @@
-#include "tile_set.h"
+#include "tiles/window/tile_set.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // holds the selection mark and the bases of layers 1 to 4, rows 1 to 3 the
 // faces of the 30 kinds.
 
-#include "picture_list.h"
+#include "tiles/window/picture_list.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "tiles_application.h"
+#include "tiles/window/tiles_application.h"
 
-#include "error_box.h"
-#include "system_services.h"
+#include "platform/error_box/error_box.h"
+#include "tiles/window/system_services.h"
 
 #include <QApplication>
 #include <QIcon>

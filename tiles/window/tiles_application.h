@@ -4,7 +4,7 @@
 // screenshot tool all run it: the application's title, which captions the
 // error boxes, and its icon, then the window with the services of a real run.
 
-#include "main_form.h"
+#include "tiles/window/main_form.h"
 
 #include <memory>
 

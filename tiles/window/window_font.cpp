@@ -1,4 +1,4 @@
-#include "window_font.h"
+#include "tiles/window/window_font.h"
 
 QFont tilesFont(int pixelSize)
 {

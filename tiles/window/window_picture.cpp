@@ -1,4 +1,4 @@
-#include "window_picture.h"
+#include "tiles/window/window_picture.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "midi_file_reading.h"
+#include "assets/music/tests/midi_file_reading.h"
 
 #include <glib.h>
 #include <smf.h>

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "midi_file_reading.h"
-#include "smf_writer.h"
+#include "assets/music/tests/midi_file_reading.h"
+#include "assets/music/smf_writer.h"
 
 namespace {
 

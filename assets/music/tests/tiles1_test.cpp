@@ -6,13 +6,13 @@
 #include <iterator>
 #include <set>
 
-#include "fluid_session.h"
-#include "midi_file_check.h"
-#include "midi_file_reading.h"
-#include "offline_renderer.h"
-#include "smf_writer.h"
-#include "soundfont_lookup.h"
-#include "tiles1_tune.h"
+#include "platform/midi/fluid_session.h"
+#include "platform/midi/midi_file_check.h"
+#include "assets/music/tests/midi_file_reading.h"
+#include "platform/midi/offline_renderer.h"
+#include "assets/music/smf_writer.h"
+#include "platform/midi/soundfont_lookup.h"
+#include "assets/music/tiles1_tune.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "checked_division.h"
-#include "compute_battle.h"
-#include "recording_outputs.h"
+#include "calculator/model/checked_division.h"
+#include "calculator/model/compute_battle.h"
+#include "calculator/model/tests/recording_outputs.h"
 
 #include <gtest/gtest.h>
 

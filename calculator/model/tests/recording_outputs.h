@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle_outputs.h"
+#include "calculator/model/battle_outputs.h"
 
 #include <string>
 #include <vector>

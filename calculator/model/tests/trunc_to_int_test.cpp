@@ -1,4 +1,4 @@
-#include "trunc_to_int.h"
+#include "calculator/model/trunc_to_int.h"
 
 #include <gtest/gtest.h>
 

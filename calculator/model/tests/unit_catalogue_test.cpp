@@ -1,4 +1,4 @@
-#include "unit_catalogue.h"
+#include "calculator/model/unit_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // One change of an input in the real window, offscreen: the handler stores
 // it, the battle model runs, and every result control takes its new value.
 
-#include "drop_down_list.h"
-#include "error_box.h"
-#include "main_form.h"
+#include "calculator/window/drop_down_list.h"
+#include "platform/error_box/error_box.h"
+#include "calculator/window/calculator_form.h"
 
 #include <QApplication>
 #include <QLineEdit>

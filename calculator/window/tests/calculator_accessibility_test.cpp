@@ -1,7 +1,7 @@
-#include "calculator_fixture.h"
+#include "calculator/window/tests/calculator_fixture.h"
 
-#include "accessible_tree.h"
-#include "key_help.h"
+#include "platform/accessibility/testing/accessible_tree.h"
+#include "platform/accessibility/key_help.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "about_form.h"
-#include "drop_down_list.h"
-#include "gauge.h"
-#include "main_form.h"
-#include "radio_group.h"
-#include "recording_error_box.h"
-#include "units_form.h"
+#include "calculator/window/about_form.h"
+#include "calculator/window/drop_down_list.h"
+#include "platform/gauge/gauge.h"
+#include "calculator/window/calculator_form.h"
+#include "calculator/window/radio_group.h"
+#include "platform/error_box/testing/recording_error_box.h"
+#include "calculator/window/units_form.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The calculator's three reference documents load cleanly and say what they should.
-#include "rich_text_box.h"
+#include "platform/rich_text/rich_text_box.h"
 
 #include <gtest/gtest.h>
 

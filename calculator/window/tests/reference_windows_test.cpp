@@ -1,6 +1,6 @@
-#include "calculator_fixture.h"
-#include "pie.h"
-#include "rich_text_box.h"
+#include "calculator/window/tests/calculator_fixture.h"
+#include "platform/pie/pie.h"
+#include "platform/rich_text/rich_text_box.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "joined_text_accessibility.h"
-#include "key_help.h"
-#include "label_table_accessibility.h"
-#include "window_accessibility.h"
+#include "platform/accessibility/joined_text_accessibility.h"
+#include "platform/accessibility/key_help.h"
+#include "platform/accessibility/label_table_accessibility.h"
+#include "platform/accessibility/window_accessibility.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error_box.h"
+#include "platform/error_box/error_box.h"
 
 #include <QStringList>
 

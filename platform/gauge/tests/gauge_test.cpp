@@ -1,4 +1,4 @@
-#include "gauge.h"
+#include "platform/gauge/gauge.h"
 
 #include <QAccessible>
 #include <QImage>

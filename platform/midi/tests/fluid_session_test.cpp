@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fluid_session.h"
-#include "offline_renderer.h"
-#include "short_midi_file.h"
-#include "soundfont_lookup.h"
+#include "platform/midi/fluid_session.h"
+#include "platform/midi/offline_renderer.h"
+#include "platform/midi/tests/short_midi_file.h"
+#include "platform/midi/soundfont_lookup.h"
 
 namespace {
 

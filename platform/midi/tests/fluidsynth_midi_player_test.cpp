@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fluidsynth_midi_player.h"
-#include "short_midi_file.h"
-#include "soundfont_lookup.h"
+#include "platform/midi/fluidsynth_midi_player.h"
+#include "platform/midi/tests/short_midi_file.h"
+#include "platform/midi/soundfont_lookup.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "midi_file_check.h"
+#include "platform/midi/midi_file_check.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

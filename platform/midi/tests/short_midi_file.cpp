@@ -1,4 +1,4 @@
-#include "short_midi_file.h"
+#include "platform/midi/tests/short_midi_file.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Reading RTF of several shapes at growing sizes. Each benchmark reports its complexity, so a
 // reader that stops being linear in the document's size shows as a worse fit than O(N).
-#include "rich_text_box.h"
-#include "rtf_reader.h"
+#include "platform/rich_text/rich_text_box.h"
+#include "platform/rich_text/rtf_reader.h"
 
 #include <QCoreApplication>
 #include <QFile>

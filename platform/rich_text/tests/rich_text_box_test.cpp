@@ -1,6 +1,6 @@
 // Loading files into the rich-text box the way the reference viewer does.
-#include "qt_print.h"
-#include "rich_text_box.h"
+#include "platform/rich_text/tests/qt_print.h"
+#include "platform/rich_text/rich_text_box.h"
 
 #include <QDir>
 #include <QFile>

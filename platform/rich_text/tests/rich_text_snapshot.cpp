@@ -1,6 +1,6 @@
 // rich_text_snapshot <file> <picture.png> [width height]: loads the file into a RichTextBox of the
 // reference viewer's size and saves what it shows.
-#include "rich_text_box.h"
+#include "platform/rich_text/rich_text_box.h"
 
 #include <QApplication>
 #include <QTextStream>

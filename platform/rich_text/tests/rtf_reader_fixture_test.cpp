@@ -1,5 +1,5 @@
 // The reader on RTF written by a real word processor (LibreOffice Writer, see fixtures/README.md).
-#include "rtf_test_support.h"
+#include "platform/rich_text/tests/rtf_test_support.h"
 
 #include <QColor>
 #include <QFile>

@@ -1,5 +1,5 @@
 // libFuzzer entry point for the RTF reader (built with -DRTF_FUZZER=ON and clang).
-#include "rtf_reader.h"
+#include "platform/rich_text/rtf_reader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 // Broken input: word-processor RTF mutated at random (fixed seeds, so every run tries the same
 // inputs) must always give a document, never a crash or a hang.
-#include "rtf_test_support.h"
+#include "platform/rich_text/tests/rtf_test_support.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // The reader on hand-written RTF: the corners of the format that word processors use less often.
-#include "rtf_test_support.h"
+#include "platform/rich_text/tests/rtf_test_support.h"
 
 #include <QColor>
 #include <QTextTable>

@@ -1,6 +1,6 @@
 // The reader on the forms that word processors other than ours write: pandoc's tables, Word's
 // styles, pictures and list tables, the older \pn numbering, fonts known only by an alias.
-#include "rtf_test_support.h"
+#include "platform/rich_text/tests/rtf_test_support.h"
 
 #include <QBuffer>
 #include <QFontInfo>

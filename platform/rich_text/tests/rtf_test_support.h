@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qt_print.h"
-#include "rtf_reader.h"
+#include "platform/rich_text/tests/qt_print.h"
+#include "platform/rich_text/rtf_reader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "decimal_integer.h"
+#include "platform/text_file/decimal_integer.h"
 
 #include <gtest/gtest.h>
 

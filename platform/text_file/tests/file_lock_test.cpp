@@ -1,6 +1,6 @@
-#include "file_lock.h"
+#include "platform/text_file/file_lock.h"
 
-#include "temp_folder.h"
+#include "platform/text_file/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "file_text_qt.h"
+#include "platform/text_file/file_text_qt.h"
 
 #include <gtest/gtest.h>
 

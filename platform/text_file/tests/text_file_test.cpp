@@ -1,6 +1,6 @@
-#include "text_file.h"
+#include "platform/text_file/text_file.h"
 
-#include "temp_folder.h"
+#include "platform/text_file/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

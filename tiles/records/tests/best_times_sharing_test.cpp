@@ -1,11 +1,11 @@
 // Best-times files shared between running games: two games ranking into one
 // table at once, and a game killed while it writes a table.
 
-#include "best_times.h"
+#include "tiles/records/best_times.h"
 
-#include "best_times_bytes.h"
-#include "file_lock.h"
-#include "temp_folder.h"
+#include "tiles/records/tests/best_times_bytes.h"
+#include "platform/text_file/file_lock.h"
+#include "platform/text_file/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

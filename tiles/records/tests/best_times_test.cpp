@@ -1,7 +1,7 @@
-#include "best_times.h"
+#include "tiles/records/best_times.h"
 
-#include "best_times_bytes.h"
-#include "temp_folder.h"
+#include "tiles/records/tests/best_times_bytes.h"
+#include "platform/text_file/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "config_file.h"
+#include "tiles/records/config_file.h"
 
-#include "temp_folder.h"
+#include "platform/text_file/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "deal.h"
-#include "free_tiles.h"
-#include "hit_test.h"
-#include "layout_catalogue.h"
+#include "tiles/rules/deal.h"
+#include "tiles/rules/free_tiles.h"
+#include "tiles/rules/hit_test.h"
+#include "tiles/rules/layout_catalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_state.h"
+#include "tiles/rules/game_state.h"
 
 #include <initializer_list>
 

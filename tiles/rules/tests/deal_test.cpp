@@ -1,9 +1,9 @@
-#include "deal.h"
+#include "tiles/rules/deal.h"
 
-#include "board_start.h"
-#include "layout_catalogue.h"
-#include "scripted_random.h"
-#include "selection.h"
+#include "tiles/rules/board_start.h"
+#include "tiles/rules/layout_catalogue.h"
+#include "tiles/rules/tests/scripted_random.h"
+#include "tiles/rules/selection.h"
 
 #include <gtest/gtest.h>
 

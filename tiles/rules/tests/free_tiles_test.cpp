@@ -1,8 +1,8 @@
-#include "free_tiles.h"
+#include "tiles/rules/free_tiles.h"
 
-#include "board_fixture.h"
-#include "deal.h"
-#include "layout_catalogue.h"
+#include "tiles/rules/tests/board_fixture.h"
+#include "tiles/rules/deal.h"
+#include "tiles/rules/layout_catalogue.h"
 
 #include <gtest/gtest.h>
 

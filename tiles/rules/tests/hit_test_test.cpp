@@ -1,7 +1,7 @@
-#include "hit_test.h"
+#include "tiles/rules/hit_test.h"
 
-#include "board_fixture.h"
-#include "board_geometry.h"
+#include "tiles/rules/tests/board_fixture.h"
+#include "tiles/rules/board_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "keyboard_cursor.h"
+#include "tiles/rules/keyboard_cursor.h"
 
-#include "board_fixture.h"
-#include "hit_test.h"
+#include "tiles/rules/tests/board_fixture.h"
+#include "tiles/rules/hit_test.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "layout_catalogue.h"
+#include "tiles/rules/layout_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random_source.h"
+#include "tiles/rules/random_source.h"
 
 #include <stdexcept>
 #include <vector>

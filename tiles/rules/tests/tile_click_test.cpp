@@ -1,9 +1,9 @@
-#include "tile_click.h"
+#include "tiles/rules/tile_click.h"
 
-#include "board_fixture.h"
-#include "board_geometry.h"
-#include "hit_test.h"
-#include "tile_picture.h"
+#include "tiles/rules/tests/board_fixture.h"
+#include "tiles/rules/board_geometry.h"
+#include "tiles/rules/hit_test.h"
+#include "tiles/rules/tile_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Drawing the whole board and following the pointer, on a full deal with the
 // real tile set, in the real window offscreen.
 
-#include "error_box.h"
-#include "game_clock.h"
-#include "main_form.h"
-#include "paint_box.h"
-#include "system_services.h"
+#include "platform/error_box/error_box.h"
+#include "tiles/records/game_clock.h"
+#include "tiles/window/main_form.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/window/system_services.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -7,14 +7,14 @@
 //   take_screenshots <folder for the pictures>
 //   take_screenshots --table <layout> <picture>   the best-times table of a layout
 
-#include "error_box.h"
-#include "free_tiles.h"
-#include "game_clock.h"
-#include "main_form.h"
-#include "paint_box.h"
-#include "random_source.h"
-#include "system_services.h"
-#include "tiles_application.h"
+#include "platform/error_box/error_box.h"
+#include "tiles/rules/free_tiles.h"
+#include "tiles/records/game_clock.h"
+#include "tiles/window/main_form.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/rules/random_source.h"
+#include "tiles/window/system_services.h"
+#include "tiles/window/tiles_application.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
-#include "window_fixture.h"
+#include "tiles/window/tests/window_fixture.h"
 
-#include "layout_catalogue.h"
-#include "picture_button.h"
+#include "tiles/rules/layout_catalogue.h"
+#include "tiles/window/picture_button.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "window_fixture.h"
+#include "tiles/window/tests/window_fixture.h"
 
-#include "accessible_tree.h"
-#include "board_geometry.h"
-#include "free_tiles.h"
-#include "key_help.h"
-#include "layout_catalogue.h"
-#include "keyboard_cursor.h"
-#include "tile_kind_names.h"
+#include "platform/accessibility/testing/accessible_tree.h"
+#include "tiles/rules/board_geometry.h"
+#include "tiles/rules/free_tiles.h"
+#include "platform/accessibility/key_help.h"
+#include "tiles/rules/layout_catalogue.h"
+#include "tiles/rules/keyboard_cursor.h"
+#include "tiles/rules/tile_kind_names.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "tiles/window/tests/window_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

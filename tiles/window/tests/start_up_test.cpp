@@ -1,6 +1,6 @@
-#include "window_fixture.h"
+#include "tiles/window/tests/window_fixture.h"
 
-#include "picture_button.h"
+#include "tiles/window/picture_button.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "window_fixture.h"
+#include "tiles/window/tests/window_fixture.h"
 
-#include "tile_picture.h"
-#include "tile_set.h"
+#include "tiles/rules/tile_picture.h"
+#include "tiles/window/tile_set.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 // on it with stand-ins for the error box, the clock, the random generator and
 // the music player.
 
-#include "edit_box.h"
-#include "game_clock.h"
-#include "main_form.h"
-#include "midi_player.h"
-#include "paint_box.h"
-#include "picture_box.h"
-#include "picture_button.h"
-#include "random_source.h"
-#include "recording_error_box.h"
-#include "temp_folder.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/records/game_clock.h"
+#include "tiles/window/main_form.h"
+#include "platform/midi/midi_player.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/window/picture_box.h"
+#include "tiles/window/picture_button.h"
+#include "tiles/rules/random_source.h"
+#include "platform/error_box/testing/recording_error_box.h"
+#include "platform/text_file/testing/temp_folder.h"
 
 #include <QColor>
 #include <QFrame>

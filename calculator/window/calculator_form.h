@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle_inputs.h"
-#include "battle_outputs.h"
+#include "calculator/model/battle_inputs.h"
+#include "calculator/model/battle_outputs.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "calculator_fixture.h"
+#include "calculator/window/tests/calculator_fixture.h"
 
 #include <QAbstractItemView>
 #include <QStatusBar>
