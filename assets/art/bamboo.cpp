@@ -22,16 +22,18 @@ QColor acrossPole(double v)
 }
 
 // A node is a raised ring: a shadowed groove, a bright ridge, and the culm
-// swelling a little on either side.
-double nodeShade(int d)
+// swelling a little on either side. The distance d from the node is in 1x
+// pixels; the groove and the ridge are two of them wide at every scale.
+double nodeShade(double d)
 {
-    if (d == -2 || d == -1)
+    const double band = std::floor(d);
+    if (band == -2 || band == -1)
         return 0.58;
-    if (d == 0 || d == 1)
+    if (band == 0 || band == 1)
         return 1.30;
-    if (d == 2)
+    if (band == 2)
         return 0.80;
-    if (std::abs(d) <= 12)
+    if (std::abs(band) <= 12)
         return 0.92 + 0.08 * std::abs(d) / 12.0;
     return 1.0;
 }
@@ -46,20 +48,21 @@ std::vector<int> nodePlaces(int width, Noise& noise)
 
 }  // namespace
 
-QImage bambooPole(int width, std::uint64_t seed)
+QImage bambooPole(int width, std::uint64_t seed, int scale)
 {
     Noise noise(seed);
     const std::vector<int> nodes = nodePlaces(width, noise);
-    std::vector<double> streaks(kBambooHeight);
+    const int height = kBambooHeight * scale;
+    std::vector<double> streaks(height);
     for (double& s : streaks)
         s = noise.range(-0.05, 0.05);
-    QImage pole(width, kBambooHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kBambooHeight; ++y) {
-        const double v = (y + 0.5) / kBambooHeight;
-        for (int x = 0; x < width; ++x) {
+    QImage pole(width * scale, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const double v = (y + 0.5) / height;
+        for (int x = 0; x < pole.width(); ++x) {
             double light = 1.0 + streaks[y] + noise.range(-0.02, 0.02);
             for (int node : nodes)
-                light *= nodeShade(x - node);
+                light *= nodeShade(x / double(scale) - node);
             pole.setPixel(x, y, scaled(acrossPole(v), light).rgb());
         }
     }

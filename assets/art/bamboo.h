@@ -9,6 +9,7 @@ namespace art {
 inline constexpr int kBambooHeight = 28;
 
 // One bamboo pole lying across the whole window; the caller cuts it into its left and right parts.
-QImage bambooPole(int width, std::uint64_t seed);
+// The width is at 1x; a larger scale draws the same pole on more pixels.
+QImage bambooPole(int width, std::uint64_t seed, int scale = 1);
 
 }  // namespace art

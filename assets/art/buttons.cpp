@@ -21,12 +21,13 @@ QFont fittingFont(const QString& words, int width)
     return vollkorn(pixelSize, QFont::Bold);
 }
 
-QImage plate(QSize size, const QString& words, bool pressed)
+QImage plate(QSize size, const QString& words, bool pressed, int scale)
 {
-    QImage image = newCanvas(size.width(), size.height());
+    QImage image = newCanvas(size.width() * scale, size.height() * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     const QRectF outline = QRectF(0, 0, size.width(), size.height()).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient lacquer(0, 0, 0, size.height());
     lacquer.setColorAt(0, pressed ? QColor(70, 10, 6) : QColor(168, 38, 26));
@@ -53,21 +54,19 @@ QImage plate(QSize size, const QString& words, bool pressed)
     return image;
 }
 
-ButtonPicture button(const QString& name, QSize size, const QString& words)
-{
-    return {name, plate(size, words, false), plate(size, words, true)};
-}
-
 }  // namespace
 
-std::vector<ButtonPicture> buttonPictures()
+std::vector<ButtonPicture> buttonPictures(int scale)
 {
+    auto button = [scale](const char* name, QSize size, const QString& words) {
+        return ButtonPicture{QLatin1String(name), plate(size, words, false, scale), plate(size, words, true, scale)};
+    };
     return {
-        button(QStringLiteral("sameboardbutton1024"), {199, 26}, QStringLiteral("Retry this board")),
-        button(QStringLiteral("randombutton1024"), {196, 26}, QStringLiteral("Choose random board")),
-        button(QStringLiteral("chooseboard1024"), {168, 26}, QStringLiteral("Choose board number :")),
-        button(QStringLiteral("musiconbutton"), {168, 33}, QStringLiteral("Turn music on")),
-        button(QStringLiteral("musicoffbutton"), {168, 33}, QStringLiteral("Turn music off")),
+        button("sameboardbutton1024", {199, 26}, QStringLiteral("Retry this board")),
+        button("randombutton1024", {196, 26}, QStringLiteral("Choose random board")),
+        button("chooseboard1024", {168, 26}, QStringLiteral("Choose board number :")),
+        button("musiconbutton", {168, 33}, QStringLiteral("Turn music on")),
+        button("musicoffbutton", {168, 33}, QStringLiteral("Turn music off")),
     };
 }
 

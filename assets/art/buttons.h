@@ -13,7 +13,7 @@ struct ButtonPicture {
     QImage pressed;
 };
 
-// Lacquer plates carrying the words of each picture button.
-std::vector<ButtonPicture> buttonPictures();
+// Lacquer plates carrying the words of each picture button, at 1x or on twice the pixels.
+std::vector<ButtonPicture> buttonPictures(int scale = 1);
 
 }  // namespace art

@@ -23,20 +23,24 @@ std::vector<double> threadShades(int count, Noise& noise)
 
 }  // namespace
 
-QImage redCloth()
+// At a larger scale the weave keeps one thread to a pixel, so it is finer
+// rather than coarser, while the light falls across the board as at 1x.
+QImage redCloth(int scale)
 {
     Noise noise(1024);
-    const std::vector<double> rows = threadShades(kBoardHeight, noise);
-    const std::vector<double> columns = threadShades(kBoardWidth, noise);
+    const int width = kBoardWidth * scale;
+    const int height = kBoardHeight * scale;
+    const std::vector<double> rows = threadShades(height, noise);
+    const std::vector<double> columns = threadShades(width, noise);
     const QColor base(142, 24, 28);
-    QImage cloth(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kBoardHeight; ++y) {
-        for (int x = 0; x < kBoardWidth; ++x) {
+    QImage cloth(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             // Warp shows on even pixels, weft on odd ones, as in a plain weave.
             const double thread = ((x + y) % 2 == 0 ? rows[y] : columns[x]) * 2.2;
             const double grain = noise.range(-3.0, 3.0);
-            const double dx = (x - kBoardWidth / 2.0) / (kBoardWidth / 2.0);
-            const double dy = (y - kBoardHeight / 2.0) / (kBoardHeight / 2.0);
+            const double dx = (x / double(scale) - kBoardWidth / 2.0) / (kBoardWidth / 2.0);
+            const double dy = (y / double(scale) - kBoardHeight / 2.0) / (kBoardHeight / 2.0);
             const double vignette = 1.0 - 0.16 * (dx * dx + dy * dy);
             const double light = (1.0 + (thread + grain) / 100.0) * vignette;
             cloth.setPixel(x, y, scaled(base, light).rgb());

@@ -8,6 +8,6 @@ inline constexpr int kBoardWidth = 752;
 inline constexpr int kBoardHeight = 520;
 
 // Board background: red woven cloth, quiet enough that the tiles stay in front.
-QImage redCloth();
+QImage redCloth(int scale = 1);
 
 }  // namespace art

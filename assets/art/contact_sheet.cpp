@@ -16,7 +16,7 @@ constexpr int kShownLayer = 3;
 
 QImage shownCell(const QImage& tileSet, int row, int column)
 {
-    QImage cell(kTileWidth, kTileHeight, QImage::Format_RGB32);
+    QImage cell(cellSize(tileSet), QImage::Format_RGB32);
     cell.fill(kKey);
     if (row > 0) {
         cell = composedTile(tileSet, (row - 1) * kSetColumns + column + 1, kShownLayer);
@@ -26,7 +26,7 @@ QImage shownCell(const QImage& tileSet, int row, int column)
     } else if (column <= 4) {
         cell = setCell(tileSet, 0, column);
     }
-    QImage shown(kTileWidth, kTileHeight, QImage::Format_RGB32);
+    QImage shown(cell.size(), QImage::Format_RGB32);
     shown.fill(QColor(96, 96, 100));
     drawKeyed(shown, cell, 0, 0);
     return shown;
@@ -36,15 +36,15 @@ QImage shownCell(const QImage& tileSet, int row, int column)
 
 QImage contactSheet(const QImage& tileSet, int scale)
 {
-    const int pitchX = kTileWidth * scale + kGap;
-    const int pitchY = kTileHeight * scale + kGap;
+    const QSize cell = cellSize(tileSet) * scale;
+    const int pitchX = cell.width() + kGap;
+    const int pitchY = cell.height() + kGap;
     QImage sheet(kSetColumns * pitchX + kGap, kSetRows * pitchY + kGap, QImage::Format_RGB32);
     sheet.fill(QColor(40, 40, 44));
     QPainter p(&sheet);
     for (int row = 0; row < kSetRows; ++row) {
         for (int column = 0; column < kSetColumns; ++column) {
-            const QImage cell = shownCell(tileSet, row, column);
-            p.drawImage(QRect(kGap + column * pitchX, kGap + row * pitchY, kTileWidth * scale, kTileHeight * scale), cell);
+            p.drawImage(QRect(QPoint(kGap + column * pitchX, kGap + row * pitchY), cell), shownCell(tileSet, row, column));
         }
     }
     return sheet;

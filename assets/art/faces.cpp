@@ -79,12 +79,13 @@ std::vector<std::string_view> emblemNames()
     return names;
 }
 
-QImage faceCell(int kind)
+QImage faceCell(int kind, int scale)
 {
     const int family = (kind - 1) / kKindsPerFamily;
-    QImage canvas = newCanvas(kTileWidth, kTileHeight);
+    QImage canvas = newCanvas(kTileWidth * scale, kTileHeight * scale);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.setPen(Qt::NoPen);
     p.setBrush(familyColour(family));
     p.drawPath(familyMarker(family));

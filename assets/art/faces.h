@@ -34,6 +34,6 @@ std::vector<std::string_view> emblemNames();
 QColor familyColour(int family);
 
 // Face of kind 1..30: the key everywhere except the emblem and its family marker.
-QImage faceCell(int kind);
+QImage faceCell(int kind, int scale = 1);
 
 }  // namespace art

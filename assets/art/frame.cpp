@@ -59,12 +59,13 @@ void crestOrnament(QPainter& p, QPointF centre, double size)
     p.drawPath(t.map(crestEmblems()[0].draw()));
 }
 
-QImage leftPanel()
+QImage leftPanel(int scale)
 {
-    QImage panel = lacquerWood(kLeftPanelWidth, kPanelHeight, 7);
+    QImage panel = lacquerWood(kLeftPanelWidth, kPanelHeight, 7, scale);
     QPainter p(&panel);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     const QRect board = kBoardArea.translated(0, -kPanelTop);
     goldFrame(p, board, 3);
     const QRect title(0, 0, kLeftPanelWidth, board.top() - 4);
@@ -75,12 +76,13 @@ QImage leftPanel()
 }
 
 // Captions sit beside the controls the window places over this picture.
-QImage rightPanel()
+QImage rightPanel(int scale)
 {
-    QImage panel = lacquerWood(kRightPanelWidth, kPanelHeight, 11);
+    QImage panel = lacquerWood(kRightPanelWidth, kPanelHeight, 11, scale);
     QPainter p(&panel);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     p.setPen(QPen(kGold, 1));
     p.drawLine(QPointF(0.5, 0), QPointF(0.5, kPanelHeight));
 
@@ -109,18 +111,21 @@ QImage rightPanel()
 
 }  // namespace
 
-std::vector<FramePicture> framePictures()
+std::vector<FramePicture> framePictures(int scale)
 {
     const int barWidth = kRightPanelLeft + kRightBarWidth;
-    const QImage top = bambooPole(barWidth, 21);
-    const QImage bottom = bambooPole(barWidth, 34);
+    const QImage top = bambooPole(barWidth, 21, scale);
+    const QImage bottom = bambooPole(barWidth, 34, scale);
+    const QRect leftBar(0, 0, kRightPanelLeft * scale, kBambooHeight * scale);
+    const QRect rightBar(kRightPanelLeft * scale, 0, kRightBarWidth * scale, kBambooHeight * scale);
+    auto named = [scale](const char* fileName) { return scaledFileName(QLatin1String(fileName), scale); };
     return {
-        {QStringLiteral("panel_left_1024.png"), leftPanel()},
-        {QStringLiteral("panel_right_1024.png"), rightPanel()},
-        {QStringLiteral("topbambooleft1024.png"), top.copy(0, 0, kRightPanelLeft, kBambooHeight)},
-        {QStringLiteral("topbambooright1024.png"), top.copy(kRightPanelLeft, 0, kRightBarWidth, kBambooHeight)},
-        {QStringLiteral("botbambooleft1024.png"), bottom.copy(0, 0, kRightPanelLeft, kBambooHeight)},
-        {QStringLiteral("botbambooright1024.png"), bottom.copy(kRightPanelLeft, 0, kRightBarWidth, kBambooHeight)},
+        {named("panel_left_1024.png"), leftPanel(scale)},
+        {named("panel_right_1024.png"), rightPanel(scale)},
+        {named("topbambooleft1024.png"), top.copy(leftBar)},
+        {named("topbambooright1024.png"), top.copy(rightBar)},
+        {named("botbambooleft1024.png"), bottom.copy(leftBar)},
+        {named("botbambooright1024.png"), bottom.copy(rightBar)},
     };
 }
 

@@ -12,7 +12,8 @@ struct FramePicture {
     QImage image;
 };
 
-// The six window frame pictures: two panels and four bamboo bars.
-std::vector<FramePicture> framePictures();
+// The six window frame pictures: two panels and four bamboo bars, drawn at
+// 1x or, with their "@2x" names, on twice the pixels.
+std::vector<FramePicture> framePictures(int scale = 1);
 
 }  // namespace art

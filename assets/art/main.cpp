@@ -20,20 +20,29 @@
 
 namespace {
 
+// The pictures the game shows, drawn at one scale: 1, or 2 for displays at
+// 200 % (and, scaled down, 150 %), named as at 1x with "@2x" before the dot.
+void writeWindowPictures(const QDir& out, int scale)
+{
+    using namespace art;
+    auto path = [&out, scale](const QString& fileName) { return out.filePath(scaledFileName(fileName, scale)); };
+    writeBmp24(tileSet(scale), path(QStringLiteral("tileset1_1024.bmp")));
+    writePng(redCloth(scale), path(QStringLiteral("redcloth1024.png")));
+    for (const FramePicture& picture : framePictures(scale))
+        writePng(picture.image, out.filePath(picture.fileName));
+    for (const ButtonPicture& button : buttonPictures(scale)) {
+        writePng(button.normal, path(button.baseName + ".png"));
+        writePng(button.pressed, path(button.baseName + "_pressed.png"));
+    }
+    writePng(noticeBox(Notice::Win, scale), path(QStringLiteral("winbox1024.png")));
+    writePng(noticeBox(Notice::Lose, scale), path(QStringLiteral("losebox1024.png")));
+}
+
 void writePictures(const QDir& out)
 {
     using namespace art;
-    const QImage tiles = tileSet();
-    writeBmp24(tiles, out.filePath("tileset1_1024.bmp"));
-    writePng(redCloth(), out.filePath("redcloth1024.png"));
-    for (const FramePicture& picture : framePictures())
-        writePng(picture.image, out.filePath(picture.fileName));
-    for (const ButtonPicture& button : buttonPictures()) {
-        writePng(button.normal, out.filePath(button.baseName + ".png"));
-        writePng(button.pressed, out.filePath(button.baseName + "_pressed.png"));
-    }
-    writePng(noticeBox(Notice::Win), out.filePath("winbox1024.png"));
-    writePng(noticeBox(Notice::Lose), out.filePath("losebox1024.png"));
+    writeWindowPictures(out, 1);
+    writeWindowPictures(out, 2);
     writePng(tilesIcon(), out.filePath("icon_tiles.png"));
     writePng(leadersIcon(), out.filePath("icon_leaders.png"));
     writePng(calculatorIcon(), out.filePath("icon_calculator.png"));
@@ -53,7 +62,7 @@ void writeDocs(const QDir& pictures, const QDir& docs)
     using namespace art;
     const QImage tiles = readTileSet(pictures.filePath("tileset1_1024.bmp"));
     writePng(contactSheet(tiles, 1), docs.filePath("tileset-contact-1x.png"));
-    writePng(contactSheet(tiles, 3), docs.filePath("tileset-contact-3x.png"));
+    writePng(contactSheet(readTileSet(pictures.filePath("tileset1_1024@2x.bmp")), 1), docs.filePath("tileset-contact-2x.png"));
     writePng(boardMock(pictures, tiles, false), docs.filePath("board-mock.png"));
     writePng(boardMock(pictures, tiles, true), docs.filePath("board-mock-win.png"));
 }

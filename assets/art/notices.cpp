@@ -34,16 +34,26 @@ NoticeText textOf(Notice notice)
             QString(QChar(0x6557))};
 }
 
-QImage washi()
+QImage washi(int scale)
 {
     Noise noise(160);
-    QImage paper(kWidth, kHeight, QImage::Format_RGB32);
+    // The fibres lie where they lie at 1x: at a larger scale the grain of the
+    // paper comes from a stream of its own, and the fibres' stream skips the
+    // draws that the 1x grain takes.
+    Noise fineGrain(160 + static_cast<std::uint64_t>(scale));
+    Noise& grain = scale == 1 ? noise : fineGrain;
+    if (scale != 1) {
+        for (int i = 0; i < kWidth * kHeight; ++i)
+            noise.next();
+    }
+    QImage paper(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     const QColor base(242, 232, 208);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            paper.setPixel(x, y, scaled(base, 1.0 + noise.range(-0.025, 0.025)).rgb());
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 0; x < paper.width(); ++x)
+            paper.setPixel(x, y, scaled(base, 1.0 + grain.range(-0.025, 0.025)).rgb());
     QPainter p(&paper);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     // Long fibres lying in the paper.
     // One draw per statement: the order in which a call's arguments are evaluated is the
     // compiler's choice (GCC takes the last first, clang the first), and the fibres must
@@ -84,13 +94,14 @@ void seal(QPainter& p, const QString& glyph)
 
 }  // namespace
 
-QImage noticeBox(Notice notice)
+QImage noticeBox(Notice notice, int scale)
 {
     const NoticeText text = textOf(notice);
-    QImage box = washi();
+    QImage box = washi(scale);
     QPainter p(&box);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     border(p);
     seal(p, text.seal);
     p.setFont(vollkorn(36, QFont::Black));

@@ -6,7 +6,8 @@ namespace art {
 
 enum class Notice { Win, Lose };
 
-// The 480 x 160 notice shown over the board when it is won or lost.
-QImage noticeBox(Notice notice);
+// The 480 x 160 notice shown over the board when it is won or lost, or the
+// same drawn on twice the pixels at a scale of 2.
+QImage noticeBox(Notice notice, int scale = 1);
 
 }  // namespace art

@@ -107,6 +107,14 @@ void writePng(const QImage& image, const QString& path)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+QString scaledFileName(const QString& fileName, int scale)
+{
+    if (scale == 1)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return fileName.left(dot) + QStringLiteral("@%1x").arg(scale) + fileName.mid(dot);
+}
+
 std::uint32_t Noise::next()
 {
     // xorshift64*: small, fast and the same on every compiler.

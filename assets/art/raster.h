@@ -32,6 +32,9 @@ void writeBmp24(const QImage& image, const QString& path);
 // PNG through a temporary file and a rename.
 void writePng(const QImage& image, const QString& path);
 
+// The file name of a picture drawn at a scale above 1: "name@2x.png", as Qt names them.
+QString scaledFileName(const QString& fileName, int scale);
+
 // Texture noise with a fixed seed, so every run makes the same pixels.
 class Noise {
 public:

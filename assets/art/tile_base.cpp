@@ -68,21 +68,23 @@ void paintTile(QPainter& p, int layer)
     paintFace(p, layer);
 }
 
-QImage tileBaseCell(int layer)
+QImage tileBaseCell(int layer, int scale)
 {
-    QImage canvas = newCanvas(kTileWidth, kTileHeight);
+    QImage canvas = newCanvas(kTileWidth * scale, kTileHeight * scale);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     paintTile(p, layer);
     p.end();
     return keyed(canvas, 128);
 }
 
-QImage selectionMarkCell()
+QImage selectionMarkCell(int scale)
 {
-    QImage canvas = newCanvas(kTileWidth, kTileHeight);
+    QImage canvas = newCanvas(kTileWidth * scale, kTileHeight * scale);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     constexpr double arm = 17.0;
     constexpr double inset = 2.5;
     const double right = kFaceWidth - inset;

@@ -23,9 +23,10 @@ QColor emblemGround();
 void paintTile(QPainter& p, int layer);
 
 // Blank tile of one layer: the face at the upper left, its thickness showing to the right and below.
-QImage tileBaseCell(int layer);
+// At a scale of 2 the same drawing is made on twice as many pixels each way.
+QImage tileBaseCell(int layer, int scale = 1);
 
 // Four light corner brackets over the face area, drawn on the selected tile.
-QImage selectionMarkCell();
+QImage selectionMarkCell(int scale = 1);
 
 }  // namespace art

@@ -16,14 +16,20 @@ QImage readTileSet(const QString& path)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QSize cellSize(const QImage& tileSet)
+{
+    return {tileSet.width() / kSetColumns, tileSet.height() / kSetRows};
+}
+
 QImage setCell(const QImage& tileSet, int row, int column)
 {
-    return tileSet.copy(column * kTileWidth, row * kTileHeight, kTileWidth, kTileHeight);
+    const QSize cell = cellSize(tileSet);
+    return tileSet.copy(column * cell.width(), row * cell.height(), cell.width(), cell.height());
 }
 
 QImage composedTile(const QImage& tileSet, int kind, int layer)
 {
-    QImage tile(kTileWidth, kTileHeight, QImage::Format_RGB32);
+    QImage tile(cellSize(tileSet), QImage::Format_RGB32);
     tile.fill(kKey);
     drawKeyed(tile, setCell(tileSet, 0, layer), 0, 0);
     drawKeyed(tile, setCell(tileSet, 1 + (kind - 1) / kSetColumns, (kind - 1) % kSetColumns), 0, 0);

@@ -14,20 +14,20 @@ void place(QImage& sheet, const QImage& cell, int row, int column)
 {
     QPainter p(&sheet);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(column * kTileWidth, row * kTileHeight, cell);
+    p.drawImage(column * cell.width(), row * cell.height(), cell);
 }
 
 }  // namespace
 
-QImage tileSet()
+QImage tileSet(int scale)
 {
-    QImage sheet(kSetColumns * kTileWidth, kSetRows * kTileHeight, QImage::Format_RGB32);
+    QImage sheet(kSetColumns * kTileWidth * scale, kSetRows * kTileHeight * scale, QImage::Format_RGB32);
     sheet.fill(kKey);
-    place(sheet, selectionMarkCell(), 0, 0);
+    place(sheet, selectionMarkCell(scale), 0, 0);
     for (int layer = 1; layer <= 4; ++layer)
-        place(sheet, tileBaseCell(layer), 0, layer);
+        place(sheet, tileBaseCell(layer, scale), 0, layer);
     for (int kind = 1; kind <= kKinds; ++kind)
-        place(sheet, faceCell(kind), 1 + (kind - 1) / kSetColumns, (kind - 1) % kSetColumns);
+        place(sheet, faceCell(kind, scale), 1 + (kind - 1) / kSetColumns, (kind - 1) % kSetColumns);
     return sheet;
 }
 

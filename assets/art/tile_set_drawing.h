@@ -8,6 +8,7 @@ inline constexpr int kSetColumns = 10;
 inline constexpr int kSetRows = 4;
 
 // The tile set picture: mark, four bases, five unused cells, then the thirty faces.
-QImage tileSet();
+// A scale of 2 draws every cell anew on twice the pixels: the set for displays at 200 %.
+QImage tileSet(int scale = 1);
 
 }  // namespace art

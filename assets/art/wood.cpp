@@ -7,7 +7,7 @@
 
 namespace art {
 
-QImage lacquerWood(int width, int height, std::uint64_t seed)
+QImage lacquerWood(int width, int height, std::uint64_t seed, int scale)
 {
     Noise noise(seed);
     const int span = height + 64;
@@ -20,13 +20,15 @@ QImage lacquerWood(int width, int height, std::uint64_t seed)
     const double phase = noise.range(0, 6.28);
     const QColor dark(38, 20, 14);
     const QColor light(74, 40, 26);
-    QImage wood(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    QImage wood(width * scale, height * scale, QImage::Format_RGB32);
+    for (int deviceY = 0; deviceY < wood.height(); ++deviceY) {
+        const double y = deviceY / double(scale);
+        for (int deviceX = 0; deviceX < wood.width(); ++deviceX) {
+            const double x = deviceX / double(scale);
             const double wobble = 9 * std::sin(x * 0.009 + phase + y * 0.02) + 4 * std::sin(x * 0.031 + phase * 2);
             const int index = std::clamp(static_cast<int>(y + 32 + wobble), 0, span - 1);
             const double t = std::clamp(0.45 + grain[index] * 0.22 + noise.range(-0.04, 0.04), 0.0, 1.0);
-            wood.setPixel(x, y, mix(dark, light, t).rgb());
+            wood.setPixel(deviceX, deviceY, mix(dark, light, t).rgb());
         }
     }
     return wood;

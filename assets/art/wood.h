@@ -7,6 +7,7 @@
 namespace art {
 
 // Dark lacquered wood with a faint horizontal grain, the ground of the window frame.
-QImage lacquerWood(int width, int height, std::uint64_t seed);
+// Width and height are at 1x; a larger scale draws the same grain on more pixels.
+QImage lacquerWood(int width, int height, std::uint64_t seed, int scale = 1);
 
 }  // namespace art
