@@ -33,7 +33,7 @@ void TMainForm::applyClick(const ClickOutcome& outcome)
         blankChosenImage();
         if (outcome.selectedPicture == SelectedTilePicture::Face) {
             QPainter painter(&chosenimage->canvas());
-            Tiles.draw(painter, 0, 0, tilePictureIndex(outcome.faceKind, outcome.faceLayer));
+            shownTiles().draw(painter, 0, 0, tilePictureIndex(outcome.faceKind, outcome.faceLayer));
         }
     }
     if (outcome.redraw)
@@ -73,8 +73,13 @@ void TMainForm::edgesbuttonClick()
 // on the selected tile is covered by its neighbours exactly as the tile is.
 void TMainForm::DrawBoard()
 {
+    fitBoardToDisplay();
+    const PictureList& tiles = shownTiles();
     QPainter painter(&imagebuffer);
-    painter.drawImage(imagebuffer.rect(), redcloth1024, redcloth1024.rect());
+    // Pictures of another scale than the display's are drawn smaller or larger smoothly.
+    if (tiles.count() > 0 && imagebuffer.devicePixelRatio() != tiles.at(0).devicePixelRatio())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), imagebuffer.deviceIndependentSize()), redcloth1024);
     const BoardGeometry geometry = boardGeometry(Game);
     for (int row = 1; row <= RowCount; ++row) {
         for (int column = 1; column <= ColumnCount; ++column) {
@@ -83,10 +88,10 @@ void TMainForm::DrawBoard()
                 if (kind == 0)
                     continue;
                 const PixelPoint at = geometry.tileOrigin(layer, row, column);
-                Tiles.draw(painter, at.x, at.y, tilePictureIndex(kind, layer));
+                tiles.draw(painter, at.x, at.y, tilePictureIndex(kind, layer));
                 if (Game.SelectionState == 1 && row == Game.SelectedRow && column == Game.SelectedColumn
                     && layer == Game.SelectedLayer)
-                    tilesetslist.draw(painter, at.x, at.y, 0);
+                    shownCells().draw(painter, at.x, at.y, 0);
             }
         }
     }

@@ -25,7 +25,6 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     createControls();
     createKeyboardAccess();
     describeControls();
-    redcloth1024 = windowPicture("redcloth1024");
     FormCreate();
 }
 
@@ -63,14 +62,8 @@ void TMainForm::FormCreate()
         notice->hide();
         notice->move(PaintBox->x() + 136, PaintBox->y() + 180);
     }
-    frame_ = {{
-        {windowPicture("panel_left_1024"), {0, 28}},
-        {windowPicture("panel_right_1024"), {768, 28}},
-        {windowPicture("topbambooleft1024"), {0, 0}},
-        {windowPicture("topbambooright1024"), {768, 0}},
-        {windowPicture("botbambooleft1024"), {0, 609}},
-        {windowPicture("botbambooright1024"), {768, 609}},
-    }};
+    frameRatio_ = devicePixelRatioF();
+    frame_ = windowFrame(frameRatio_, PaintBox->geometry());
 
     Game.TileWidth = 67;
     Game.TileHeight = 81;
@@ -98,9 +91,14 @@ void TMainForm::paintEvent(QPaintEvent*)
 {
     if (programEnded_)
         return;
+    if (devicePixelRatioF() != frameRatio_) {
+        frameRatio_ = devicePixelRatioF();
+        frame_ = windowFrame(frameRatio_, PaintBox->geometry());
+    }
     QPainter painter(this);
-    for (const FramePicture& part : frame_)
-        painter.drawImage(part.place, part.picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const FramePiece& piece : frame_)
+        painter.drawImage(piece.place, piece.picture);
     painter.end();
     DrawBoard();
 }
@@ -148,4 +146,6 @@ void TMainForm::releasePictures()
     WorkBitmap = QImage();
     Tiles.clear();
     tilesetslist.clear();
+    sharpTiles_.clear();
+    sharpCells_.clear();
 }

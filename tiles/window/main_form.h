@@ -9,6 +9,7 @@
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
 #include "tiles/window/tiles_services.h"
+#include "tiles/window/window_picture.h"
 
 #include <QImage>
 #include <QPoint>
@@ -17,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct BoardStart;
 struct EdgeCount;
@@ -97,11 +99,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;  // FormClose
 
 private:
-    struct FramePicture {
-        QImage picture;
-        QPoint place;
-    };
-
     void createControls();
     void createBestTimesTable();
     void createSideControls();
@@ -116,6 +113,12 @@ private:
     void dropMusic(const std::string& error);
 
     void runBoardStart();
+
+    // The board drawn at the display's own pixels, from the 2x tile set when it is there.
+    void fitBoardToDisplay();
+    void loadSharpTileSet();
+    const PictureList& shownTiles() const;
+    const PictureList& shownCells() const;
 
     // Keyboard and screen reader.
     void createKeyboardAccess();
@@ -172,7 +175,12 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<MidiPlayer> MediaPlayer1;
     QImage tilesetpage;
-    std::array<FramePicture, 6> frame_{};
+    std::vector<FramePiece> frame_;
+    qreal frameRatio_ = 0;
+    // The tile pictures from the 2x tile set, only while the display's ratio is above 1.
+    PictureList sharpTiles_;
+    PictureList sharpCells_;
+    qreal boardRatio_ = 0;
     bool programEnded_ = false;
     bool endedByError_ = false;
 };

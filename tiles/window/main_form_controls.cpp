@@ -39,8 +39,7 @@ EditBox* editBox(QWidget* parent, const char* name, QRect place, int fontPixels,
 
 PictureButton* pictureButton(QWidget* parent, const char* name, const QString& words, QRect place)
 {
-    const QString pressed = QLatin1String(name) + QLatin1String("_pressed");
-    auto* button = new PictureButton(windowPicture(name), windowPicture(pressed.toLatin1().constData()), words, parent);
+    auto* button = new PictureButton(name, words, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     return button;
@@ -168,9 +167,8 @@ QFrame* TMainForm::createNotice(const char* name, const char* pictureName)
     auto* caption = new QLabel(QStringLiteral("No more matches left"), panel);
     caption->setGeometry(panel->rect());
     caption->setAlignment(Qt::AlignCenter);
-    auto* picture = new QLabel(panel);
+    auto* picture = new PictureView(pictureName, panel);
     picture->setObjectName(QLatin1String(pictureName));
-    picture->setPixmap(QPixmap::fromImage(windowPicture(pictureName)));
     picture->setGeometry(0, 0, 480, 160);
     panel->hide();
     return panel;

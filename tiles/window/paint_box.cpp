@@ -54,8 +54,10 @@ QRect BoardPaintBox::tileRect(PilePlace place) const
 void BoardPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), buffer_, area);
+    // The buffer may have more pixels than the surface (at 200 %, four for
+    // each); drawn whole at the corner, it is clipped to the area to repaint.
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPointF(0, 0), buffer_);
     if (hasFocus() && cursor_.row != 0)
         drawCursor(painter, tileRect(cursor_));
 }

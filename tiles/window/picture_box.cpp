@@ -9,8 +9,36 @@ PictureBox::PictureBox(QSize canvasSize, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureBox::setCanvasScale(int scale)
+{
+    if (canvas_.devicePixelRatio() == scale)
+        return;
+    const QSize size = canvas_.deviceIndependentSize().toSize();
+    QImage scaled(size * scale, QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(scale);
+    QPainter painter(&scaled);
+    painter.drawImage(QRect(QPoint(0, 0), size), canvas_);
+    painter.end();
+    canvas_ = scaled;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), canvas_);
+}
+
+PictureView::PictureView(const char* pictureName, QWidget* parent)
+    : QWidget(parent), picture_(QLatin1String(pictureName))
+{
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage& picture = picture_.forRatio(devicePixelRatioF());
+    painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
 }

@@ -2,6 +2,8 @@
 
 // A picture control with its own canvas, shown stretched to the control.
 
+#include "tiles/window/window_picture.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -12,9 +14,26 @@ public:
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }
 
+    // Gives the canvas `scale` times its pixels each way, for pictures drawn at
+    // that scale; what it shows is kept, enlarged.
+    void setCanvasScale(int scale);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage canvas_;
+};
+
+// A carried picture at the control's top-left corner, at the display's
+// scale, decoded when it is first shown.
+class PictureView : public QWidget {
+public:
+    PictureView(const char* pictureName, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ShownPicture picture_;
 };

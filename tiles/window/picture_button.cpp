@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-PictureButton::PictureButton(const QImage& picture, const QImage& pressedPicture, const QString& accessibleName,
-                             QWidget* parent)
-    : QAbstractButton(parent), picture_(picture), pressedPicture_(pressedPicture)
+PictureButton::PictureButton(const char* pictureName, const QString& accessibleName, QWidget* parent)
+    : QAbstractButton(parent), picture_(QLatin1String(pictureName)),
+      pressedPicture_(QLatin1String(pictureName) + QLatin1String("_pressed"))
 {
     setText(accessibleName);
     setAccessibleName(accessibleName);
@@ -16,8 +16,11 @@ PictureButton::PictureButton(const QImage& picture, const QImage& pressedPicture
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QImage& shown = isDown() && !pressedPicture_.isNull() ? pressedPicture_ : picture_;
-    painter.drawImage(rect(), shown);
+    // At 150 % the 2x picture is drawn smaller; at 100 % and 200 % it fits pixel for pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal ratio = devicePixelRatioF();
+    const QImage& pressed = isDown() ? pressedPicture_.forRatio(ratio) : QImage();
+    painter.drawImage(rect(), pressed.isNull() ? picture_.forRatio(ratio) : pressed);
     if (hasFocus()) {
         // A dark rim under a bright one, so the ring shows on light and dark words alike.
         painter.setBrush(Qt::NoBrush);

@@ -4,20 +4,22 @@
 // picture while it is held down. Only the keyboard gives it the focus; it
 // then wears a ring that cannot be missed, and Return presses it as Space does.
 
+#include "tiles/window/window_picture.h"
+
 #include <QAbstractButton>
-#include <QImage>
 
 class PictureButton : public QAbstractButton {
 public:
-    PictureButton(const QImage& picture, const QImage& pressedPicture, const QString& accessibleName, QWidget* parent);
+    // The carried pictures `pictureName` and `pictureName`_pressed.
+    PictureButton(const char* pictureName, const QString& accessibleName, QWidget* parent);
 
-    QSize sizeHint() const override { return picture_.size(); }
+    QSize sizeHint() const override { return picture_.size(devicePixelRatioF()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QImage picture_;
-    QImage pressedPicture_;
+    ShownPicture picture_;
+    ShownPicture pressedPicture_;
 };

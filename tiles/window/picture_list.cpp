@@ -18,6 +18,12 @@ void PictureList::append(const QImage& picture)
     pictures_.push_back(std::move(keyed));
 }
 
+void PictureList::setDevicePixelRatio(qreal ratio)
+{
+    for (QImage& picture : pictures_)
+        picture.setDevicePixelRatio(ratio);
+}
+
 void PictureList::draw(QPainter& painter, int x, int y, int index) const
 {
     painter.drawImage(x, y, at(index));

@@ -24,6 +24,9 @@ public:
     // Draws picture `index` with its top-left corner at (x, y), its transparent part left out.
     void draw(QPainter& painter, int x, int y, int index) const;
 
+    // Pictures cut from a set drawn at twice the size cover their 1x size when drawn.
+    void setDevicePixelRatio(qreal ratio);
+
 private:
     std::vector<QImage> pictures_;
 };

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -90,6 +91,60 @@ void cutTileSet(const QImage& tileSet, QImage& workBitmap, PictureList& tilesets
         for (int column = 0; column <= 9; ++column)
             cut(row, column);
     }
+}
+
+namespace {
+
+// A cell of the 2x set matches when almost every 1x pixel agrees with its
+// block of four: visible where at least one of them is, see-through where
+// at least one of them is, and close to their mean colour where all four
+// are visible. Edges drawn anew on the finer grid move by less than a 1x
+// pixel, so only a different picture leaves more than a few pixels apart.
+constexpr int ColourTolerance = 48;
+constexpr int MismatchesPerThousand = 20;
+
+bool colourClose(QRgb pixel, const std::array<QRgb, 4>& block)
+{
+    auto channelClose = [&](int (*channel)(QRgb)) {
+        int sum = 0;
+        for (const QRgb p : block)
+            sum += channel(p);
+        return std::abs(channel(pixel) - sum / 4) <= ColourTolerance;
+    };
+    return channelClose(qRed) && channelClose(qGreen) && channelClose(qBlue);
+}
+
+bool cellIsTwiceOf(const QImage& sharp, const QImage& cell)
+{
+    if (sharp.width() != 2 * cell.width() || sharp.height() != 2 * cell.height())
+        return false;
+    int mismatches = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const std::array<QRgb, 4> block = {sharp.pixel(2 * x, 2 * y), sharp.pixel(2 * x + 1, 2 * y),
+                                               sharp.pixel(2 * x, 2 * y + 1), sharp.pixel(2 * x + 1, 2 * y + 1)};
+            int visible = 0;
+            for (const QRgb p : block)
+                visible += qAlpha(p) != 0;
+            const QRgb pixel = cell.pixel(x, y);
+            const bool agrees = qAlpha(pixel) == 0 ? visible < 4 : visible > 0 && (visible < 4 || colourClose(pixel, block));
+            mismatches += agrees ? 0 : 1;
+        }
+    }
+    return mismatches * 1000 <= MismatchesPerThousand * cell.width() * cell.height();
+}
+
+} // namespace
+
+bool isTwiceOf(const PictureList& sharpCells, const PictureList& cells)
+{
+    if (sharpCells.count() != cells.count())
+        return false;
+    for (int index = 0; index < cells.count(); ++index) {
+        if (!cellIsTwiceOf(sharpCells.at(index), cells.at(index)))
+            return false;
+    }
+    return true;
 }
 
 void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureList& tiles)

@@ -11,6 +11,8 @@
 #include <QString>
 
 inline constexpr const char* TileSetFileName = "tileset1_1024.bmp";
+// The same tile set drawn at twice the size, cells of 134 x 162, for displays above 100 %.
+inline constexpr const char* SharpTileSetFileName = "tileset1_1024@2x.bmp";
 
 struct TileSetLoad {
     QImage picture; // null when loading failed
@@ -24,6 +26,12 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName);
 // tilesetslist through workBitmap. Parts of cells beyond a picture smaller
 // than the grid are transparent.
 void cutTileSet(const QImage& tileSet, QImage& workBitmap, PictureList& tilesetslist);
+
+// True when the cells cut from a 2x tile set show what the 1x cells show:
+// the same shapes where the key leaves them, in the same colours. A player
+// who puts a tile set of their own beside the game keeps seeing it on any
+// display, rather than the 2x set that came with the game.
+bool isTwiceOf(const PictureList& sharpCells, const PictureList& cells);
 
 // Composes the 120 tile pictures, each face over the base of its layer:
 // picture (kind - 1) * 4 + (layer - 1).

@@ -1,0 +1,62 @@
+// The board at the display's scale. The buffer has the display's own pixels,
+// so that at 200 % one board frame has every tile edge and glyph at full
+// resolution; positions, the hit test and every figure stay in the window's
+// pixels. The 2x tile set and cloth are read only when the display needs
+// them, so a display at 100 % holds the 1x pictures alone.
+
+#include "tiles/window/main_form.h"
+
+#include "tiles/window/paint_box.h"
+#include "tiles/window/picture_box.h"
+#include "tiles/window/tile_set.h"
+#include "tiles/window/window_picture.h"
+
+#include <QtMath>
+
+void TMainForm::fitBoardToDisplay()
+{
+    const qreal ratio = PaintBox->devicePixelRatioF();
+    if (ratio == boardRatio_)
+        return;
+    boardRatio_ = ratio;
+    redcloth1024 = windowPicture("redcloth1024", ratio);
+    sharpTiles_.clear();
+    sharpCells_.clear();
+    if (pictureScale(ratio) == 2)
+        loadSharpTileSet();
+    const QSize pixels(qCeil(PaintBox->width() * ratio), qCeil(PaintBox->height() * ratio));
+    if (imagebuffer.size() != pixels) {
+        imagebuffer = QImage(pixels, QImage::Format_RGB32);
+        imagebuffer.fill(Qt::black);
+    }
+    imagebuffer.setDevicePixelRatio(ratio);
+    chosenimage->setCanvasScale(sharpTiles_.count() > 0 ? 2 : 1);
+}
+
+// A missing, broken or foreign 2x set is no error: the 1x set is drawn as at 100 %.
+void TMainForm::loadSharpTileSet()
+{
+    const TileSetLoad sharp = loadTileSet(QString::fromStdString(inWorkingFolder(SharpTileSetFileName)),
+                                          QString::fromLatin1(SharpTileSetFileName));
+    if (sharp.picture.isNull())
+        return;
+    QImage work(WorkBitmap.size() * 2, WorkBitmap.format());
+    cutTileSet(sharp.picture, work, sharpCells_);
+    if (!isTwiceOf(sharpCells_, tilesetslist)) {
+        sharpCells_.clear();
+        return;
+    }
+    composeTiles(sharpCells_, work, sharpTiles_);
+    sharpCells_.setDevicePixelRatio(2);
+    sharpTiles_.setDevicePixelRatio(2);
+}
+
+const PictureList& TMainForm::shownTiles() const
+{
+    return sharpTiles_.count() > 0 ? sharpTiles_ : Tiles;
+}
+
+const PictureList& TMainForm::shownCells() const
+{
+    return sharpCells_.count() > 0 ? sharpCells_ : tilesetslist;
+}
