@@ -15,7 +15,7 @@ for file in "$root"/assets/data/mt_config.txt "$root"/assets/data/hi_layout*.hi;
   fi
 done
 
-cp "$root/assets/pictures/tileset1_1024.bmp" "$folder/"
+cp "$root/assets/pictures/tileset1_1024.bmp" "$root/assets/pictures/tileset1_1024@2x.bmp" "$folder/"
 if [ -f "$root/assets/music/tiles1.mid" ]; then
   cp "$root/assets/music/tiles1.mid" "$folder/"
 fi

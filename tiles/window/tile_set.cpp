@@ -69,6 +69,9 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
     QImage picture = reader.read();
     if (picture.isNull() || !bitmapIsWhole(path))
         return {{}, QStringLiteral("Bitmap image is not valid")};
+    // The reader takes "@2x" in a file name for a picture that covers half its
+    // pixels; a tile set is cut in its own pixels.
+    picture.setDevicePixelRatio(1);
     return {picture.convertToFormat(QImage::Format_RGB32), {}};
 }
 

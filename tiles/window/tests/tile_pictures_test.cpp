@@ -54,6 +54,51 @@ TEST(TilePictures, CellsBeyondASmallerTileSetAreTransparent)
     EXPECT_EQ(pictureColour(tiles, tilePictureIndex(20, 3), BaseOnly), baseColour(3));
 }
 
+PictureList cellsOf(const QImage& tileSet)
+{
+    const int scale = tileSet.width() / 670;
+    QImage work(67 * scale, 81 * scale, QImage::Format_ARGB32_Premultiplied);
+    PictureList cells;
+    cutTileSet(tileSet, work, cells);
+    return cells;
+}
+
+QImage committedSet(const char* name)
+{
+    const TileSetLoad load = loadTileSet(QStringLiteral(PICTURES_DIR "/") + QLatin1String(name), QLatin1String(name));
+    EXPECT_TRUE(load.error.isEmpty()) << name;
+    return load.picture;
+}
+
+TEST(TilePictures, ASharpTileSetIsTakenOnlyWhenItShowsWhatThe1xSetShows)
+{
+    const QImage ours = committedSet("tileset1_1024.bmp");
+    const QImage oursSharp = committedSet("tileset1_1024@2x.bmp");
+    ASSERT_EQ(oursSharp.size(), QSize(1340, 648)) << "the reader must not halve an @2x file";
+    const QImage playersOwn = testTileSet();
+    QImage playersOwnEnlarged = playersOwn.scaled(1340, 648);
+    QImage recoloured = playersOwnEnlarged.copy();
+    for (int y = 0; y < recoloured.height(); ++y) {
+        for (int x = 0; x < recoloured.width(); ++x) {
+            if (recoloured.pixelColor(x, y) == faceColour(1))
+                recoloured.setPixelColor(x, y, faceColour(20));
+        }
+    }
+    struct Case {
+        const char* what;
+        const QImage& sharp;
+        const QImage& set;
+        bool taken;
+    };
+    for (const Case& c : {Case{"the game's two sets", oursSharp, ours, true},
+                          Case{"a player's set and its enlargement", playersOwnEnlarged, playersOwn, true},
+                          Case{"a player's set beside the game's 2x set", oursSharp, playersOwn, false},
+                          Case{"one face in another colour", recoloured, playersOwn, false},
+                          Case{"a 1x set under the 2x name", playersOwn, playersOwn, false}}) {
+        EXPECT_EQ(isTwiceOf(cellsOf(c.sharp), cellsOf(c.set)), c.taken) << c.what;
+    }
+}
+
 TEST(TilePictures, LoadingReportsAMissingFileByNameAndAnythingElseAsNotABitmap)
 {
     TempFolder folder;
