@@ -74,12 +74,12 @@ void TMainForm::edgesbuttonClick()
 void TMainForm::DrawBoard()
 {
     fitBoardToDisplay();
+    copyBackground();
     const PictureList& tiles = shownTiles();
     QPainter painter(&imagebuffer);
     // Pictures of another scale than the display's are drawn smaller or larger smoothly.
     if (tiles.count() > 0 && imagebuffer.devicePixelRatio() != tiles.at(0).devicePixelRatio())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), imagebuffer.deviceIndependentSize()), redcloth1024);
     const BoardGeometry geometry = boardGeometry(Game);
     for (int row = 1; row <= RowCount; ++row) {
         for (int column = 1; column <= ColumnCount; ++column) {

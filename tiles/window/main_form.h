@@ -116,6 +116,7 @@ private:
 
     // The board drawn at the display's own pixels, from the 2x tile set when it is there.
     void fitBoardToDisplay();
+    void copyBackground();
     void loadSharpTileSet();
     const PictureList& shownTiles() const;
     const PictureList& shownCells() const;
