@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
@@ -45,14 +47,15 @@ void TMainForm::FormCreate()
 
     timeedit->setText(QStringLiteral("00:00"));
 
-    const TileSetLoad tileSet = loadTileSet(QString::fromStdString(inWorkingFolder(TileSetFileName)),
+    TileSetLoad tileSet = loadTileSet(QString::fromStdString(inWorkingFolder(TileSetFileName)),
                                            QString::fromLatin1(TileSetFileName));
     if (tileSet.picture.isNull()) {
         services_.errorBox->showError(tileSet.error);
         endProgram();
         return;
     }
-    tilesetpage = tileSet.picture;
+    // Moved, so that releasing tilesetpage after the cut frees its pixels.
+    tilesetpage = std::move(tileSet.picture);
 
     Game.LayerShift = 7;
     setFixedSize(ClientWidth, ClientHeight);
