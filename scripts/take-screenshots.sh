@@ -5,20 +5,31 @@
 # beside the game's table on the same files (leaders-beside-game.png). The
 # deals and the clock of the screenshots are fixed, so the same build takes
 # the same pictures: a changed picture in docs/ is a changed window.
-#   scripts/take-screenshots.sh [--no-build]
+#   scripts/take-screenshots.sh [--no-build] [--scale FACTOR]
 # --no-build uses the build in build/ as it is instead of installing and
-# building first.
+# building first. --scale takes two pictures of the tile game alone, on a
+# display scaled by FACTOR (2 for 200 %, 1.5 for 150 %): docs/board-200.png
+# and docs/win-200.png, named by the percentage.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
-usage() { echo "usage: $0 [--no-build]"; }
+usage() { echo "usage: $0 [--no-build] [--scale FACTOR]"; }
 build=yes
-case "${1:-}" in
-  "") ;;
-  -h|--help) usage; exit 0 ;;
-  --no-build) build=no ;;
-  *) usage >&2; exit 2 ;;
-esac
-[ "$#" -le 1 ] || { usage >&2; exit 2; }
+scale=""
+while [ "$#" -gt 0 ]; do
+  case "$1" in
+    -h|--help) usage; exit 0 ;;
+    --no-build) build=no ;;
+    --scale)
+      [ "$#" -ge 2 ] || { usage >&2; exit 2; }
+      case "$2" in
+        [1-4] | [1-3].[0-9] | [1-3].[0-9][0-9]) scale="$2" ;;
+        *) echo "$0: the scale is a factor from 1 to 4, such as 2 or 1.5" >&2; exit 2 ;;
+      esac
+      shift ;;
+    *) usage >&2; exit 2 ;;
+  esac
+  shift
+done
 if [ "$build" = yes ]; then
   "$root/scripts/build.sh" >/dev/null
 fi
@@ -30,6 +41,20 @@ trap 'rm -rf "$folder"' EXIT
 # The music opens on a sound device that discards what it is given.
 export ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf"
 export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$folder"
+
+if [ -n "$scale" ]; then
+  percent=$(awk -v f="$scale" 'BEGIN { printf "%d", f * 100 + 0.5 }')
+  mkdir -p "$folder/shots"
+  cd "$folder"
+  # A screen big enough for the window at 4x, which stays at (10, 70).
+  XVFB_SCREEN=4100x2900x24 QT_SCALE_FACTOR="$scale" \
+    "$on_display" "$root/build/tiles/window/screenshots/tiles_take_screenshots" "$folder/shots"
+  for shot in board win; do
+    convert "$folder/shots/$shot.png" -strip -define png:exclude-chunks=date,time "$root/docs/$shot-$percent.png"
+  done
+  echo "screenshots at $percent % written to docs/"
+  exit 0
+fi
 
 cd "$folder"
 "$on_display" "$root/build/tiles/window/screenshots/tiles_take_screenshots" "$root/docs"

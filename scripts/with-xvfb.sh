@@ -3,7 +3,8 @@
 # it. Xvfb chooses a free display number and reports it (-displayfd), so the
 # command never draws on a display that another run or another user has.
 #   scripts/with-xvfb.sh command [argument...]
-# The command's exit status is this script's.
+# The command's exit status is this script's. XVFB_SCREEN sets the screen's
+# size and depth (default 1280x800x24), e.g. 2200x1400x24 for a window at 200 %.
 set -eu
 usage() { echo "usage: $0 command [argument...]"; }
 case "${1:-}" in
@@ -24,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
 # Xvfb writes the number once the display takes clients.
 tries=0
