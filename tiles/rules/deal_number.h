@@ -12,9 +12,7 @@
 #include "tiles/rules/random_source.h"
 
 #include <cstdint>
-#include <optional>
 #include <random>
-#include <string_view>
 
 inline constexpr int FirstDealNumber = 1;
 inline constexpr int LastDealNumber = 999999;
@@ -33,7 +31,3 @@ private:
 
 // The number of a board dealt without one asked for, drawn from the game's generator.
 int drawDealNumber(RandomSource& random);
-
-// A deal number typed by the player: decimal digits, blanks around them
-// allowed, within FirstDealNumber..LastDealNumber.
-std::optional<int> dealNumberFromText(std::string_view text);

@@ -24,6 +24,7 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     installTilesAccessibility();
     createControls();
     createKeyboardAccess();
+    createPlayExtras();
     describeControls();
     redcloth1024 = windowPicture("redcloth1024");
     FormCreate();

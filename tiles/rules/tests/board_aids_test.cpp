@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -269,20 +268,6 @@ TEST(DealNumber, RangesAreDrawnEvenlyAndWithinTheirEnds)
     // The widest range takes every output as it comes; its span must not overflow.
     EXPECT_NE(random.uniform(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
               random.uniform(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-TEST(DealNumber, ReadsTypedNumbersWithinItsRange)
-{
-    const struct {
-        const char* typed;
-        std::optional<int> number;
-    } cases[] = {
-        {"1", 1},          {"999999", 999999}, {" 42\t", 42},       {"000123", 123}, {"0", std::nullopt},
-        {"1000000", std::nullopt}, {"-5", std::nullopt}, {"+5", std::nullopt}, {"12a", std::nullopt},
-        {"1 2", std::nullopt}, {"", std::nullopt},  {"   ", std::nullopt}, {"99999999999", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(dealNumberFromText(c.typed), c.number) << "\"" << c.typed << "\"";
 }
 
 } // namespace
