@@ -18,6 +18,7 @@
 #include "tiles/window/pause_cover.h"
 #include "tiles/window/picture_box.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QInputDialog>
@@ -61,6 +62,14 @@ void TMainForm::createPlayExtras()
     hintMark_ = new HintMark(PaintBox);
     pauseCover_ = new PauseCover(PaintBox, redcloth1024);
     connect(pauseCover_, &PauseCover::resumeAsked, this, &TMainForm::resumeGame);
+    // The window opens with the keys in the name box. Once the player turns to
+    // the board, the letter keys of this help are the window's rather than
+    // letters of the name; the board itself takes the keys only by Tab or
+    // Ctrl+B, so no keyboard cursor appears.
+    connect(PaintBox, &BoardPaintBox::mouseDown, this, [this] {
+        if (QApplication::focusWidget() == nameedit)
+            setFocus(Qt::MouseFocusReason);
+    });
 
     dealNumberDialog_ = new QInputDialog(this);
     dealNumberDialog_->setObjectName(QStringLiteral("dealNumberDialog"));

@@ -52,6 +52,7 @@ void HintMark::showNotice(const QString& text)
 
 void HintMark::showForAMoment()
 {
+    setGeometry(parentWidget()->rect());
     show();
     raise();
     update();

@@ -18,7 +18,7 @@ class HintMark : public QWidget {
 public:
     static constexpr int ShownMilliseconds = 2000;
 
-    // Covers the whole of `board`, hidden until a hint is shown.
+    // Covers the whole of `board` when shown, hidden until a hint is shown.
     explicit HintMark(QWidget* board);
 
     void showPair(QRect first, QRect second);

@@ -35,6 +35,23 @@ void drawSeal(QPainter& painter)
     painter.drawRect(QRectF(square.left() + 22, square.top() + 10, 6, 20));
 }
 
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QImage pausedNotice(int dealNumber)
@@ -79,6 +96,7 @@ void PauseCover::cover(int dealNumber)
     dealNumber_ = dealNumber;
     setAccessibleDescription(QStringLiteral("Press any key or click to play on. Deal %1.").arg(dealNumber));
     focusBefore_ = QApplication::focusWidget();
+    setGeometry(parentWidget()->rect());
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
@@ -117,6 +135,11 @@ bool PauseCover::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     case QEvent::KeyPress:
+        // A modifier goes down before the key it modifies: the key resumes,
+        // and takes its modifier with it.
+        if (!isModifierKey(static_cast<QKeyEvent*>(event)->key()))
+            emit resumeAsked();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         emit resumeAsked();

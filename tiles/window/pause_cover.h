@@ -13,7 +13,7 @@ class PauseCover : public QWidget {
     Q_OBJECT
 
 public:
-    // Covers the whole of `board`; hidden until cover() is called.
+    // Covers the whole of `board` when shown; hidden until cover() is called.
     PauseCover(QWidget* board, const QImage& cloth);
 
     // Takes the keyboard focus while covering and gives it back after.
