@@ -35,6 +35,8 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
         table_->setItem(row, 1, new QTableWidgetItem(entries.at(row).action));
     }
     table_->resizeColumnsToContents();
+    // Rows as high as their text, so that a long list still fits on one page.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
     if (!entries.isEmpty())
         table_->setCurrentCell(0, 0);
@@ -55,7 +57,7 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
 
     const int width = table_->horizontalHeader()->length() + 2 * table_->frameWidth() + 40;
     const int height = table_->verticalHeader()->length() + table_->horizontalHeader()->height() + 120;
-    resize(qMax(width, 360), qMin(height, 560));
+    resize(qMax(width, 360), qMin(height, 620));
 }
 
 void KeyHelpDialog::setNote(const QString& note)
