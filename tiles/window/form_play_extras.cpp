@@ -112,6 +112,7 @@ void TMainForm::startAids(int dealNumber)
     if (pause_) {
         pause_.reset();
         pauseCover_->uncover();
+        PaintBox->setGame(&Game);
     }
     setTimeBoxColour(timeedit, TimeColour);
     timeedit->setToolTip(QString());
@@ -208,6 +209,9 @@ void TMainForm::pauseGame()
     pause_ = pausetimer(*services_.clock);
     hintMark_->clear();
     pauseCover_->cover(Aids.dealNumber);
+    // A screen reader meets no tiles either while the board is covered.
+    PaintBox->setGame(nullptr);
+    tellBoardChanged(PaintBox);
     announceOnBoard(PaintBox, QStringLiteral("Paused. Press any key to play on."));
 }
 
@@ -218,6 +222,8 @@ void TMainForm::resumeGame()
     const ClockPause pause = *pause_;
     pause_.reset();
     pauseCover_->uncover();
+    PaintBox->setGame(&Game);
+    tellBoardChanged(PaintBox);
     timeedit->setText(QString::fromStdString(resumetimer(Game, pause, *services_.clock)));
     Timer1->start();
     announceOnBoard(PaintBox, QStringLiteral("Playing on."));

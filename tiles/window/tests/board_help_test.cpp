@@ -194,25 +194,27 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     ASSERT_GT(tilePixels(boardPicture()), 1000);
     clock.seconds += 10;
     form->Timer1Timer();
-    const BoardCells board = form->Game.Board;
+    const BoardCells dealtBoard = form->Game.Board;
 
     pressOnBoard(Qt::Key_P);
     ASSERT_TRUE(form->paused());
     EXPECT_FALSE(clockTimer()->isActive());
     EXPECT_TRUE(control<PauseCover>("pauseCover")->isVisible());
     EXPECT_EQ(tilePixels(boardPicture()), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(board())->childCount(), 0) << "nor can a screen reader read them";
 
     clock.seconds += 300;
     // The key that would deal a new board only resumes.
     press(Qt::Key_R, Qt::ControlModifier);
     EXPECT_FALSE(form->paused());
-    EXPECT_EQ(form->Game.Board, board);
+    EXPECT_EQ(form->Game.Board, dealtBoard);
     EXPECT_FALSE(control<PauseCover>("pauseCover")->isVisible());
     EXPECT_TRUE(clockTimer()->isActive());
     EXPECT_EQ(timeShown(), QStringLiteral("00:10"));
     clock.seconds += 5;
     form->Timer1Timer();
     EXPECT_EQ(timeShown(), QStringLiteral("00:15"));
+    EXPECT_GT(QAccessible::queryAccessibleInterface(board())->childCount(), 0);
     EXPECT_FALSE(form->Aids.assisted) << "a pause is no help";
 }
 
