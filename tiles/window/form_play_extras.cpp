@@ -18,12 +18,14 @@
 #include "tiles/window/pause_cover.h"
 #include "tiles/window/picture_box.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,41 @@ QRect tileRect(const GameState& game, const TilePlace& tile)
     return {at.x, at.y, geometry.tileWidth, geometry.tileHeight};
 }
 
+// The name box gets the keys it got before this help existed: a player typing
+// his name gets the letters H and P, and Ctrl+Z and its redo keys edit the
+// name rather than the board. A line edit claims most of these itself, but
+// whether it claims Ctrl+Y depends on the desktop's key bindings, so the name
+// box claims them all here. Ctrl+H and Ctrl+P it must never claim: they are
+// the way to the same help from the name box.
+class NameBoxKeys : public QObject {
+public:
+    NameBoxKeys(QList<QKeySequence> kept, QList<QKeySequence> passed, QObject* parent)
+        : QObject(parent), kept_(std::move(kept)), passed_(std::move(passed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (kept_.contains(keys)) {
+            event->accept();
+            return true;
+        }
+        if (passed_.contains(keys)) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QKeySequence> kept_;
+    QList<QKeySequence> passed_;
+};
+
 QString spokenPlace(const TilePlace& tile)
 {
     return QStringLiteral("row %1, column %2, layer %3").arg(tile.row).arg(tile.column).arg(tile.layer);
@@ -62,15 +99,6 @@ void TMainForm::createPlayExtras()
     hintMark_ = new HintMark(PaintBox);
     pauseCover_ = new PauseCover(PaintBox, redcloth1024);
     connect(pauseCover_, &PauseCover::resumeAsked, this, &TMainForm::resumeGame);
-    // The window opens with the keys in the name box. Once the player turns to
-    // the board, the letter keys of this help are the window's rather than
-    // letters of the name; the board itself takes the keys only by Tab or
-    // Ctrl+B, so no keyboard cursor appears.
-    connect(PaintBox, &BoardPaintBox::mouseDown, this, [this] {
-        if (QApplication::focusWidget() == nameedit)
-            setFocus(Qt::MouseFocusReason);
-    });
-
     dealNumberDialog_ = new QInputDialog(this);
     dealNumberDialog_->setObjectName(QStringLiteral("dealNumberDialog"));
     dealNumberDialog_->setWindowTitle(QStringLiteral("Deal by number"));
@@ -84,12 +112,20 @@ void TMainForm::createPlayExtras()
         auto* key = new QShortcut(keys, this);
         key->setObjectName(QLatin1String(name));
         connect(key, &QShortcut::activated, this, action);
+        return keys;
     };
-    shortcut(QKeySequence(Qt::Key_H), "hintShortcut", &TMainForm::showHint);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), "undoShortcut", &TMainForm::undoMove);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "redoShortcut", &TMainForm::redoMove);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), "redoOtherShortcut", &TMainForm::redoMove);
-    shortcut(QKeySequence(Qt::Key_P), "pauseShortcut", &TMainForm::pauseGame);
+    const QList<QKeySequence> nameBoxKeys = {
+        shortcut(QKeySequence(Qt::Key_H), "hintShortcut", &TMainForm::showHint),
+        shortcut(QKeySequence(Qt::Key_P), "pauseShortcut", &TMainForm::pauseGame),
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), "undoShortcut", &TMainForm::undoMove),
+        shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "redoShortcut", &TMainForm::redoMove),
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), "redoOtherShortcut", &TMainForm::redoMove),
+    };
+    const QList<QKeySequence> windowKeys = {
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_H), "hintCtrlShortcut", &TMainForm::showHint),
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), "pauseCtrlShortcut", &TMainForm::pauseGame),
+    };
+    nameedit->installEventFilter(new NameBoxKeys(nameBoxKeys, windowKeys, nameedit));
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_D), "dealNumberShortcut", &TMainForm::askDealNumber);
 }
 

@@ -33,6 +33,14 @@ protected:
     {
         QTest::keyClick(board(), key, modifiers);
     }
+    // As a player turns to the board after clicking it: the click leaves the
+    // keys where they were.
+    void giveBoardTheKeys()
+    {
+        press(Qt::Key_B, Qt::ControlModifier);
+        ASSERT_TRUE(board()->hasFocus());
+    }
+    EditBox* nameBox() const { return control<EditBox>("nameedit"); }
     void restoreLayout() { form->Game.LayoutHeights = LayoutCatalogue[form->Game.LayoutNumber]; }
     void removeHintedPair()
     {
@@ -84,15 +92,85 @@ TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssi
     EXPECT_EQ(boardPicture(), before);
 }
 
-TEST_F(BoardHelp, AfterAClickOnTheBoardTheLetterKeysAreTheWindowsNotTheNames)
+TEST_F(BoardHelp, AfterAClickOnTheBoardTheNameBoxStillGetsEveryLetter)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_TRUE(control<EditBox>("nameedit")->hasFocus());
+    nameBox()->clear();
+    ASSERT_TRUE(nameBox()->hasFocus());
     clickPile(1, 1);
-    press(Qt::Key_H);
-    EXPECT_EQ(control<EditBox>("nameedit")->text(), QStringLiteral("Player"));
-    EXPECT_TRUE(control<HintMark>("hintMark")->isVisible());
-    EXPECT_FALSE(board()->hasFocus()) << "no keyboard cursor for a player of the mouse";
+    EXPECT_TRUE(nameBox()->hasFocus());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hp"));
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Hp"));
+    EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
+    EXPECT_FALSE(form->paused());
+    EXPECT_FALSE(form->Aids.assisted);
+    EXPECT_TRUE(clockTimer()->isActive());
+}
+
+TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
+{
+    const struct {
+        const char* name;
+        bool onBoard;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool hint;
+    } cases[] = {
+        {"H on the board", true, Qt::Key_H, Qt::NoModifier, true},
+        {"Ctrl+H in the name box", false, Qt::Key_H, Qt::ControlModifier, true},
+        {"P on the board", true, Qt::Key_P, Qt::NoModifier, false},
+        {"Ctrl+P in the name box", false, Qt::Key_P, Qt::ControlModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open());
+        clickPile(1, 1);
+        if (c.onBoard) {
+            ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+        }
+        QWidget* hadTheKeys = QApplication::focusWidget();
+
+        press(c.key, c.modifiers);
+        EXPECT_EQ(control<HintMark>("hintMark")->isVisible(), c.hint);
+        EXPECT_EQ(form->Aids.assisted, c.hint);
+        EXPECT_EQ(form->paused(), !c.hint);
+        EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
+        if (form->paused()) {
+            press(Qt::Key_A);
+            EXPECT_FALSE(form->paused());
+            EXPECT_EQ(QApplication::focusWidget(), hadTheKeys);
+            EXPECT_EQ(nameBox()->text(), QStringLiteral("Player")) << "the key that resumes is not typed";
+        }
+        form.reset();
+    }
+}
+
+TEST_F(BoardHelp, InTheNameBoxUndoAndRedoAreTheNamesNotTheBoards)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(removeHintedPair());
+    ASSERT_TRUE(nameBox()->hasFocus());
+    QTest::keyClick(nameBox(), Qt::Key_X);
+    ASSERT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
+    EXPECT_EQ(form->Game.TilesLeft, 118);
+    EXPECT_FALSE(form->Aids.assisted);
+
+    // With a pair put back from the board, neither redo key takes it again
+    // from the name box, whatever the desktop makes of them there.
+    ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(form->Game.TilesLeft, 120);
+    QTest::mouseClick(nameBox(), Qt::LeftButton);
+    ASSERT_TRUE(nameBox()->hasFocus());
+    press(Qt::Key_Y, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->Game.TilesLeft, 120);
 }
 
 TEST_F(BoardHelp, WithoutAPairTheHintSaysSoAndGivesNoHelp)
@@ -118,8 +196,10 @@ TEST_F(BoardHelp, UndoGivesThePairBackWithThePictureAndRedoTakesItAgain)
     ASSERT_NO_FATAL_FAILURE(removeHintedPair());
     const QImage removed = boardPicture();
     ASSERT_EQ(form->Game.TilesLeft, 118);
+    // Keys sent to the board without its focus, so that no keyboard cursor
+    // differs between the pictures.
 
-    press(Qt::Key_Z, Qt::ControlModifier);
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Game.TilesLeft, 120);
     EXPECT_EQ(control<EditBox>("piecesleftedit")->text(), QStringLiteral("120"));
     EXPECT_EQ(control<QLabel>("e_label")->text(), freeBefore);
@@ -127,11 +207,11 @@ TEST_F(BoardHelp, UndoGivesThePairBackWithThePictureAndRedoTakesItAgain)
     EXPECT_TRUE(clockTimer()->isActive());
     EXPECT_TRUE(form->Aids.assisted);
 
-    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form->Game.TilesLeft, 118);
     EXPECT_EQ(boardPicture(), removed);
-    press(Qt::Key_Z, Qt::ControlModifier);
-    press(Qt::Key_Y, Qt::ControlModifier);
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
+    pressOnBoard(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(form->Game.TilesLeft, 118);
     EXPECT_EQ(boardPicture(), removed);
 }
@@ -144,6 +224,7 @@ TEST_F(BoardHelp, UndoDropsTheSelection)
     ASSERT_TRUE(pair);
     clickPile(pair->first.row, pair->first.column);
     ASSERT_EQ(form->Game.SelectionState, 1);
+    ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
 
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Game.SelectionState, 0);
@@ -161,6 +242,7 @@ TEST_F(BoardHelp, ALostBoardIsUndoneBackIntoPlayWithItsClockGoing)
     clickPile(4, 4);
     ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
     ASSERT_FALSE(clockTimer()->isActive());
+    ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
 
     clock.seconds += 5;
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -236,6 +318,7 @@ TEST_F(BoardHelp, MinimisingPausesABoardInPlayButNotAFinishedOne)
     placeBoardLostByItsOnlyPair();
     clickPile(2, 2);
     clickPile(4, 4);
+    ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
     press(Qt::Key_P);
     EXPECT_FALSE(form->paused());
     restoreLayout();
@@ -269,6 +352,7 @@ TEST_F(BoardHelp, AHelpedBoardIsNeverRankedWhileTheSameResultWithoutHelpIs)
         }
         ASSERT_NO_FATAL_FAILURE(removeHintedPair());
         if (help == "undo and redo") {
+            ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
             press(Qt::Key_Z, Qt::ControlModifier);
             press(Qt::Key_Y, Qt::ControlModifier);
         }
@@ -322,7 +406,7 @@ TEST_F(BoardHelp, TheKeyListNamesEveryKey)
     QStringList keys;
     for (int row = 0; row < table->rowCount(); ++row)
         keys << table->item(row, 0)->text();
-    for (const char* key : {"H", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y", "P", "Ctrl+D", "Ctrl+G", "F1"})
+    for (const char* key : {"H or Ctrl+H", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y", "P or Ctrl+P", "Ctrl+D", "Ctrl+G", "F1"})
         EXPECT_TRUE(keys.contains(QLatin1String(key))) << key;
 }
 
