@@ -17,6 +17,11 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
     auto* heading = new QLabel(QStringLiteral("F1 or Escape closes this list."), this);
     heading->setTextFormat(Qt::PlainText);
 
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("KeyHelpNote"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->hide();
+
     table_ = new QTableWidget(static_cast<int>(entries.size()), 2, this);
     table_->setObjectName(QStringLiteral("KeyHelpTable"));
     table_->setAccessibleName(title);
@@ -30,6 +35,8 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
         table_->setItem(row, 1, new QTableWidgetItem(entries.at(row).action));
     }
     table_->resizeColumnsToContents();
+    // Rows as high as their text, so that a long list still fits on one page.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
     if (!entries.isEmpty())
         table_->setCurrentCell(0, 0);
@@ -39,6 +46,7 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
+    layout->addWidget(note_);
     layout->addWidget(table_);
     layout->addWidget(close, 0, Qt::AlignRight);
 
@@ -49,7 +57,13 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
 
     const int width = table_->horizontalHeader()->length() + 2 * table_->frameWidth() + 40;
     const int height = table_->verticalHeader()->length() + table_->horizontalHeader()->height() + 120;
-    resize(qMax(width, 360), qMin(height, 560));
+    resize(qMax(width, 360), qMin(height, 620));
+}
+
+void KeyHelpDialog::setNote(const QString& note)
+{
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
 }
 
 KeyHelpDialog* installKeyHelp(QWidget* window, const QString& title, const QList<KeyHelpEntry>& entries)

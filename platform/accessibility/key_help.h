@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class QLabel;
 class QTableWidget;
 
 struct KeyHelpEntry {
@@ -20,7 +21,11 @@ public:
 
     QTableWidget* table() const { return table_; }
 
+    // A line under the heading about the window's present state; none when empty.
+    void setNote(const QString& note);
+
 private:
+    QLabel* note_;
     QTableWidget* table_;
 };
 

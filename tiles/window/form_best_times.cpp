@@ -44,6 +44,9 @@ void TMainForm::applyHiscoresRead(const HiscoresRead& read)
 
 void TMainForm::checkhiscores()
 {
+    // A result reached with a hint or an undo is not the player's alone.
+    if (!mayEnterBestTimes(Aids))
+        return;
     const HiscoresCheck check = ::checkhiscores(Game, askThrough(*services_.errorBox));
     // The table shown is the one the ranking read, not the one it may have written.
     if (check.read.status == HiscoresStatus::Loaded)

@@ -3,6 +3,7 @@
 #include "tiles/window/main_form.h"
 
 #include "tiles/rules/board_start.h"
+#include "tiles/rules/deal_number.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/rules/layout_catalogue.h"
 #include "tiles/window/picture_box.h"
@@ -37,7 +38,10 @@ void TMainForm::runBoardStart()
     if (programEnded_)
         return;
     blankChosenImage();
-    const BoardStart start = ::startBoard(Game, *random_);
+    const int dealNumber = takeDealNumber();
+    DealRandom dealRandom(dealNumber);
+    const BoardStart start = ::startBoard(Game, dealRandom);
+    startAids(dealNumber);
     chooseboardspin->setValue(Game.LayoutNumber);
     DrawBoard();
     applyEdgeCount(start.edges);

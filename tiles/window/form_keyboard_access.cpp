@@ -68,6 +68,11 @@ QList<KeyHelpEntry> tilesKeys()
         {QStringLiteral("Ctrl+N"), QStringLiteral("Choose random board")},
         {QStringLiteral("Ctrl+G"), QStringLiteral("Choose board number: go to the number box")},
         {QStringLiteral("Return"), QStringLiteral("In the number box: deal that board")},
+        {QStringLiteral("H or Ctrl+H"), QStringLiteral("Hint: mark two free tiles of one kind (the time is then not ranked)")},
+        {QStringLiteral("Ctrl+Z"), QStringLiteral("Undo: put the last removed pair back (the time is then not ranked)")},
+        {QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"), QStringLiteral("Redo: remove the pair put back again")},
+        {QStringLiteral("P or Ctrl+P"), QStringLiteral("Pause: stop the clock and cover the board; any key or click plays on")},
+        {QStringLiteral("Ctrl+D"), QStringLiteral("Deal a board by its number on this layout")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Turn music on or off")},
         {QStringLiteral("Ctrl+Q"), QStringLiteral("Quit (the board is ranked first)")},
         {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
@@ -138,7 +143,10 @@ void TMainForm::describeControls()
 
 void TMainForm::keyboardClick()
 {
-    applyClick(clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));
+    const BoardCells before = Game.Board;
+    const ClickOutcome outcome = clickPileFromKeyboard(Game, PaintBox->keyboardCursor());
+    keepRemovedPair(before);
+    applyClick(outcome);
 }
 
 void TMainForm::tellClick(const ClickOutcome& outcome)
@@ -171,7 +179,10 @@ void TMainForm::tellBoardStart(const BoardStart& start)
 {
     PaintBox->setKeyboardCursor(firstPile(Game.Board));
     chosenimage->setAccessibleName(QStringLiteral("Selected tile: none"));
-    QString news = QStringLiteral("New board, layout %1, %2 tiles.").arg(Game.LayoutNumber).arg(Game.TilesLeft);
+    QString news = QStringLiteral("New board, layout %1, deal %2, %3 tiles.")
+                       .arg(Game.LayoutNumber)
+                       .arg(Aids.dealNumber)
+                       .arg(Game.TilesLeft);
     if (start.edges.lost)
         news += QStringLiteral(" No more matches left.");
     announceOnBoard(PaintBox, news);

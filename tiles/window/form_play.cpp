@@ -22,7 +22,10 @@ void TMainForm::PaintBoxMouseMove(int x, int y)
 
 void TMainForm::PaintBoxMouseDown()
 {
-    applyClick(::PaintBoxMouseDown(Game));
+    const BoardCells before = Game.Board;
+    const ClickOutcome outcome = ::PaintBoxMouseDown(Game);
+    keepRemovedPair(before);
+    applyClick(outcome);
 }
 
 void TMainForm::applyClick(const ClickOutcome& outcome)

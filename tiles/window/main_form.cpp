@@ -26,6 +26,7 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     installTilesAccessibility();
     createControls();
     createKeyboardAccess();
+    createPlayExtras();
     describeControls();
     FormCreate();
 }

@@ -6,6 +6,8 @@
 // changed. Creating the window runs FormCreate; closing it runs FormClose.
 // The controls are its own; others find them by their object names.
 
+#include "tiles/records/clock_pause.h"
+#include "tiles/rules/board_aids.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
 #include "tiles/window/tiles_services.h"
@@ -17,12 +19,16 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct BoardStart;
 struct EdgeCount;
 class EditBox;
+class HintMark;
+class PauseCover;
+class QInputDialog;
 class MidiPlayer;
 class BoardPaintBox;
 class PictureBox;
@@ -85,7 +91,18 @@ public:
     void musicoffbuttonClick();
     void musiconbuttonClick();
 
+    // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
+    void showHint();
+    void undoMove();
+    void redoMove();
+    void pauseGame();
+    void resumeGame();
+    bool paused() const { return pause_.has_value(); }
+    void askDealNumber();
+    void dealNumbered(int dealNumber);
+
     GameState Game;
+    BoardAids Aids;
 
     // Pictures.
     PictureList Tiles;
@@ -97,6 +114,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void closeEvent(QCloseEvent* event) override;  // FormClose
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
@@ -127,6 +145,14 @@ private:
     void keyboardClick();
     void tellClick(const ClickOutcome& outcome);
     void tellBoardStart(const BoardStart& start);
+
+    // Help on a board.
+    void createPlayExtras();
+    int takeDealNumber();
+    void startAids(int dealNumber);
+    void applyHistoryStep(const EdgeCount& edges);
+    void showAssisted();
+    void keepRemovedPair(const BoardCells& before);
 
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
@@ -171,6 +197,12 @@ private:
     EditBox* layoutnumedit = nullptr;
     QLabel* e_label = nullptr;
     QLabel* ve_label = nullptr;
+
+    HintMark* hintMark_ = nullptr;
+    PauseCover* pauseCover_ = nullptr;
+    QInputDialog* dealNumberDialog_ = nullptr;
+    std::optional<int> askedDealNumber_;
+    std::optional<ClockPause> pause_;
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;

@@ -1,5 +1,6 @@
 // Screenshots of the running game for the documentation: a fresh board, a
-// selected tile, the win notice and the lose notice. It opens the real window
+// selected tile, the win notice and the lose notice, a hint, the paused board
+// and the list of keys. It opens the real window
 // on the display (scripts/take-screenshots.sh gives it a virtual one), plays
 // with pointer events on the board and captures the window from the screen.
 // Its deals come from a generator of a fixed seed and its clock moves only
@@ -7,6 +8,7 @@
 //   take_screenshots <folder for the pictures>
 //   take_screenshots --table <layout> <picture>   the best-times table of a layout
 
+#include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
 #include "tiles/rules/free_tiles.h"
 #include "tiles/records/game_clock.h"
@@ -119,6 +121,25 @@ void save(TMainForm& form, const QString& folder, const char* name)
         std::fprintf(stderr, "cannot write %s\n", name);
 }
 
+// The list stands over the game; the picture holds both.
+bool saveKeyList(TMainForm& form, const QString& folder)
+{
+    auto* keys = form.findChild<KeyHelpDialog*>();
+    if (keys == nullptr)
+        return false;
+    keys->open();
+    if (!QTest::qWaitForWindowExposed(keys)) {
+        std::fprintf(stderr, "the list of keys did not show\n");
+        return false;
+    }
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    const QRect place = form.frameGeometry().united(keys->frameGeometry());
+    const QPixmap shot = form.screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height());
+    keys->accept();
+    return shot.save(folder + QStringLiteral("/keys.png"));
+}
+
 void chooseBoard(TMainForm& form, int layout)
 {
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(layout);
@@ -139,6 +160,18 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
         return 1;
     click(form, pair->first);
     save(form, folder, "selected.png");
+
+    chooseBoard(form, 1);
+    form.showHint();
+    save(form, folder, "hint.png");
+    chooseBoard(form, 1);
+    clock.seconds += 1;
+    form.Timer1Timer();
+    form.pauseGame();
+    save(form, folder, "paused.png");
+    form.resumeGame();
+    if (!saveKeyList(form, folder))
+        return 1;
 
     bool won = false;
     bool lost = false;

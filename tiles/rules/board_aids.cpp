@@ -1,0 +1,40 @@
+#include "tiles/rules/board_aids.h"
+
+void startBoardAids(BoardAids& aids, int dealNumber)
+{
+    aids.dealNumber = dealNumber;
+    aids.history.clear();
+    aids.assisted = false;
+}
+
+void recordClick(BoardAids& aids, const BoardCells& before, const GameState& state)
+{
+    if (const auto pair = pairRemovedBetween(before, state.Board))
+        aids.history.recordRemoval(*pair);
+}
+
+std::optional<HintPair> askHint(BoardAids& aids, const GameState& state)
+{
+    const auto hint = findHint(state);
+    if (hint)
+        aids.assisted = true;
+    return hint;
+}
+
+std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state)
+{
+    const auto edges = aids.history.undo(state);
+    if (edges)
+        aids.assisted = true;
+    return edges;
+}
+
+std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state)
+{
+    return aids.history.redo(state);
+}
+
+bool mayEnterBestTimes(const BoardAids& aids)
+{
+    return !aids.assisted;
+}

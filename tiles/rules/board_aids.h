@@ -1,0 +1,35 @@
+#pragma once
+
+// The help a player may ask for on a board, kept beside its GameState: the
+// number of its deal, the history of removed pairs, and whether help was
+// used. A board on which a hint was shown or a pair taken back is assisted,
+// and an assisted result never enters a best-times table. Pausing is no help
+// and leaves a board unassisted.
+
+#include "tiles/rules/game_state.h"
+#include "tiles/rules/hint.h"
+#include "tiles/rules/move_history.h"
+
+#include <optional>
+
+struct BoardAids {
+    int dealNumber = 0;
+    MoveHistory history;
+    bool assisted = false;
+};
+
+// A new board, dealt from `dealNumber`: no history and no help yet.
+void startBoardAids(BoardAids& aids, int dealNumber);
+
+// Keeps the pair, if any, that a click removed from `before` to the board now in `state`.
+void recordClick(BoardAids& aids, const BoardCells& before, const GameState& state);
+
+// A hint, which makes the board assisted when there is one to give.
+std::optional<HintPair> askHint(BoardAids& aids, const GameState& state);
+
+// Undo makes the board assisted when it took a pair back; redo only replays
+// what an undo already took back.
+std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state);
+std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state);
+
+bool mayEnterBestTimes(const BoardAids& aids);

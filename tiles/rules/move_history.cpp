@@ -1,0 +1,84 @@
+#include "tiles/rules/move_history.h"
+
+#include "tiles/rules/board_geometry.h"
+#include "tiles/rules/selection.h"
+
+namespace {
+
+void putCells(GameState& state, const RemovedPair& pair, TileKind kind)
+{
+    for (const TilePlace& place : {pair.first, pair.second})
+        state.Board[place.layer][place.row][place.column] = kind;
+}
+
+// The click acts on the height the pointer last found. A tile put back on
+// the hovered pile would leave that height pointing at the covered tile
+// below, so the pile is measured again, as the pointer would on its next move.
+void measureHoveredPile(GameState& state)
+{
+    if (state.HoverRow >= 1 && state.HoverRow <= RowCount && state.HoverColumn >= 1
+        && state.HoverColumn <= ColumnCount)
+        state.HoverHeight = FindPileHeight(state.Board, state.HoverRow, state.HoverColumn);
+}
+
+} // namespace
+
+std::optional<RemovedPair> pairRemovedBetween(const BoardCells& before, const BoardCells& after)
+{
+    RemovedPair pair;
+    int found = 0;
+    for (int row = 1; row <= RowCount; ++row)
+        for (int column = 1; column <= ColumnCount; ++column)
+            for (int layer = 1; layer <= LayerCount; ++layer) {
+                const int kind = before[layer][row][column];
+                if (kind == 0 || after[layer][row][column] != 0)
+                    continue;
+                pair.kind = kind;
+                (found == 0 ? pair.first : pair.second) = TilePlace{layer, row, column};
+                ++found;
+            }
+    if (found != 2)
+        return std::nullopt;
+    return pair;
+}
+
+void MoveHistory::clear()
+{
+    removed_.clear();
+    undone_.clear();
+}
+
+void MoveHistory::recordRemoval(const RemovedPair& pair)
+{
+    removed_.push_back(pair);
+    undone_.clear();
+}
+
+std::optional<EdgeCount> MoveHistory::undo(GameState& state)
+{
+    if (removed_.empty())
+        return std::nullopt;
+    const RemovedPair pair = removed_.back();
+    removed_.pop_back();
+    undone_.push_back(pair);
+    dropselection(state);
+    putCells(state, pair, static_cast<TileKind>(pair.kind));
+    state.TilesLeft += 2;
+    state.RemainingPerKind[pair.kind] += 2;
+    measureHoveredPile(state);
+    return find_all_edges(state);
+}
+
+std::optional<EdgeCount> MoveHistory::redo(GameState& state)
+{
+    if (undone_.empty())
+        return std::nullopt;
+    const RemovedPair pair = undone_.back();
+    undone_.pop_back();
+    removed_.push_back(pair);
+    dropselection(state);
+    putCells(state, pair, 0);
+    state.TilesLeft -= 2;
+    state.RemainingPerKind[pair.kind] -= 2;
+    return find_all_edges(state);
+}

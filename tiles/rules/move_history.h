@@ -1,0 +1,45 @@
+#pragma once
+
+// Undo and redo of removed pairs. The history belongs to one board: every
+// board start clears it. Undo puts the last removed pair back on the board
+// and redo takes it away again, any number of steps either way; a pair
+// removed by a click after some undos ends the pairs that could be redone.
+//
+// Both drop the selection (a tile put back may cover the selected one) and
+// recount the free tiles, which reports whether the board is lost, so a lost
+// board can be undone back into play.
+
+#include "tiles/rules/free_tiles.h"
+#include "tiles/rules/game_state.h"
+#include "tiles/rules/hint.h"
+
+#include <optional>
+#include <vector>
+
+struct RemovedPair {
+    int kind = 0;
+    TilePlace first;
+    TilePlace second;
+};
+
+// The pair a click removed: the two cells that held a tile before it and are
+// empty after it; none when the click removed nothing.
+std::optional<RemovedPair> pairRemovedBetween(const BoardCells& before, const BoardCells& after);
+
+class MoveHistory {
+public:
+    void clear();
+    void recordRemoval(const RemovedPair& pair);
+
+    bool canUndo() const { return !removed_.empty(); }
+    bool canRedo() const { return !undone_.empty(); }
+
+    // Each gives the free-tile count of the board it leaves, or nothing when
+    // there is no step to take.
+    std::optional<EdgeCount> undo(GameState& state);
+    std::optional<EdgeCount> redo(GameState& state);
+
+private:
+    std::vector<RemovedPair> removed_;
+    std::vector<RemovedPair> undone_;
+};

@@ -1,0 +1,82 @@
+#include "tiles/window/hint_mark.h"
+
+#include "tiles/window/window_font.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+void drawFrame(QPainter& painter, QRect tile)
+{
+    painter.setBrush(QColor(255, 255, 255, 60));
+    painter.setPen(QPen(QColor(10, 40, 10), 8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(tile.adjusted(3, 3, -4, -4));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(HintMark::frameColour(), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(tile.adjusted(3, 3, -4, -4));
+}
+
+} // namespace
+
+HintMark::HintMark(QWidget* board) : QWidget(board), timer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("hintMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(board->rect());
+    timer_->setSingleShot(true);
+    timer_->setInterval(ShownMilliseconds);
+    connect(timer_, &QTimer::timeout, this, &HintMark::clear);
+    hide();
+}
+
+QColor HintMark::frameColour()
+{
+    return {110, 240, 80};
+}
+
+void HintMark::showPair(QRect first, QRect second)
+{
+    first_ = first;
+    second_ = second;
+    notice_.clear();
+    showForAMoment();
+}
+
+void HintMark::showNotice(const QString& text)
+{
+    first_ = second_ = QRect();
+    notice_ = text;
+    showForAMoment();
+}
+
+void HintMark::showForAMoment()
+{
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    update();
+    timer_->start();
+}
+
+void HintMark::clear()
+{
+    timer_->stop();
+    hide();
+}
+
+void HintMark::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (notice_.isEmpty()) {
+        drawFrame(painter, first_);
+        drawFrame(painter, second_);
+        return;
+    }
+    // A dark band across the top of the cloth, clear of the notices in the middle.
+    const QRect band(0, 8, width(), 36);
+    painter.fillRect(band, QColor(20, 10, 6, 200));
+    painter.setFont(tilesFont(SideFontPixels));
+    painter.setPen(QColor(242, 232, 208));
+    painter.drawText(band, Qt::AlignCenter, notice_);
+}

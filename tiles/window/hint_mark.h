@@ -1,0 +1,41 @@
+#pragma once
+
+// The hint, shown over the board for a moment: a green frame round each of
+// the two tiles, unlike the gold selection mark and the cyan keyboard
+// cursor, or a short notice when no pair can be removed. It lies over the
+// board's paint box, is drawn after the board, and lets every pointer event
+// through to the board below.
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QTimer;
+
+class HintMark : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ShownMilliseconds = 2000;
+
+    // Covers the whole of `board` when shown, hidden until a hint is shown.
+    explicit HintMark(QWidget* board);
+
+    void showPair(QRect first, QRect second);
+    void showNotice(const QString& text);
+    void clear();
+
+    // The frame's colour, for finding the mark in the board's picture.
+    static QColor frameColour();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showForAMoment();
+
+    QRect first_;
+    QRect second_;
+    QString notice_;
+    QTimer* timer_;
+};

@@ -1,0 +1,413 @@
+#include "tiles/window/tests/window_fixture.h"
+
+#include "platform/accessibility/key_help.h"
+#include "tiles/rules/board_start.h"
+#include "tiles/rules/deal_number.h"
+#include "tiles/rules/free_tiles.h"
+#include "tiles/rules/hint.h"
+#include "tiles/rules/layout_catalogue.h"
+#include "tiles/window/hint_mark.h"
+#include "tiles/window/pause_cover.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <set>
+
+namespace {
+
+class BoardHelp : public WindowTest {
+protected:
+    BoardPaintBox* board() const { return control<BoardPaintBox>("PaintBox"); }
+    QImage boardPicture() const { return board()->grab().toImage(); }
+    // Keys reach the window where the keyboard focus is, as a player's would.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+    void pressOnBoard(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(board(), key, modifiers);
+    }
+    // As a player turns to the board after clicking it: the click leaves the
+    // keys where they were.
+    void giveBoardTheKeys()
+    {
+        press(Qt::Key_B, Qt::ControlModifier);
+        ASSERT_TRUE(board()->hasFocus());
+    }
+    EditBox* nameBox() const { return control<EditBox>("nameedit"); }
+    void restoreLayout() { form->Game.LayoutHeights = LayoutCatalogue[form->Game.LayoutNumber]; }
+    void removeHintedPair()
+    {
+        const auto pair = findHint(form->Game);
+        ASSERT_TRUE(pair) << "the deal has no free pair";
+        clickPile(pair->first.row, pair->first.column);
+        clickPile(pair->second.row, pair->second.column);
+        ASSERT_EQ(form->Game.SelectionState, 0);
+    }
+    QTimer* clockTimer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QString timeShown() const { return control<EditBox>("timeedit")->text(); }
+
+    // Kind 5 is the only pair: taking it leaves kinds 3 and 4 alone, a lost board.
+    void placeBoardLostByItsOnlyPair()
+    {
+        placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {4}}});
+    }
+};
+
+TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssisted)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QImage before = boardPicture();
+    pressOnBoard(Qt::Key_H);
+
+    auto* mark = control<HintMark>("hintMark");
+    ASSERT_TRUE(mark->isVisible());
+    const auto pair = findHint(form->Game);
+    ASSERT_TRUE(pair);
+    const QImage marked = boardPicture();
+    for (const TilePlace& tile : {pair->first, pair->second}) {
+        SCOPED_TRACE(testing::Message() << "tile " << tile.layer << "/" << tile.row << "/" << tile.column);
+        EXPECT_EQ(form->Game.Board[tile.layer][tile.row][tile.column], pair->kind);
+        EXPECT_TRUE(isFree(form->Game, tile.layer, tile.row, tile.column));
+        // The frame's left side, a few pixels inside the tile's picture.
+        const QPoint onFrame = faceCentre(tile.layer, tile.row, tile.column) - QPoint(30, 0);
+        EXPECT_EQ(marked.pixelColor(onFrame), HintMark::frameColour());
+        EXPECT_NE(before.pixelColor(onFrame), HintMark::frameColour());
+    }
+    EXPECT_NE(marked.pixelColor(faceCentre(pair->first.layer, pair->first.row, pair->first.column)), markColour())
+        << "unlike the selection mark";
+
+    EXPECT_TRUE(form->Aids.assisted);
+    EXPECT_FALSE(control<EditBox>("timeedit")->toolTip().isEmpty());
+    EXPECT_NE(control<EditBox>("timeedit")->palette().color(QPalette::Disabled, QPalette::Base),
+              QColor(192, 192, 192));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!mark->isVisible(), HintMark::ShownMilliseconds + 1000);
+    EXPECT_EQ(boardPicture(), before);
+}
+
+TEST_F(BoardHelp, AfterAClickOnTheBoardTheNameBoxStillGetsEveryLetter)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    nameBox()->clear();
+    ASSERT_TRUE(nameBox()->hasFocus());
+    clickPile(1, 1);
+    EXPECT_TRUE(nameBox()->hasFocus());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hp"));
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Hp"));
+    EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
+    EXPECT_FALSE(form->paused());
+    EXPECT_FALSE(form->Aids.assisted);
+    EXPECT_TRUE(clockTimer()->isActive());
+}
+
+TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
+{
+    const struct {
+        const char* name;
+        bool onBoard;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool hint;
+    } cases[] = {
+        {"H on the board", true, Qt::Key_H, Qt::NoModifier, true},
+        {"Ctrl+H in the name box", false, Qt::Key_H, Qt::ControlModifier, true},
+        {"P on the board", true, Qt::Key_P, Qt::NoModifier, false},
+        {"Ctrl+P in the name box", false, Qt::Key_P, Qt::ControlModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open());
+        clickPile(1, 1);
+        if (c.onBoard) {
+            ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+        }
+        QWidget* hadTheKeys = QApplication::focusWidget();
+
+        press(c.key, c.modifiers);
+        EXPECT_EQ(control<HintMark>("hintMark")->isVisible(), c.hint);
+        EXPECT_EQ(form->Aids.assisted, c.hint);
+        EXPECT_EQ(form->paused(), !c.hint);
+        EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
+        if (form->paused()) {
+            press(Qt::Key_A);
+            EXPECT_FALSE(form->paused());
+            EXPECT_EQ(QApplication::focusWidget(), hadTheKeys);
+            EXPECT_EQ(nameBox()->text(), QStringLiteral("Player")) << "the key that resumes is not typed";
+        }
+        form.reset();
+    }
+}
+
+TEST_F(BoardHelp, InTheNameBoxUndoAndRedoAreTheNamesNotTheBoards)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(removeHintedPair());
+    ASSERT_TRUE(nameBox()->hasFocus());
+    QTest::keyClick(nameBox(), Qt::Key_X);
+    ASSERT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
+    EXPECT_EQ(form->Game.TilesLeft, 118);
+    EXPECT_FALSE(form->Aids.assisted);
+
+    // With a pair put back from the board, neither redo key takes it again
+    // from the name box, whatever the desktop makes of them there.
+    ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(form->Game.TilesLeft, 120);
+    QTest::mouseClick(nameBox(), Qt::LeftButton);
+    ASSERT_TRUE(nameBox()->hasFocus());
+    press(Qt::Key_Y, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->Game.TilesLeft, 120);
+}
+
+TEST_F(BoardHelp, WithoutAPairTheHintSaysSoAndGivesNoHelp)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    placeBoardLostByItsOnlyPair();
+    clickPile(2, 2);
+    clickPile(4, 4);
+    ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
+
+    pressOnBoard(Qt::Key_H);
+    EXPECT_TRUE(control<HintMark>("hintMark")->isVisible());
+    EXPECT_FALSE(form->Aids.assisted);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(board())->text(QAccessible::Description),
+              QStringLiteral("No pair of free tiles is left."));
+}
+
+TEST_F(BoardHelp, UndoGivesThePairBackWithThePictureAndRedoTakesItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QImage dealt = boardPicture();
+    const QString freeBefore = control<QLabel>("e_label")->text();
+    ASSERT_NO_FATAL_FAILURE(removeHintedPair());
+    const QImage removed = boardPicture();
+    ASSERT_EQ(form->Game.TilesLeft, 118);
+    // Keys sent to the board without its focus, so that no keyboard cursor
+    // differs between the pictures.
+
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Game.TilesLeft, 120);
+    EXPECT_EQ(control<EditBox>("piecesleftedit")->text(), QStringLiteral("120"));
+    EXPECT_EQ(control<QLabel>("e_label")->text(), freeBefore);
+    EXPECT_EQ(boardPicture(), dealt);
+    EXPECT_TRUE(clockTimer()->isActive());
+    EXPECT_TRUE(form->Aids.assisted);
+
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->Game.TilesLeft, 118);
+    EXPECT_EQ(boardPicture(), removed);
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
+    pressOnBoard(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(form->Game.TilesLeft, 118);
+    EXPECT_EQ(boardPicture(), removed);
+}
+
+TEST_F(BoardHelp, UndoDropsTheSelection)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(removeHintedPair());
+    const auto pair = findHint(form->Game);
+    ASSERT_TRUE(pair);
+    clickPile(pair->first.row, pair->first.column);
+    ASSERT_EQ(form->Game.SelectionState, 1);
+    ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Game.SelectionState, 0);
+    EXPECT_EQ(control<EditBox>("remainingedit")->text(), QString());
+    EXPECT_EQ(chosenPixel({33, 40}), QColor(192, 192, 192));
+}
+
+TEST_F(BoardHelp, ALostBoardIsUndoneBackIntoPlayWithItsClockGoing)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    placeBoardLostByItsOnlyPair();
+    clock.seconds += 40;
+    form->Timer1Timer();
+    clickPile(2, 2);
+    clickPile(4, 4);
+    ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
+    ASSERT_FALSE(clockTimer()->isActive());
+    ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+
+    clock.seconds += 5;
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(control<QFrame>("losepanel1024")->isVisible());
+    EXPECT_TRUE(clockTimer()->isActive());
+    EXPECT_EQ(timeShown(), QStringLiteral("00:45"));
+
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(control<QFrame>("losepanel1024")->isVisible());
+    EXPECT_FALSE(clockTimer()->isActive());
+}
+
+// No pixel of the test tile set's tile colours is left on the board.
+int tilePixels(const QImage& picture)
+{
+    std::set<QRgb> tileColours;
+    for (int layer = 1; layer <= LayerCount; ++layer)
+        tileColours.insert(baseColour(layer).rgb());
+    for (int kind = 1; kind <= KindCount; ++kind)
+        tileColours.insert(faceColour(kind).rgb());
+    int found = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            found += tileColours.contains(picture.pixel(x, y) | 0xff000000) ? 1 : 0;
+    return found;
+}
+
+TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingElse)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_GT(tilePixels(boardPicture()), 1000);
+    clock.seconds += 10;
+    form->Timer1Timer();
+    const BoardCells dealtBoard = form->Game.Board;
+
+    pressOnBoard(Qt::Key_P);
+    ASSERT_TRUE(form->paused());
+    EXPECT_FALSE(clockTimer()->isActive());
+    EXPECT_TRUE(control<PauseCover>("pauseCover")->isVisible());
+    EXPECT_EQ(tilePixels(boardPicture()), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(board())->childCount(), 0) << "nor can a screen reader read them";
+
+    clock.seconds += 300;
+    // The key that would deal a new board only resumes.
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(form->paused());
+    EXPECT_EQ(form->Game.Board, dealtBoard);
+    EXPECT_FALSE(control<PauseCover>("pauseCover")->isVisible());
+    EXPECT_TRUE(clockTimer()->isActive());
+    EXPECT_EQ(timeShown(), QStringLiteral("00:10"));
+    clock.seconds += 5;
+    form->Timer1Timer();
+    EXPECT_EQ(timeShown(), QStringLiteral("00:15"));
+    EXPECT_GT(QAccessible::queryAccessibleInterface(board())->childCount(), 0);
+    EXPECT_FALSE(form->Aids.assisted) << "a pause is no help";
+}
+
+TEST_F(BoardHelp, AClickOnThePausedBoardOnlyResumes)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    pressOnBoard(Qt::Key_P);
+    ASSERT_TRUE(form->paused());
+    const auto pair = findHint(form->Game);
+    ASSERT_TRUE(pair);
+    QTest::mouseClick(control<PauseCover>("pauseCover"), Qt::LeftButton, {}, cellCentre(pair->first.row, pair->first.column));
+    EXPECT_FALSE(form->paused());
+    EXPECT_EQ(form->Game.SelectionState, 0);
+}
+
+TEST_F(BoardHelp, MinimisingPausesABoardInPlayButNotAFinishedOne)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    placeBoardLostByItsOnlyPair();
+    clickPile(2, 2);
+    clickPile(4, 4);
+    ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+    press(Qt::Key_P);
+    EXPECT_FALSE(form->paused());
+    restoreLayout();
+    press(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(form->Game.TilesLeft, 120);
+
+    form->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(form->paused());
+}
+
+TEST_F(BoardHelp, AHelpedBoardIsNeverRankedWhileTheSameResultWithoutHelpIs)
+{
+    const struct {
+        const char* help;
+        bool ranked;
+    } cases[] = {{"none", true}, {"pause", true}, {"hint", false}, {"undo and redo", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.help);
+        for (int layout = 1; layout <= LayoutCount; ++layout)
+            writeBestTimes(layout, defaultTable());
+        ASSERT_NO_FATAL_FAILURE(open());
+        const int layout = form->Game.LayoutNumber;
+        clock.seconds += 65;
+        form->Timer1Timer();
+        const std::string help = c.help;
+        if (help == "pause") {
+            pressOnBoard(Qt::Key_P);
+            press(Qt::Key_Space);
+        } else if (help == "hint") {
+            pressOnBoard(Qt::Key_H);
+        }
+        ASSERT_NO_FATAL_FAILURE(removeHintedPair());
+        if (help == "undo and redo") {
+            ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+            press(Qt::Key_Z, Qt::ControlModifier);
+            press(Qt::Key_Y, Qt::ControlModifier);
+        }
+        ASSERT_EQ(form->Game.TilesLeft, 118);
+        press(Qt::Key_R, Qt::ControlModifier);
+        const bool entered = bestTimes(layout).starts_with("Player\r\n118\r\n01:05\r\n65\r\n--\r\n");
+        EXPECT_EQ(entered, c.ranked);
+        if (!c.ranked) {
+            EXPECT_EQ(bestTimes(layout), defaultTable());
+        }
+        EXPECT_FALSE(form->Aids.assisted) << "the next board starts unhelped";
+        form.reset();
+    }
+}
+
+TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const int layout = form->Game.LayoutNumber;
+    ASSERT_NO_FATAL_FAILURE(removeHintedPair());
+
+    press(Qt::Key_D, Qt::ControlModifier);
+    auto* dialog = control<QInputDialog>("dealNumberDialog");
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->intValue(), form->Aids.dealNumber);
+    dialog->setIntValue(123456);
+    dialog->accept();
+
+    EXPECT_TRUE(bestTimes(layout).starts_with("Player\r\n118\r\n")) << "the board left was ranked";
+    GameState expected;
+    putlayout(expected, layout);
+    DealRandom random(123456);
+    startBoard(expected, random);
+    EXPECT_EQ(form->Game.LayoutNumber, layout);
+    EXPECT_EQ(form->Game.Board, expected.Board);
+    EXPECT_EQ(form->Aids.dealNumber, 123456);
+    EXPECT_FALSE(form->Aids.assisted);
+    EXPECT_EQ(control<QLabel>("KeyHelpNote")->text(),
+              QStringLiteral("This board: layout %1, deal 123456.").arg(layout));
+
+    // Retried, a numbered board gets a new number as any other.
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_NE(form->Aids.dealNumber, 123456);
+    EXPECT_NE(form->Game.Board, expected.Board);
+}
+
+TEST_F(BoardHelp, TheKeyListNamesEveryKey)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const auto* table = control<QTableWidget>("KeyHelpTable");
+    QStringList keys;
+    for (int row = 0; row < table->rowCount(); ++row)
+        keys << table->item(row, 0)->text();
+    for (const char* key : {"H or Ctrl+H", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y", "P or Ctrl+P", "Ctrl+D", "Ctrl+G", "F1"})
+        EXPECT_TRUE(keys.contains(QLatin1String(key))) << key;
+}
+
+} // namespace
