@@ -130,4 +130,5 @@ private:
     BattleInputs inputs_;
     int handlerDepth_ = 0;
     std::optional<QString> pendingError_;
+    bool numLabelChanged_ = false;
 };
