@@ -249,7 +249,7 @@ void TMainForm::createResults()
     LoserLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumLabel = AddLabel(this, "NumLabel", QString(), {214, 430}, CalculatorFont(DrawLineFontSize, true));
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layOutDrawLine(LoserLabel, NumLabel);
+    layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
     AddLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
     ParameterBox = AddList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
     ParameterBox->setFont(drawLineFont);
@@ -412,21 +412,21 @@ void TMainForm::Button4Click()
 void TMainForm::setUnit1StatsLabel(const std::string& text)
 {
     if (changeText(*Unit1StatsLabel, QString::fromStdString(text))) {
-        fitLabel(*Unit1StatsLabel);
+        Unit1StatsLabel->resize(unitTextSizes_.of(*Unit1StatsLabel));
     }
 }
 
 void TMainForm::setUnit2StatsLabel(const std::string& text)
 {
     if (changeText(*Unit2StatsLabel, QString::fromStdString(text))) {
-        fitLabel(*Unit2StatsLabel);
+        Unit2StatsLabel->resize(unitTextSizes_.of(*Unit2StatsLabel));
     }
 }
 
 void TMainForm::setWinningUnitLabel(const std::string& text)
 {
     if (changeText(*WinningUnitLabel, QString::fromStdString(text))) {
-        fitLabel(*WinningUnitLabel);
+        WinningUnitLabel->resize(unitTextSizes_.of(*WinningUnitLabel));
     }
 }
 
@@ -452,6 +452,6 @@ void TMainForm::setNumLabel(const std::string& text)
 void TMainForm::setLoserLabel(const std::string& text)
 {
     if (changeText(*LoserLabel, QString::fromStdString(text)) || numLabelChanged_) {
-        layOutDrawLine(LoserLabel, NumLabel);
+        layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "calculator/model/battle_inputs.h"
 #include "calculator/model/battle_outputs.h"
+#include "calculator/window/label_size.h"
 
 #include <QWidget>
 
@@ -131,4 +132,6 @@ private:
     int handlerDepth_ = 0;
     std::optional<QString> pendingError_;
     bool numLabelChanged_ = false;
+    // The stats, winner and loser lines are made of the nine unit names.
+    KnownTextSizes unitTextSizes_;
 };

@@ -44,3 +44,12 @@ bool changeText(QLabel& label, const QString& text)
     label.setText(text);
     return true;
 }
+
+QSize KnownTextSizes::of(const QLabel& label)
+{
+    const std::pair<QString, QFont> key{label.text(), label.font()};
+    const auto known = sizes_.constFind(key);
+    if (known != sizes_.constEnd())
+        return *known;
+    return sizes_.insert(key, labelSize(label)).value();
+}

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QSize>
+#include <QString>
+
+#include <utility>
+
 class QLabel;
-class QSize;
-class QString;
 
 // The size a label's own hint gives it, for the calculator's labels: plain text on one
 // line, without frame, margin or indent. QLabel lays its text out three times for the
@@ -17,3 +22,14 @@ void fitLabel(QLabel& label);
 // Gives the label this text; false when it showed it already, so that its size and
 // whatever is laid out around it stand.
 bool changeText(QLabel& label, const QString& text);
+
+// The sizes of labels that show texts of a small set, such as the lines made of a unit's
+// name: each text is measured in each font the first time it is shown and looked up
+// after that. Figures, which can be any number, are measured with labelSize().
+class KnownTextSizes {
+public:
+    QSize of(const QLabel& label);
+
+private:
+    QHash<std::pair<QString, QFont>, QSize> sizes_;
+};

@@ -32,7 +32,7 @@ QRect onDesignedBaseline(int left, int width, const QFont& font)
 
 } // namespace
 
-void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel)
+void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserSizes)
 {
     const int right = NumLabelBox.left() + NumLabelBox.width();
     for (int size = DrawLineFontSize; size >= SmallestDrawLineFontSize; --size) {
@@ -40,7 +40,7 @@ void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel)
         const QFont numFont = CalculatorFont(size, true);
         loserLabel->setFont(loserFont);
         numLabel->setFont(numFont);
-        const int loserWidth = labelSize(*loserLabel).width();
+        const int loserWidth = loserSizes.of(*loserLabel).width();
         const int numWidth = labelSize(*numLabel).width();
         if (size == DrawLineFontSize && loserWidth <= LoserLabelBox.width() && numWidth <= NumLabelBox.width()) {
             loserLabel->setGeometry(LoserLabelBox);

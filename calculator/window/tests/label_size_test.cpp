@@ -57,6 +57,21 @@ TEST(LabelSize, LabelsItCannotMeasureInOneLineGetTheirHint)
     EXPECT_EQ(labelSize(framed), framed.sizeHint());
 }
 
+// The loser line keeps its text while its font shrinks to fit a longer figure.
+TEST(LabelSize, KnownTextsAreKnownPerFont)
+{
+    KnownTextSizes sizes;
+    QLabel label;
+    makePlain(label, {"Heavy Cavalry (2) need", 14, false, Qt::AlignRight | Qt::AlignVCenter});
+    const QSize large = sizes.of(label);
+    EXPECT_EQ(large, label.sizeHint());
+    label.setFont(CalculatorFont(9));
+    EXPECT_EQ(sizes.of(label), label.sizeHint());
+    EXPECT_LT(sizes.of(label).width(), large.width());
+    label.setFont(CalculatorFont(14));
+    EXPECT_EQ(sizes.of(label), large);
+}
+
 TEST(LabelSize, ChangeTextSaysWhetherTheTextChanged)
 {
     QLabel label(QStringLiteral("120"));
