@@ -31,11 +31,15 @@ for option in "$@"; do
   esac
 done
 
+# One question to dpkg for all of them: the run scripts call this at every start.
+installed=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $PACKAGES 2>/dev/null |
+  awk 'substr($1, 2, 1) == "i" { printf "%s ", $2 }')"
 missing=""
 for p in $PACKAGES; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
-    missing="$missing $p"
-  fi
+  case "$installed" in
+    *" $p "*) ;;
+    *) missing="$missing $p" ;;
+  esac
 done
 
 if [ -z "$missing" ]; then

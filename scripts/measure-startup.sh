@@ -2,7 +2,10 @@
 # Measures the start-up of the three programs against the toolkit's floor (a
 # bare Qt Widgets window of the tile game's size): from launch to the first
 # painted frame, the CPU time of all threads, the wall time and the peak
-# resident memory. The programs run interleaved, one round after another, on
+# resident memory. The sound device of the measurement discards samples
+# without blocking, so the music's audio thread renders flat out instead of in
+# real time: its CPU time is shown apart ("audio ms") and left out of "cpu ms"
+# and of the ratio to the floor. The programs run interleaved, one round after another, on
 # their own virtual display; the first round warms the caches and is not
 # counted. Each figure is the median over the rounds.
 #   scripts/measure-startup.sh [rounds]    (default 5)
@@ -64,13 +67,13 @@ tiles-no-music no-music $build/tiles/window/MokaruTiles
 leaders no-music $build/leaders/LayoutLeaders
 calculator calculator $build/calculator/window/MokaruCalculator"
 
-# Prints: name wall-ms cpu-ms peak-kib
+# Prints: name wall-ms cpu-ms peak-kib audio-ms, cpu-ms without audio-ms
 measure_once() {
   start=$(date +%s%N)
   line=$(cd "$work/$2" && LD_PRELOAD="$probe" timeout 60 "$3" 2>/dev/null | grep '^first-frame' || true)
   [ -n "$line" ] || { echo "$1 showed no frame" >&2; return 1; }
   set -- "$1" $line
-  echo "$1 $(( ($4 - start) / 1000000 )) $(( $6 / 1000000 )) $8"
+  echo "$1 $(( ($4 - start) / 1000000 )) $(( ($6 - ${10}) / 1000000 )) $8 $(( ${10} / 1000000 ))"
 }
 
 round=0
@@ -89,7 +92,7 @@ awk -v rounds="$rounds" '
     for (i = 2; i <= n; ++i) { v = a[i] + 0; for (j = i - 1; j >= 1 && a[j] + 0 > v; --j) a[j + 1] = a[j]; a[j + 1] = v }
     return a[int((n + 1) / 2)]
   }
-  { wall[$1] = wall[$1] " " $2; cpu[$1] = cpu[$1] " " $3; kib[$1] = kib[$1] " " $4 }
+  { wall[$1] = wall[$1] " " $2; cpu[$1] = cpu[$1] " " $3; kib[$1] = kib[$1] " " $4; audio[$1] = audio[$1] " " $5 }
   END {
     # Goals: CPU at most this many times the floor, memory at most this many MiB over it.
     cpuGoal["tiles-music-off"] = 2;   mibGoal["tiles-music-off"] = 12
@@ -99,7 +102,7 @@ awk -v rounds="$rounds" '
     cpuGoal["calculator"] = 1.5;      mibGoal["calculator"] = 8
     floorCpu = median(cpu["floor"]); floorMib = median(kib["floor"]) / 1024
     printf "launch to first frame, median of %d rounds (after one warm-up round)\n", rounds
-    printf "%-16s %8s %8s %6s %9s %8s  %s\n", "program", "cpu ms", "wall ms", "x cpu", "peak MiB", "+MiB", "goal"
+    printf "%-16s %8s %8s %6s %9s %8s %8s  %s\n", "program", "cpu ms", "wall ms", "x cpu", "peak MiB", "+MiB", "audio ms", "goal"
     n = split("floor tiles-music-off tiles-music-on tiles-no-music leaders calculator", order, " ")
     for (i = 1; i <= n; ++i) {
       p = order[i]; c = median(cpu[p]); w = median(wall[p]); m = median(kib[p]) / 1024
@@ -108,6 +111,6 @@ awk -v rounds="$rounds" '
       if (p in cpuGoal)
         goal = sprintf("cpu <= %.1fx, +%d MiB: %s", cpuGoal[p], mibGoal[p],
                        (ratio <= cpuGoal[p] && m - floorMib <= mibGoal[p]) ? "met" : "missed")
-      printf "%-16s %8d %8d %6.2f %9.1f %+8.1f  %s\n", p, c, w, ratio, m, m - floorMib, goal
+      printf "%-16s %8d %8d %6.2f %9.1f %+8.1f %8d  %s\n", p, c, w, ratio, m, m - floorMib, median(audio[p]), goal
     }
   }' "$work/results"

@@ -1,9 +1,13 @@
 // Preloaded into a Qt Widgets program (LD_PRELOAD), this reports when the
 // program has painted its first frame and ends it there, so that the program
 // itself is measured unchanged. It prints one line:
-//   first-frame wall-ns N cpu-ns N peak-kib N
+//   first-frame wall-ns N cpu-ns N peak-kib N audio-cpu-ns N
 // wall-ns is the realtime clock, to be compared with the moment of launch;
-// cpu-ns is the user and system time of all the process's threads so far.
+// cpu-ns is the user and system time of all the process's threads so far;
+// audio-cpu-ns is the part of it spent by the threads of a sound output
+// (FluidSynth names them "alsa-audio", "pulse-audio" ...). On a sound device
+// that never blocks, as the measurements use, such a thread renders as fast
+// as it can instead of in real time, so its time is reported apart.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,12 +18,33 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
 long long nanoseconds(const timeval& time)
 {
     return static_cast<long long>(time.tv_sec) * 1000000000LL + static_cast<long long>(time.tv_usec) * 1000LL;
+}
+
+// The time on a processor of every thread whose name says it plays audio,
+// from the scheduler's statistics (nanoseconds, unlike the ticks of stat).
+long long audioThreadsNanoseconds()
+{
+    long long total = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.find("audio") == std::string::npos)
+            continue;
+        long long onProcessor = 0;
+        if (std::ifstream(task.path() / "schedstat") >> onProcessor)
+            total += onProcessor;
+    }
+    return total;
 }
 
 // Runs after the paint events of the first frame have been handled and the
@@ -29,9 +54,10 @@ void reportAndEnd()
     const auto wall = std::chrono::system_clock::now().time_since_epoch();
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("first-frame wall-ns %lld cpu-ns %lld peak-kib %ld\n",
+    std::printf("first-frame wall-ns %lld cpu-ns %lld peak-kib %ld audio-cpu-ns %lld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()),
-                nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime), usage.ru_maxrss);
+                nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime), usage.ru_maxrss,
+                audioThreadsNanoseconds());
     std::fflush(stdout);
     // Nothing of the program's ending is measured, and no file is written.
     std::_Exit(0);

@@ -7,6 +7,7 @@
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/checked_division.h"
 #include "calculator/window/drop_down_list.h"
+#include "calculator/window/label_size.h"
 #include "platform/error_box/error_box.h"
 #include "platform/gauge/gauge.h"
 #include "calculator/window/number_text.h"
@@ -46,7 +47,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->move(position);
-    label->adjustSize();
+    fitLabel(*label);
     return label;
 }
 
@@ -248,7 +249,7 @@ void TMainForm::createResults()
     LoserLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumLabel = AddLabel(this, "NumLabel", QString(), {214, 430}, CalculatorFont(DrawLineFontSize, true));
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layOutDrawLine(LoserLabel, NumLabel);
+    layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
     AddLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
     ParameterBox = AddList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
     ParameterBox->setFont(drawLineFont);
@@ -410,40 +411,47 @@ void TMainForm::Button4Click()
 
 void TMainForm::setUnit1StatsLabel(const std::string& text)
 {
-    Unit1StatsLabel->setText(QString::fromStdString(text));
-    Unit1StatsLabel->adjustSize();
+    if (changeText(*Unit1StatsLabel, QString::fromStdString(text))) {
+        Unit1StatsLabel->resize(unitTextSizes_.of(*Unit1StatsLabel));
+    }
 }
 
 void TMainForm::setUnit2StatsLabel(const std::string& text)
 {
-    Unit2StatsLabel->setText(QString::fromStdString(text));
-    Unit2StatsLabel->adjustSize();
+    if (changeText(*Unit2StatsLabel, QString::fromStdString(text))) {
+        Unit2StatsLabel->resize(unitTextSizes_.of(*Unit2StatsLabel));
+    }
 }
 
 void TMainForm::setWinningUnitLabel(const std::string& text)
 {
-    WinningUnitLabel->setText(QString::fromStdString(text));
-    WinningUnitLabel->adjustSize();
+    if (changeText(*WinningUnitLabel, QString::fromStdString(text))) {
+        WinningUnitLabel->resize(unitTextSizes_.of(*WinningUnitLabel));
+    }
 }
 
 void TMainForm::setWinningUnitNumber(const std::string& text)
 {
-    WinningUnitNumber->setText(QString::fromStdString(text));
-    layOutSurvivorsLine(Label4, WinningUnitNumber, Panel3->contentsRect());
+    if (changeText(*WinningUnitNumber, QString::fromStdString(text))) {
+        layOutSurvivorsLine(Label4, WinningUnitNumber, Panel3->contentsRect());
+    }
 }
 
 void TMainForm::setChance1CGauge(int value) { Chance1CGauge->setValue(value); }
 void TMainForm::setChance2CGauge(int value) { Chance2CGauge->setValue(value); }
 void TMainForm::setDamage1CGauge(int value) { Damage1CGauge->setValue(value); }
 void TMainForm::setDamage2CGauge(int value) { Damage2CGauge->setValue(value); }
+
+// The model writes the figure right before the loser text, and the line is laid out
+// once both are in.
 void TMainForm::setNumLabel(const std::string& text)
 {
-    NumLabel->setText(QString::fromStdString(text));
-    layOutDrawLine(LoserLabel, NumLabel);
+    numLabelChanged_ = changeText(*NumLabel, QString::fromStdString(text));
 }
 
 void TMainForm::setLoserLabel(const std::string& text)
 {
-    LoserLabel->setText(QString::fromStdString(text));
-    layOutDrawLine(LoserLabel, NumLabel);
+    if (changeText(*LoserLabel, QString::fromStdString(text)) || numLabelChanged_) {
+        layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
+    }
 }

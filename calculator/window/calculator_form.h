@@ -2,6 +2,7 @@
 
 #include "calculator/model/battle_inputs.h"
 #include "calculator/model/battle_outputs.h"
+#include "calculator/window/label_size.h"
 
 #include <QWidget>
 
@@ -130,4 +131,7 @@ private:
     BattleInputs inputs_;
     int handlerDepth_ = 0;
     std::optional<QString> pendingError_;
+    bool numLabelChanged_ = false;
+    // The stats, winner and loser lines are made of the nine unit names.
+    KnownTextSizes unitTextSizes_;
 };

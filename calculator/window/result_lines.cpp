@@ -1,6 +1,7 @@
 #include "calculator/window/result_lines.h"
 
 #include "calculator/window/calculator_font.h"
+#include "calculator/window/label_size.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -31,7 +32,7 @@ QRect onDesignedBaseline(int left, int width, const QFont& font)
 
 } // namespace
 
-void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel)
+void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserSizes)
 {
     const int right = NumLabelBox.left() + NumLabelBox.width();
     for (int size = DrawLineFontSize; size >= SmallestDrawLineFontSize; --size) {
@@ -39,8 +40,8 @@ void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel)
         const QFont numFont = CalculatorFont(size, true);
         loserLabel->setFont(loserFont);
         numLabel->setFont(numFont);
-        const int loserWidth = loserLabel->sizeHint().width();
-        const int numWidth = numLabel->sizeHint().width();
+        const int loserWidth = loserSizes.of(*loserLabel).width();
+        const int numWidth = labelSize(*numLabel).width();
         if (size == DrawLineFontSize && loserWidth <= LoserLabelBox.width() && numWidth <= NumLabelBox.width()) {
             loserLabel->setGeometry(LoserLabelBox);
             numLabel->setGeometry(NumLabelBox);
@@ -57,7 +58,7 @@ void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel)
 
 void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect& panelInside)
 {
-    survivorsLabel->adjustSize();
+    fitLabel(*survivorsLabel);
     const int overflow = SurvivorsLabelPlace.x() + survivorsLabel->width() - (panelInside.right() - PanelRightMargin);
     const int shift = std::clamp(overflow, 0, WithLabelPlace.x() - panelInside.left());
     withLabel->move(WithLabelPlace - QPoint(shift, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+class KnownTextSizes;
 class QLabel;
 class QRect;
 
@@ -15,7 +16,8 @@ inline constexpr int DrawLineFontSize = 14;
 // before "more" at its designed place. When they outgrow their boxes both are sized to
 // their text and moved left as far as the window's margin; past that their font shrinks
 // until they fit. Either way they share the baseline of the designed line.
-void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel);
+// The loser text is one of the unit lines, measured through loserSizes.
+void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserSizes);
 
 // "with <survivors>  men.": when the survivors text would run past the right edge of the
 // panel's inside, it and "with " move left together as far as needed.

@@ -16,12 +16,12 @@ void discardLogMessage(int, const char*, void*) {}
 
 // FluidSynth writes its own warnings and errors to the console; the game
 // reports failures through its error texts instead.
-void silenceFluidSynthLog()
+void silenceFluidSynthLog(const FluidSynthLibrary& library)
 {
     static std::once_flag once;
-    std::call_once(once, [] {
+    std::call_once(once, [&library] {
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, discardLogMessage, nullptr);
+            library.setLogFunction(level, discardLogMessage, nullptr);
     });
 }
 
@@ -35,64 +35,68 @@ FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>
     std::vector<unsigned char> midiBytes;
     if (auto fileError = readMidiFile(midiFile, midiBytes))
         return {nullptr, *fileError};
-    return fromCheckedBytes(soundfontCandidates, midiBytes);
+    const FluidSynthLoad fluidSynth = loadFluidSynthLibrary();
+    if (!fluidSynth.library)
+        return {nullptr, fluidSynth.error};
+    return fromCheckedBytes(*fluidSynth.library, soundfontCandidates, midiBytes);
 }
 
 // The objects are made in the order they depend on each other and the
 // destructor releases them in reverse.
-FluidSession::Loaded FluidSession::fromCheckedBytes(const std::vector<std::filesystem::path>& soundfontCandidates,
+FluidSession::Loaded FluidSession::fromCheckedBytes(const FluidSynthLibrary& library,
+                                                    const std::vector<std::filesystem::path>& soundfontCandidates,
                                                     const std::vector<unsigned char>& midiBytes)
 {
-    silenceFluidSynthLog();
+    silenceFluidSynthLog(library);
     const auto soundfont = findSoundfont(soundfontCandidates);
     if (!soundfont)
         return {nullptr, "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)"};
 
-    std::unique_ptr<FluidSession> session(new FluidSession);
-    session->settings_ = new_fluid_settings();
+    std::unique_ptr<FluidSession> session(new FluidSession(library));
+    session->settings_ = library.newSettings();
     if (session->settings_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
-    fluid_settings_setnum(session->settings_, "synth.sample-rate", renderSampleRate);
-    fluid_settings_setnum(session->settings_, "synth.gain", synthGain);
+    library.settingsSetNum(session->settings_, "synth.sample-rate", renderSampleRate);
+    library.settingsSetNum(session->settings_, "synth.gain", synthGain);
     // A General MIDI soundfont holds some 130 instruments and a piece uses a
     // few: only the samples of the programs the piece selects are loaded.
-    fluid_settings_setint(session->settings_, "synth.dynamic-sample-loading", 1);
+    library.settingsSetInt(session->settings_, "synth.dynamic-sample-loading", 1);
     // One piece of a few voices needs no second core, and FluidSynth's OpenMP
     // workers would spin on the other cores between render calls.
-    fluid_settings_setint(session->settings_, "synth.cpu-cores", 1);
+    library.settingsSetInt(session->settings_, "synth.cpu-cores", 1);
     // The game's piece sounds at most some two dozen voices at once; each of
     // FluidSynth's default 256 voices costs memory whether it sounds or not.
-    fluid_settings_setint(session->settings_, "synth.polyphony", 64);
-    session->synth_ = new_fluid_synth(session->settings_);
+    library.settingsSetInt(session->settings_, "synth.polyphony", 64);
+    session->synth_ = library.newSynth(session->settings_);
     if (session->synth_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
-    if (fluid_synth_sfload(session->synth_, soundfont->c_str(), 1) == FLUID_FAILED)
+    if (library.synthSfload(session->synth_, soundfont->c_str(), 1) == FLUID_FAILED)
         return {nullptr, "Cannot load the soundfont " + soundfont->string()};
-    session->player_ = new_fluid_player(session->synth_);
+    session->player_ = library.newPlayer(session->synth_);
     if (session->player_ == nullptr
-        || fluid_player_add_mem(session->player_, midiBytes.data(), midiBytes.size()) != FLUID_OK)
+        || library.playerAddMem(session->player_, midiBytes.data(), midiBytes.size()) != FLUID_OK)
         return {nullptr, "The MIDI synthesizer cannot be started"};
     // Played once through; nothing repeats the piece.
-    fluid_player_set_loop(session->player_, 1);
+    library.playerSetLoop(session->player_, 1);
     return {std::move(session), {}};
 }
 
 FluidSession::~FluidSession()
 {
     if (player_ != nullptr) {
-        fluid_player_stop(player_);
-        delete_fluid_player(player_);
+        library_.playerStop(player_);
+        library_.deletePlayer(player_);
     }
     if (synth_ != nullptr)
-        delete_fluid_synth(synth_);
+        library_.deleteSynth(synth_);
     if (settings_ != nullptr)
-        delete_fluid_settings(settings_);
+        library_.deleteSettings(settings_);
 }
 
 int FluidSession::sampleRate() const
 {
     double rate = renderSampleRate;
-    fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
+    library_.settingsGetNum(settings_, "synth.sample-rate", &rate);
     return static_cast<int>(rate);
 }
 
@@ -100,27 +104,27 @@ int FluidSession::sampleRate() const
 // first tick, which is what switching the music on again must do.
 void FluidSession::play()
 {
-    fluid_player_play(player_);
+    library_.playerPlay(player_);
 }
 
 // Stopping keeps the position, like a pause.
 void FluidSession::stop()
 {
-    fluid_player_stop(player_);
+    library_.playerStop(player_);
 }
 
 void FluidSession::rewind()
 {
-    fluid_player_stop(player_);
-    fluid_player_seek(player_, 0);
+    library_.playerStop(player_);
+    library_.playerSeek(player_, 0);
 }
 
 bool FluidSession::isPlaying() const
 {
-    return fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+    return library_.playerGetStatus(player_) == FLUID_PLAYER_PLAYING;
 }
 
 int FluidSession::currentTick() const
 {
-    return fluid_player_get_current_tick(player_);
+    return library_.playerGetCurrentTick(player_);
 }

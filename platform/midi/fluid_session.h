@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <fluidsynth.h>
+#include "platform/midi/fluidsynth_library.h"
 
 // One loaded piece on FluidSynth: settings, synthesizer with a General MIDI
 // soundfont, and a file player. Both the player on the sound device and the
@@ -15,17 +15,20 @@ public:
     struct Loaded;
 
     // Checks the MIDI file, finds a soundfont among the candidates and loads
-    // both. Gives the session, or the error text when either cannot be used.
+    // both on the system's FluidSynth. Gives the session, or the error text
+    // when the file, the soundfont or the library cannot be used.
     static Loaded load(const std::vector<std::filesystem::path>& soundfontCandidates,
                        const std::string& midiFile);
     // The same for a piece already read and checked (see readMidiFile).
-    static Loaded fromCheckedBytes(const std::vector<std::filesystem::path>& soundfontCandidates,
+    static Loaded fromCheckedBytes(const FluidSynthLibrary& library,
+                                   const std::vector<std::filesystem::path>& soundfontCandidates,
                                    const std::vector<unsigned char>& midiBytes);
 
     ~FluidSession();
     FluidSession(const FluidSession&) = delete;
     FluidSession& operator=(const FluidSession&) = delete;
 
+    const FluidSynthLibrary& library() const { return library_; }
     fluid_settings_t* settings() const { return settings_; }
     fluid_synth_t* synth() const { return synth_; }
     int sampleRate() const;
@@ -37,8 +40,9 @@ public:
     int currentTick() const;
 
 private:
-    FluidSession() = default;
+    explicit FluidSession(const FluidSynthLibrary& library) : library_(library) {}
 
+    FluidSynthLibrary library_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;

@@ -3,8 +3,6 @@
 #include <array>
 #include <chrono>
 
-#include <alsa/asoundlib.h>
-
 #include "platform/midi/midi_file_check.h"
 #include "platform/midi/soundfont_lookup.h"
 
@@ -20,19 +18,31 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 // console, past FluidSynth's log; the game reports the missing device itself.
 class QuietAlsa {
 public:
-    QuietAlsa() { snd_lib_error_set_handler(ignoreAlsaError); }
-    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    explicit QuietAlsa(const FluidSynthLibrary& library) : setHandler_(library.setAlsaErrorHandler)
+    {
+        if (setHandler_ != nullptr)
+            setHandler_(ignoreAlsaError);
+    }
+    ~QuietAlsa()
+    {
+        if (setHandler_ != nullptr)
+            setHandler_(nullptr);
+    }
     QuietAlsa(const QuietAlsa&) = delete;
     QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    decltype(FluidSynthLibrary::setAlsaErrorHandler) setHandler_;
 };
 
 fluid_audio_driver_t* startAudioDriver(FluidSession& session)
 {
-    const QuietAlsa quiet;
+    const FluidSynthLibrary& library = session.library();
+    const QuietAlsa quiet(library);
     for (const char* driver : audioDrivers) {
-        if (fluid_settings_setstr(session.settings(), "audio.driver", driver) != FLUID_OK)
+        if (library.settingsSetStr(session.settings(), "audio.driver", driver) != FLUID_OK)
             continue;
-        if (auto* started = new_fluid_audio_driver(session.settings(), session.synth()))
+        if (auto* started = library.newAudioDriver(session.settings(), session.synth()))
             return started;
     }
     return nullptr;
@@ -43,8 +53,9 @@ constexpr std::chrono::milliseconds EndCheckInterval{250};
 
 } // namespace
 
-FluidSynthMidiPlayer::FluidSynthMidiPlayer(std::vector<std::filesystem::path> soundfontCandidates)
-    : soundfontCandidates_(std::move(soundfontCandidates))
+FluidSynthMidiPlayer::FluidSynthMidiPlayer(std::vector<std::filesystem::path> soundfontCandidates,
+                                           std::string librarySoname)
+    : soundfontCandidates_(std::move(soundfontCandidates)), librarySoname_(std::move(librarySoname))
 {
 }
 
@@ -75,7 +86,8 @@ std::optional<std::string> FluidSynthMidiPlayer::open()
     return std::nullopt;
 }
 
-// The first play loads the soundfont; every play starts an audio thread. The
+// The first play loads FluidSynth and the soundfont; every play starts an
+// audio thread. The
 // player is set going before its audio thread exists and stopped after it has
 // gone, so FluidSynth never sees a control call in the middle of a render.
 std::optional<std::string> FluidSynthMidiPlayer::play()
@@ -83,7 +95,10 @@ std::optional<std::string> FluidSynthMidiPlayer::play()
     if (midiBytes_.empty())
         return std::nullopt;
     if (!session_) {
-        auto loaded = FluidSession::fromCheckedBytes(soundfontCandidates_, midiBytes_);
+        const FluidSynthLoad fluidSynth = loadFluidSynthLibrary(librarySoname_);
+        if (!fluidSynth.library)
+            return fluidSynth.error;
+        auto loaded = FluidSession::fromCheckedBytes(*fluidSynth.library, soundfontCandidates_, midiBytes_);
         if (!loaded.session)
             return loaded.error;
         session_ = std::move(loaded.session);
@@ -162,7 +177,7 @@ void FluidSynthMidiPlayer::watchForTheEnd()
 void FluidSynthMidiPlayer::deleteDriver()
 {
     if (driver_ != nullptr) {
-        delete_fluid_audio_driver(driver_);
+        session_->library().deleteAudioDriver(driver_);
         driver_ = nullptr;
     }
 }

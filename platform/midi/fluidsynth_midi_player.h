@@ -17,7 +17,9 @@
 // so it is deleted when the music is stopped or the piece has ended.
 class FluidSynthMidiPlayer : public MidiPlayer {
 public:
-    explicit FluidSynthMidiPlayer(std::vector<std::filesystem::path> soundfontCandidates);
+    // FluidSynth itself is loaded at the first play, from the library of this soname.
+    explicit FluidSynthMidiPlayer(std::vector<std::filesystem::path> soundfontCandidates,
+                                  std::string librarySoname = FluidSynthSoname);
     ~FluidSynthMidiPlayer() override;
 
     void setFileName(const std::string& path) override;
@@ -39,6 +41,7 @@ private:
     void watchForTheEnd();
 
     std::vector<std::filesystem::path> soundfontCandidates_;
+    std::string librarySoname_;
     std::string fileName_;
     std::vector<unsigned char> midiBytes_;
     std::unique_ptr<FluidSession> session_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/midi/fluidsynth_library.h"
 #include "platform/midi/fluidsynth_midi_player.h"
 #include "platform/midi/tests/short_midi_file.h"
 #include "platform/midi/soundfont_lookup.h"
@@ -46,6 +47,33 @@ TEST(SystemMidiPlayer, MissingSoundfontIsReportedAtTheFirstPlay)
     EXPECT_FALSE(player.hasAudioDriver());
     player.stop();
     player.rewind();
+}
+
+// The library is opened only at the first play, so a machine without it (or
+// with a library of that name that is no FluidSynth) still opens the file
+// and is told why there is no music when it is switched on.
+TEST(SystemMidiPlayer, MissingSynthesizerLibraryIsReportedAtTheFirstPlay)
+{
+    for (const std::string soname : {"libmokaru-no-such-synth.so.3", "libz.so.1"}) {
+        SCOPED_TRACE(soname);
+        FluidSynthMidiPlayer player(standardSoundfontPaths(), soname);
+        player.setFileName(writeShortMidiFile("no_library.mid"));
+        EXPECT_EQ(player.open(), std::nullopt);
+        EXPECT_EQ(player.play(),
+                  "The MIDI synthesizer library " + soname + " cannot be loaded (Debian package libfluidsynth3)");
+        EXPECT_FALSE(player.hasSynthesizer());
+        EXPECT_FALSE(player.isPlaying());
+        player.stop();
+        player.rewind();
+    }
+}
+
+TEST(FluidSynthLibrary, TheBuiltAgainstLibraryHasEveryFunction)
+{
+    const FluidSynthLoad loaded = loadFluidSynthLibrary();
+    ASSERT_TRUE(loaded.library) << loaded.error;
+    EXPECT_NE(loaded.library->deleteAudioDriver, nullptr);
+    EXPECT_NE(loaded.library->setAlsaErrorHandler, nullptr) << "FluidSynth on Debian brings ALSA";
 }
 
 TEST(SystemMidiPlayer, ControlsBeforeOpenDoNothing)
