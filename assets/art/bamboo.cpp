@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -50,12 +50,12 @@ QImage bambooPole(int width, std::uint64_t seed)
 {
     Noise noise(seed);
     const std::vector<int> nodes = nodePlaces(width, noise);
-    std::vector<double> streaks(kBambooHeight);
+    std::vector<double> streaks(BambooHeight);
     for (double& s : streaks)
         s = noise.range(-0.05, 0.05);
-    QImage pole(width, kBambooHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kBambooHeight; ++y) {
-        const double v = (y + 0.5) / kBambooHeight;
+    QImage pole(width, BambooHeight, QImage::Format_RGB32);
+    for (int y = 0; y < BambooHeight; ++y) {
+        const double v = (y + 0.5) / BambooHeight;
         for (int x = 0; x < width; ++x) {
             double light = 1.0 + streaks[y] + noise.range(-0.02, 0.02);
             for (int node : nodes)
@@ -66,4 +66,4 @@ QImage bambooPole(int width, std::uint64_t seed)
     return pole;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-namespace art {
+namespace mokaru::art {
 
-inline constexpr int kBambooHeight = 28;
+inline constexpr int BambooHeight = 28;
 
 // One bamboo pole lying across the whole window; the caller cuts it into its left and right parts.
 QImage bambooPole(int width, std::uint64_t seed);
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::vector<ButtonPicture> buttonPictures()
     };
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 struct ButtonPicture {
     QString baseName;  // the pressed look is baseName + "_pressed"
@@ -16,4 +16,4 @@ struct ButtonPicture {
 // Lacquer plates carrying the words of each picture button.
 std::vector<ButtonPicture> buttonPictures();
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -26,17 +26,17 @@ std::vector<double> threadShades(int count, Noise& noise)
 QImage redCloth()
 {
     Noise noise(1024);
-    const std::vector<double> rows = threadShades(kBoardHeight, noise);
-    const std::vector<double> columns = threadShades(kBoardWidth, noise);
+    const std::vector<double> rows = threadShades(BoardHeight, noise);
+    const std::vector<double> columns = threadShades(BoardWidth, noise);
     const QColor base(142, 24, 28);
-    QImage cloth(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kBoardHeight; ++y) {
-        for (int x = 0; x < kBoardWidth; ++x) {
+    QImage cloth(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    for (int y = 0; y < BoardHeight; ++y) {
+        for (int x = 0; x < BoardWidth; ++x) {
             // Warp shows on even pixels, weft on odd ones, as in a plain weave.
             const double thread = ((x + y) % 2 == 0 ? rows[y] : columns[x]) * 2.2;
             const double grain = noise.range(-3.0, 3.0);
-            const double dx = (x - kBoardWidth / 2.0) / (kBoardWidth / 2.0);
-            const double dy = (y - kBoardHeight / 2.0) / (kBoardHeight / 2.0);
+            const double dx = (x - BoardWidth / 2.0) / (BoardWidth / 2.0);
+            const double dy = (y - BoardHeight / 2.0) / (BoardHeight / 2.0);
             const double vignette = 1.0 - 0.16 * (dx * dx + dy * dy);
             const double light = (1.0 + (thread + grain) / 100.0) * vignette;
             cloth.setPixel(x, y, scaled(base, light).rgb());
@@ -45,4 +45,4 @@ QImage redCloth()
     return cloth;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -7,26 +7,26 @@
 
 #include <QPainter>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
-constexpr int kGap = 6;
-constexpr int kShownLayer = 3;
+constexpr int Gap = 6;
+constexpr int ShownLayer = 3;
 
 QImage shownCell(const QImage& tileSet, int row, int column)
 {
-    QImage cell(kTileWidth, kTileHeight, QImage::Format_RGB32);
-    cell.fill(kKey);
+    QImage cell(TileWidth, TileHeight, QImage::Format_RGB32);
+    cell.fill(KeyColour);
     if (row > 0) {
-        cell = composedTile(tileSet, (row - 1) * kSetColumns + column + 1, kShownLayer);
+        cell = composedTile(tileSet, (row - 1) * SetColumns + column + 1, ShownLayer);
     } else if (column == 0) {
         drawKeyed(cell, setCell(tileSet, 0, 4), 0, 0);
         drawKeyed(cell, setCell(tileSet, 0, 0), 0, 0);
     } else if (column <= 4) {
         cell = setCell(tileSet, 0, column);
     }
-    QImage shown(kTileWidth, kTileHeight, QImage::Format_RGB32);
+    QImage shown(TileWidth, TileHeight, QImage::Format_RGB32);
     shown.fill(QColor(96, 96, 100));
     drawKeyed(shown, cell, 0, 0);
     return shown;
@@ -36,18 +36,18 @@ QImage shownCell(const QImage& tileSet, int row, int column)
 
 QImage contactSheet(const QImage& tileSet, int scale)
 {
-    const int pitchX = kTileWidth * scale + kGap;
-    const int pitchY = kTileHeight * scale + kGap;
-    QImage sheet(kSetColumns * pitchX + kGap, kSetRows * pitchY + kGap, QImage::Format_RGB32);
+    const int pitchX = TileWidth * scale + Gap;
+    const int pitchY = TileHeight * scale + Gap;
+    QImage sheet(SetColumns * pitchX + Gap, SetRows * pitchY + Gap, QImage::Format_RGB32);
     sheet.fill(QColor(40, 40, 44));
     QPainter p(&sheet);
-    for (int row = 0; row < kSetRows; ++row) {
-        for (int column = 0; column < kSetColumns; ++column) {
+    for (int row = 0; row < SetRows; ++row) {
+        for (int column = 0; column < SetColumns; ++column) {
             const QImage cell = shownCell(tileSet, row, column);
-            p.drawImage(QRect(kGap + column * pitchX, kGap + row * pitchY, kTileWidth * scale, kTileHeight * scale), cell);
+            p.drawImage(QRect(Gap + column * pitchX, Gap + row * pitchY, TileWidth * scale, TileHeight * scale), cell);
         }
     }
     return sheet;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

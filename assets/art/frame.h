@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 struct FramePicture {
     QString fileName;
@@ -15,4 +15,4 @@ struct FramePicture {
 // The six window frame pictures: two panels and four bamboo bars.
 std::vector<FramePicture> framePictures();
 
-}  // namespace art
+}  // namespace mokaru::art

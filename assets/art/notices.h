@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-namespace art {
+namespace mokaru::art {
 
 enum class Notice { Win, Lose };
 
 // The 480 x 160 notice shown over the board when it is won or lost.
 QImage noticeBox(Notice notice);
 
-}  // namespace art
+}  // namespace mokaru::art

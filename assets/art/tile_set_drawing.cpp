@@ -6,7 +6,7 @@
 
 #include <QPainter>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -14,21 +14,21 @@ void place(QImage& sheet, const QImage& cell, int row, int column)
 {
     QPainter p(&sheet);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(column * kTileWidth, row * kTileHeight, cell);
+    p.drawImage(column * TileWidth, row * TileHeight, cell);
 }
 
 }  // namespace
 
 QImage tileSet()
 {
-    QImage sheet(kSetColumns * kTileWidth, kSetRows * kTileHeight, QImage::Format_RGB32);
-    sheet.fill(kKey);
+    QImage sheet(SetColumns * TileWidth, SetRows * TileHeight, QImage::Format_RGB32);
+    sheet.fill(KeyColour);
     place(sheet, selectionMarkCell(), 0, 0);
     for (int layer = 1; layer <= 4; ++layer)
         place(sheet, tileBaseCell(layer), 0, layer);
-    for (int kind = 1; kind <= kKinds; ++kind)
-        place(sheet, faceCell(kind), 1 + (kind - 1) / kSetColumns, (kind - 1) % kSetColumns);
+    for (int kind = 1; kind <= Kinds; ++kind)
+        place(sheet, faceCell(kind), 1 + (kind - 1) / SetColumns, (kind - 1) % SetColumns);
     return sheet;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

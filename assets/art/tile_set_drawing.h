@@ -2,12 +2,12 @@
 
 #include <QImage>
 
-namespace art {
+namespace mokaru::art {
 
-inline constexpr int kSetColumns = 10;
-inline constexpr int kSetRows = 4;
+inline constexpr int SetColumns = 10;
+inline constexpr int SetRows = 4;
 
 // The tile set picture: mark, four bases, five unused cells, then the thirty faces.
 QImage tileSet();
 
-}  // namespace art
+}  // namespace mokaru::art

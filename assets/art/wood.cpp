@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 QImage lacquerWood(int width, int height, std::uint64_t seed)
 {
@@ -32,4 +32,4 @@ QImage lacquerWood(int width, int height, std::uint64_t seed)
     return wood;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace art {
+namespace mokaru::art {
 
 // Dark lacquered wood with a faint horizontal grain, the ground of the window frame.
 QImage lacquerWood(int width, int height, std::uint64_t seed);
 
-}  // namespace art
+}  // namespace mokaru::art

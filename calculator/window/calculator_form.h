@@ -9,14 +9,20 @@
 #include <functional>
 #include <optional>
 
-class DropDownList;
-class ErrorBox;
-class Gauge;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+
+namespace mokaru::platform {
+class ErrorBox;
+class Gauge;
+}
+
+namespace mokaru::calculator {
+
+class DropDownList;
 class RadioGroup;
 class TAboutForm;
 class TUnitsForm;
@@ -26,7 +32,7 @@ class TUnitsForm;
 class TMainForm : public QWidget, private BattleOutputs {
     Q_OBJECT
 public:
-    explicit TMainForm(ErrorBox& errorBox, QWidget* parent = nullptr);
+    explicit TMainForm(platform::ErrorBox& errorBox, QWidget* parent = nullptr);
 
     // The viewer and the About box are created after the main window and opened from it.
     void setReferenceWindows(TUnitsForm* unitsForm, TAboutForm* aboutForm);
@@ -58,10 +64,10 @@ public:
     RadioGroup* Unit1AttackRadioGroup;
     RadioGroup* Unit2AttackRadioGroup;
     RadioGroup* LocationRadioGroup;
-    Gauge* Chance1CGauge;
-    Gauge* Chance2CGauge;
-    Gauge* Damage1CGauge;
-    Gauge* Damage2CGauge;
+    platform::Gauge* Chance1CGauge;
+    platform::Gauge* Chance2CGauge;
+    platform::Gauge* Damage1CGauge;
+    platform::Gauge* Damage2CGauge;
     QFrame* Panel3;
     QLabel* WinningUnitLabel;
     QLabel* Label4;
@@ -70,7 +76,7 @@ public:
     QLabel* NumLabel;
     DropDownList* ParameterBox;
     QStatusBar* StatusBar;
-    QLabel* StatusText;
+    QLabel* statusText;
 
 private:
     void createTopBar();
@@ -103,11 +109,11 @@ private:
     void Button3Click();
     void Button4Click();
 
-    void NumBoxChange(QLineEdit* box, std::int32_t& count);
-    void ListChange(const DropDownList* list, std::int32_t& field);
-    void AttackRadioGroupClick(const RadioGroup* group, std::int32_t& direction, RadioGroup* otherGroup,
+    void numBoxChange(QLineEdit* box, std::int32_t& count);
+    void listChange(const DropDownList* list, std::int32_t& field);
+    void attackRadioGroupClick(const RadioGroup* group, std::int32_t& direction, RadioGroup* otherGroup,
                                std::int32_t& otherDirection);
-    void ShowDocument(const QString& fileName);
+    void showDocument(const QString& fileName);
 
     void runHandler(const std::function<void()>& body);
     bool nestedRunFailed() const { return pendingError_.has_value(); }
@@ -124,10 +130,12 @@ private:
     void setNumLabel(const std::string& text) override;
     void setLoserLabel(const std::string& text) override;
 
-    ErrorBox& errorBox_;
+    platform::ErrorBox& errorBox_;
     TUnitsForm* unitsForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     BattleInputs inputs_;
     int handlerDepth_ = 0;
     std::optional<QString> pendingError_;
 };
+
+}  // namespace mokaru::calculator

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace mokaru::platform {
+
 namespace {
 
 class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -66,3 +68,5 @@ void announceGaugeValue(Gauge* gauge)
     QAccessibleValueChangeEvent event(gauge, gauge->value());
     QAccessible::updateAccessibility(&event);
 }
+
+}  // namespace mokaru::platform

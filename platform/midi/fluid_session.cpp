@@ -5,12 +5,14 @@
 #include "platform/midi/midi_file_check.h"
 #include "platform/midi/soundfont_lookup.h"
 
+namespace mokaru::platform {
+
 namespace {
 
-constexpr double renderSampleRate = 44100.0;
+constexpr double RenderSampleRate = 44100.0;
 // FluidSynth's default gain of 0.2 leaves room for dense orchestral files;
 // a sparse piece of a few instruments stays well below full scale at 1.0.
-constexpr double synthGain = 1.0;
+constexpr double SynthGain = 1.0;
 
 void discardLogMessage(int, const char*, void*) {}
 
@@ -52,8 +54,8 @@ FluidSession::Loaded FluidSession::fromCheckedBytes(const std::vector<std::files
     session->settings_ = new_fluid_settings();
     if (session->settings_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
-    fluid_settings_setnum(session->settings_, "synth.sample-rate", renderSampleRate);
-    fluid_settings_setnum(session->settings_, "synth.gain", synthGain);
+    fluid_settings_setnum(session->settings_, "synth.sample-rate", RenderSampleRate);
+    fluid_settings_setnum(session->settings_, "synth.gain", SynthGain);
     // A General MIDI soundfont holds some 130 instruments and a piece uses a
     // few: only the samples of the programs the piece selects are loaded.
     fluid_settings_setint(session->settings_, "synth.dynamic-sample-loading", 1);
@@ -91,7 +93,7 @@ FluidSession::~FluidSession()
 
 int FluidSession::sampleRate() const
 {
-    double rate = renderSampleRate;
+    double rate = RenderSampleRate;
     fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
     return static_cast<int>(rate);
 }
@@ -124,3 +126,5 @@ int FluidSession::currentTick() const
 {
     return fluid_player_get_current_tick(player_);
 }
+
+}  // namespace mokaru::platform

@@ -8,6 +8,8 @@
 #include "platform/midi/midi_file_check.h"
 #include "platform/midi/soundfont_lookup.h"
 
+namespace mokaru::platform {
+
 namespace {
 
 // PulseAudio first: on a desktop it reaches the sound server (PipeWire's
@@ -182,3 +184,5 @@ std::unique_ptr<MidiPlayer> createSystemMidiPlayer()
 {
     return std::make_unique<FluidSynthMidiPlayer>(standardSoundfontPaths());
 }
+
+}  // namespace mokaru::platform

@@ -14,6 +14,8 @@
 
 #include <array>
 
+namespace mokaru::tiles {
+
 namespace {
 
 constexpr char NewsProperty[] = "boardNews";
@@ -237,7 +239,7 @@ BoardAccessible* boardAccessible(BoardPaintBox* board)
 
 void installTilesAccessibility()
 {
-    installWindowAccessibility();
+    platform::installWindowAccessibility();
     static const bool installed = [] {
         QAccessible::installFactory(boardInterface);
         return true;
@@ -300,3 +302,5 @@ void tellBoardChanged(BoardPaintBox* board)
         }
     }
 }
+
+}  // namespace mokaru::tiles

@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QSpinBox>
 
+namespace mokaru::tiles {
+
 void TMainForm::chooseboardfirsttime()
 {
     const int layout = drawLayoutNumber(*random_);
@@ -37,7 +39,7 @@ void TMainForm::runBoardStart()
     if (programEnded_)
         return;
     blankChosenImage();
-    const BoardStart start = ::startBoard(Game, *random_);
+    const BoardStart start = tiles::startBoard(Game, *random_);
     chooseboardspin->setValue(Game.LayoutNumber);
     DrawBoard();
     applyEdgeCount(start.edges);
@@ -84,3 +86,5 @@ void TMainForm::blankChosenImage()
     chosenimage->canvas().fill(QColor(192, 192, 192));
     chosenimage->update();
 }
+
+}  // namespace mokaru::tiles

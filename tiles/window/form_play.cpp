@@ -15,14 +15,16 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace mokaru::tiles {
+
 void TMainForm::PaintBoxMouseMove(int x, int y)
 {
-    ::PaintBoxMouseMove(Game, x, y);
+    tiles::PaintBoxMouseMove(Game, x, y);
 }
 
 void TMainForm::PaintBoxMouseDown()
 {
-    applyClick(::PaintBoxMouseDown(Game));
+    applyClick(tiles::PaintBoxMouseDown(Game));
 }
 
 void TMainForm::applyClick(const ClickOutcome& outcome)
@@ -49,7 +51,7 @@ void TMainForm::applyClick(const ClickOutcome& outcome)
 
 void TMainForm::find_all_edges()
 {
-    applyEdgeCount(::find_all_edges(Game));
+    applyEdgeCount(tiles::find_all_edges(Game));
 }
 
 void TMainForm::applyEdgeCount(const EdgeCount& count)
@@ -94,3 +96,5 @@ void TMainForm::DrawBoard()
     PaintBox->update();
     piecesleftedit->setText(QString::number(Game.TilesLeft));
 }
+
+}  // namespace mokaru::tiles

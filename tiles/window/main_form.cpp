@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace mokaru::tiles {
+
 TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
@@ -36,7 +38,7 @@ void TMainForm::FormCreate()
     const ConfigurationRead configuration = readconfiguration(inWorkingFolder(ConfigFileName));
     if (configuration.error)
         showError(configuration.error->text);
-    nameedit->setText(fileTextToQString(configuration.values.playerName));
+    nameedit->setText(platform::fileTextToQString(configuration.values.playerName));
     // The name keeps the file's bytes; only a typed name is stored as UTF-8.
     Game.PlayerName = configuration.values.playerName;
     Game.MusicAtStart = configuration.values.musicAtStart;
@@ -149,3 +151,5 @@ void TMainForm::releasePictures()
     Tiles.clear();
     tilesetslist.clear();
 }
+
+}  // namespace mokaru::tiles

@@ -18,18 +18,24 @@
 #include <memory>
 #include <string>
 
-struct BoardStart;
-struct EdgeCount;
-class EditBox;
-class MidiPlayer;
-class BoardPaintBox;
-class PictureBox;
-class PictureButton;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+
+namespace mokaru::platform {
+class MidiPlayer;
+}
+
+namespace mokaru::tiles {
+
+struct BoardStart;
+struct EdgeCount;
+class EditBox;
+class BoardPaintBox;
+class PictureBox;
+class PictureButton;
 class RandomSource;
 struct ClickOutcome;
 struct HiscoresRead;
@@ -170,9 +176,11 @@ private:
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;
-    std::unique_ptr<MidiPlayer> MediaPlayer1;
+    std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
     QImage tilesetpage;
     std::array<FramePicture, 6> frame_{};
     bool programEnded_ = false;
     bool endedByError_ = false;
 };
+
+}  // namespace mokaru::tiles

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace mokaru::tiles {
+
 PictureBox::PictureBox(QSize canvasSize, QWidget* parent)
     : QWidget(parent), canvas_(canvasSize, QImage::Format_RGB32)
 {
@@ -14,3 +16,5 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(rect(), canvas_);
 }
+
+}  // namespace mokaru::tiles

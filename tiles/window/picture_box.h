@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace mokaru::tiles {
+
 class PictureBox : public QWidget {
 public:
     PictureBox(QSize canvasSize, QWidget* parent);
@@ -18,3 +20,5 @@ protected:
 private:
     QImage canvas_;
 };
+
+}  // namespace mokaru::tiles

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace mokaru::tiles {
+
 PictureButton::PictureButton(const QImage& picture, const QImage& pressedPicture, const QString& accessibleName,
                              QWidget* parent)
     : QAbstractButton(parent), picture_(picture), pressedPicture_(pressedPicture)
@@ -36,3 +38,5 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
     }
     QAbstractButton::keyPressEvent(event);
 }
+
+}  // namespace mokaru::tiles

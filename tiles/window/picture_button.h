@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QImage>
 
+namespace mokaru::tiles {
+
 class PictureButton : public QAbstractButton {
 public:
     PictureButton(const QImage& picture, const QImage& pressedPicture, const QString& accessibleName, QWidget* parent);
@@ -21,3 +23,5 @@ private:
     QImage picture_;
     QImage pressedPicture_;
 };
+
+}  // namespace mokaru::tiles

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace mokaru::tiles {
+
 namespace {
 
 void fillWithKey(QImage& workBitmap)
@@ -106,3 +108,5 @@ void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureLi
         }
     }
 }
+
+}  // namespace mokaru::tiles

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QString>
 
+namespace mokaru::tiles {
+
 inline constexpr const char* TileSetFileName = "tileset1_1024.bmp";
 
 struct TileSetLoad {
@@ -28,3 +30,5 @@ void cutTileSet(const QImage& tileSet, QImage& workBitmap, PictureList& tilesets
 // Composes the 120 tile pictures, each face over the base of its layer:
 // picture (kind - 1) * 4 + (layer - 1).
 void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureList& tiles);
+
+}  // namespace mokaru::tiles

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+namespace mokaru::tiles {
+
 QImage windowPicture(const char* name)
 {
     return QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
 }
+
+}  // namespace mokaru::tiles

@@ -5,5 +5,9 @@
 
 #include <QImage>
 
+namespace mokaru::tiles {
+
 // The carried picture of that name (without ".png"); null when absent.
 QImage windowPicture(const char* name);
+
+}  // namespace mokaru::tiles

@@ -10,6 +10,9 @@
 
 #include <unistd.h>
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 using StartUp = WindowTest;
