@@ -47,7 +47,7 @@ private:
 
 QAccessibleInterface* gaugeInterface(const QString& key, QObject* object)
 {
-    if (key == QLatin1String("Gauge"))
+    if (key == QLatin1String(Gauge::staticMetaObject.className()))
         return new GaugeAccessible(static_cast<Gauge*>(object));
     return nullptr;
 }

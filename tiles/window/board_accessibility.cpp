@@ -221,7 +221,7 @@ private:
 
 QAccessibleInterface* boardInterface(const QString& key, QObject* object)
 {
-    if (key == QLatin1String("BoardPaintBox"))
+    if (key == QLatin1String(BoardPaintBox::staticMetaObject.className()))
         return new BoardAccessible(static_cast<BoardPaintBox*>(object));
     // The picture of the selected tile is a picture, not a pane.
     if (key == QLatin1String("QWidget"))

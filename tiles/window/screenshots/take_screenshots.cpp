@@ -201,6 +201,8 @@ int takeScreenshots(int argc, char* argv[])
     if (table)
         return takeTablePicture(form, layout, QString::fromLocal8Bit(argv[3]));
     return takeGamePictures(form, clock, QString::fromLocal8Bit(argv[1]));
+}
+
 }  // namespace mokaru::tiles
 
 int main(int argc, char* argv[])
