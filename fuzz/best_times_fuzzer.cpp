@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 
+using namespace mokaru::fuzz;
+using namespace mokaru::tiles;
+
 namespace {
 
 constexpr std::size_t ResultBytes = 4;

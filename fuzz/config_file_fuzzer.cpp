@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace mokaru::fuzz;
+using namespace mokaru::tiles;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const ConfigurationRead read = readconfiguration(writeScratchFile(ConfigFileName, data, size));

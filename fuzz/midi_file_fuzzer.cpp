@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+using namespace mokaru::fuzz;
+using namespace mokaru::platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::vector<unsigned char> bytes;

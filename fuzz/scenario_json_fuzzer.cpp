@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace mokaru::calculator;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     if (line.find('\n') != std::string_view::npos)
         return 0;
-    const auto answer = RunScenarioLine(line);
+    const auto answer = runScenarioLine(line);
     if (!answer)
         return 0;
     // Every answer is one line holding one JSON object, with "error" exactly when it failed.

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+namespace mokaru::fuzz {
+
 namespace {
 
 class ScratchFolder {
@@ -43,3 +45,5 @@ std::string writeScratchFile(const std::string& name, const std::uint8_t* data, 
         std::abort();
     return path;
 }
+
+}  // namespace mokaru::fuzz

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+using namespace mokaru::platform;
+
 namespace {
 
 // A number is an optional sign and at least one decimal digit, within the 32-bit range.

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace mokaru::leaders {
+
 namespace {
 
 constexpr int ClientWidth = 234;
@@ -40,11 +42,11 @@ QFont windowFont()
 
 } // namespace
 
-TForm1::TForm1(ErrorBox& errorBox, std::string workingFolder, QWidget* parent)
+TForm1::TForm1(platform::ErrorBox& errorBox, std::string workingFolder, QWidget* parent)
     : QWidget(parent), errorBox_(errorBox), workingFolder_(std::move(workingFolder))
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
-    installWindowAccessibility();
+    platform::installWindowAccessibility();
     setWindowTitle(QStringLiteral("Top of the tables"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
@@ -83,14 +85,14 @@ void TForm1::createControls()
 // Each row is heard with its layout, and each figure with its column.
 void TForm1::describeControls()
 {
-    LabelTable table{QStringLiteral("Leaders of the layouts"),
+    platform::LabelTable table{QStringLiteral("Leaders of the layouts"),
                      {QStringLiteral("Layout"), QStringLiteral("Name"), QStringLiteral("Tiles left"),
                       QStringLiteral("Time")},
                      {}};
     for (int i = 1; i <= LayoutRows; ++i)
         table.rows.append({Label[i], name[i], tiles[i], time[i]});
-    describeAsTable(Panel1, table);
-    installKeyHelp(this, QStringLiteral("LayoutLeaders keys"),
+    platform::describeAsTable(Panel1, table);
+    platform::installKeyHelp(this, QStringLiteral("LayoutLeaders keys"),
                    {{QStringLiteral("Space, Return"), QStringLiteral("Update: read the best-times files again")},
                     {QStringLiteral("F1"), QStringLiteral("Show or hide this list")}});
 }
@@ -114,7 +116,7 @@ QLabel* TForm1::createLabel(const QString& objectName, const QString& caption, i
 
 void TForm1::FormCreate()
 {
-    const ConfigurationRead configuration = readconfiguration(inWorkingFolder(ConfigFileName));
+    const tiles::ConfigurationRead configuration = tiles::readconfiguration(inWorkingFolder(tiles::ConfigFileName));
     if (configuration.error) {
         errorBox_.showError(QString::fromStdString(configuration.error->text));
         return;
@@ -127,14 +129,14 @@ void TForm1::calculatebest()
 {
     const std::string folder = inWorkingFolder(DataPath);
     for (int n = 1; n <= LayoutRows; ++n) {
-        const LeadingEntry leading = readleadingentry(folder, n);
+        const tiles::LeadingEntry leading = tiles::readleadingentry(folder, n);
         if (leading.error) {
             errorBox_.showError(QString::fromStdString(leading.error->text));
             return;
         }
-        name[n]->setText(fileTextToQString(leading.entry.name));
-        tiles[n]->setText(fileTextToQString(leading.entry.tiles));
-        time[n]->setText(fileTextToQString(leading.entry.time));
+        name[n]->setText(platform::fileTextToQString(leading.entry.name));
+        tiles[n]->setText(platform::fileTextToQString(leading.entry.tiles));
+        time[n]->setText(platform::fileTextToQString(leading.entry.time));
     }
 }
 
@@ -149,3 +151,5 @@ std::string TForm1::inWorkingFolder(const std::string& path) const
         return path;
     return workingFolder_ + "/" + path;
 }
+
+}  // namespace mokaru::leaders

@@ -9,10 +9,16 @@
 #include <array>
 #include <string>
 
-class ErrorBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace mokaru::platform {
+class ErrorBox;
+}
+
+namespace mokaru::leaders {
+
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -22,7 +28,7 @@ public:
 
     // Files without a folder are looked up in workingFolder; an empty one
     // means the process's working folder. Creating the window runs FormCreate.
-    TForm1(ErrorBox& errorBox, std::string workingFolder, QWidget* parent = nullptr);
+    TForm1(platform::ErrorBox& errorBox, std::string workingFolder, QWidget* parent = nullptr);
 
     // Reads the data path from the configuration file, then fills the rows.
     void FormCreate();
@@ -47,6 +53,8 @@ private:
     QLabel* createLabel(const QString& objectName, const QString& caption, int x, int y, int width);
     std::string inWorkingFolder(const std::string& path) const;
 
-    ErrorBox& errorBox_;
+    platform::ErrorBox& errorBox_;
     std::string workingFolder_;
 };
+
+}  // namespace mokaru::leaders

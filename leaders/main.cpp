@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[])
 {
-    const CommandLineAnswer commandLine = readCommandLine(
+    const mokaru::platform::CommandLineAnswer commandLine = mokaru::platform::readCommandLine(
         argc, argv, {"LayoutLeaders", "Shows the leading entry of each layout's best-times table. Reads "
                                       "mt_config.txt from the working folder and the best-times files from the "
                                       "folder it names."});
@@ -19,12 +19,12 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Leaders"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_leaders.png")));
 
-    MessageBoxErrorBox errorBox;
+    mokaru::platform::MessageBoxErrorBox errorBox;
     if (commandLine.errorToShow) {
         errorBox.showError(*commandLine.errorToShow);
         return 1;
     }
-    TForm1 form(errorBox, {});
+    mokaru::leaders::TForm1 form(errorBox, {});
     form.show();
     return app.exec();
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -52,7 +52,7 @@ QImage bambooPole(int width, std::uint64_t seed, int scale)
 {
     Noise noise(seed);
     const std::vector<int> nodes = nodePlaces(width, noise);
-    const int height = kBambooHeight * scale;
+    const int height = BambooHeight * scale;
     std::vector<double> streaks(height);
     for (double& s : streaks)
         s = noise.range(-0.05, 0.05);
@@ -69,4 +69,4 @@ QImage bambooPole(int width, std::uint64_t seed, int scale)
     return pole;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-namespace art {
+namespace mokaru::art {
 
-inline constexpr int kBambooHeight = 28;
+inline constexpr int BambooHeight = 28;
 
 // One bamboo pole lying across the whole window; the caller cuts it into its left and right parts.
 // The width is at 1x; a larger scale draws the same pole on more pixels.
 QImage bambooPole(int width, std::uint64_t seed, int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -13,12 +13,12 @@
 #include <stdexcept>
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
-constexpr int kSelectedRow = 3;
-constexpr int kSelectedColumn = 6;
+constexpr int MarkedRow = 3;
+constexpr int MarkedColumn = 6;
 
 QImage load(const QDir& pictures, const QString& name)
 {
@@ -31,7 +31,7 @@ QImage load(const QDir& pictures, const QString& name)
 std::vector<int> shuffledKinds()
 {
     std::vector<int> kinds;
-    for (int kind = 1; kind <= kKinds; ++kind)
+    for (int kind = 1; kind <= Kinds; ++kind)
         kinds.insert(kinds.end(), 4, kind);
     Noise noise(2009);
     for (std::size_t i = kinds.size() - 1; i > 0; --i)
@@ -44,16 +44,16 @@ QImage board(const QDir& pictures, const QImage& tileSet, int& selectedKind)
     QImage buffer = load(pictures, "redcloth1024.png").convertToFormat(QImage::Format_RGB32);
     const std::vector<int> kinds = shuffledKinds();
     std::size_t next = 0;
-    const PileHeights& firstLayout = LayoutCatalogue[1];
-    for (int r = 1; r <= RowCount; ++r) {
-        for (int c = 1; c <= ColumnCount; ++c) {
+    const tiles::PileHeights& firstLayout = tiles::LayoutCatalogue[1];
+    for (int r = 1; r <= tiles::RowCount; ++r) {
+        for (int c = 1; c <= tiles::ColumnCount; ++c) {
             const int height = firstLayout[r][c];
             for (int layer = 1; layer <= height; ++layer) {
                 const int kind = kinds[next++];
                 const int x = 41 + 60 * (c - 1) - 7 * layer;
                 const int y = 38 + 74 * (r - 1) - 7 * layer;
                 drawKeyed(buffer, composedTile(tileSet, kind, layer), x, y);
-                if (r == kSelectedRow && c == kSelectedColumn && layer == height) {
+                if (r == MarkedRow && c == MarkedColumn && layer == height) {
                     drawKeyed(buffer, setCell(tileSet, 0, 0), x, y);
                     selectedKind = kind;
                 }
@@ -105,8 +105,8 @@ void sideControls(QPainter& p, const QDir& pictures, const QImage& tileSet, int 
     editBox(p, QRect(906, 210, 65, 26), QStringLiteral("120"), 17);
     editBox(p, QRect(890, 256, 78, 27), QStringLiteral("no name"), 15);
     editBox(p, QRect(890, 282, 78, 27), QStringLiteral("03:27"), 17);
-    p.fillRect(QRect(839, 355, kTileWidth, kTileHeight), QColor(192, 192, 192));
-    QImage chosen(kTileWidth, kTileHeight, QImage::Format_RGB32);
+    p.fillRect(QRect(839, 355, TileWidth, TileHeight), QColor(192, 192, 192));
+    QImage chosen(TileWidth, TileHeight, QImage::Format_RGB32);
     chosen.fill(QColor(192, 192, 192));
     drawKeyed(chosen, composedTile(tileSet, selectedKind, 4), 0, 0);
     p.drawImage(839, 355, chosen);
@@ -140,4 +140,4 @@ QImage boardMock(const QDir& pictures, const QImage& tileSet, bool showWinNotice
     return window;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QImage>
 
-namespace art {
+namespace mokaru::art {
 
 // The whole window as the game composes it, from the written pictures: frame, cloth,
 // a deal of the first layout with one tile selected, and stand-ins for the side controls.
 QImage boardMock(const QDir& pictures, const QImage& tileSet, bool showWinNotice);
 
-}  // namespace art
+}  // namespace mokaru::art

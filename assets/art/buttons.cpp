@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::vector<ButtonPicture> buttonPictures(int scale)
     };
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 struct ButtonPicture {
     QString baseName;  // the pressed look is baseName + "_pressed"
@@ -16,4 +16,4 @@ struct ButtonPicture {
 // Lacquer plates carrying the words of each picture button, at 1x or on twice the pixels.
 std::vector<ButtonPicture> buttonPictures(int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

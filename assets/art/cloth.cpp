@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -28,8 +28,8 @@ std::vector<double> threadShades(int count, Noise& noise)
 QImage redCloth(int scale)
 {
     Noise noise(1024);
-    const int width = kBoardWidth * scale;
-    const int height = kBoardHeight * scale;
+    const int width = BoardWidth * scale;
+    const int height = BoardHeight * scale;
     const std::vector<double> rows = threadShades(height, noise);
     const std::vector<double> columns = threadShades(width, noise);
     const QColor base(142, 24, 28);
@@ -39,8 +39,8 @@ QImage redCloth(int scale)
             // Warp shows on even pixels, weft on odd ones, as in a plain weave.
             const double thread = ((x + y) % 2 == 0 ? rows[y] : columns[x]) * 2.2;
             const double grain = noise.range(-3.0, 3.0);
-            const double dx = (x / double(scale) - kBoardWidth / 2.0) / (kBoardWidth / 2.0);
-            const double dy = (y / double(scale) - kBoardHeight / 2.0) / (kBoardHeight / 2.0);
+            const double dx = (x / double(scale) - BoardWidth / 2.0) / (BoardWidth / 2.0);
+            const double dy = (y / double(scale) - BoardHeight / 2.0) / (BoardHeight / 2.0);
             const double vignette = 1.0 - 0.16 * (dx * dx + dy * dy);
             const double light = (1.0 + (thread + grain) / 100.0) * vignette;
             cloth.setPixel(x, y, scaled(base, light).rgb());
@@ -49,4 +49,4 @@ QImage redCloth(int scale)
     return cloth;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -2,12 +2,12 @@
 
 #include <QImage>
 
-namespace art {
+namespace mokaru::art {
 
-inline constexpr int kBoardWidth = 752;
-inline constexpr int kBoardHeight = 520;
+inline constexpr int BoardWidth = 752;
+inline constexpr int BoardHeight = 520;
 
 // Board background: red woven cloth, quiet enough that the tiles stay in front.
 QImage redCloth(int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

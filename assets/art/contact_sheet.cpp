@@ -7,19 +7,19 @@
 
 #include <QPainter>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
-constexpr int kGap = 6;
-constexpr int kShownLayer = 3;
+constexpr int Gap = 6;
+constexpr int ShownLayer = 3;
 
 QImage shownCell(const QImage& tileSet, int row, int column)
 {
     QImage cell(cellSize(tileSet), QImage::Format_RGB32);
-    cell.fill(kKey);
+    cell.fill(KeyColour);
     if (row > 0) {
-        cell = composedTile(tileSet, (row - 1) * kSetColumns + column + 1, kShownLayer);
+        cell = composedTile(tileSet, (row - 1) * SetColumns + column + 1, ShownLayer);
     } else if (column == 0) {
         drawKeyed(cell, setCell(tileSet, 0, 4), 0, 0);
         drawKeyed(cell, setCell(tileSet, 0, 0), 0, 0);
@@ -37,17 +37,17 @@ QImage shownCell(const QImage& tileSet, int row, int column)
 QImage contactSheet(const QImage& tileSet, int scale)
 {
     const QSize cell = cellSize(tileSet) * scale;
-    const int pitchX = cell.width() + kGap;
-    const int pitchY = cell.height() + kGap;
-    QImage sheet(kSetColumns * pitchX + kGap, kSetRows * pitchY + kGap, QImage::Format_RGB32);
+    const int pitchX = cell.width() + Gap;
+    const int pitchY = cell.height() + Gap;
+    QImage sheet(SetColumns * pitchX + Gap, SetRows * pitchY + Gap, QImage::Format_RGB32);
     sheet.fill(QColor(40, 40, 44));
     QPainter p(&sheet);
-    for (int row = 0; row < kSetRows; ++row) {
-        for (int column = 0; column < kSetColumns; ++column) {
-            p.drawImage(QRect(QPoint(kGap + column * pitchX, kGap + row * pitchY), cell), shownCell(tileSet, row, column));
+    for (int row = 0; row < SetRows; ++row) {
+        for (int column = 0; column < SetColumns; ++column) {
+            p.drawImage(QRect(QPoint(Gap + column * pitchX, Gap + row * pitchY), cell), shownCell(tileSet, row, column));
         }
     }
     return sheet;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-namespace art {
+namespace mokaru::art {
 
 // All 35 cells at the given whole-number scale, faces shown on their base as in play.
 QImage contactSheet(const QImage& tileSet, int scale);
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -174,4 +174,4 @@ const EmblemFamily& armsEmblems()
     return emblems;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -174,4 +174,4 @@ const EmblemFamily& crestEmblems()
     return crests;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

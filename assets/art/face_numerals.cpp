@@ -6,7 +6,7 @@
 #include <QPainterPathStroker>
 #include <QString>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -40,4 +40,4 @@ const EmblemFamily& numeralEmblems()
     return numerals;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

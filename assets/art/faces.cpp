@@ -11,13 +11,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
-constexpr double kEmblemScale = 0.47;  // design unit to pixels: 100 units = 47 px
-constexpr double kEmblemCentreX = kFaceWidth / 2.0;
-constexpr double kEmblemCentreY = 41.0;
+constexpr double EmblemScale = 0.47;  // design unit to pixels: 100 units = 47 px
+constexpr double EmblemCentreX = FaceWidth / 2.0;
+constexpr double EmblemCentreY = 41.0;
 
 // The marker sits in the upper left corner, where neighbouring tiles never cover a face.
 QPainterPath familyMarker(int family)
@@ -55,10 +55,10 @@ const EmblemFamily& emblemFamily(int family)
 // a face whose emblem is not the one that name promises is not drawn at all.
 QPainterPath emblem(int kind)
 {
-    const NamedEmblem& named = emblemFamily((kind - 1) / kKindsPerFamily)[(kind - 1) % kKindsPerFamily];
-    if (named.name != tileKindName(kind))
+    const NamedEmblem& named = emblemFamily((kind - 1) / KindsPerFamily)[(kind - 1) % KindsPerFamily];
+    if (named.name != tiles::tileKindName(kind))
         throw std::logic_error("the face of kind " + std::to_string(kind) + " draws \"" + std::string(named.name)
-                               + "\", but the game calls it \"" + std::string(tileKindName(kind)) + "\"");
+                               + "\", but the game calls it \"" + std::string(tiles::tileKindName(kind)) + "\"");
     return named.draw();
 }
 
@@ -73,7 +73,7 @@ QColor familyColour(int family)
 std::vector<std::string_view> emblemNames()
 {
     std::vector<std::string_view> names;
-    for (int family = 0; family < kKinds / kKindsPerFamily; ++family)
+    for (int family = 0; family < Kinds / KindsPerFamily; ++family)
         for (const NamedEmblem& named : emblemFamily(family))
             names.push_back(named.name);
     return names;
@@ -81,8 +81,8 @@ std::vector<std::string_view> emblemNames()
 
 QImage faceCell(int kind, int scale)
 {
-    const int family = (kind - 1) / kKindsPerFamily;
-    QImage canvas = newCanvas(kTileWidth * scale, kTileHeight * scale);
+    const int family = (kind - 1) / KindsPerFamily;
+    QImage canvas = newCanvas(TileWidth * scale, TileHeight * scale);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
@@ -90,11 +90,11 @@ QImage faceCell(int kind, int scale)
     p.setBrush(familyColour(family));
     p.drawPath(familyMarker(family));
     QTransform toFace;
-    toFace.translate(kEmblemCentreX, kEmblemCentreY);
-    toFace.scale(kEmblemScale, kEmblemScale);
+    toFace.translate(EmblemCentreX, EmblemCentreY);
+    toFace.scale(EmblemScale, EmblemScale);
     p.drawPath(toFace.map(emblem(kind)));
     p.end();
     return keyedOver(canvas, emblemGround(), 70);
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
-inline constexpr int kKinds = 30;
-inline constexpr int kKindsPerFamily = 10;
+inline constexpr int Kinds = 30;
+inline constexpr int KindsPerFamily = 10;
 
 // Emblems are designed in a box from -50 to 50 on both axes, y downwards.
 // Each family of ten has its own colour and its own corner marker shape.
@@ -22,7 +22,7 @@ struct NamedEmblem {
     std::string_view name;
     std::function<QPainterPath()> draw;
 };
-using EmblemFamily = std::array<NamedEmblem, kKindsPerFamily>;
+using EmblemFamily = std::array<NamedEmblem, KindsPerFamily>;
 
 const EmblemFamily& numeralEmblems();  // kanji numerals one to ten
 const EmblemFamily& crestEmblems();    // clan crests
@@ -36,4 +36,4 @@ QColor familyColour(int family);
 // Face of kind 1..30: the key everywhere except the emblem and its family marker.
 QImage faceCell(int kind, int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

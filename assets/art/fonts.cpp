@@ -5,11 +5,11 @@
 
 #include <stdexcept>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
-const char* const kFontFiles[] = {
+const char* const FontFiles[] = {
     "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf",
     "/usr/share/fonts/truetype/vollkorn/Vollkorn-SemiBold.ttf",
     "/usr/share/fonts/truetype/vollkorn/Vollkorn-Italic.ttf",
@@ -22,7 +22,7 @@ const char* const kFontFiles[] = {
 
 void loadFonts()
 {
-    for (const char* path : kFontFiles) {
+    for (const char* path : FontFiles) {
         if (QFontDatabase::addApplicationFont(QString::fromUtf8(path)) < 0)
             throw std::runtime_error(std::string("missing font ") + path);
     }
@@ -46,4 +46,4 @@ QFont mincho(int pixelSize)
     return font;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

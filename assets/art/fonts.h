@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace art {
+namespace mokaru::art {
 
 // Loads the fonts from their Debian paths, so generation never depends on what
 // fontconfig would substitute. Throws when a font file is missing.
@@ -11,4 +11,4 @@ void loadFonts();
 QFont vollkorn(int pixelSize, int weight = QFont::Bold, bool italic = false);
 QFont mincho(int pixelSize);
 
-}  // namespace art
+}  // namespace mokaru::art

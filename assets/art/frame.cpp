@@ -9,25 +9,25 @@
 #include <QPainter>
 #include <QTransform>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
 // Client-area places of the window, shifted to picture coordinates below.
-constexpr int kLeftPanelWidth = 768;
-constexpr int kRightPanelWidth = 222;
-constexpr int kPanelHeight = 610;
-constexpr int kPanelTop = 28;
-constexpr int kRightPanelLeft = 768;
-constexpr int kRightBarWidth = 221;
-const QRect kBoardArea(13, 77, 752, 520);
+constexpr int LeftPanelWidth = 768;
+constexpr int RightPanelWidth = 222;
+constexpr int PanelHeight = 610;
+constexpr int PanelTop = 28;
+constexpr int RightPanelLeft = 768;
+constexpr int RightBarWidth = 221;
+const QRect BoardArea(13, 77, 752, 520);
 
-const QColor kGold(214, 172, 84);
-const QColor kCaption(246, 230, 188);
+const QColor Gold(214, 172, 84);
+const QColor Caption(246, 230, 188);
 
 QRect inRightPanel(int left, int top, int width, int height)
 {
-    return QRect(left - kRightPanelLeft, top - kPanelTop, width, height);
+    return QRect(left - RightPanelLeft, top - PanelTop, width, height);
 }
 
 void goldFrame(QPainter& p, QRect inner, int gap)
@@ -36,7 +36,7 @@ void goldFrame(QPainter& p, QRect inner, int gap)
     const QRectF outer = QRectF(inner).adjusted(-gap - 0.5, -gap - 0.5, gap - 0.5, gap - 0.5);
     p.setPen(QPen(QColor(20, 10, 6), 3));
     p.drawRect(outer.adjusted(1, 1, -1, -1));
-    p.setPen(QPen(kGold, 1));
+    p.setPen(QPen(Gold, 1));
     p.drawRect(outer);
 }
 
@@ -45,7 +45,7 @@ void caption(QPainter& p, const QRect& box, Qt::Alignment align, const QString& 
     p.setFont(vollkorn(pixelSize, QFont::Bold));
     p.setPen(QColor(10, 4, 2));
     p.drawText(box.translated(1, 1), align, text);
-    p.setPen(kCaption);
+    p.setPen(Caption);
     p.drawText(box, align, text);
 }
 
@@ -55,20 +55,20 @@ void crestOrnament(QPainter& p, QPointF centre, double size)
     t.translate(centre.x(), centre.y());
     t.scale(size / 100.0, size / 100.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(kGold);
+    p.setBrush(Gold);
     p.drawPath(t.map(crestEmblems()[0].draw()));
 }
 
 QImage leftPanel(int scale)
 {
-    QImage panel = lacquerWood(kLeftPanelWidth, kPanelHeight, 7, scale);
+    QImage panel = lacquerWood(LeftPanelWidth, PanelHeight, 7, scale);
     QPainter p(&panel);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(scale, scale);
-    const QRect board = kBoardArea.translated(0, -kPanelTop);
+    const QRect board = BoardArea.translated(0, -PanelTop);
     goldFrame(p, board, 3);
-    const QRect title(0, 0, kLeftPanelWidth, board.top() - 4);
+    const QRect title(0, 0, LeftPanelWidth, board.top() - 4);
     crestOrnament(p, QPointF(title.center().x() - 118, title.center().y() + 1), 28);
     crestOrnament(p, QPointF(title.center().x() + 118, title.center().y() + 1), 28);
     caption(p, title, Qt::AlignCenter, QStringLiteral("Mokaru Tiles"), 30);
@@ -78,13 +78,13 @@ QImage leftPanel(int scale)
 // Captions sit beside the controls the window places over this picture.
 QImage rightPanel(int scale)
 {
-    QImage panel = lacquerWood(kRightPanelWidth, kPanelHeight, 11, scale);
+    QImage panel = lacquerWood(RightPanelWidth, PanelHeight, 11, scale);
     QPainter p(&panel);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(scale, scale);
-    p.setPen(QPen(kGold, 1));
-    p.drawLine(QPointF(0.5, 0), QPointF(0.5, kPanelHeight));
+    p.setPen(QPen(Gold, 1));
+    p.drawLine(QPointF(0.5, 0), QPointF(0.5, PanelHeight));
 
     const QRect layoutEdit = inRightPanel(941, 39, 33, 26);
     caption(p, QRect(4, layoutEdit.top(), layoutEdit.left() - 10, layoutEdit.height()), Qt::AlignRight | Qt::AlignVCenter,
@@ -100,11 +100,11 @@ QImage rightPanel(int scale)
     caption(p, QRect(4, time.top(), time.left() - 10, time.height()), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Time taken"));
 
     const QRect chosen = inRightPanel(839, 355, 67, 81);
-    caption(p, QRect(0, chosen.top() - 26, kRightPanelWidth, 22), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Selected tile"), 15);
+    caption(p, QRect(0, chosen.top() - 26, RightPanelWidth, 22), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Selected tile"), 15);
     p.fillRect(chosen.adjusted(-1, -1, 1, 1), QColor(192, 192, 192));
     goldFrame(p, chosen, 2);
     const QRect remaining = inRightPanel(800, 435, 20, 20);
-    caption(p, QRect(remaining.right() + 6, remaining.top() + 2, kRightPanelWidth, remaining.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    caption(p, QRect(remaining.right() + 6, remaining.top() + 2, RightPanelWidth, remaining.height()), Qt::AlignLeft | Qt::AlignVCenter,
             QStringLiteral("of these remaining"), 15);
     return panel;
 }
@@ -113,11 +113,11 @@ QImage rightPanel(int scale)
 
 std::vector<FramePicture> framePictures(int scale)
 {
-    const int barWidth = kRightPanelLeft + kRightBarWidth;
+    const int barWidth = RightPanelLeft + RightBarWidth;
     const QImage top = bambooPole(barWidth, 21, scale);
     const QImage bottom = bambooPole(barWidth, 34, scale);
-    const QRect leftBar(0, 0, kRightPanelLeft * scale, kBambooHeight * scale);
-    const QRect rightBar(kRightPanelLeft * scale, 0, kRightBarWidth * scale, kBambooHeight * scale);
+    const QRect leftBar(0, 0, RightPanelLeft * scale, BambooHeight * scale);
+    const QRect rightBar(RightPanelLeft * scale, 0, RightBarWidth * scale, BambooHeight * scale);
     auto named = [scale](const char* fileName) { return scaledFileName(QLatin1String(fileName), scale); };
     return {
         {named("panel_left_1024.png"), leftPanel(scale)},
@@ -129,4 +129,4 @@ std::vector<FramePicture> framePictures(int scale)
     };
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 struct FramePicture {
     QString fileName;
@@ -16,4 +16,4 @@ struct FramePicture {
 // 1x or, with their "@2x" names, on twice the pixels.
 std::vector<FramePicture> framePictures(int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -11,12 +11,12 @@
 
 #include <functional>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
-constexpr int kSize = 256;
-const QColor kGold(222, 180, 88);
+constexpr int Size = 256;
+const QColor Gold(222, 180, 88);
 
 // The shapes are laid out on a 256-pixel square and drawn at the icon's size.
 QImage badge(int size, const std::function<void(QPainter&)>& paintEmblem)
@@ -24,8 +24,8 @@ QImage badge(int size, const std::function<void(QPainter&)>& paintEmblem)
     QImage icon = newCanvas(size, size);
     QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);
-    if (size != kSize)
-        p.scale(double(size) / kSize, double(size) / kSize);
+    if (size != Size)
+        p.scale(double(size) / Size, double(size) / Size);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawEllipse(QPointF(130, 133), 122, 122);
@@ -35,7 +35,7 @@ QImage badge(int size, const std::function<void(QPainter&)>& paintEmblem)
     p.setBrush(lacquer);
     p.drawEllipse(QPointF(128, 128), 122, 122);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGold, 7));
+    p.setPen(QPen(Gold, 7));
     p.drawEllipse(QPointF(128, 128), 116, 116);
     paintEmblem(p);
     return icon;
@@ -84,7 +84,7 @@ QImage leadersIcon(int size)
         QPainterPath flag = box(-26, -36, 36, 50);
         for (int i = 0; i < 4; ++i)
             flag = flag.united(box(-31, -30 + 22 * i, -26, -24 + 22 * i));
-        fillDesign(p, pole.united(flag), {126, 124}, 1.6, kGold);
+        fillDesign(p, pole.united(flag), {126, 124}, 1.6, Gold);
         fillDesign(p, crestEmblems()[0].draw(), {134, 132}, 0.78, QColor(168, 32, 20));
     });
 }
@@ -104,10 +104,10 @@ QImage calculatorIcon(int size)
             for (int j = 0; j < 4; ++j)
                 beads.addPath(bead(x, (j < i % 4 + 1 ? -6.0 : 2.0) + 9 * j));
         }
-        fillDesign(p, frame, {128, 128}, 1.45, kGold);
+        fillDesign(p, frame, {128, 128}, 1.45, Gold);
         fillDesign(p, rods, {128, 128}, 1.45, QColor(170, 130, 70));
         fillDesign(p, beads, {128, 128}, 1.45, QColor(238, 226, 196));
     });
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace art {
+namespace mokaru::art {
 
 // Program icons on one round lacquer badge each. Every size is drawn anew
 // from the same shapes, so that small icons stay sharp rather than being
@@ -12,4 +12,4 @@ QImage tilesIcon(int size = 256);
 QImage leadersIcon(int size = 256);
 QImage calculatorIcon(int size = 256);
 
-}  // namespace art
+}  // namespace mokaru::art

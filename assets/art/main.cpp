@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <exception>
 
+namespace mokaru::art {
+
 namespace {
 
 // The pictures the game shows, drawn at one scale: 1, or 2 for displays at
@@ -69,7 +71,7 @@ void writeDocs(const QDir& pictures, const QDir& docs)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int generatePictures(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -79,7 +81,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     try {
-        art::loadFonts();
+        loadFonts();
         const QDir pictures(QString::fromLocal8Bit(argv[1]));
         const QDir docs(QString::fromLocal8Bit(argv[2]));
         writePictures(pictures);
@@ -89,4 +91,11 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+}  // namespace mokaru::art
+
+int main(int argc, char** argv)
+{
+    return mokaru::art::generatePictures(argc, argv);
 }

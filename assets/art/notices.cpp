@@ -7,12 +7,12 @@
 #include <QPainterPath>
 #include <QString>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 160;
+constexpr int Width = 480;
+constexpr int Height = 160;
 
 struct NoticeText {
     QString title;
@@ -43,10 +43,10 @@ QImage washi(int scale)
     Noise fineGrain(160 + static_cast<std::uint64_t>(scale));
     Noise& grain = scale == 1 ? noise : fineGrain;
     if (scale != 1) {
-        for (int i = 0; i < kWidth * kHeight; ++i)
+        for (int i = 0; i < Width * Height; ++i)
             noise.next();
     }
-    QImage paper(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    QImage paper(Width * scale, Height * scale, QImage::Format_RGB32);
     const QColor base(242, 232, 208);
     for (int y = 0; y < paper.height(); ++y)
         for (int x = 0; x < paper.width(); ++x)
@@ -59,8 +59,8 @@ QImage washi(int scale)
     // compiler's choice (GCC takes the last first, clang the first), and the fibres must
     // lie where they lie in the committed pictures whichever compiler made the tool.
     for (int i = 0; i < 140; ++i) {
-        const double y = noise.range(0, kHeight);
-        const double x = noise.range(0, kWidth);
+        const double y = noise.range(0, Height);
+        const double x = noise.range(0, Width);
         const double dy = noise.range(-6, 6);
         const double dx = noise.range(-14, 14);
         const QPointF a(x, y);
@@ -75,14 +75,14 @@ void border(QPainter& p)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(112, 28, 18), 4));
-    p.drawRect(QRectF(2, 2, kWidth - 4, kHeight - 4));
+    p.drawRect(QRectF(2, 2, Width - 4, Height - 4));
     p.setPen(QPen(QColor(190, 146, 62), 1.2));
-    p.drawRect(QRectF(7.5, 7.5, kWidth - 15, kHeight - 15));
+    p.drawRect(QRectF(7.5, 7.5, Width - 15, Height - 15));
 }
 
 void seal(QPainter& p, const QString& glyph)
 {
-    const QRectF square(kWidth - 58, 16, 40, 40);
+    const QRectF square(Width - 58, 16, 40, 40);
     QPainterPath stamp;
     stamp.addRoundedRect(square, 4, 4);
     p.fillPath(stamp, QColor(188, 34, 24));
@@ -106,15 +106,15 @@ QImage noticeBox(Notice notice, int scale)
     seal(p, text.seal);
     p.setFont(vollkorn(36, QFont::Black));
     p.setPen(QColor(140, 26, 16));
-    p.drawText(QRect(0, 12, kWidth, 44), Qt::AlignCenter, text.title);
+    p.drawText(QRect(0, 12, Width, 44), Qt::AlignCenter, text.title);
     p.setFont(vollkorn(17, QFont::Normal, true));
     p.setPen(QColor(44, 32, 26));
-    p.drawText(QRect(0, 62, kWidth, 22), Qt::AlignCenter, text.maximFirst);
-    p.drawText(QRect(0, 83, kWidth, 22), Qt::AlignCenter, text.maximSecond);
+    p.drawText(QRect(0, 62, Width, 22), Qt::AlignCenter, text.maximFirst);
+    p.drawText(QRect(0, 83, Width, 22), Qt::AlignCenter, text.maximSecond);
     p.setFont(vollkorn(17, QFont::Bold));
     p.setPen(QColor(112, 28, 18));
-    p.drawText(QRect(0, 118, kWidth, 26), Qt::AlignCenter, text.closing);
+    p.drawText(QRect(0, 118, Width, 26), Qt::AlignCenter, text.closing);
     return box;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace art {
+namespace mokaru::art {
 
 enum class Notice { Win, Lose };
 
@@ -10,4 +10,4 @@ enum class Notice { Win, Lose };
 // same drawn on twice the pixels at a scale of 2.
 QImage noticeBox(Notice notice, int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace art {
+namespace mokaru::art {
 
 QImage newCanvas(int width, int height)
 {
@@ -18,7 +18,7 @@ QImage newCanvas(int width, int height)
 
 QRgb avoidKey(QRgb colour)
 {
-    return (colour & 0xffffffu) == (kKey & 0xffffffu) ? qRgb(254, 0, 254) : colour;
+    return (colour & 0xffffffu) == (KeyColour & 0xffffffu) ? qRgb(254, 0, 254) : colour;
 }
 
 QImage keyed(const QImage& drawing, int alphaThreshold)
@@ -28,7 +28,7 @@ QImage keyed(const QImage& drawing, int alphaThreshold)
     for (int y = 0; y < straight.height(); ++y) {
         for (int x = 0; x < straight.width(); ++x) {
             const QRgb p = straight.pixel(x, y);
-            out.setPixel(x, y, qAlpha(p) >= alphaThreshold ? avoidKey(p | 0xff000000u) : kKey);
+            out.setPixel(x, y, qAlpha(p) >= alphaThreshold ? avoidKey(p | 0xff000000u) : KeyColour);
         }
     }
     return out;
@@ -42,7 +42,7 @@ QImage keyedOver(const QImage& drawing, QColor ground, int alphaThreshold)
         for (int x = 0; x < straight.width(); ++x) {
             const QRgb p = straight.pixel(x, y);
             if (qAlpha(p) < alphaThreshold) {
-                out.setPixel(x, y, kKey);
+                out.setPixel(x, y, KeyColour);
                 continue;
             }
             const QColor c = mix(ground, QColor(qRed(p), qGreen(p), qBlue(p)), qAlpha(p) / 255.0);
@@ -146,4 +146,4 @@ QColor scaled(QColor c, double factor)
     return QColor(channel(c.red()), channel(c.green()), channel(c.blue()));
 }
 
-}  // namespace art
+}  // namespace mokaru::art

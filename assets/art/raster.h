@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-namespace art {
+namespace mokaru::art {
 
 // The game treats exactly this colour as "no pixel" in every tile set cell.
-inline constexpr QRgb kKey = 0xffff00ffu;
+inline constexpr QRgb KeyColour = 0xffff00ffu;
 
 // A transparent ARGB canvas that every picture is first painted on.
 QImage newCanvas(int width, int height);
@@ -50,4 +50,4 @@ private:
 QColor mix(QColor a, QColor b, double t);
 QColor scaled(QColor c, double factor);
 
-}  // namespace art
+}  // namespace mokaru::art

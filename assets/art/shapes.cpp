@@ -4,7 +4,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
-namespace art {
+namespace mokaru::art {
 
 QPainterPath disc(QPointF centre, double radius)
 {
@@ -47,4 +47,4 @@ QPainterPath thickLine(const QPainterPath& line, double width, Qt::PenCapStyle c
     return stroker.createStroke(line);
 }
 
-}  // namespace art
+}  // namespace mokaru::art

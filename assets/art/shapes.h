@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-namespace art {
+namespace mokaru::art {
 
 QPainterPath disc(QPointF centre, double radius);
 QPainterPath ring(QPointF centre, double outerRadius, double width);
@@ -15,4 +15,4 @@ QPainterPath rotated(const QPainterPath& path, double degrees);
 // A line drawn with a pen of the given width, as an area.
 QPainterPath thickLine(const QPainterPath& line, double width, Qt::PenCapStyle cap = Qt::RoundCap);
 
-}  // namespace art
+}  // namespace mokaru::art

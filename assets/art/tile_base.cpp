@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
-constexpr double kCornerRadius = 7.0;
+constexpr double CornerRadius = 7.0;
 
 QColor backColour(int layer)
 {
@@ -20,7 +20,7 @@ QColor backColour(int layer)
 QPainterPath faceOutline(double dx, double dy)
 {
     QPainterPath path;
-    path.addRoundedRect(QRectF(dx + 0.5, dy + 0.5, kFaceWidth - 1.0, kFaceHeight - 1.0), kCornerRadius, kCornerRadius);
+    path.addRoundedRect(QRectF(dx + 0.5, dy + 0.5, FaceWidth - 1.0, FaceHeight - 1.0), CornerRadius, CornerRadius);
     return path;
 }
 
@@ -28,13 +28,13 @@ void paintThickness(QPainter& p, int layer)
 {
     const QColor back = backColour(layer);
     const QColor ivorySide = scaled(faceColour(layer), 0.80);
-    for (int step = kLayerShift; step >= 1; --step) {
+    for (int step = LayerShift; step >= 1; --step) {
         const QColor c = step >= 4 ? scaled(back, 1.0 - 0.04 * (step - 4)) : mix(ivorySide, faceColour(layer), (3 - step) * 0.12);
         p.fillPath(faceOutline(step, step), c);
     }
     p.setPen(QPen(scaled(back, 0.55), 1.0));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(faceOutline(kLayerShift, kLayerShift));
+    p.drawPath(faceOutline(LayerShift, LayerShift));
 }
 
 void paintFace(QPainter& p, int layer)
@@ -42,7 +42,7 @@ void paintFace(QPainter& p, int layer)
     const QColor face = faceColour(layer);
     p.fillPath(faceOutline(0, 0), face);
     QPainterPath inner;
-    inner.addRoundedRect(QRectF(2.5, 2.5, kFaceWidth - 5.0, kFaceHeight - 5.0), kCornerRadius - 2, kCornerRadius - 2);
+    inner.addRoundedRect(QRectF(2.5, 2.5, FaceWidth - 5.0, FaceHeight - 5.0), CornerRadius - 2, CornerRadius - 2);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(scaled(face, 1.05), 1.0));
     p.drawPath(inner);
@@ -70,7 +70,7 @@ void paintTile(QPainter& p, int layer)
 
 QImage tileBaseCell(int layer, int scale)
 {
-    QImage canvas = newCanvas(kTileWidth * scale, kTileHeight * scale);
+    QImage canvas = newCanvas(TileWidth * scale, TileHeight * scale);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
@@ -81,14 +81,14 @@ QImage tileBaseCell(int layer, int scale)
 
 QImage selectionMarkCell(int scale)
 {
-    QImage canvas = newCanvas(kTileWidth * scale, kTileHeight * scale);
+    QImage canvas = newCanvas(TileWidth * scale, TileHeight * scale);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
     constexpr double arm = 17.0;
     constexpr double inset = 2.5;
-    const double right = kFaceWidth - inset;
-    const double bottom = kFaceHeight - inset;
+    const double right = FaceWidth - inset;
+    const double bottom = FaceHeight - inset;
     QPainterPath brackets;
     brackets.moveTo(inset, inset + arm);
     brackets.lineTo(inset, inset);
@@ -111,4 +111,4 @@ QImage selectionMarkCell(int scale)
     return keyed(canvas, 128);
 }
 
-}  // namespace art
+}  // namespace mokaru::art

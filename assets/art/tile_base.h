@@ -5,13 +5,13 @@
 
 class QPainter;
 
-namespace art {
+namespace mokaru::art {
 
-inline constexpr int kTileWidth = 67;
-inline constexpr int kTileHeight = 81;
-inline constexpr int kLayerShift = 7;
-inline constexpr int kFaceWidth = kTileWidth - kLayerShift;    // 60
-inline constexpr int kFaceHeight = kTileHeight - kLayerShift;  // 74
+inline constexpr int TileWidth = 67;
+inline constexpr int TileHeight = 81;
+inline constexpr int LayerShift = 7;
+inline constexpr int FaceWidth = TileWidth - LayerShift;    // 60
+inline constexpr int FaceHeight = TileHeight - LayerShift;  // 74
 
 // Ivory of the face of a tile on layer 1..4; higher layers are lighter so a pile reads as depth.
 QColor faceColour(int layer);
@@ -29,4 +29,4 @@ QImage tileBaseCell(int layer, int scale = 1);
 // Four light corner brackets over the face area, drawn on the selected tile.
 QImage selectionMarkCell(int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

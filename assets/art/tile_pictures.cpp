@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace art {
+namespace mokaru::art {
 
 QImage readTileSet(const QString& path)
 {
@@ -18,7 +18,7 @@ QImage readTileSet(const QString& path)
 
 QSize cellSize(const QImage& tileSet)
 {
-    return {tileSet.width() / kSetColumns, tileSet.height() / kSetRows};
+    return {tileSet.width() / SetColumns, tileSet.height() / SetRows};
 }
 
 QImage setCell(const QImage& tileSet, int row, int column)
@@ -30,9 +30,9 @@ QImage setCell(const QImage& tileSet, int row, int column)
 QImage composedTile(const QImage& tileSet, int kind, int layer)
 {
     QImage tile(cellSize(tileSet), QImage::Format_RGB32);
-    tile.fill(kKey);
+    tile.fill(KeyColour);
     drawKeyed(tile, setCell(tileSet, 0, layer), 0, 0);
-    drawKeyed(tile, setCell(tileSet, 1 + (kind - 1) / kSetColumns, (kind - 1) % kSetColumns), 0, 0);
+    drawKeyed(tile, setCell(tileSet, 1 + (kind - 1) / SetColumns, (kind - 1) % SetColumns), 0, 0);
     return tile;
 }
 
@@ -41,11 +41,11 @@ void drawKeyed(QImage& target, const QImage& picture, int left, int top)
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb p = picture.pixel(x, y);
-            if ((p & 0xffffffu) == (kKey & 0xffffffu) || !target.rect().contains(left + x, top + y))
+            if ((p & 0xffffffu) == (KeyColour & 0xffffffu) || !target.rect().contains(left + x, top + y))
                 continue;
             target.setPixel(left + x, top + y, p);
         }
     }
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-namespace art {
+namespace mokaru::art {
 
 // The tile set read back from its file, so the documents show what the game will load.
 QImage readTileSet(const QString& path);
@@ -18,4 +18,4 @@ QImage composedTile(const QImage& tileSet, int kind, int layer);
 // Transparent copy: every pixel except the key.
 void drawKeyed(QImage& target, const QImage& picture, int left, int top);
 
-}  // namespace art
+}  // namespace mokaru::art

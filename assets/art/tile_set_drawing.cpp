@@ -6,7 +6,7 @@
 
 #include <QPainter>
 
-namespace art {
+namespace mokaru::art {
 
 namespace {
 
@@ -21,14 +21,14 @@ void place(QImage& sheet, const QImage& cell, int row, int column)
 
 QImage tileSet(int scale)
 {
-    QImage sheet(kSetColumns * kTileWidth * scale, kSetRows * kTileHeight * scale, QImage::Format_RGB32);
-    sheet.fill(kKey);
+    QImage sheet(SetColumns * TileWidth * scale, SetRows * TileHeight * scale, QImage::Format_RGB32);
+    sheet.fill(KeyColour);
     place(sheet, selectionMarkCell(scale), 0, 0);
     for (int layer = 1; layer <= 4; ++layer)
         place(sheet, tileBaseCell(layer, scale), 0, layer);
-    for (int kind = 1; kind <= kKinds; ++kind)
-        place(sheet, faceCell(kind, scale), 1 + (kind - 1) / kSetColumns, (kind - 1) % kSetColumns);
+    for (int kind = 1; kind <= Kinds; ++kind)
+        place(sheet, faceCell(kind, scale), 1 + (kind - 1) / SetColumns, (kind - 1) % SetColumns);
     return sheet;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

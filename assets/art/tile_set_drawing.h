@@ -2,13 +2,13 @@
 
 #include <QImage>
 
-namespace art {
+namespace mokaru::art {
 
-inline constexpr int kSetColumns = 10;
-inline constexpr int kSetRows = 4;
+inline constexpr int SetColumns = 10;
+inline constexpr int SetRows = 4;
 
 // The tile set picture: mark, four bases, five unused cells, then the thirty faces.
 // A scale of 2 draws every cell anew on twice the pixels: the set for displays at 200 %.
 QImage tileSet(int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

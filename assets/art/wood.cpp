@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace art {
+namespace mokaru::art {
 
 QImage lacquerWood(int width, int height, std::uint64_t seed, int scale)
 {
@@ -34,4 +34,4 @@ QImage lacquerWood(int width, int height, std::uint64_t seed, int scale)
     return wood;
 }
 
-}  // namespace art
+}  // namespace mokaru::art

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-namespace art {
+namespace mokaru::art {
 
 // Dark lacquered wood with a faint horizontal grain, the ground of the window frame.
 // Width and height are at 1x; a larger scale draws the same grain on more pixels.
 QImage lacquerWood(int width, int height, std::uint64_t seed, int scale = 1);
 
-}  // namespace art
+}  // namespace mokaru::art

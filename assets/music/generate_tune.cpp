@@ -10,7 +10,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: " << argv[0] << " OUTPUT.mid\n";
         return 2;
     }
-    if (auto error = writeStandardMidiFile(composeTiles1(), argv[1])) {
+    if (auto error = mokaru::music::writeStandardMidiFile(mokaru::music::composeTiles1(), argv[1])) {
         std::cerr << *error << '\n';
         return 1;
     }

@@ -4,11 +4,13 @@
 
 #include "assets/music/score.h"
 
+namespace mokaru::music {
+
 // Writes a melody into a part note after note, the way it is read: each
 // step is a pitch (or a rest) and a length in beats.
 class PhraseWriter {
 public:
-    static constexpr int rest = -1;
+    static constexpr int Rest = -1;
 
     struct Step {
         int pitch;
@@ -30,3 +32,5 @@ private:
 };
 
 int beatsToTicks(double beats);
+
+}  // namespace mokaru::music

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace mokaru::music {
+
 // A piece as the generator composes it, before it becomes a MIDI file:
 // notes and controller moves on a grid of ticks, one part per instrument.
 struct Note {
@@ -39,7 +41,7 @@ struct TempoChange {
 };
 
 struct Score {
-    static constexpr int ticksPerBeat = 480;
+    static constexpr int TicksPerBeat = 480;
 
     std::string title;
     int beatsPerBar = 4;
@@ -47,3 +49,5 @@ struct Score {
     std::vector<TempoChange> tempi;
     std::vector<Part> parts;
 };
+
+}  // namespace mokaru::music

@@ -9,6 +9,8 @@
 #include <glib.h>
 #include <smf.h>
 
+namespace mokaru::music {
+
 namespace {
 
 struct SmfDeleter {
@@ -130,7 +132,7 @@ bool addTrack(smf_t* smf, const std::vector<TimedMessage>& messages, int endTick
 std::optional<std::string> writeStandardMidiFile(const Score& score, const std::string& path)
 {
     const std::unique_ptr<smf_t, SmfDeleter> smf(smf_new());
-    if (!smf || smf_set_ppqn(smf.get(), Score::ticksPerBeat) != 0)
+    if (!smf || smf_set_ppqn(smf.get(), Score::TicksPerBeat) != 0)
         return "Cannot build the MIDI file";
     bool built = addTrack(smf.get(), conductorMessages(score), score.endTick);
     for (const auto& part : score.parts)
@@ -147,3 +149,5 @@ std::optional<std::string> writeStandardMidiFile(const Score& score, const std::
         return "Cannot write file " + path + ": " + error.message();
     return std::nullopt;
 }
+
+}  // namespace mokaru::music

@@ -6,7 +6,7 @@
 
 // The shared ground of the piece "tiles1": its scale, its form and the
 // harmony under each bar. Every part is written against these.
-namespace tiles1 {
+namespace mokaru::music::tiles1 {
 
 // The in scale on D (D, E flat, G, A, B flat) as MIDI note numbers. Its two
 // half steps, E flat to D and B flat to A, are where the melody comes to rest.
@@ -17,25 +17,25 @@ enum Pitch : int {
     D5 = 74, Eb5 = 75, G5 = 79, A5 = 81,
 };
 
-constexpr int ticksPerBar = 4 * Score::ticksPerBeat;
+constexpr int TicksPerBar = 4 * Score::TicksPerBeat;
 
 constexpr int barTick(int bar, double beat = 0.0)
 {
-    return bar * ticksPerBar + static_cast<int>(beat * Score::ticksPerBeat);
+    return bar * TicksPerBar + static_cast<int>(beat * Score::TicksPerBeat);
 }
 
 // Form: a two-bar opening on the koto, A, A' (the same tune, fuller), B (higher,
 // with the shamisen), A'' (quiet) and a two-bar close, then a bar for the last
 // notes to die away.
 enum Bar : int {
-    introBar = 0,
-    aBar = 2,
-    aPrimeBar = 10,
-    bBar = 18,
-    aDoublePrimeBar = 26,
-    codaBar = 34,
-    tailBar = 36,
-    endBar = 37,
+    IntroBar = 0,
+    ABar = 2,
+    APrimeBar = 10,
+    BBar = 18,
+    ADoublePrimeBar = 26,
+    CodaBar = 34,
+    TailBar = 36,
+    EndBar = 37,
 };
 
 // Four tones for each bar, lowest first: a bass note and three tones above it.
@@ -43,19 +43,19 @@ struct Harmony {
     std::array<int, 4> tones;
 };
 
-inline constexpr Harmony onD{{D3, A3, D4, A4}};
-inline constexpr Harmony onG{{G2, G3, D4, G4}};
-inline constexpr Harmony onA{{A2, A3, D4, G4}};
-inline constexpr Harmony onBb{{Bb2, Bb3, D4, G4}};
-inline constexpr Harmony onEb{{Eb3, Bb3, Eb4, G4}};
+inline constexpr Harmony OnD{{D3, A3, D4, A4}};
+inline constexpr Harmony OnG{{G2, G3, D4, G4}};
+inline constexpr Harmony OnA{{A2, A3, D4, G4}};
+inline constexpr Harmony OnBb{{Bb2, Bb3, D4, G4}};
+inline constexpr Harmony OnEb{{Eb3, Bb3, Eb4, G4}};
 
-inline constexpr std::array<Harmony, tailBar> harmonyByBar{
-    onD, onD,                                    // opening
-    onD, onG, onD, onA, onBb, onEb, onA, onD,    // A
-    onD, onG, onD, onA, onBb, onEb, onG, onA,    // A'
-    onG, onEb, onBb, onD, onG, onEb, onG, onA,   // B
-    onD, onG, onD, onA, onBb, onEb, onA, onD,    // A''
-    onA, onD,                                    // close
+inline constexpr std::array<Harmony, TailBar> HarmonyByBar{
+    OnD, OnD,                                    // opening
+    OnD, OnG, OnD, OnA, OnBb, OnEb, OnA, OnD,    // A
+    OnD, OnG, OnD, OnA, OnBb, OnEb, OnG, OnA,    // A'
+    OnG, OnEb, OnBb, OnD, OnG, OnEb, OnG, OnA,   // B
+    OnD, OnG, OnD, OnA, OnBb, OnEb, OnA, OnD,    // A''
+    OnA, OnD,                                    // close
 };
 
 Part shakuhachiPart();
@@ -67,4 +67,4 @@ Part taikoPart();
 // Moves a controller in even steps, for swells and fades.
 void ramp(Part& part, int controller, int fromTick, int toTick, int fromValue, int toValue);
 
-} // namespace tiles1
+} // namespace mokaru::music::tiles1

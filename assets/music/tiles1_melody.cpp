@@ -1,18 +1,18 @@
 #include "assets/music/phrase_writer.h"
 #include "assets/music/tiles1_form.h"
 
-namespace tiles1 {
+namespace mokaru::music::tiles1 {
 
 namespace {
 
-constexpr int channel = 0;
-constexpr int shakuhachiProgram = 77;
-constexpr int expression = 11;
-constexpr int modulation = 1;
-constexpr int unbent = 8192;
-constexpr int quarterToneBelow = unbent - 2048; // with the usual bend range of two half steps
+constexpr int Channel = 0;
+constexpr int ShakuhachiProgram = 77;
+constexpr int Expression = 11;
+constexpr int Modulation = 1;
+constexpr int Unbent = 8192;
+constexpr int QuarterToneBelow = Unbent - 2048; // with the usual bend range of two half steps
 
-constexpr auto R = PhraseWriter::rest;
+constexpr auto R = PhraseWriter::Rest;
 
 // The question: it climbs to A, leans on B flat, and stops open on A.
 void askingPhrase(PhraseWriter& melody, int velocity)
@@ -26,7 +26,7 @@ void askingPhrase(PhraseWriter& melody, int velocity)
 
 void writeTune(Part& part)
 {
-    PhraseWriter melody(part, barTick(aBar));
+    PhraseWriter melody(part, barTick(ABar));
     // A: the question, and an answer that falls home through E flat to D.
     askingPhrase(melody, 78);
     melody.phrase({{D5, 2}, {Eb5, .5}, {D5, .5}, {Bb4, 1},
@@ -71,7 +71,7 @@ void writeTune(Part& part)
 
 bool startsPhrase(const std::vector<Note>& notes, std::size_t i)
 {
-    return i == 0 || notes[i].start - (notes[i - 1].start + notes[i - 1].length) >= Score::ticksPerBeat / 2;
+    return i == 0 || notes[i].start - (notes[i - 1].start + notes[i - 1].length) >= Score::TicksPerBeat / 2;
 }
 
 // A shakuhachi note is shaped by the breath: a long note swells and eases
@@ -79,22 +79,22 @@ bool startsPhrase(const std::vector<Note>& notes, std::size_t i)
 // is bent up into pitch from a quarter tone below.
 void shapeBreath(Part& part)
 {
-    const int longNote = Score::ticksPerBeat * 3 / 2;
+    const int longNote = Score::TicksPerBeat * 3 / 2;
     for (std::size_t i = 0; i < part.notes.size(); ++i) {
         const Note& note = part.notes[i];
         const int end = note.start + note.length;
-        part.controls.push_back({note.start, modulation, 0});
+        part.controls.push_back({note.start, Modulation, 0});
         if (note.length >= longNote) {
             const int peak = note.start + note.length * 35 / 100;
-            ramp(part, expression, note.start, peak, 72, 112);
-            ramp(part, expression, peak, end - 60, 112, 84);
-            ramp(part, modulation, note.start + note.length / 2, end - 60, 0, 46);
+            ramp(part, Expression, note.start, peak, 72, 112);
+            ramp(part, Expression, peak, end - 60, 112, 84);
+            ramp(part, Modulation, note.start + note.length / 2, end - 60, 0, 46);
         } else {
-            part.controls.push_back({note.start, expression, 100});
+            part.controls.push_back({note.start, Expression, 100});
         }
-        if (startsPhrase(part.notes, i) && note.length >= Score::ticksPerBeat) {
+        if (startsPhrase(part.notes, i) && note.length >= Score::TicksPerBeat) {
             for (int step = 0; step <= 4; ++step)
-                part.bends.push_back({note.start + step * 30, quarterToneBelow + step * (unbent - quarterToneBelow) / 4});
+                part.bends.push_back({note.start + step * 30, QuarterToneBelow + step * (Unbent - QuarterToneBelow) / 4});
         }
     }
 }
@@ -103,10 +103,10 @@ void shapeBreath(Part& part)
 
 Part shakuhachiPart()
 {
-    Part part{"Shakuhachi", channel, shakuhachiProgram, {{0, 7, 100}, {0, 10, 70}, {0, 91, 72}, {0, 93, 0}}, {}, {}};
+    Part part{"Shakuhachi", Channel, ShakuhachiProgram, {{0, 7, 100}, {0, 10, 70}, {0, 91, 72}, {0, 93, 0}}, {}, {}};
     writeTune(part);
     shapeBreath(part);
     return part;
 }
 
-} // namespace tiles1
+} // namespace mokaru::music::tiles1

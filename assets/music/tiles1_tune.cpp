@@ -2,6 +2,8 @@
 
 #include "assets/music/tiles1_form.h"
 
+namespace mokaru::music {
+
 using namespace tiles1;
 
 // Unhurried throughout; B moves a little faster, A'' settles back, and the
@@ -11,9 +13,11 @@ Score composeTiles1()
     Score score;
     score.title = "Tiles";
     score.beatsPerBar = 4;
-    score.endTick = barTick(endBar);
-    score.tempi = {{barTick(introBar), 80}, {barTick(bBar), 84}, {barTick(aDoublePrimeBar), 78},
-                   {barTick(codaBar - 1, 2), 74}, {barTick(codaBar), 70}, {barTick(codaBar + 1), 64}};
+    score.endTick = barTick(EndBar);
+    score.tempi = {{barTick(IntroBar), 80}, {barTick(BBar), 84}, {barTick(ADoublePrimeBar), 78},
+                   {barTick(CodaBar - 1, 2), 74}, {barTick(CodaBar), 70}, {barTick(CodaBar + 1), 64}};
     score.parts = {shakuhachiPart(), kotoPart(), shamisenPart(), padPart(), taikoPart()};
     return score;
 }
+
+}  // namespace mokaru::music

@@ -2,6 +2,10 @@
 
 #include "assets/music/score.h"
 
+namespace mokaru::music {
+
 // "tiles1": the tile game's background piece, about two minutes in the in
 // scale on D for shakuhachi, koto, shamisen, a soft drone and taiko.
 Score composeTiles1();
+
+}  // namespace mokaru::music

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+namespace mokaru::music {
+
 namespace {
 
-constexpr int channels = 2;
-constexpr int bytesPerSample = 2;
+constexpr int Channels = 2;
+constexpr int BytesPerSample = 2;
 
 void put(std::ofstream& out, std::uint32_t value, int bytes)
 {
@@ -24,17 +26,17 @@ std::optional<std::string> writeWav(const std::string& path, const std::vector<f
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary);
-        const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * bytesPerSample);
+        const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * BytesPerSample);
         out.write("RIFF", 4);
         put(out, 36 + dataBytes, 4);
         out.write("WAVEfmt ", 8);
         put(out, 16, 4);
         put(out, 1, 2); // PCM
-        put(out, channels, 2);
+        put(out, Channels, 2);
         put(out, static_cast<std::uint32_t>(sampleRate), 4);
-        put(out, static_cast<std::uint32_t>(sampleRate * channels * bytesPerSample), 4);
-        put(out, channels * bytesPerSample, 2);
-        put(out, 8 * bytesPerSample, 2);
+        put(out, static_cast<std::uint32_t>(sampleRate * Channels * BytesPerSample), 4);
+        put(out, Channels * BytesPerSample, 2);
+        put(out, 8 * BytesPerSample, 2);
         out.write("data", 4);
         put(out, dataBytes, 4);
         for (float sample : interleaved) {
@@ -50,3 +52,5 @@ std::optional<std::string> writeWav(const std::string& path, const std::vector<f
         return "Cannot write file " + path + ": " + error.message();
     return std::nullopt;
 }
+
+}  // namespace mokaru::music

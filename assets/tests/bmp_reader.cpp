@@ -5,6 +5,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace mokaru::art {
+
 namespace {
 
 std::uint32_t le(const std::vector<unsigned char>& bytes, std::size_t offset, int size)
@@ -50,3 +52,5 @@ Bitmap readBitmap(const std::string& path)
     }
     return bmp;
 }
+
+}  // namespace mokaru::art

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace mokaru::art {
+
 // Just enough of the Windows bitmap format to check the tile set the game loads.
 struct Bitmap {
     int width = 0;
@@ -17,3 +19,5 @@ struct Bitmap {
 
 // Throws std::runtime_error when the file is missing or not an uncompressed 24-bit bitmap.
 Bitmap readBitmap(const std::string& path);
+
+}  // namespace mokaru::art

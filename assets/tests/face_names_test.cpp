@@ -8,11 +8,14 @@
 #include <set>
 #include <string_view>
 
+using namespace mokaru::art;
+using namespace mokaru::tiles;
+
 namespace {
 
 TEST(FaceNames, EachFaceIsDrawnFromTheEmblemOfItsKindsName)
 {
-    const std::vector<std::string_view> drawn = art::emblemNames();
+    const std::vector<std::string_view> drawn = emblemNames();
     ASSERT_EQ(drawn.size(), TileKindNames.size());
     for (int kind = 1; kind <= static_cast<int>(drawn.size()); ++kind)
         EXPECT_EQ(drawn[static_cast<std::size_t>(kind - 1)], tileKindName(kind)) << "kind " << kind;

@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+using namespace mokaru::art;
+
 namespace {
 
-constexpr int kCellWidth = 67;
-constexpr int kCellHeight = 81;
-constexpr int kFaceWidth = 60;   // the rest of the cell is the tile's thickness
-constexpr int kFaceHeight = 74;
-constexpr std::uint32_t kKey = 0xff00ff;
-constexpr int kKinds = 30;
+constexpr int CellWidth = 67;
+constexpr int CellHeight = 81;
+constexpr int FaceWidth = 60;   // the rest of the cell is the tile's thickness
+constexpr int FaceHeight = 74;
+constexpr std::uint32_t KeyColour = 0xff00ff;
+constexpr int Kinds = 30;
 
 int red(std::uint32_t p) { return (p >> 16) & 0xff; }
 int green(std::uint32_t p) { return (p >> 8) & 0xff; }
@@ -29,7 +31,7 @@ protected:
 
     static std::uint32_t cellPixel(int row, int column, int x, int y)
     {
-        return sheet->at(column * kCellWidth + x, row * kCellHeight + y);
+        return sheet->at(column * CellWidth + x, row * CellHeight + y);
     }
 
     static int countVisible(int row, int column, int left, int top, int right, int bottom)
@@ -37,7 +39,7 @@ protected:
         int visible = 0;
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
-                visible += cellPixel(row, column, x, y) != kKey;
+                visible += cellPixel(row, column, x, y) != KeyColour;
         return visible;
     }
 
@@ -46,9 +48,9 @@ protected:
         const int row = 1 + (kind - 1) / 10;
         const int column = (kind - 1) % 10;
         std::vector<bool> mask;
-        for (int y = 0; y < kCellHeight; ++y)
-            for (int x = 0; x < kCellWidth; ++x)
-                mask.push_back(cellPixel(row, column, x, y) != kKey);
+        for (int y = 0; y < CellHeight; ++y)
+            for (int x = 0; x < CellWidth; ++x)
+                mask.push_back(cellPixel(row, column, x, y) != KeyColour);
         return mask;
     }
 
@@ -59,10 +61,10 @@ protected:
         const int column = (kind - 1) % 10;
         double r = 0, g = 0, b = 0;
         int n = 0;
-        for (int y = 0; y < kCellHeight; ++y) {
-            for (int x = 0; x < kCellWidth; ++x) {
+        for (int y = 0; y < CellHeight; ++y) {
+            for (int x = 0; x < CellWidth; ++x) {
                 const std::uint32_t p = cellPixel(row, column, x, y);
-                if (p == kKey || red(p) + green(p) + blue(p) > 400)
+                if (p == KeyColour || red(p) + green(p) + blue(p) > 400)
                     continue;
                 r += red(p);
                 g += green(p);
@@ -82,26 +84,26 @@ TEST_F(TileSet, IsAnUncompressed24BitBitmapOfTenByFourCells)
 {
     EXPECT_EQ(sheet->bitsPerPixel, 24);
     EXPECT_EQ(sheet->compression, 0u);
-    EXPECT_EQ(sheet->width, 10 * kCellWidth);
-    EXPECT_EQ(sheet->height, 4 * kCellHeight);
+    EXPECT_EQ(sheet->width, 10 * CellWidth);
+    EXPECT_EQ(sheet->height, 4 * CellHeight);
 }
 
 TEST_F(TileSet, UnusedCellsAreAllKey)
 {
     for (int column = 5; column < 10; ++column)
-        EXPECT_EQ(countVisible(0, column, 0, 0, kCellWidth, kCellHeight), 0) << "cell 0," << column;
+        EXPECT_EQ(countVisible(0, column, 0, 0, CellWidth, CellHeight), 0) << "cell 0," << column;
 }
 
 TEST_F(TileSet, BasesCoverTheirFaceAndShowThickness)
 {
     for (int layer = 1; layer <= 4; ++layer) {
         // The face area is solid apart from its rounded corners.
-        EXPECT_EQ(countVisible(0, layer, 3, 3, kFaceWidth - 3, kFaceHeight - 3), (kFaceWidth - 6) * (kFaceHeight - 6)) << layer;
+        EXPECT_EQ(countVisible(0, layer, 3, 3, FaceWidth - 3, FaceHeight - 3), (FaceWidth - 6) * (FaceHeight - 6)) << layer;
         // Right and bottom strips are the tile's side; the far corners stay open so piles step.
-        EXPECT_GT(countVisible(0, layer, kFaceWidth, 10, kCellWidth, kCellHeight - 10), 6 * 50) << layer;
-        EXPECT_GT(countVisible(0, layer, 10, kFaceHeight, kCellWidth - 10, kCellHeight), 6 * 40) << layer;
-        EXPECT_EQ(cellPixel(0, layer, kCellWidth - 1, 0), kKey) << layer;
-        EXPECT_EQ(cellPixel(0, layer, 0, kCellHeight - 1), kKey) << layer;
+        EXPECT_GT(countVisible(0, layer, FaceWidth, 10, CellWidth, CellHeight - 10), 6 * 50) << layer;
+        EXPECT_GT(countVisible(0, layer, 10, FaceHeight, CellWidth - 10, CellHeight), 6 * 40) << layer;
+        EXPECT_EQ(cellPixel(0, layer, CellWidth - 1, 0), KeyColour) << layer;
+        EXPECT_EQ(cellPixel(0, layer, 0, CellHeight - 1), KeyColour) << layer;
     }
 }
 
@@ -109,7 +111,7 @@ TEST_F(TileSet, HigherLayersHaveLighterBases)
 {
     double previous = 0;
     for (int layer = 1; layer <= 4; ++layer) {
-        const std::uint32_t p = cellPixel(0, layer, kFaceWidth / 2, kFaceHeight / 2);
+        const std::uint32_t p = cellPixel(0, layer, FaceWidth / 2, FaceHeight / 2);
         const double light = red(p) + green(p) + blue(p);
         EXPECT_GT(light, previous) << layer;
         previous = light;
@@ -118,21 +120,21 @@ TEST_F(TileSet, HigherLayersHaveLighterBases)
 
 TEST_F(TileSet, SelectionMarkIsFourCornerBrackets)
 {
-    const int visible = countVisible(0, 0, 0, 0, kCellWidth, kCellHeight);
-    EXPECT_LT(visible, kCellWidth * kCellHeight / 4);
-    EXPECT_EQ(countVisible(0, 0, 18, 18, kFaceWidth - 18, kFaceHeight - 18), 0);
-    for (auto [x, y] : {std::pair{3, 3}, {kFaceWidth - 4, 3}, {3, kFaceHeight - 4}, {kFaceWidth - 4, kFaceHeight - 4}})
-        EXPECT_NE(cellPixel(0, 0, x, y), kKey) << x << "," << y;
+    const int visible = countVisible(0, 0, 0, 0, CellWidth, CellHeight);
+    EXPECT_LT(visible, CellWidth * CellHeight / 4);
+    EXPECT_EQ(countVisible(0, 0, 18, 18, FaceWidth - 18, FaceHeight - 18), 0);
+    for (auto [x, y] : {std::pair{3, 3}, {FaceWidth - 4, 3}, {3, FaceHeight - 4}, {FaceWidth - 4, FaceHeight - 4}})
+        EXPECT_NE(cellPixel(0, 0, x, y), KeyColour) << x << "," << y;
 }
 
 TEST_F(TileSet, FacesLieOnTheFaceAreaAndAreVisible)
 {
-    for (int kind = 1; kind <= kKinds; ++kind) {
+    for (int kind = 1; kind <= Kinds; ++kind) {
         const int row = 1 + (kind - 1) / 10;
         const int column = (kind - 1) % 10;
-        EXPECT_GT(countVisible(row, column, 0, 0, kFaceWidth, kFaceHeight), 250) << "kind " << kind;
-        EXPECT_EQ(countVisible(row, column, kFaceWidth, 0, kCellWidth, kCellHeight), 0) << "kind " << kind;
-        EXPECT_EQ(countVisible(row, column, 0, kFaceHeight, kCellWidth, kCellHeight), 0) << "kind " << kind;
+        EXPECT_GT(countVisible(row, column, 0, 0, FaceWidth, FaceHeight), 250) << "kind " << kind;
+        EXPECT_EQ(countVisible(row, column, FaceWidth, 0, CellWidth, CellHeight), 0) << "kind " << kind;
+        EXPECT_EQ(countVisible(row, column, 0, FaceHeight, CellWidth, CellHeight), 0) << "kind " << kind;
     }
 }
 
@@ -142,7 +144,7 @@ TEST_F(TileSet, NoPixelIsAPinkBlend)
     for (int y = 0; y < sheet->height; ++y) {
         for (int x = 0; x < sheet->width; ++x) {
             const std::uint32_t p = sheet->at(x, y);
-            if (p == kKey)
+            if (p == KeyColour)
                 continue;
             const bool pinkish = red(p) > 150 && blue(p) > 150 && green(p) < std::min(red(p), blue(p)) - 60;
             ASSERT_FALSE(pinkish) << "pixel " << x << "," << y;
@@ -153,10 +155,10 @@ TEST_F(TileSet, NoPixelIsAPinkBlend)
 TEST_F(TileSet, EveryTwoFacesDifferInShape)
 {
     std::vector<std::vector<bool>> masks;
-    for (int kind = 1; kind <= kKinds; ++kind)
+    for (int kind = 1; kind <= Kinds; ++kind)
         masks.push_back(faceMask(kind));
-    for (int a = 0; a < kKinds; ++a) {
-        for (int b = a + 1; b < kKinds; ++b) {
+    for (int a = 0; a < Kinds; ++a) {
+        for (int b = a + 1; b < Kinds; ++b) {
             int both = 0, either = 0;
             for (std::size_t i = 0; i < masks[a].size(); ++i) {
                 both += masks[a][i] && masks[b][i];
@@ -170,8 +172,8 @@ TEST_F(TileSet, EveryTwoFacesDifferInShape)
 
 TEST_F(TileSet, FacesOfDifferentFamiliesDifferInColour)
 {
-    for (int a = 1; a <= kKinds; ++a) {
-        for (int b = a + 1; b <= kKinds; ++b) {
+    for (int a = 1; a <= Kinds; ++a) {
+        for (int b = a + 1; b <= Kinds; ++b) {
             if ((a - 1) / 10 == (b - 1) / 10)
                 continue;
             const std::vector<double> ca = inkColour(a);
@@ -191,11 +193,11 @@ TEST_F(TileSet, FamiliesCarryDistinctCornerMarkers)
         std::vector<bool> mask;
         for (int y = 3; y < 17; ++y)
             for (int x = 3; x < 17; ++x)
-                mask.push_back(cellPixel(row, column, x, y) != kKey);
+                mask.push_back(cellPixel(row, column, x, y) != KeyColour);
         return mask;
     };
-    for (int a = 1; a <= kKinds; ++a) {
-        for (int b = a + 1; b <= kKinds; ++b) {
+    for (int a = 1; a <= Kinds; ++a) {
+        for (int b = a + 1; b <= Kinds; ++b) {
             const std::vector<bool> ma = marker(a);
             const std::vector<bool> mb = marker(b);
             int differing = 0;

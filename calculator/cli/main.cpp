@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+using namespace mokaru::calculator;
+
 namespace {
 
 const char* const Usage = R"(Usage: mokaru-battle [--help | --version]
@@ -48,7 +50,7 @@ enum class LineRead { Line, Overlong, End };
 
 // Reads up to the next LF. A line beyond MaxScenarioLineLength is read on to its end but
 // not kept, so that no line, however long, is ever held whole.
-LineRead ReadLine(std::streambuf& input, std::string& line)
+LineRead readLine(std::streambuf& input, std::string& line)
 {
     line.clear();
     bool overlong = false;
@@ -91,8 +93,8 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false);
     std::string line;
     bool anyFailed = false;
-    for (LineRead read; (read = ReadLine(*std::cin.rdbuf(), line)) != LineRead::End;) {
-        const auto answer = read == LineRead::Overlong ? OverlongLineAnswer() : RunScenarioLine(line);
+    for (LineRead read; (read = readLine(*std::cin.rdbuf(), line)) != LineRead::End;) {
+        const auto answer = read == LineRead::Overlong ? overlongLineAnswer() : runScenarioLine(line);
         if (answer) {
             std::cout << answer->json << '\n' << std::flush;
             anyFailed = anyFailed || answer->failed;

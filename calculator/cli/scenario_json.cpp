@@ -12,6 +12,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace mokaru::calculator {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -22,7 +24,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::int32_t ReadInteger(const Json& value, const std::string& name)
+std::int32_t readInteger(const Json& value, const std::string& name)
 {
     if (!value.is_number_integer()) {
         throw ScenarioError(name + " must be an integer");
@@ -43,40 +45,40 @@ struct Field {
     std::int32_t* target;
 };
 
-void ReadField(const std::string& key, const Json& value, const std::string& prefix, std::initializer_list<Field> fields)
+void readField(const std::string& key, const Json& value, const std::string& prefix, std::initializer_list<Field> fields)
 {
     const auto field = std::find_if(fields.begin(), fields.end(), [&key](const Field& f) { return key == f.key; });
     if (field == fields.end()) {
         throw ScenarioError("unknown key \"" + prefix + key + "\"");
     }
-    *field->target = ReadInteger(value, prefix + key);
+    *field->target = readInteger(value, prefix + key);
 }
 
 // Reads the listed keys of an object into their fields; any other key is a mistake.
-void ReadFields(const Json& object, const std::string& prefix, std::initializer_list<Field> fields)
+void readFields(const Json& object, const std::string& prefix, std::initializer_list<Field> fields)
 {
     for (const auto& [key, value] : object.items()) {
-        ReadField(key, value, prefix, fields);
+        readField(key, value, prefix, fields);
     }
 }
 
-void ReadSide(const Json& object, const std::string& name, SideInputs& side)
+void readSide(const Json& object, const std::string& name, SideInputs& side)
 {
     if (!object.is_object()) {
         throw ScenarioError(name + " must be an object");
     }
     const std::string prefix = name + ".";
-    ReadFields(object, prefix,
+    readFields(object, prefix,
                {{"Type", &side.Type}, {"Honor", &side.Honor}, {"Rank", &side.Rank}, {"Fatigue", &side.Fatigue},
                 {"Formation", &side.Formation}, {"Direction", &side.Direction}});
-    if (!IsUnitTypeIndex(side.Type)) {
+    if (!isUnitTypeIndex(side.Type)) {
         throw ScenarioError(prefix + "Type must be 0 to 8");
     }
 }
 
 // Each key is read where it stands, never copied: a value nested a million levels deep is
 // refused by its type alone.
-BattleInputs ReadInputs(const Json& scenario)
+BattleInputs readInputs(const Json& scenario)
 {
     if (!scenario.is_object()) {
         throw ScenarioError("a scenario must be a JSON object");
@@ -89,11 +91,11 @@ BattleInputs ReadInputs(const Json& scenario)
                                                  {"ParameterMode", &inputs.ParameterMode}};
     for (const auto& [key, value] : scenario.items()) {
         if (key == "Side1") {
-            ReadSide(value, key, inputs.Side1);
+            readSide(value, key, inputs.Side1);
         } else if (key == "Side2") {
-            ReadSide(value, key, inputs.Side2);
+            readSide(value, key, inputs.Side2);
         } else {
-            ReadField(key, value, "", counts);
+            readField(key, value, "", counts);
         }
     }
     return inputs;
@@ -116,37 +118,37 @@ public:
     Json results = Json::object();
 };
 
-bool IsBlank(std::string_view line)
+bool isBlank(std::string_view line)
 {
     return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-ScenarioAnswer ErrorAnswer(const std::string& text)
+ScenarioAnswer errorAnswer(const std::string& text)
 {
     return {Json{{"error", text}}.dump(), true};
 }
 
 }  // namespace
 
-std::optional<ScenarioAnswer> RunScenarioLine(std::string_view line)
+std::optional<ScenarioAnswer> runScenarioLine(std::string_view line)
 {
-    if (IsBlank(line)) {
+    if (isBlank(line)) {
         return std::nullopt;
     }
     Json scenario;
     try {
         scenario = Json::parse(line);
     } catch (const Json::parse_error& error) {
-        return ErrorAnswer("not valid JSON at byte " + std::to_string(error.byte));
+        return errorAnswer("not valid JSON at byte " + std::to_string(error.byte));
     } catch (const Json::out_of_range&) {
         // A number beyond the range of a double, such as 1e999.
-        return ErrorAnswer("not valid JSON: number out of range");
+        return errorAnswer("not valid JSON: number out of range");
     }
     BattleInputs inputs;
     try {
-        inputs = ReadInputs(scenario);
+        inputs = readInputs(scenario);
     } catch (const ScenarioError& error) {
-        return ErrorAnswer(error.what());
+        return errorAnswer(error.what());
     }
     JsonOutputs outputs;
     bool failed = false;
@@ -159,7 +161,9 @@ std::optional<ScenarioAnswer> RunScenarioLine(std::string_view line)
     return ScenarioAnswer{outputs.results.dump(), failed};
 }
 
-ScenarioAnswer OverlongLineAnswer()
+ScenarioAnswer overlongLineAnswer()
 {
-    return ErrorAnswer("line longer than " + std::to_string(MaxScenarioLineLength) + " bytes");
+    return errorAnswer("line longer than " + std::to_string(MaxScenarioLineLength) + " bytes");
 }
+
+}  // namespace mokaru::calculator

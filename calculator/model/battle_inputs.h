@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace mokaru::calculator {
+
 struct SideInputs {
     std::int32_t Type = 0;
     std::int32_t Honor = 0;
@@ -27,3 +29,5 @@ struct BattleInputs {
     SideInputs Side1;
     SideInputs Side2;
 };
+
+}  // namespace mokaru::calculator

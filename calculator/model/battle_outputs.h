@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace mokaru::calculator {
+
 // Receives the results of one run, one call per result control, in the order the model
 // writes them. A run stopped by a division error makes only the calls before the division.
 class BattleOutputs {
@@ -20,3 +22,5 @@ public:
     virtual void setNumLabel(const std::string& text) = 0;
     virtual void setLoserLabel(const std::string& text) = 0;
 };
+
+}  // namespace mokaru::calculator

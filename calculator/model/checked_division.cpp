@@ -1,6 +1,8 @@
 #include "calculator/model/checked_division.h"
 
-double CheckedDivide(double dividend, double divisor)
+namespace mokaru::calculator {
+
+double checkedDivide(double dividend, double divisor)
 {
     if (divisor == 0.0) {
         if (dividend == 0.0) {
@@ -10,3 +12,5 @@ double CheckedDivide(double dividend, double divisor)
     }
     return dividend / divisor;
 }
+
+}  // namespace mokaru::calculator

@@ -6,9 +6,11 @@
 
 #include <string>
 
+namespace mokaru::calculator {
+
 namespace {
 
-const UnitType& CatalogueRow(std::int32_t typeIndex)
+const UnitType& catalogueRow(std::int32_t typeIndex)
 {
     return UnitCatalogue.at(static_cast<std::size_t>(typeIndex));
 }
@@ -31,7 +33,7 @@ struct BaseValues {
 };
 
 // A formation changes both sides' base alike, whichever side chose it: a wedge +5, a hold +2.
-void AddFormation(BaseValues& base, std::int32_t formation)
+void addFormation(BaseValues& base, std::int32_t formation)
 {
     if (formation == 1) {
         base.raiseBoth(3);
@@ -43,7 +45,7 @@ void AddFormation(BaseValues& base, std::int32_t formation)
 
 // Cavalry meeting anti-cavalry loses 6 to it; cavalry away from the plains loses 2 to
 // infantry. The four rules are tested one after the other and each applies on its own.
-void AddCavalryRules(BaseValues& base, const UnitType& t1, const UnitType& t2, std::int32_t location)
+void addCavalryRules(BaseValues& base, const UnitType& t1, const UnitType& t2, std::int32_t location)
 {
     if (t1.Cavalry != 0 && t2.AntiCavalry != 0) {
         base.shift(-6);
@@ -61,7 +63,7 @@ void AddCavalryRules(BaseValues& base, const UnitType& t1, const UnitType& t2, s
 
 // The base of each side's kill chance: the attack over the opponent's defence, then every
 // modifier of the situation in a fixed order, before scaling to percent.
-BaseValues ComputeBaseValues(const BattleInputs& in, const UnitType& t1, const UnitType& t2)
+BaseValues computeBaseValues(const BattleInputs& in, const UnitType& t1, const UnitType& t2)
 {
     BaseValues base{double(in.Unit1Attack) - in.Unit2Defense, double(in.Unit2Attack) - in.Unit1Defense};
     base.shift(double(in.Side1.Honor) - in.Side2.Honor);
@@ -69,17 +71,17 @@ BaseValues ComputeBaseValues(const BattleInputs& in, const UnitType& t1, const U
     base.shift(1.0 - in.Elevation);
     base.B1 += double(in.Side2.Fatigue) - in.Side1.Fatigue;
     base.B2 += double(in.Side1.Fatigue) - in.Side2.Fatigue;
-    AddFormation(base, in.Side1.Formation);
-    AddFormation(base, in.Side2.Formation);
+    addFormation(base, in.Side1.Formation);
+    addFormation(base, in.Side2.Formation);
     base.B1 += 4.0 * in.Side1.Direction;
     base.B2 += 4.0 * in.Side2.Direction;
-    AddCavalryRules(base, t1, t2, in.Location);
+    addCavalryRules(base, t1, t2, in.Location);
     base.shift((double(t1.Advantage) - t2.Advantage) * 0.25);
     return base;
 }
 
 // Each base point is 5 percentage points around an even 50, held within 0..100.
-double ChanceFromBase(double base)
+double chanceFromBase(double base)
 {
     double chance = base * 5 + 50;
     if (chance < 0) {
@@ -91,12 +93,12 @@ double ChanceFromBase(double base)
     return chance;
 }
 
-std::string TypeText(std::int32_t typeIndex, int unitNumber, const char* suffix)
+std::string typeText(std::int32_t typeIndex, int unitNumber, const char* suffix)
 {
-    return std::string(CatalogueRow(typeIndex).Name) + " (" + std::to_string(unitNumber) + ")" + suffix;
+    return std::string(catalogueRow(typeIndex).Name) + " (" + std::to_string(unitNumber) + ")" + suffix;
 }
 
-std::string NumberText(std::int32_t value, const char* suffix)
+std::string numberText(std::int32_t value, const char* suffix)
 {
     return std::to_string(value) + suffix;
 }
@@ -116,27 +118,27 @@ struct Matchup {
 // The figure before "more": in "units" mode the men the loser would need to match the
 // winner's strength, beyond its own; otherwise the levels of honour and rank it would need.
 // A loser without men cannot be brought level by any number of levels, so it shows "- ".
-std::string NeedMoreText(const BattleInputs& in, const Matchup& m)
+std::string needMoreText(const BattleInputs& in, const Matchup& m)
 {
-    const double needUnits = CheckedDivide(m.WinnerStrength, m.LoserChance) - m.LoserCount;
+    const double needUnits = checkedDivide(m.WinnerStrength, m.LoserChance) - m.LoserCount;
     if (in.ParameterMode == 0) {
-        return NumberText(TruncToInt(needUnits), " ");
+        return numberText(TruncToInt(needUnits), " ");
     }
     if (m.LoserCount <= 0) {
         return "- ";
     }
-    const double needLevels = (CheckedDivide(m.WinnerStrength, m.LoserCount) - m.LoserChance) * 0.1;
-    return NumberText(TruncToInt(needLevels), " ");
+    const double needLevels = (checkedDivide(m.WinnerStrength, m.LoserCount) - m.LoserChance) * 0.1;
+    return numberText(TruncToInt(needLevels), " ");
 }
 
 }  // namespace
 
 void ShowUnitStats(BattleInputs& inputs, BattleOutputs& outputs)
 {
-    inputs.Unit1Attack = CatalogueRow(inputs.Side1.Type).Attack;
-    inputs.Unit1Defense = CatalogueRow(inputs.Side1.Type).Defense;
-    inputs.Unit2Attack = CatalogueRow(inputs.Side2.Type).Attack;
-    inputs.Unit2Defense = CatalogueRow(inputs.Side2.Type).Defense;
+    inputs.Unit1Attack = catalogueRow(inputs.Side1.Type).Attack;
+    inputs.Unit1Defense = catalogueRow(inputs.Side1.Type).Defense;
+    inputs.Unit2Attack = catalogueRow(inputs.Side2.Type).Attack;
+    inputs.Unit2Defense = catalogueRow(inputs.Side2.Type).Defense;
     outputs.setUnit1StatsLabel(StatsText(inputs.Side1.Type));
     outputs.setUnit2StatsLabel(StatsText(inputs.Side2.Type));
     ComputeBattle(inputs, outputs);
@@ -148,31 +150,33 @@ void ShowUnitStats(BattleInputs& inputs, BattleOutputs& outputs)
 // by zero leaves the later ones as they were.
 void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
 {
-    const UnitType& t1 = CatalogueRow(in.Side1.Type);
-    const UnitType& t2 = CatalogueRow(in.Side2.Type);
-    const BaseValues base = ComputeBaseValues(in, t1, t2);
-    const double chance1 = ChanceFromBase(base.B1);
-    const double chance2 = ChanceFromBase(base.B2);
+    const UnitType& t1 = catalogueRow(in.Side1.Type);
+    const UnitType& t2 = catalogueRow(in.Side2.Type);
+    const BaseValues base = computeBaseValues(in, t1, t2);
+    const double chance1 = chanceFromBase(base.B1);
+    const double chance2 = chanceFromBase(base.B2);
     const double strength1 = in.Unit1Count * chance1;
     const double strength2 = in.Unit2Count * chance2;
 
     const Matchup m = strength1 >= strength2
         ? Matchup{1, in.Side1.Type, in.Side2.Type, double(in.Unit1Count), double(in.Unit2Count), chance1, chance2, strength1}
         : Matchup{2, in.Side2.Type, in.Side1.Type, double(in.Unit2Count), double(in.Unit1Count), chance2, chance1, strength2};
-    const double ratio = CheckedDivide(m.LoserCount, m.WinnerChance);
+    const double ratio = checkedDivide(m.LoserCount, m.WinnerChance);
     const std::int32_t survivors = TruncToInt(m.WinnerCount - m.LoserChance * ratio);
 
-    out.setWinningUnitLabel(TypeText(m.WinnerType, m.Winner, " "));
-    out.setWinningUnitNumber(NumberText(survivors, "  men."));
+    out.setWinningUnitLabel(typeText(m.WinnerType, m.Winner, " "));
+    out.setWinningUnitNumber(numberText(survivors, "  men."));
     out.setChance1CGauge(TruncToInt(chance1));
     out.setChance2CGauge(TruncToInt(chance2));
 
     // Each share is the truncated strength over the untruncated sum, truncated on its own,
     // so the two can add up to less than 100.
     const double sum = strength1 + strength2;
-    out.setDamage1CGauge(TruncToInt(CheckedDivide(TruncToInt(strength1), sum) * 100));
-    out.setDamage2CGauge(TruncToInt(CheckedDivide(TruncToInt(strength2), sum) * 100));
+    out.setDamage1CGauge(TruncToInt(checkedDivide(TruncToInt(strength1), sum) * 100));
+    out.setDamage2CGauge(TruncToInt(checkedDivide(TruncToInt(strength2), sum) * 100));
 
-    out.setNumLabel(NeedMoreText(in, m));
-    out.setLoserLabel(TypeText(m.LoserType, 3 - m.Winner, " need"));
+    out.setNumLabel(needMoreText(in, m));
+    out.setLoserLabel(typeText(m.LoserType, 3 - m.Winner, " need"));
 }
+
+}  // namespace mokaru::calculator

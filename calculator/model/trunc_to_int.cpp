@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace mokaru::calculator {
+
 std::int32_t TruncToInt(double value)
 {
     using Limits = std::numeric_limits<std::int32_t>;
@@ -18,3 +20,5 @@ std::int32_t TruncToInt(double value)
     }
     return static_cast<std::int32_t>(truncated);
 }
+
+}  // namespace mokaru::calculator

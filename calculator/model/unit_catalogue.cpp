@@ -1,6 +1,8 @@
 #include "calculator/model/unit_catalogue.h"
 
-bool IsUnitTypeIndex(std::int32_t index)
+namespace mokaru::calculator {
+
+bool isUnitTypeIndex(std::int32_t index)
 {
     return index >= 0 && index < UnitTypeCount;
 }
@@ -11,3 +13,5 @@ std::string StatsText(std::int32_t typeIndex)
     return "Stats: " + std::to_string(type.Attack) + "/ " + std::to_string(type.Defense) + "/ "
         + std::to_string(type.Advantage);
 }
+
+}  // namespace mokaru::calculator

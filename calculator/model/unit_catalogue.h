@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mokaru::calculator {
+
 struct UnitType {
     const char* Name;
     std::int32_t Attack;
@@ -29,7 +31,9 @@ inline constexpr std::array<UnitType, 9> UnitCatalogue{{
 
 inline constexpr int UnitTypeCount = static_cast<int>(UnitCatalogue.size());
 
-bool IsUnitTypeIndex(std::int32_t index);
+bool isUnitTypeIndex(std::int32_t index);
 
 // "Stats: <attack>/ <defense>/ <advantage>" of the type at a valid index.
 std::string StatsText(std::int32_t typeIndex);
+
+}  // namespace mokaru::calculator

@@ -15,11 +15,13 @@
 
 #include <cstdio>
 
+namespace mokaru::calculator {
+
 namespace {
 
-class PrintingErrorBox final : public ErrorBox {
+class PrintingErrorBox final : public platform::ErrorBox {
 public:
-    void showError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(errorBoxText(text))); }
+    void showError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(platform::errorBoxText(text))); }
     bool askAbort(const QString&, const QString&) override { return true; }
 };
 
@@ -31,7 +33,7 @@ bool capture(QWidget& window, const QString& path)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int takeScreenshots(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mokaru Battlefield Calculator"));
@@ -62,4 +64,11 @@ int main(int argc, char* argv[])
             return 1;
     }
     return 0;
+}
+
+}  // namespace mokaru::calculator
+
+int main(int argc, char* argv[])
+{
+    return mokaru::calculator::takeScreenshots(argc, argv);
 }

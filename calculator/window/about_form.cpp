@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace mokaru::calculator {
+
 namespace {
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QFont& font)
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QFont& font)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -25,13 +27,13 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About"));
-    setFont(CalculatorFont(11));
+    setFont(calculatorFont(11));
     setFixedSize(289, 153);
     move(341, 214);
 
     // Centred across the whole box: in bold 16 pixels the title is wider than its place of 236.
-    Label1 = AddLabel(this, "Label1", QStringLiteral("Mokaru Battlefield Calculator"), {0, 7, 289, 20},
-                      CalculatorFont(16, true));
+    Label1 = addLabel(this, "Label1", QStringLiteral("Mokaru Battlefield Calculator"), {0, 7, 289, 20},
+                      calculatorFont(16, true));
     Label1->setAlignment(Qt::AlignCenter);
 
     Panel1 = new QFrame(this);
@@ -39,19 +41,19 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setGeometry(9, 34, 271, 84);
 
-    Pie1 = new Pie(Panel1);
+    Pie1 = new platform::Pie(Panel1);
     Pie1->setObjectName(QStringLiteral("Pie1"));
     Pie1->setColor(Qt::red);
     Pie1->setAngles(150, 210);
     Pie1->setGeometry(22, -3, 71, 65);
 
-    Label2 = AddLabel(Panel1, "Label2", QStringLiteral("by the Mokaru team"), {79, 8, 182, 20}, CalculatorFont(16));
-    Label3 = AddLabel(Panel1, "Label3", QStringLiteral("mokaru.example.org"), {79, 30, 182, 20}, CalculatorFont(16));
-    VersionLabel = AddLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, CalculatorFont(11, true));
+    Label2 = addLabel(Panel1, "Label2", QStringLiteral("by the Mokaru team"), {79, 8, 182, 20}, calculatorFont(16));
+    Label3 = addLabel(Panel1, "Label3", QStringLiteral("mokaru.example.org"), {79, 30, 182, 20}, calculatorFont(16));
+    VersionLabel = addLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, calculatorFont(11, true));
 
     Button1 = new QPushButton(QStringLiteral("Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(CalculatorFont(13, true));
+    Button1->setFont(calculatorFont(13, true));
     Button1->setGeometry(107, 124, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
@@ -61,3 +63,5 @@ void TAboutForm::Button1Click()
 {
     accept();
 }
+
+}  // namespace mokaru::calculator

@@ -2,10 +2,16 @@
 
 #include <QDialog>
 
-class Pie;
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace mokaru::platform {
+class Pie;
+}
+
+namespace mokaru::calculator {
+
 
 // The About box, always shown modally.
 class TAboutForm : public QDialog {
@@ -16,10 +22,12 @@ public:
     QFrame* Panel1;
     QLabel* Label2;
     QLabel* Label3;
-    Pie* Pie1;
+    platform::Pie* Pie1;
     QLabel* VersionLabel;
     QPushButton* Button1;
 
 private:
     void Button1Click();
 };
+
+}  // namespace mokaru::calculator

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace mokaru::calculator {
+
 namespace {
 
 struct UnitControls {
@@ -21,8 +23,8 @@ struct UnitControls {
     DropDownList* rank;
     DropDownList* fatigue;
     DropDownList* formation;
-    Gauge* chance;
-    Gauge* damage;
+    platform::Gauge* chance;
+    platform::Gauge* damage;
 };
 
 // Each list box is named after what it chooses, not after the entry it
@@ -30,16 +32,16 @@ struct UnitControls {
 void describeUnit(const QString& unit, const UnitControls& controls)
 {
     controls.men->setAccessibleName(unit + QStringLiteral(" men"));
-    nameComboBox(controls.type, unit + QStringLiteral(" type"));
-    nameComboBox(controls.honour, unit + QStringLiteral(" honour"));
-    nameComboBox(controls.rank, unit + QStringLiteral(" rank"));
-    nameComboBox(controls.fatigue, unit + QStringLiteral(" fatigue"));
-    nameComboBox(controls.formation, unit + QStringLiteral(" formation"));
+    platform::nameComboBox(controls.type, unit + QStringLiteral(" type"));
+    platform::nameComboBox(controls.honour, unit + QStringLiteral(" honour"));
+    platform::nameComboBox(controls.rank, unit + QStringLiteral(" rank"));
+    platform::nameComboBox(controls.fatigue, unit + QStringLiteral(" fatigue"));
+    platform::nameComboBox(controls.formation, unit + QStringLiteral(" formation"));
     controls.chance->setAccessibleName(unit + QStringLiteral(" chance to kill"));
     controls.damage->setAccessibleName(unit + QStringLiteral(" damage per cycle"));
 }
 
-QList<KeyHelpEntry> calculatorKeys()
+QList<platform::KeyHelpEntry> calculatorKeys()
 {
     return {
         {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move between the inputs and the buttons")},
@@ -55,8 +57,8 @@ QList<KeyHelpEntry> calculatorKeys()
 
 void installCalculatorAccessibility()
 {
-    installWindowAccessibility();
-    installNamedComboAccessibility();
+    platform::installWindowAccessibility();
+    platform::installNamedComboAccessibility();
 }
 
 void describeCalculator(TMainForm& form)
@@ -67,19 +69,21 @@ void describeCalculator(TMainForm& form)
     describeUnit(QStringLiteral("Unit 2"),
                  {form.Unit2NumBox, form.Unit2TypeBox, form.Unit2HonorBox, form.Unit2RankBox, form.Unit2FatigueBox,
                   form.Unit2FormationBox, form.Chance2CGauge, form.Damage2CGauge});
-    nameComboBox(form.ParameterBox, QStringLiteral("Counted in"));
+    platform::nameComboBox(form.ParameterBox, QStringLiteral("Counted in"));
     form.ParameterBox->setAccessibleDescription(QStringLiteral("What the figure needed for a draw counts"));
     form.findChild<QWidget*>(QStringLiteral("Shape1"))->setAccessibleName(QStringLiteral("Unit 1 colour, purple"));
     form.findChild<QWidget*>(QStringLiteral("Shape2"))->setAccessibleName(QStringLiteral("Unit 2 colour, teal"));
 
     form.Panel3->setAccessibleDescription(QStringLiteral("Winner"));
-    describeAsOneText(form.Panel3, {form.Panel3->findChild<QLabel*>(QStringLiteral("Label3")), form.WinningUnitLabel,
+    platform::describeAsOneText(form.Panel3, {form.Panel3->findChild<QLabel*>(QStringLiteral("Label3")), form.WinningUnitLabel,
                                     form.Panel3->findChild<QLabel*>(QStringLiteral("Label4")), form.WinningUnitNumber});
 
-    installKeyHelp(&form, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
+    platform::installKeyHelp(&form, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
 }
 
 void tellWinnerLineChanged(TMainForm& form)
 {
-    tellJoinedTextChanged(form.Panel3);
+    platform::tellJoinedTextChanged(form.Panel3);
 }
+
+}  // namespace mokaru::calculator

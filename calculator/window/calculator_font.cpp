@@ -1,13 +1,17 @@
 #include "calculator/window/calculator_font.h"
 
+namespace mokaru::calculator {
+
 namespace {
 const char* const CalculatorFontFamily = "DejaVu Sans";
 }
 
-QFont CalculatorFont(int pixelSize, bool bold)
+QFont calculatorFont(int pixelSize, bool bold)
 {
     QFont font(CalculatorFontFamily);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
+
+}  // namespace mokaru::calculator

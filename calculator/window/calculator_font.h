@@ -2,5 +2,9 @@
 
 #include <QFont>
 
+namespace mokaru::calculator {
+
 // Every text of the calculator's windows is set in this one family, at a pixel size.
-QFont CalculatorFont(int pixelSize, bool bold = false);
+QFont calculatorFont(int pixelSize, bool bold = false);
+
+}  // namespace mokaru::calculator

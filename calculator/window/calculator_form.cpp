@@ -26,6 +26,8 @@
 
 #include <utility>
 
+namespace mokaru::calculator {
+
 namespace {
 
 const char* const VersionText = "ver. 0.5 - July 2000";
@@ -35,15 +37,15 @@ constexpr int WindowFontSize = 11;
 constexpr int ResultFontSize = 19;
 
 template <typename Control>
-Control* Named(Control* control, const char* name)
+Control* named(Control* control, const char* name)
 {
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint position, const QFont& font)
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QPoint position, const QFont& font)
 {
-    auto* label = Named(new QLabel(text, parent), name);
+    auto* label = named(new QLabel(text, parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->move(position);
@@ -51,30 +53,30 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
     return label;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint position)
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QPoint position)
 {
-    return AddLabel(parent, name, text, position, CalculatorFont(WindowFontSize));
+    return addLabel(parent, name, text, position, calculatorFont(WindowFontSize));
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setFont(CalculatorFont(13, true));
+    auto* button = named(new QPushButton(caption, parent), name);
+    button->setFont(calculatorFont(13, true));
     button->setGeometry(geometry);
     return button;
 }
 
-QFrame* AddRule(QWidget* parent, const char* name, const QRect& geometry)
+QFrame* addRule(QWidget* parent, const char* name, const QRect& geometry)
 {
-    auto* rule = Named(new QFrame(parent), name);
+    auto* rule = named(new QFrame(parent), name);
     rule->setFrameStyle(QFrame::Panel | QFrame::Raised);
     rule->setGeometry(geometry);
     return rule;
 }
 
-DropDownList* AddList(QWidget* parent, const char* name, bool editable, const QStringList& entries, const QRect& geometry)
+DropDownList* addList(QWidget* parent, const char* name, bool editable, const QStringList& entries, const QRect& geometry)
 {
-    auto* list = Named(new DropDownList(editable, parent), name);
+    auto* list = named(new DropDownList(editable, parent), name);
     list->addItems(entries);
     list->setGeometry(geometry);
     if (!entries.isEmpty()) {
@@ -83,22 +85,22 @@ DropDownList* AddList(QWidget* parent, const char* name, bool editable, const QS
     return list;
 }
 
-QLineEdit* AddNumberBox(QWidget* parent, const char* name, const QRect& geometry)
+QLineEdit* addNumberBox(QWidget* parent, const char* name, const QRect& geometry)
 {
-    auto* box = Named(new QLineEdit(QStringLiteral("120"), parent), name);
+    auto* box = named(new QLineEdit(QStringLiteral("120"), parent), name);
     box->setGeometry(geometry);
     return box;
 }
 
-Gauge* AddGauge(QWidget* parent, const char* name, const QColor& color, const QRect& geometry)
+platform::Gauge* addGauge(QWidget* parent, const char* name, const QColor& color, const QRect& geometry)
 {
-    auto* gauge = Named(new Gauge(parent), name);
+    auto* gauge = named(new platform::Gauge(parent), name);
     gauge->setColor(color);
     gauge->setGeometry(geometry);
     return gauge;
 }
 
-QStringList Levels()
+QStringList levelEntries()
 {
     QStringList levels;
     for (int level = 0; level <= 9; ++level) {
@@ -113,12 +115,12 @@ const QStringList DirectionEntries{"Head on", "Attacking flank", "Attacking rear
 
 }  // namespace
 
-TMainForm::TMainForm(ErrorBox& errorBox, QWidget* parent) : QWidget(parent), errorBox_(errorBox)
+TMainForm::TMainForm(platform::ErrorBox& errorBox, QWidget* parent) : QWidget(parent), errorBox_(errorBox)
 {
     installCalculatorAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Mokaru Battle Calculator"));
-    setFont(CalculatorFont(WindowFontSize));
+    setFont(calculatorFont(WindowFontSize));
     setFixedSize(488, 475);
     move(246, 52);
     createTopBar();
@@ -137,50 +139,50 @@ void TMainForm::setReferenceWindows(TUnitsForm* unitsForm, TAboutForm* aboutForm
 
 void TMainForm::createTopBar()
 {
-    Panel1 = Named(new QFrame(this), "Panel1");
+    Panel1 = named(new QFrame(this), "Panel1");
     Panel1->setGeometry(0, 0, 488, 41);
-    Panel1->setFont(CalculatorFont(13));
-    Button1 = AddButton(Panel1, "Button1", QStringLiteral("Units"), {-1, 0, 75, 41});
-    Button2 = AddButton(Panel1, "Button2", QStringLiteral("Buildings"), {74, 0, 75, 41});
-    Button3 = AddButton(Panel1, "Button3", QStringLiteral("Tips"), {149, 0, 75, 41});
-    Button4 = AddButton(Panel1, "Button4", QStringLiteral("About"), {412, 0, 75, 41});
+    Panel1->setFont(calculatorFont(13));
+    Button1 = addButton(Panel1, "Button1", QStringLiteral("Units"), {-1, 0, 75, 41});
+    Button2 = addButton(Panel1, "Button2", QStringLiteral("Buildings"), {74, 0, 75, 41});
+    Button3 = addButton(Panel1, "Button3", QStringLiteral("Tips"), {149, 0, 75, 41});
+    Button4 = addButton(Panel1, "Button4", QStringLiteral("About"), {412, 0, 75, 41});
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TMainForm::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TMainForm::Button4Click);
-    Panel2 = AddRule(this, "Panel2", {0, 41, 488, 3});
+    Panel2 = addRule(this, "Panel2", {0, 41, 488, 3});
 }
 
 void TMainForm::createUnitRows()
 {
-    AddLabel(this, "Label8", QStringLiteral("Unit1"), {35, 51});
-    AddLabel(this, "Label9", QStringLiteral("Unit2"), {37, 128});
-    Unit1StatsLabel = AddLabel(this, "Unit1StatsLabel", QString(), {79, 51});
-    Unit2StatsLabel = AddLabel(this, "Unit2StatsLabel", QString(), {81, 128});
-    AddLabel(this, "Label10", QStringLiteral("Honor"), {207, 51});
-    AddLabel(this, "Label11", QStringLiteral("Honor"), {209, 128});
-    AddLabel(this, "Label12", QStringLiteral("Rank"), {255, 51});
-    AddLabel(this, "Label13", QStringLiteral("Rank"), {257, 128});
-    AddLabel(this, "Label14", QStringLiteral("Fatigue"), {323, 51});
-    AddLabel(this, "Label15", QStringLiteral("Fatigue"), {325, 128});
-    AddLabel(this, "Label16", QStringLiteral("Formation"), {420, 51});
-    AddLabel(this, "Label17", QStringLiteral("Formation"), {422, 128});
-    Named(new CircleShape(Side1Color, this), "Shape1")->setGeometry(7, 75, 15, 15);
-    Named(new CircleShape(Side2Color, this), "Shape2")->setGeometry(7, 103, 15, 15);
+    addLabel(this, "Label8", QStringLiteral("Unit1"), {35, 51});
+    addLabel(this, "Label9", QStringLiteral("Unit2"), {37, 128});
+    Unit1StatsLabel = addLabel(this, "Unit1StatsLabel", QString(), {79, 51});
+    Unit2StatsLabel = addLabel(this, "Unit2StatsLabel", QString(), {81, 128});
+    addLabel(this, "Label10", QStringLiteral("Honor"), {207, 51});
+    addLabel(this, "Label11", QStringLiteral("Honor"), {209, 128});
+    addLabel(this, "Label12", QStringLiteral("Rank"), {255, 51});
+    addLabel(this, "Label13", QStringLiteral("Rank"), {257, 128});
+    addLabel(this, "Label14", QStringLiteral("Fatigue"), {323, 51});
+    addLabel(this, "Label15", QStringLiteral("Fatigue"), {325, 128});
+    addLabel(this, "Label16", QStringLiteral("Formation"), {420, 51});
+    addLabel(this, "Label17", QStringLiteral("Formation"), {422, 128});
+    named(new CircleShape(Side1Color, this), "Shape1")->setGeometry(7, 75, 15, 15);
+    named(new CircleShape(Side2Color, this), "Shape2")->setGeometry(7, 103, 15, 15);
 
     // Created row by row, so that the tab key walks through unit 1's inputs, then unit 2's.
-    Unit1NumBox = AddNumberBox(this, "Unit1NumBox", {29, 69, 40, 21});
-    Unit1TypeBox = AddList(this, "Unit1TypeBox", false, {}, {77, 69, 120, 21});
-    Unit1HonorBox = AddList(this, "Unit1HonorBox", true, Levels(), {204, 69, 40, 21});
-    Unit1RankBox = AddList(this, "Unit1RankBox", true, Levels(), {251, 69, 40, 21});
-    Unit1FatigueBox = AddList(this, "Unit1FatigueBox", true, FatigueEntries, {299, 69, 106, 21});
-    Unit1FormationBox = AddList(this, "Unit1FormationBox", true, FormationEntries, {412, 69, 72, 21});
-    Unit2NumBox = AddNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
-    Unit2TypeBox = AddList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
-    Unit2HonorBox = AddList(this, "Unit2HonorBox", true, Levels(), {204, 100, 40, 21});
-    Unit2RankBox = AddList(this, "Unit2RankBox", true, Levels(), {252, 100, 40, 21});
-    Unit2FatigueBox = AddList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
-    Unit2FormationBox = AddList(this, "Unit2FormationBox", true, FormationEntries, {412, 100, 72, 21});
+    Unit1NumBox = addNumberBox(this, "Unit1NumBox", {29, 69, 40, 21});
+    Unit1TypeBox = addList(this, "Unit1TypeBox", false, {}, {77, 69, 120, 21});
+    Unit1HonorBox = addList(this, "Unit1HonorBox", true, levelEntries(), {204, 69, 40, 21});
+    Unit1RankBox = addList(this, "Unit1RankBox", true, levelEntries(), {251, 69, 40, 21});
+    Unit1FatigueBox = addList(this, "Unit1FatigueBox", true, FatigueEntries, {299, 69, 106, 21});
+    Unit1FormationBox = addList(this, "Unit1FormationBox", true, FormationEntries, {412, 69, 72, 21});
+    Unit2NumBox = addNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
+    Unit2TypeBox = addList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
+    Unit2HonorBox = addList(this, "Unit2HonorBox", true, levelEntries(), {204, 100, 40, 21});
+    Unit2RankBox = addList(this, "Unit2RankBox", true, levelEntries(), {252, 100, 40, 21});
+    Unit2FatigueBox = addList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
+    Unit2FormationBox = addList(this, "Unit2FormationBox", true, FormationEntries, {412, 100, 72, 21});
 
     connect(Unit1NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit1NumBoxChange);
     connect(Unit2NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit2NumBoxChange);
@@ -195,24 +197,24 @@ void TMainForm::createUnitRows()
     connect(Unit1FormationBox, &DropDownList::changed, this, &TMainForm::Unit1FormationBoxChange);
     connect(Unit2FormationBox, &DropDownList::changed, this, &TMainForm::Unit2FormationBoxChange);
 
-    Panel4 = AddRule(this, "Panel4", {6, 146, 476, 3});
+    Panel4 = addRule(this, "Panel4", {6, 146, 476, 3});
 }
 
 void TMainForm::createSituationGroups()
 {
-    ElevationRadioGroup = Named(new RadioGroup(QStringLiteral(" Elevation "), {"High vs. Low", "Even", "Low vs. High"}, this),
+    ElevationRadioGroup = named(new RadioGroup(QStringLiteral(" Elevation "), {"High vs. Low", "Even", "Low vs. High"}, this),
                                 "ElevationRadioGroup");
     ElevationRadioGroup->setGeometry(9, 156, 105, 81);
     ElevationRadioGroup->setItemIndex(1);
-    Unit1AttackRadioGroup = Named(new RadioGroup(QStringLiteral(" Unit1 Attack1 "), DirectionEntries, this),
+    Unit1AttackRadioGroup = named(new RadioGroup(QStringLiteral(" Unit1 Attack1 "), DirectionEntries, this),
                                   "Unit1AttackRadioGroup");
     Unit1AttackRadioGroup->setGeometry(121, 156, 121, 81);
     Unit1AttackRadioGroup->setItemIndex(0);
-    Unit2AttackRadioGroup = Named(new RadioGroup(QStringLiteral(" Unit 2 Attack "), DirectionEntries, this),
+    Unit2AttackRadioGroup = named(new RadioGroup(QStringLiteral(" Unit 2 Attack "), DirectionEntries, this),
                                   "Unit2AttackRadioGroup");
     Unit2AttackRadioGroup->setGeometry(248, 155, 121, 81);
     Unit2AttackRadioGroup->setItemIndex(0);
-    LocationRadioGroup = Named(new RadioGroup(QStringLiteral(" Location "), {"Plains", "Woods", "Bridge"}, this),
+    LocationRadioGroup = named(new RadioGroup(QStringLiteral(" Location "), {"Plains", "Woods", "Bridge"}, this),
                                "LocationRadioGroup");
     LocationRadioGroup->setGeometry(376, 155, 105, 81);
     LocationRadioGroup->setItemIndex(0);
@@ -225,44 +227,44 @@ void TMainForm::createSituationGroups()
 
 void TMainForm::createResults()
 {
-    AddLabel(this, "Label1", QStringLiteral("Chance to Kill"), {71, 241}, CalculatorFont(19));
-    AddLabel(this, "Label2", QStringLiteral("Damage per Cycle"), {293, 241}, CalculatorFont(19));
-    Chance1CGauge = AddGauge(this, "Chance1CGauge", Side1Color, {16, 272, 225, 25});
-    Chance2CGauge = AddGauge(this, "Chance2CGauge", Side2Color, {16, 304, 225, 25});
-    Damage1CGauge = AddGauge(this, "Damage1CGauge", Side1Color, {256, 272, 225, 25});
-    Damage2CGauge = AddGauge(this, "Damage2CGauge", Side2Color, {256, 304, 225, 25});
+    addLabel(this, "Label1", QStringLiteral("Chance to Kill"), {71, 241}, calculatorFont(19));
+    addLabel(this, "Label2", QStringLiteral("Damage per Cycle"), {293, 241}, calculatorFont(19));
+    Chance1CGauge = addGauge(this, "Chance1CGauge", Side1Color, {16, 272, 225, 25});
+    Chance2CGauge = addGauge(this, "Chance2CGauge", Side2Color, {16, 304, 225, 25});
+    Damage1CGauge = addGauge(this, "Damage1CGauge", Side1Color, {256, 272, 225, 25});
+    Damage2CGauge = addGauge(this, "Damage2CGauge", Side2Color, {256, 304, 225, 25});
 
-    Panel3 = Named(new QFrame(this), "Panel3");
+    Panel3 = named(new QFrame(this), "Panel3");
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel3->setGeometry(13, 344, 465, 73);
-    const QFont resultFont = CalculatorFont(ResultFontSize, true);
-    AddLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), {8, 8}, resultFont);
-    WinningUnitLabel = AddLabel(Panel3, "WinningUnitLabel", QString(), {240, 8}, resultFont);
-    Label4 = AddLabel(Panel3, "Label4", QStringLiteral("with "), {248, 36}, resultFont);
-    WinningUnitNumber = AddLabel(Panel3, "WinningUnitNumber", QString(), {304, 36}, resultFont);
+    const QFont resultFont = calculatorFont(ResultFontSize, true);
+    addLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), {8, 8}, resultFont);
+    WinningUnitLabel = addLabel(Panel3, "WinningUnitLabel", QString(), {240, 8}, resultFont);
+    Label4 = addLabel(Panel3, "Label4", QStringLiteral("with "), {248, 36}, resultFont);
+    WinningUnitNumber = addLabel(Panel3, "WinningUnitNumber", QString(), {304, 36}, resultFont);
     QPalette red = WinningUnitNumber->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     WinningUnitNumber->setPalette(red);
 
-    const QFont drawLineFont = CalculatorFont(DrawLineFontSize);
-    LoserLabel = AddLabel(this, "LoserLabel", QString(), {20, 430}, drawLineFont);
+    const QFont drawLineFont = calculatorFont(DrawLineFontSize);
+    LoserLabel = addLabel(this, "LoserLabel", QString(), {20, 430}, drawLineFont);
     LoserLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NumLabel = AddLabel(this, "NumLabel", QString(), {214, 430}, CalculatorFont(DrawLineFontSize, true));
+    NumLabel = addLabel(this, "NumLabel", QString(), {214, 430}, calculatorFont(DrawLineFontSize, true));
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
-    AddLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
-    ParameterBox = AddList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
+    addLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
+    ParameterBox = addList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
     ParameterBox->setFont(drawLineFont);
     connect(ParameterBox, &DropDownList::changed, this, &TMainForm::ParameterBoxChange);
-    AddLabel(this, "Label7", QStringLiteral("for a draw."), {402, 430}, drawLineFont);
+    addLabel(this, "Label7", QStringLiteral("for a draw."), {402, 430}, drawLineFont);
 
-    StatusBar = Named(new QStatusBar(this), "StatusBar");
+    StatusBar = named(new QStatusBar(this), "StatusBar");
     StatusBar->setGeometry(0, 456, 488, 19);
     StatusBar->setSizeGripEnabled(false);
-    StatusText = new QLabel(StatusBar);
-    StatusText->setTextFormat(Qt::PlainText);
-    StatusText->setFont(CalculatorFont(WindowFontSize, true));
-    StatusBar->addWidget(StatusText, 1);
+    statusText = new QLabel(StatusBar);
+    statusText->setTextFormat(Qt::PlainText);
+    statusText->setFont(calculatorFont(WindowFontSize, true));
+    StatusBar->addWidget(statusText, 1);
 }
 
 void TMainForm::FormCreate()
@@ -279,7 +281,7 @@ void TMainForm::InitUnitLists()
     }
     Unit1TypeBox->setItemIndex(0);
     Unit2TypeBox->setItemIndex(0);
-    StatusText->setText(QString::fromLatin1(VersionText));
+    statusText->setText(QString::fromLatin1(VersionText));
 }
 
 // An error of the model ends the handler that ran into it, and also every handler that
@@ -306,10 +308,10 @@ void TMainForm::recompute()
 
 // The box's text is rewritten as the number it was read as; when that changes the text,
 // the change event runs this handler again, which then finds the text in its plain form.
-void TMainForm::NumBoxChange(QLineEdit* box, std::int32_t& count)
+void TMainForm::numBoxChange(QLineEdit* box, std::int32_t& count)
 {
     runHandler([&] {
-        count = ReadNumberText(box->text());
+        count = readNumberText(box->text());
         const QString plain = QString::number(count);
         if (box->text() != plain) {
             box->setText(plain);
@@ -321,7 +323,7 @@ void TMainForm::NumBoxChange(QLineEdit* box, std::int32_t& count)
     });
 }
 
-void TMainForm::ListChange(const DropDownList* list, std::int32_t& field)
+void TMainForm::listChange(const DropDownList* list, std::int32_t& field)
 {
     runHandler([&] {
         field = list->itemIndex();
@@ -331,7 +333,7 @@ void TMainForm::ListChange(const DropDownList* list, std::int32_t& field)
 
 // At most one side attacks a flank or the rear: choosing either for one side puts the other
 // back to head on, whose own click handler runs as its selection changes.
-void TMainForm::AttackRadioGroupClick(const RadioGroup* group, std::int32_t& direction, RadioGroup* otherGroup,
+void TMainForm::attackRadioGroupClick(const RadioGroup* group, std::int32_t& direction, RadioGroup* otherGroup,
                                       std::int32_t& otherDirection)
 {
     runHandler([&] {
@@ -347,19 +349,19 @@ void TMainForm::AttackRadioGroupClick(const RadioGroup* group, std::int32_t& dir
     });
 }
 
-void TMainForm::Unit1NumBoxChange() { NumBoxChange(Unit1NumBox, inputs_.Unit1Count); }
-void TMainForm::Unit2NumBoxChange() { NumBoxChange(Unit2NumBox, inputs_.Unit2Count); }
-void TMainForm::Unit1TypeBoxChange() { ListChange(Unit1TypeBox, inputs_.Side1.Type); }
-void TMainForm::Unit2TypeBoxChange() { ListChange(Unit2TypeBox, inputs_.Side2.Type); }
-void TMainForm::Unit1HonorBoxChange() { ListChange(Unit1HonorBox, inputs_.Side1.Honor); }
-void TMainForm::Unit2HonorBoxChange() { ListChange(Unit2HonorBox, inputs_.Side2.Honor); }
-void TMainForm::Unit1RankBoxChange() { ListChange(Unit1RankBox, inputs_.Side1.Rank); }
-void TMainForm::Unit2RankBoxChange() { ListChange(Unit2RankBox, inputs_.Side2.Rank); }
-void TMainForm::Unit1FatigueBoxChange() { ListChange(Unit1FatigueBox, inputs_.Side1.Fatigue); }
-void TMainForm::Unit2FatigueBoxChange() { ListChange(Unit2FatigueBox, inputs_.Side2.Fatigue); }
-void TMainForm::Unit1FormationBoxChange() { ListChange(Unit1FormationBox, inputs_.Side1.Formation); }
-void TMainForm::Unit2FormationBoxChange() { ListChange(Unit2FormationBox, inputs_.Side2.Formation); }
-void TMainForm::ParameterBoxChange() { ListChange(ParameterBox, inputs_.ParameterMode); }
+void TMainForm::Unit1NumBoxChange() { numBoxChange(Unit1NumBox, inputs_.Unit1Count); }
+void TMainForm::Unit2NumBoxChange() { numBoxChange(Unit2NumBox, inputs_.Unit2Count); }
+void TMainForm::Unit1TypeBoxChange() { listChange(Unit1TypeBox, inputs_.Side1.Type); }
+void TMainForm::Unit2TypeBoxChange() { listChange(Unit2TypeBox, inputs_.Side2.Type); }
+void TMainForm::Unit1HonorBoxChange() { listChange(Unit1HonorBox, inputs_.Side1.Honor); }
+void TMainForm::Unit2HonorBoxChange() { listChange(Unit2HonorBox, inputs_.Side2.Honor); }
+void TMainForm::Unit1RankBoxChange() { listChange(Unit1RankBox, inputs_.Side1.Rank); }
+void TMainForm::Unit2RankBoxChange() { listChange(Unit2RankBox, inputs_.Side2.Rank); }
+void TMainForm::Unit1FatigueBoxChange() { listChange(Unit1FatigueBox, inputs_.Side1.Fatigue); }
+void TMainForm::Unit2FatigueBoxChange() { listChange(Unit2FatigueBox, inputs_.Side2.Fatigue); }
+void TMainForm::Unit1FormationBoxChange() { listChange(Unit1FormationBox, inputs_.Side1.Formation); }
+void TMainForm::Unit2FormationBoxChange() { listChange(Unit2FormationBox, inputs_.Side2.Formation); }
+void TMainForm::ParameterBoxChange() { listChange(ParameterBox, inputs_.ParameterMode); }
 
 void TMainForm::ElevationRadioGroupClick()
 {
@@ -379,17 +381,17 @@ void TMainForm::LocationRadioGroupClick()
 
 void TMainForm::Unit1AttackRadioGroupClick()
 {
-    AttackRadioGroupClick(Unit1AttackRadioGroup, inputs_.Side1.Direction, Unit2AttackRadioGroup, inputs_.Side2.Direction);
+    attackRadioGroupClick(Unit1AttackRadioGroup, inputs_.Side1.Direction, Unit2AttackRadioGroup, inputs_.Side2.Direction);
 }
 
 void TMainForm::Unit2AttackRadioGroupClick()
 {
-    AttackRadioGroupClick(Unit2AttackRadioGroup, inputs_.Side2.Direction, Unit1AttackRadioGroup, inputs_.Side1.Direction);
+    attackRadioGroupClick(Unit2AttackRadioGroup, inputs_.Side2.Direction, Unit1AttackRadioGroup, inputs_.Side1.Direction);
 }
 
 // The viewer comes to the front first, so a document that fails to load leaves it showing
 // what it showed before.
-void TMainForm::ShowDocument(const QString& fileName)
+void TMainForm::showDocument(const QString& fileName)
 {
     unitsForm_->show();
     unitsForm_->raise();
@@ -399,9 +401,9 @@ void TMainForm::ShowDocument(const QString& fileName)
     }
 }
 
-void TMainForm::Button1Click() { ShowDocument(QStringLiteral("Units.rtf")); }
-void TMainForm::Button2Click() { ShowDocument(QStringLiteral("Buildings.rtf")); }
-void TMainForm::Button3Click() { ShowDocument(QStringLiteral("Tips.rtf")); }
+void TMainForm::Button1Click() { showDocument(QStringLiteral("Units.rtf")); }
+void TMainForm::Button2Click() { showDocument(QStringLiteral("Buildings.rtf")); }
+void TMainForm::Button3Click() { showDocument(QStringLiteral("Tips.rtf")); }
 
 void TMainForm::Button4Click()
 {
@@ -455,3 +457,5 @@ void TMainForm::setLoserLabel(const std::string& text)
         layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
     }
 }
+
+}  // namespace mokaru::calculator

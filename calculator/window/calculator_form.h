@@ -10,14 +10,20 @@
 #include <functional>
 #include <optional>
 
-class DropDownList;
-class ErrorBox;
-class Gauge;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+
+namespace mokaru::platform {
+class ErrorBox;
+class Gauge;
+}
+
+namespace mokaru::calculator {
+
+class DropDownList;
 class RadioGroup;
 class TAboutForm;
 class TUnitsForm;
@@ -27,7 +33,7 @@ class TUnitsForm;
 class TMainForm : public QWidget, private BattleOutputs {
     Q_OBJECT
 public:
-    explicit TMainForm(ErrorBox& errorBox, QWidget* parent = nullptr);
+    explicit TMainForm(platform::ErrorBox& errorBox, QWidget* parent = nullptr);
 
     // The viewer and the About box are created after the main window and opened from it.
     void setReferenceWindows(TUnitsForm* unitsForm, TAboutForm* aboutForm);
@@ -59,10 +65,10 @@ public:
     RadioGroup* Unit1AttackRadioGroup;
     RadioGroup* Unit2AttackRadioGroup;
     RadioGroup* LocationRadioGroup;
-    Gauge* Chance1CGauge;
-    Gauge* Chance2CGauge;
-    Gauge* Damage1CGauge;
-    Gauge* Damage2CGauge;
+    platform::Gauge* Chance1CGauge;
+    platform::Gauge* Chance2CGauge;
+    platform::Gauge* Damage1CGauge;
+    platform::Gauge* Damage2CGauge;
     QFrame* Panel3;
     QLabel* WinningUnitLabel;
     QLabel* Label4;
@@ -71,7 +77,7 @@ public:
     QLabel* NumLabel;
     DropDownList* ParameterBox;
     QStatusBar* StatusBar;
-    QLabel* StatusText;
+    QLabel* statusText;
 
 private:
     void createTopBar();
@@ -104,11 +110,11 @@ private:
     void Button3Click();
     void Button4Click();
 
-    void NumBoxChange(QLineEdit* box, std::int32_t& count);
-    void ListChange(const DropDownList* list, std::int32_t& field);
-    void AttackRadioGroupClick(const RadioGroup* group, std::int32_t& direction, RadioGroup* otherGroup,
+    void numBoxChange(QLineEdit* box, std::int32_t& count);
+    void listChange(const DropDownList* list, std::int32_t& field);
+    void attackRadioGroupClick(const RadioGroup* group, std::int32_t& direction, RadioGroup* otherGroup,
                                std::int32_t& otherDirection);
-    void ShowDocument(const QString& fileName);
+    void showDocument(const QString& fileName);
 
     void runHandler(const std::function<void()>& body);
     bool nestedRunFailed() const { return pendingError_.has_value(); }
@@ -125,7 +131,7 @@ private:
     void setNumLabel(const std::string& text) override;
     void setLoserLabel(const std::string& text) override;
 
-    ErrorBox& errorBox_;
+    platform::ErrorBox& errorBox_;
     TUnitsForm* unitsForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     BattleInputs inputs_;
@@ -135,3 +141,5 @@ private:
     // The stats, winner and loser lines are made of the nine unit names.
     KnownTextSizes unitTextSizes_;
 };
+
+}  // namespace mokaru::calculator

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace mokaru::calculator {
+
 void CircleShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -10,3 +12,5 @@ void CircleShape::paintEvent(QPaintEvent*)
     painter.setBrush(color_);
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
+
+}  // namespace mokaru::calculator

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace mokaru::calculator {
+
 // A filled circle in the colour of one side.
 class CircleShape : public QWidget {
 public:
@@ -14,3 +16,5 @@ protected:
 private:
     QColor color_;
 };
+
+}  // namespace mokaru::calculator

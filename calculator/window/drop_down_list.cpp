@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+namespace mokaru::calculator {
+
 DropDownList::DropDownList(bool editable, QWidget* parent) : QComboBox(parent)
 {
     setEditable(editable);
@@ -30,3 +32,5 @@ void DropDownList::setItemIndex(int index)
     itemIndex_ = index;
     setCurrentIndex(index);
 }
+
+}  // namespace mokaru::calculator

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+namespace mokaru::calculator {
+
 // A drop-down list whose text may also be typed (when editable). Its position is that of
 // the chosen entry, or -1 once the user has typed a text. Only the user's choices and
 // typing raise changed(); setting the position from the program is silent.
@@ -19,3 +21,5 @@ signals:
 private:
     int itemIndex_ = -1;
 };
+
+}  // namespace mokaru::calculator

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QStyle>
 
+namespace mokaru::calculator {
+
 namespace {
 
 // QLabel's room for a hint of unlimited width.
@@ -53,3 +55,5 @@ QSize KnownTextSizes::of(const QLabel& label)
         return *known;
     return sizes_.insert(key, labelSize(label)).value();
 }
+
+}  // namespace mokaru::calculator

@@ -9,6 +9,8 @@
 
 class QLabel;
 
+namespace mokaru::calculator {
+
 // The size a label's own hint gives it, for the calculator's labels: plain text on one
 // line, without frame, margin or indent. QLabel lays its text out three times for the
 // hint (for the hint itself, the height of one line and the narrowest width) and each
@@ -33,3 +35,5 @@ public:
 private:
     QHash<std::pair<QString, QFont>, QSize> sizes_;
 };
+
+}  // namespace mokaru::calculator

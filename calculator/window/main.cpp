@@ -11,7 +11,7 @@
 
 int main(int argc, char* argv[])
 {
-    const CommandLineAnswer commandLine = readCommandLine(
+    const mokaru::platform::CommandLineAnswer commandLine = mokaru::platform::readCommandLine(
         argc, argv, {"MokaruCalculator", "Battle calculator. Reads the reference documents Units.rtf, "
                                          "Buildings.rtf and Tips.rtf from the working folder."});
     if (commandLine.exitStatus)
@@ -19,19 +19,19 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Not the display name: Qt appends a display name to every window caption, and the
     // captions are the windows' own.
-    setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));
+    mokaru::platform::setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));
     QApplication::setApplicationName(QStringLiteral("MokaruCalculator"));
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Calculator"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon_calculator.png")));
-    MessageBoxErrorBox errorBox;
+    mokaru::platform::MessageBoxErrorBox errorBox;
     if (commandLine.errorToShow) {
         errorBox.showError(*commandLine.errorToShow);
         return 1;
     }
     try {
-        TMainForm mainForm(errorBox);
-        TUnitsForm unitsForm;
-        TAboutForm aboutForm(&mainForm);
+        mokaru::calculator::TMainForm mainForm(errorBox);
+        mokaru::calculator::TUnitsForm unitsForm;
+        mokaru::calculator::TAboutForm aboutForm(&mainForm);
         mainForm.setReferenceWindows(&unitsForm, &aboutForm);
         // Closing the main window ends the program, even while the viewer is open.
         unitsForm.setAttribute(Qt::WA_QuitOnClose, false);

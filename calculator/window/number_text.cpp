@@ -2,7 +2,9 @@
 
 #include <limits>
 
-std::int32_t ReadNumberText(const QString& text)
+namespace mokaru::calculator {
+
+std::int32_t readNumberText(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace()) {
@@ -23,3 +25,5 @@ std::int32_t ReadNumberText(const QString& text)
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                              std::numeric_limits<std::int32_t>::max()));
 }
+
+}  // namespace mokaru::calculator

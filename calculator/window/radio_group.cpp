@@ -3,6 +3,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace mokaru::calculator {
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& entries, QWidget* parent)
     : QGroupBox(caption, parent)
 {
@@ -36,3 +38,5 @@ void RadioGroup::setItemIndex(int index)
 {
     buttons_.button(index)->setChecked(true);
 }
+
+}  // namespace mokaru::calculator

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QStringList>
 
+namespace mokaru::calculator {
+
 // A framed group of option buttons, one per entry. Its position is that of the selected
 // button; selectionChanged() comes whenever the selection changes, whether the user or
 // the program changed it.
@@ -24,3 +26,5 @@ private:
 
     QButtonGroup buttons_;
 };
+
+}  // namespace mokaru::calculator

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace mokaru::calculator {
+
 namespace {
 
 // The line as designed: the loser text and the figure right-aligned in fixed boxes.
@@ -24,7 +26,7 @@ constexpr int PanelRightMargin = 4;
 // Where a text of this font stands so that its baseline is that of the designed line.
 QRect onDesignedBaseline(int left, int width, const QFont& font)
 {
-    const QFontMetrics designed(CalculatorFont(DrawLineFontSize));
+    const QFontMetrics designed(calculatorFont(DrawLineFontSize));
     const int baseline = NumLabelBox.top() + (NumLabelBox.height() - designed.height()) / 2 + designed.ascent();
     const QFontMetrics metrics(font);
     return {left, baseline - metrics.ascent(), width, metrics.height()};
@@ -36,8 +38,8 @@ void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserS
 {
     const int right = NumLabelBox.left() + NumLabelBox.width();
     for (int size = DrawLineFontSize; size >= SmallestDrawLineFontSize; --size) {
-        const QFont loserFont = CalculatorFont(size);
-        const QFont numFont = CalculatorFont(size, true);
+        const QFont loserFont = calculatorFont(size);
+        const QFont numFont = calculatorFont(size, true);
         loserLabel->setFont(loserFont);
         numLabel->setFont(numFont);
         const int loserWidth = loserSizes.of(*loserLabel).width();
@@ -64,3 +66,5 @@ void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect&
     withLabel->move(WithLabelPlace - QPoint(shift, 0));
     survivorsLabel->move(SurvivorsLabelPlace - QPoint(shift, 0));
 }
+
+}  // namespace mokaru::calculator

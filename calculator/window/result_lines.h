@@ -4,6 +4,8 @@ class KnownTextSizes;
 class QLabel;
 class QRect;
 
+namespace mokaru::calculator {
+
 // The draw line is set smaller than the 16 pixels it was drawn for: at 16 pixels the
 // longest loser text no longer fits its right-aligned box.
 inline constexpr int DrawLineFontSize = 14;
@@ -22,3 +24,5 @@ void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserS
 // "with <survivors>  men.": when the survivors text would run past the right edge of the
 // panel's inside, it and "with " move left together as far as needed.
 void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect& panelInside);
+
+}  // namespace mokaru::calculator

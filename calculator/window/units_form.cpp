@@ -6,12 +6,14 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace mokaru::calculator {
+
 TUnitsForm::TUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("UnitsForm"));
     setWindowTitle(QStringLiteral("Units"));
-    setFont(CalculatorFont(11));
-    RichEdit = new RichTextBox(this);
+    setFont(calculatorFont(11));
+    RichEdit = new platform::RichTextBox(this);
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,3 +25,5 @@ TUnitsForm::TUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
+
+}  // namespace mokaru::calculator

@@ -2,12 +2,18 @@
 
 #include <QWidget>
 
+namespace mokaru::platform {
 class RichTextBox;
+}
+
+namespace mokaru::calculator {
 
 // The reference viewer: one read-only rich-text box filling a plain resizable window.
 class TUnitsForm : public QWidget {
 public:
     explicit TUnitsForm(QWidget* parent = nullptr);
 
-    RichTextBox* RichEdit;
+    platform::RichTextBox* RichEdit;
 };
+
+}  // namespace mokaru::calculator

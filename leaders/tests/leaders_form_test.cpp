@@ -15,6 +15,10 @@
 
 #include <filesystem>
 
+using namespace mokaru::leaders;
+using namespace mokaru::platform;
+using namespace mokaru::tiles;
+
 namespace {
 
 std::string record(const std::string& name, const std::string& tiles, const std::string& time,

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 
+namespace mokaru::platform {
+
 namespace {
 
 using Parts = QList<QPointer<QLabel>>;
@@ -83,3 +85,5 @@ void tellJoinedTextChanged(QWidget* container)
     QAccessibleEvent event(container, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
+
+}  // namespace mokaru::platform

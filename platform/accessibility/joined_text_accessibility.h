@@ -9,9 +9,13 @@
 class QLabel;
 class QWidget;
 
+namespace mokaru::platform {
+
 // Makes `container` one text made of the labels' texts in the given order,
 // in place of the labels themselves, for as long as the container lives.
 void describeAsOneText(QWidget* container, const QList<QLabel*>& parts);
 
 // The text of a container so described is new.
 void tellJoinedTextChanged(QWidget* container);
+
+}  // namespace mokaru::platform

@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace mokaru::platform {
+
 KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& entries, QWidget* parent)
     : QDialog(parent)
 {
@@ -82,3 +84,5 @@ KeyHelpDialog* installKeyHelp(QWidget* window, const QString& title, const QList
     });
     return dialog;
 }
+
+}  // namespace mokaru::platform

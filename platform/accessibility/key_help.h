@@ -10,6 +10,8 @@
 class QLabel;
 class QTableWidget;
 
+namespace mokaru::platform {
+
 struct KeyHelpEntry {
     QString keys;   // as the player presses them, for example "Ctrl+R"
     QString action; // what they do
@@ -32,3 +34,5 @@ private:
 // Gives `window` an F1 key that opens the list of its keys (and closes it
 // again); returns the dialog, which the window owns.
 KeyHelpDialog* installKeyHelp(QWidget* window, const QString& title, const QList<KeyHelpEntry>& entries);
+
+}  // namespace mokaru::platform

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace mokaru::platform {
+
 namespace {
 
 struct CellPlace {
@@ -241,3 +243,5 @@ void describeAsTable(QWidget* panel, LabelTable table)
         for (QLabel* label : row)
             replaceEarlierInterface<LabelCell>(label);
 }
+
+}  // namespace mokaru::platform

@@ -11,6 +11,8 @@
 class QLabel;
 class QWidget;
 
+namespace mokaru::platform {
+
 struct LabelTable {
     QString name;
     QStringList columnHeaders;
@@ -20,3 +22,5 @@ struct LabelTable {
 // Makes `panel` a table and its labels its cells for as long as the panel
 // lives. Every row must have as many labels as there are headers.
 void describeAsTable(QWidget* panel, LabelTable table);
+
+}  // namespace mokaru::platform

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace mokaru::platform {
+
 namespace {
 
 // Children as Qt's own combo box has them: the list that drops down, then
@@ -98,3 +100,5 @@ void nameComboBox(QComboBox* combo, const QString& name)
     if (existing && !dynamic_cast<NamedComboBox*>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
+
+}  // namespace mokaru::platform

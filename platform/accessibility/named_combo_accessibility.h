@@ -8,8 +8,12 @@
 
 class QComboBox;
 
+namespace mokaru::platform {
+
 // Installs, once per program, the factory for named combo boxes.
 void installNamedComboAccessibility();
 
 // Names the box, and the line edit of an editable one, for a screen reader.
 void nameComboBox(QComboBox* combo, const QString& name);
+
+}  // namespace mokaru::platform

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+namespace mokaru::platform {
+
 namespace {
 
 // Qt asks the factories with each class name of the object, the most derived
@@ -28,3 +30,5 @@ void installWindowAccessibility()
     }();
     (void)installed;
 }
+
+}  // namespace mokaru::platform

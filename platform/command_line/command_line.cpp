@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace mokaru::platform {
+
 namespace {
 
 void print(std::FILE* stream, const QString& text)
@@ -55,3 +57,5 @@ CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& us
         return {{}, parser.value(showError)};
     return {};
 }
+
+}  // namespace mokaru::platform

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace mokaru::platform {
+
 // What a program tells about itself in --help and --version.
 struct ProgramUsage {
     QString name;
@@ -23,3 +25,5 @@ struct CommandLineAnswer {
 // Answers --help and --version on standard output before any window or display
 // is opened. A plain start, without arguments, opens no Qt object at all.
 CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& usage);
+
+}  // namespace mokaru::platform

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace mokaru::platform {
+
 namespace {
 
 QString& applicationTitle()
@@ -48,3 +50,5 @@ bool MessageBoxErrorBox::askAbort(const QString& caption, const QString& text)
     box.exec();
     return box.clickedButton() == abort;
 }
+
+}  // namespace mokaru::platform

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace mokaru::platform {
+
 // Every error message of the suite goes through this interface, so that tests
 // can capture the messages instead of blocking on a modal box.
 class ErrorBox {
@@ -38,3 +40,5 @@ public:
 private:
     QWidget* parent_;
 };
+
+}  // namespace mokaru::platform

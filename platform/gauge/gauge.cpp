@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace mokaru::platform {
+
 namespace {
 constexpr int TextPixelSize = 16;
 }
@@ -62,3 +64,5 @@ void Gauge::paintEvent(QPaintEvent*)
     painter.setPen(Qt::white);
     painter.drawText(inside, Qt::AlignCenter, text());
 }
+
+}  // namespace mokaru::platform

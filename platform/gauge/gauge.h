@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace mokaru::platform {
+
 // A horizontal percentage bar: fills the share of its width given by its value (0..100)
 // in its colour over white, with the value and a percent sign centred in bold.
 class Gauge : public QWidget {
@@ -26,3 +28,5 @@ private:
     int value_ = 0;
     QColor color_ = Qt::black;
 };
+
+}  // namespace mokaru::platform

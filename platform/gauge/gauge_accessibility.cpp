@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace mokaru::platform {
+
 namespace {
 
 class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -45,7 +47,7 @@ private:
 
 QAccessibleInterface* gaugeInterface(const QString& key, QObject* object)
 {
-    if (key == QLatin1String("Gauge"))
+    if (key == QLatin1String(Gauge::staticMetaObject.className()))
         return new GaugeAccessible(static_cast<Gauge*>(object));
     return nullptr;
 }
@@ -66,3 +68,5 @@ void announceGaugeValue(Gauge* gauge)
     QAccessibleValueChangeEvent event(gauge, gauge->value());
     QAccessible::updateAccessibility(&event);
 }
+
+}  // namespace mokaru::platform

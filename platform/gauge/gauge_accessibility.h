@@ -3,6 +3,8 @@
 // A gauge reaches a screen reader as a value between 0 and 100 under its
 // accessible name, and each change of its value is announced.
 
+namespace mokaru::platform {
+
 class Gauge;
 
 // Installs, once per program, the factory that makes gauges value objects.
@@ -10,3 +12,5 @@ void installGaugeAccessibility();
 
 // Tells a screen reader that the gauge shows a new value.
 void announceGaugeValue(Gauge* gauge);
+
+}  // namespace mokaru::platform

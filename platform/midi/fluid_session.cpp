@@ -5,12 +5,14 @@
 #include "platform/midi/midi_file_check.h"
 #include "platform/midi/soundfont_lookup.h"
 
+namespace mokaru::platform {
+
 namespace {
 
-constexpr double renderSampleRate = 44100.0;
+constexpr double RenderSampleRate = 44100.0;
 // FluidSynth's default gain of 0.2 leaves room for dense orchestral files;
 // a sparse piece of a few instruments stays well below full scale at 1.0.
-constexpr double synthGain = 1.0;
+constexpr double SynthGain = 1.0;
 
 void discardLogMessage(int, const char*, void*) {}
 
@@ -56,8 +58,8 @@ FluidSession::Loaded FluidSession::fromCheckedBytes(const FluidSynthLibrary& lib
     session->settings_ = library.newSettings();
     if (session->settings_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
-    library.settingsSetNum(session->settings_, "synth.sample-rate", renderSampleRate);
-    library.settingsSetNum(session->settings_, "synth.gain", synthGain);
+    library.settingsSetNum(session->settings_, "synth.sample-rate", RenderSampleRate);
+    library.settingsSetNum(session->settings_, "synth.gain", SynthGain);
     // A General MIDI soundfont holds some 130 instruments and a piece uses a
     // few: only the samples of the programs the piece selects are loaded.
     library.settingsSetInt(session->settings_, "synth.dynamic-sample-loading", 1);
@@ -95,7 +97,7 @@ FluidSession::~FluidSession()
 
 int FluidSession::sampleRate() const
 {
-    double rate = renderSampleRate;
+    double rate = RenderSampleRate;
     library_.settingsGetNum(settings_, "synth.sample-rate", &rate);
     return static_cast<int>(rate);
 }
@@ -128,3 +130,5 @@ int FluidSession::currentTick() const
 {
     return library_.playerGetCurrentTick(player_);
 }
+
+}  // namespace mokaru::platform

@@ -7,6 +7,8 @@
 
 #include "platform/midi/fluidsynth_library.h"
 
+namespace mokaru::platform {
+
 // One loaded piece on FluidSynth: settings, synthesizer with a General MIDI
 // soundfont, and a file player. Both the player on the sound device and the
 // offline renderer are built on it, so they check and load files alike.
@@ -52,3 +54,5 @@ struct FluidSession::Loaded {
     std::unique_ptr<FluidSession> session;
     std::string error;
 };
+
+}  // namespace mokaru::platform

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+namespace mokaru::platform {
+
 const char* const FluidSynthSoname = MOKARU_FLUIDSYNTH_SONAME;
 
 namespace {
@@ -62,3 +64,5 @@ FluidSynthLoad loadFluidSynthLibrary(const std::string& soname)
         lookUp(alsa, "snd_lib_error_set_handler", library.setAlsaErrorHandler);
     return {library, {}};
 }
+
+}  // namespace mokaru::platform

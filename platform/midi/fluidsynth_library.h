@@ -5,6 +5,8 @@
 
 #include <fluidsynth.h>
 
+namespace mokaru::platform {
+
 // FluidSynth and what it pulls in (libsndfile, ALSA, the sound servers'
 // client libraries) cost every start of the game several megabytes and some
 // milliseconds, although most games never play music or play it only later.
@@ -52,3 +54,5 @@ struct FluidSynthLoad {
 // it stays open until the program ends) and looks up its functions. Gives
 // the error text when the library is missing or lacks one of them.
 FluidSynthLoad loadFluidSynthLibrary(const std::string& soname = FluidSynthSoname);
+
+}  // namespace mokaru::platform

@@ -6,6 +6,8 @@
 #include "platform/midi/midi_file_check.h"
 #include "platform/midi/soundfont_lookup.h"
 
+namespace mokaru::platform {
+
 namespace {
 
 // PulseAudio first: on a desktop it reaches the sound server (PipeWire's
@@ -197,3 +199,5 @@ std::unique_ptr<MidiPlayer> createSystemMidiPlayer()
 {
     return std::make_unique<FluidSynthMidiPlayer>(standardSoundfontPaths());
 }
+
+}  // namespace mokaru::platform

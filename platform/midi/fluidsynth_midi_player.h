@@ -11,6 +11,8 @@
 #include "platform/midi/fluid_session.h"
 #include "platform/midi/midi_player.h"
 
+namespace mokaru::platform {
+
 // Plays a MIDI file on FluidSynth through the machine's sound output. The
 // music is rendered in FluidSynth's own audio thread, which exists only while
 // the piece plays: an audio driver renders silence for as long as it exists,
@@ -55,3 +57,5 @@ private:
     bool closing_ = false;
     std::thread watcher_;
 };
+
+}  // namespace mokaru::platform

@@ -9,10 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace mokaru::platform {
+
 namespace {
 
-constexpr std::size_t chunkHeaderSize = 8;
-constexpr std::uint32_t headerLength = 6;
+constexpr std::size_t ChunkHeaderSize = 8;
+constexpr std::uint32_t HeaderLength = 6;
 
 std::uint32_t readBigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count)
 {
@@ -34,8 +36,8 @@ bool hasTag(const std::vector<unsigned char>& bytes, std::size_t at, const char*
 // Bytes after the last announced track are ignored, as players do.
 bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
 {
-    if (bytes.size() < chunkHeaderSize + headerLength || !hasTag(bytes, 0, "MThd")
-        || readBigEndian(bytes, 4, 4) != headerLength)
+    if (bytes.size() < ChunkHeaderSize + HeaderLength || !hasTag(bytes, 0, "MThd")
+        || readBigEndian(bytes, 4, 4) != HeaderLength)
         return false;
     const std::uint32_t format = readBigEndian(bytes, 8, 2);
     const std::uint32_t tracks = readBigEndian(bytes, 10, 2);
@@ -44,16 +46,16 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
         return false;
 
     std::uint32_t tracksFound = 0;
-    std::size_t at = chunkHeaderSize + headerLength;
+    std::size_t at = ChunkHeaderSize + HeaderLength;
     while (tracksFound < tracks) {
-        if (bytes.size() - at < chunkHeaderSize)
+        if (bytes.size() - at < ChunkHeaderSize)
             return false;
         const std::uint32_t length = readBigEndian(bytes, at + 4, 4);
-        if (bytes.size() - at - chunkHeaderSize < length)
+        if (bytes.size() - at - ChunkHeaderSize < length)
             return false;
         if (hasTag(bytes, at, "MTrk"))
             ++tracksFound;
-        at += chunkHeaderSize + length;
+        at += ChunkHeaderSize + length;
     }
     return true;
 }
@@ -91,3 +93,5 @@ std::optional<std::string> readMidiFile(const std::string& path, std::vector<uns
         return path + " is not a valid MIDI file";
     return std::nullopt;
 }
+
+}  // namespace mokaru::platform

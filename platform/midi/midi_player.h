@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace mokaru::platform {
+
 // What the tile game asks of a MIDI player. Playing goes on in the player's
 // own thread; none of these calls waits for the music.
 class MidiPlayer {
@@ -25,3 +27,5 @@ public:
 
 // The player on this machine's synthesizer and sound output.
 std::unique_ptr<MidiPlayer> createSystemMidiPlayer();
+
+}  // namespace mokaru::platform

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mokaru::platform {
+
 namespace {
 
-constexpr std::size_t blockFrames = 1024;
+constexpr std::size_t BlockFrames = 1024;
 
 } // namespace
 
@@ -15,7 +17,7 @@ double RenderedLevel::rms() const
 }
 
 OfflineRenderer::OfflineRenderer(std::unique_ptr<FluidSession> session)
-    : session_(std::move(session)), left_(blockFrames), right_(blockFrames)
+    : session_(std::move(session)), left_(BlockFrames), right_(BlockFrames)
 {
 }
 
@@ -37,7 +39,7 @@ RenderedLevel OfflineRenderer::renderFrames(std::size_t frames, std::vector<floa
 {
     RenderedLevel level;
     while (level.frames < frames)
-        renderBlock(std::min(blockFrames, frames - level.frames), level, interleaved);
+        renderBlock(std::min(BlockFrames, frames - level.frames), level, interleaved);
     return level;
 }
 
@@ -46,6 +48,8 @@ RenderedLevel OfflineRenderer::renderToEnd(std::size_t maxFrames, std::vector<fl
     RenderedLevel level;
     session_->play();
     while (session_->isPlaying() && level.frames < maxFrames)
-        renderBlock(std::min(blockFrames, maxFrames - level.frames), level, interleaved);
+        renderBlock(std::min(BlockFrames, maxFrames - level.frames), level, interleaved);
     return level;
 }
+
+}  // namespace mokaru::platform

@@ -6,6 +6,8 @@
 
 #include "platform/midi/fluid_session.h"
 
+namespace mokaru::platform {
+
 // Loudness of rendered audio, both channels together, in full scale (1.0).
 struct RenderedLevel {
     std::size_t frames = 0;
@@ -38,3 +40,5 @@ private:
     std::vector<float> left_;
     std::vector<float> right_;
 };
+
+}  // namespace mokaru::platform

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string_view>
 
+namespace mokaru::platform {
+
 namespace {
 
 // A SoundFont 2 file is a RIFF file of form "sfbk".
@@ -32,3 +34,5 @@ std::optional<std::filesystem::path> findSoundfont(const std::vector<std::filesy
     }
     return std::nullopt;
 }
+
+}  // namespace mokaru::platform

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace mokaru::platform {
+
 Pie::Pie(QWidget* parent) : QWidget(parent) {}
 
 void Pie::setAngles(int startAngle, int endAngle)
@@ -28,3 +30,5 @@ void Pie::paintEvent(QPaintEvent*)
     painter.drawPie(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), startAngle_ * Sixteenths,
                     (endAngle_ - startAngle_) * Sixteenths);
 }
+
+}  // namespace mokaru::platform

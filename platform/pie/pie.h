@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace mokaru::platform {
+
 // A wedge of the ellipse that fills the control, outlined with a black pen. Angles are
 // in degrees, counter-clockwise from three o'clock.
 class Pie : public QWidget {
@@ -25,3 +27,5 @@ private:
     int endAngle_ = 90;
     QColor color_ = Qt::white;
 };
+
+}  // namespace mokaru::platform

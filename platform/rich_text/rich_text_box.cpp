@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QTextDocument>
 
+namespace mokaru::platform {
+
 namespace {
 
 QString decodePlainText(const QByteArray& bytes)
@@ -73,3 +75,5 @@ std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
     showFromTheTop();
     return std::nullopt;
 }
+
+}  // namespace mokaru::platform

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace mokaru::platform {
+
 // A read-only, word-wrapped rich-text view that loads RTF (or plain text) files.
 class RichTextBox : public QTextEdit {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     void showFromTheTop();
 };
+
+}  // namespace mokaru::platform

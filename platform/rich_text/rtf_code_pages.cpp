@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace mokaru::platform {
+
 namespace {
 
 constexpr int DefaultCodePage = 1252;
@@ -102,3 +104,5 @@ QStringDecoder& CodePageDecoder::decoderFor(int codePage)
         decoder = std::make_unique<QStringDecoder>(makeDecoder(codePage));
     return *decoder;
 }
+
+}  // namespace mokaru::platform

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+namespace mokaru::platform {
+
 // The code page that bytes in a font of the given \fcharset use, or 0 when the charset says
 // nothing of its own (ANSI, default) and the document's code page applies.
 int codePageOfCharset(int charset);
@@ -32,3 +34,5 @@ private:
 
     std::map<int, std::unique_ptr<QStringDecoder>> decoders_;
 };
+
+}  // namespace mokaru::platform

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace mokaru::platform {
+
 namespace {
 
 // Qt's line breaking looks for the end of the current word on every line it lays out, so a word
@@ -376,7 +378,7 @@ void RtfDocumentWriter::applyColumnWidths(QTextTableFormat& format, int columns)
         if (width == 0)
             widths.append(QTextLength());
         else if (fullWidth)
-            widths.append(QTextLength(QTextLength::PercentageLength, width * 100.0 / total));
+            widths.append(QTextLength(QTextLength::PercentageLength, width * 100.0 / static_cast<double>(total)));
         else
             widths.append(QTextLength(QTextLength::FixedLength, pixels(width)));
     }
@@ -446,3 +448,5 @@ void RtfDocumentWriter::dropEmptyParagraphBefore()
     if (block.length() == 1 && block.previous().isValid() && !followsTable_)
         cursor_.deletePreviousChar();
 }
+
+}  // namespace mokaru::platform

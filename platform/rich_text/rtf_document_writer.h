@@ -14,6 +14,8 @@
 
 class QTextDocument;
 
+namespace mokaru::platform {
+
 // Builds the text document from what the reader finds: runs of formatted text, paragraph ends
 // and table cells. Text of one format is gathered and inserted as one run.
 //
@@ -86,3 +88,5 @@ private:
     // The cursor's block is the one right after a table.
     bool followsTable_ = false;
 };
+
+}  // namespace mokaru::platform

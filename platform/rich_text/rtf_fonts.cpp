@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QHash>
 
+namespace mokaru::platform {
+
 namespace {
 
 // Each look-up asks the font system; a document naming thousands of fonts is junk, and the
@@ -40,3 +42,5 @@ QFont::StyleHint fontStyleHint(const QString& family, QFont::StyleHint familyWor
         return QFont::AnyStyle;
     return familyWordHint;
 }
+
+}  // namespace mokaru::platform

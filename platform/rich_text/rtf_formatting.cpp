@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace mokaru::platform {
+
 namespace {
 
 // Sizes and lengths beyond anything a page can hold are clamped so that layout stays sane.
@@ -178,3 +180,5 @@ bool applyParagraphControl(RtfParagraphState& state, QByteArrayView word, bool h
     const Control* control = controlOf(word);
     return control && applyParagraph(state, *control, hasParameter, parameter);
 }
+
+}  // namespace mokaru::platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace mokaru::platform {
+
 namespace {
 
 constexpr int MaxLevels = 9;
@@ -115,3 +117,5 @@ void RtfListNumbering::paragraphWithoutNumbering()
 {
     oldCounter_ = 0;
 }
+
+}  // namespace mokaru::platform

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+namespace mokaru::platform {
+
 // One level of a list of the list table: how it numbers and the text around the numbers, where
 // the characters 0 to 8 stand for the numbers of levels 1 to 9.
 struct RtfListLevel {
@@ -48,3 +50,5 @@ private:
     std::map<int, int> overrides_;
     int oldCounter_ = 0;
 };
+
+}  // namespace mokaru::platform

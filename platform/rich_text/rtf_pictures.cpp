@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace mokaru::platform {
+
 namespace {
 
 // Larger pictures are shown at this size at most, so that junk sizes cannot exhaust memory.
@@ -74,3 +76,5 @@ QTextImageFormat addPicture(QTextDocument& document, const RtfPicture& picture, 
     format.setHeight(size.height());
     return format;
 }
+
+}  // namespace mokaru::platform

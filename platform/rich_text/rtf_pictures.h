@@ -5,6 +5,8 @@
 
 class QTextDocument;
 
+namespace mokaru::platform {
+
 // A \pict destination: its kind, its data and the sizes that the document gives.
 struct RtfPicture {
     enum class Kind { Other, Png, Jpeg };
@@ -26,3 +28,5 @@ inline constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
 // returns the format that shows it at the size the document asks for. PNG and JPEG pictures show
 // themselves; other kinds, and pictures that do not decode, show a framed placeholder of their size.
 QTextImageFormat addPicture(QTextDocument& document, const RtfPicture& picture, int index);
+
+}  // namespace mokaru::platform

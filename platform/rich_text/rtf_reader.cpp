@@ -18,6 +18,8 @@
 #include <map>
 #include <vector>
 
+namespace mokaru::platform {
+
 namespace {
 
 // Groups nested deeper than this are junk, not documents; their content is skipped.
@@ -910,3 +912,5 @@ bool readRtf(QByteArrayView data, QTextDocument& document)
     RtfReader(data, document).read();
     return true;
 }
+
+}  // namespace mokaru::platform

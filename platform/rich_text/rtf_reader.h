@@ -4,6 +4,8 @@
 
 class QTextDocument;
 
+namespace mokaru::platform {
+
 // True when the bytes open like an RTF document ("{\rtf").
 bool looksLikeRtf(QByteArrayView data);
 
@@ -11,3 +13,5 @@ bool looksLikeRtf(QByteArrayView data);
 // markup and nothing outside it is ever fetched. Returns false when the data is not readable as
 // RTF; the document's content is unspecified then.
 bool readRtf(QByteArrayView data, QTextDocument& document);
+
+}  // namespace mokaru::platform

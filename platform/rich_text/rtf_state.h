@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace mokaru::platform {
+
 // Character properties as RTF control words set them; \plain restores these values (and the
 // default font).
 struct RtfCharacterState {
@@ -107,3 +109,5 @@ bool applyCharacterControl(RtfCharacterState& state, QByteArrayView word, bool h
 
 // Applies a paragraph formatting control word; false when the word is not one of them.
 bool applyParagraphControl(RtfParagraphState& state, QByteArrayView word, bool hasParameter, int parameter);
+
+}  // namespace mokaru::platform

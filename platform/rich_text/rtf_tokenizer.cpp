@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace mokaru::platform {
+
 namespace {
 
 // Control words are short; anything longer is junk and is cut so it can never match a real word.
@@ -158,3 +160,5 @@ RtfToken RtfTokenizer::readText()
         ++position_;
     return tokenOf(RtfToken::Kind::Text, data_.sliced(start, position_ - start));
 }
+
+}  // namespace mokaru::platform

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace mokaru::platform {
+
 // One lexical element of an RTF stream.
 struct RtfToken {
     enum class Kind { GroupStart, GroupEnd, ControlWord, ControlSymbol, HexByte, Text, Binary, End };
@@ -55,3 +57,5 @@ inline std::string_view wordView(QByteArrayView word)
 {
     return {word.data(), static_cast<std::size_t>(word.size())};
 }
+
+}  // namespace mokaru::platform

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace mokaru::platform {
+
 namespace {
 
 using WordTable = std::unordered_map<std::string_view, RtfWord, RtfWordHash>;
@@ -128,3 +130,4 @@ char16_t characterOfSymbol(char symbol)
     }
 }
 
+}  // namespace mokaru::platform

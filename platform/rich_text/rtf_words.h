@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 
+namespace mokaru::platform {
+
 // What a control word is to the reader.
 enum class RtfWord {
     Unknown,
@@ -110,3 +112,5 @@ char16_t characterOfWord(QByteArrayView word);
 
 // The character a control symbol stands for, or 0.
 char16_t characterOfSymbol(char symbol);
+
+}  // namespace mokaru::platform

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace mokaru::platform {
+
 std::optional<std::int32_t> decimalToInt32(std::string_view text)
 {
     bool negative = false;
@@ -31,3 +33,5 @@ std::string notAnIntegerText(std::string_view text)
 {
     return "'" + std::string(text) + "' is not a valid integer value";
 }
+
+}  // namespace mokaru::platform

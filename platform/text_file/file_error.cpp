@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace mokaru::platform {
+
 bool FileError::fileNotFound() const
 {
     return code == ENOENT;
@@ -34,3 +36,5 @@ FileError fileErrorFromCode(int code)
         return {code, "I/O error " + std::to_string(code)};
     }
 }
+
+}  // namespace mokaru::platform

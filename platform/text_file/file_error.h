@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace mokaru::platform {
+
 // A failed file operation, described the way the run-time library words it
 // ("File not found", "File access denied"). The error box adds the full stop.
 struct FileError {
@@ -13,3 +15,5 @@ struct FileError {
 
 // The run-time library's description of a system error number.
 FileError fileErrorFromCode(int code);
+
+}  // namespace mokaru::platform

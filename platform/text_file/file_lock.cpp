@@ -8,6 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace mokaru::platform {
+
 namespace {
 
 constexpr auto RetryInterval = std::chrono::milliseconds(5);
@@ -70,3 +72,5 @@ FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait)
     result.lock.emplace(FileLock(fd));
     return result;
 }
+
+}  // namespace mokaru::platform

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+namespace mokaru::platform {
+
 struct FileLockResult;
 
 class FileLock {
@@ -43,3 +45,5 @@ inline constexpr const char* FileInUseText = "File in use";
 // Takes the lock of the file at path, waiting at most wait for another
 // holder to let go.
 FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait);
+
+}  // namespace mokaru::platform

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+namespace mokaru::platform {
+
 QString fileTextToQString(const std::string& bytes)
 {
     if (isValidUtf8(bytes))
@@ -19,3 +21,5 @@ std::string qStringToFileText(const QString& text)
 {
     return text.toStdString();
 }
+
+}  // namespace mokaru::platform

@@ -9,7 +9,11 @@
 
 #include <string>
 
+namespace mokaru::platform {
+
 QString fileTextToQString(const std::string& bytes);
 
 // Typed text as the files keep it: UTF-8.
 std::string qStringToFileText(const QString& text);
+
+}  // namespace mokaru::platform

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace mokaru::platform {
+
 namespace {
 
 std::string folderOf(const std::string& path)
@@ -243,3 +245,5 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
     syncFolder(folderOf(target));
     return std::nullopt;
 }
+
+}  // namespace mokaru::platform

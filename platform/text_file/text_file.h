@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace mokaru::platform {
+
 // Line-oriented text files of single-byte text, as the suite's configuration
 // and best-times files are. Texts are kept as the bytes that were read and
 // written back unchanged; decoding them for display is the window's business.
@@ -42,3 +44,5 @@ TextFileLines readTextFile(const std::string& path, std::size_t lineCount);
 // Replaces the file at path by the given lines. Returns the failure, if any.
 std::optional<FileError> writeTextFile(const std::string& path,
                                        const std::vector<std::string>& lines);
+
+}  // namespace mokaru::platform

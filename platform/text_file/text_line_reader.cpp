@@ -1,5 +1,7 @@
 #include "platform/text_file/text_file.h"
 
+namespace mokaru::platform {
+
 namespace {
 constexpr char EndOfFileMark = 26;
 }
@@ -22,3 +24,5 @@ std::string TextLineReader::readLine()
         rest_.remove_prefix(1);
     return line;
 }
+
+}  // namespace mokaru::platform

@@ -1,5 +1,7 @@
 #include "platform/text_file/utf8_text.h"
 
+namespace mokaru::platform {
+
 namespace {
 
 // Length of the well-formed UTF-8 sequence at the start of bytes, 0 if it is not one.
@@ -51,3 +53,5 @@ std::string firstCharacters(std::string_view bytes, std::size_t count)
         end += sequenceLength(bytes.substr(end));
     return std::string(bytes.substr(0, end));
 }
+
+}  // namespace mokaru::platform

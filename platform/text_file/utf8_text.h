@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace mokaru::platform {
+
 // Texts from files are bytes: UTF-8 when they are valid UTF-8, otherwise one
 // Windows-1252 character per byte. These helpers count characters that way.
 
@@ -13,3 +15,5 @@ bool isValidUtf8(std::string_view bytes);
 
 // The first `count` characters of the text, never cutting inside a character.
 std::string firstCharacters(std::string_view bytes, std::size_t count);
+
+}  // namespace mokaru::platform

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+namespace mokaru::tiles {
+
 namespace {
 
 constexpr std::size_t ShownNameLength = 12;
@@ -31,18 +33,18 @@ std::optional<std::string> convertEntries(const GameState& state,
 {
     for (int i = 1; i <= BestTimesEntryCount; ++i) {
         const BestTimeEntry& entry = state.BestTimes[i];
-        const auto tiles = decimalToInt32(entry.tiles);
+        const auto tiles = platform::decimalToInt32(entry.tiles);
         if (!tiles)
-            return notAnIntegerText(entry.tiles);
-        const auto seconds = decimalToInt32(entry.seconds);
+            return platform::notAnIntegerText(entry.tiles);
+        const auto seconds = platform::decimalToInt32(entry.seconds);
         if (!seconds)
-            return notAnIntegerText(entry.seconds);
+            return platform::notAnIntegerText(entry.seconds);
         ranked[i] = {*tiles, *seconds};
     }
     return std::nullopt;
 }
 
-std::string lockErrorText(const std::string& path, const FileError& error)
+std::string lockErrorText(const std::string& path, const platform::FileError& error)
 {
     if (error.code == EWOULDBLOCK)
         return "The result was not entered: " + path + " is in use by another game";
@@ -93,7 +95,7 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
 {
     HiscoresCheck check;
     const std::string path = hiscoresPath(state.DataPath, state.LayoutNumber);
-    const FileLockResult locked = state.TilesLeft == TileCount ? FileLockResult{} : lockFile(path, lockWait);
+    const platform::FileLockResult locked = state.TilesLeft == TileCount ? platform::FileLockResult{} : platform::lockFile(path, lockWait);
     const std::string lockError = locked.error ? lockErrorText(path, *locked.error) : std::string();
     if (locked.error && fileExists(path)) {
         check.read = {HiscoresStatus::Failed, path, lockError};
@@ -143,12 +145,14 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
     return check;
 }
 
-std::optional<FileError> writehiscores(const GameState& state)
+std::optional<platform::FileError> writehiscores(const GameState& state)
 {
     return writeBestTimesFile(hiscoresPath(state.DataPath, state.LayoutNumber), state.BestTimes);
 }
 
 std::string hinameText(const std::string& name)
 {
-    return firstCharacters(name, ShownNameLength);
+    return platform::firstCharacters(name, ShownNameLength);
 }
+
+}  // namespace mokaru::tiles

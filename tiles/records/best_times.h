@@ -23,6 +23,8 @@
 #include <optional>
 #include <string>
 
+namespace mokaru::tiles {
+
 using AskAbort = std::function<bool(const std::string& caption, const std::string& text)>;
 
 // The message shown when a layout's best-times file is missing.
@@ -69,7 +71,9 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort,
                             std::chrono::milliseconds lockWait = HiscoresLockWait);
 
 // Writes BestTimes to the file of LayoutNumber.
-std::optional<FileError> writehiscores(const GameState& state);
+std::optional<platform::FileError> writehiscores(const GameState& state);
 
 // A name as the table shows it: its first 12 characters.
 std::string hinameText(const std::string& name);
+
+}  // namespace mokaru::tiles

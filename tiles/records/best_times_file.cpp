@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace mokaru::tiles {
+
 namespace {
 
 constexpr std::size_t LinesPerEntry = 5;
@@ -23,7 +25,7 @@ std::string hiscoresPath(const std::string& dataPath, int layoutNumber)
 
 BestTimesRead readBestTimesFile(const std::string& path)
 {
-    const TextFileLines file = readTextFile(path, FileLineCount);
+    const platform::TextFileLines file = platform::readTextFile(path, FileLineCount);
     BestTimesRead read;
     read.error = file.error;
     if (file.error)
@@ -33,7 +35,7 @@ BestTimesRead readBestTimesFile(const std::string& path)
     return read;
 }
 
-std::optional<FileError> writeBestTimesFile(const std::string& path, const BestTimesTable& table)
+std::optional<platform::FileError> writeBestTimesFile(const std::string& path, const BestTimesTable& table)
 {
     std::vector<std::string> lines;
     lines.reserve(FileLineCount);
@@ -41,15 +43,17 @@ std::optional<FileError> writeBestTimesFile(const std::string& path, const BestT
         const BestTimeEntry& entry = table[i];
         lines.insert(lines.end(), {entry.name, entry.tiles, entry.time, entry.seconds, "--"});
     }
-    return writeTextFile(path, lines);
+    return platform::writeTextFile(path, lines);
 }
 
 LeadingEntry readleadingentry(const std::string& dataPath, int layoutNumber)
 {
-    const TextFileLines file = readTextFile(hiscoresPath(dataPath, layoutNumber), LinesPerEntry);
+    const platform::TextFileLines file = platform::readTextFile(hiscoresPath(dataPath, layoutNumber), LinesPerEntry);
     LeadingEntry leading;
     leading.error = file.error;
     if (!file.error)
         leading.entry = entryAt(file.lines, 0);
     return leading;
 }
+
+}  // namespace mokaru::tiles

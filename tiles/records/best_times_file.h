@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace mokaru::tiles {
+
 // One result, kept as the texts of the file.
 struct BestTimeEntry {
     std::string name;
@@ -31,7 +33,7 @@ std::string hiscoresPath(const std::string& dataPath, int layoutNumber);
 
 struct BestTimesRead {
     BestTimesTable table{}; // the five results; empty when error is set
-    std::optional<FileError> error;
+    std::optional<platform::FileError> error;
 };
 
 // Reads the five results; separators and lines after the 25th are ignored,
@@ -39,11 +41,13 @@ struct BestTimesRead {
 BestTimesRead readBestTimesFile(const std::string& path);
 
 // Replaces the file by the five results and their "--" separators.
-std::optional<FileError> writeBestTimesFile(const std::string& path, const BestTimesTable& table);
+std::optional<platform::FileError> writeBestTimesFile(const std::string& path, const BestTimesTable& table);
 
 // The first result of a layout's file, the only one the leaders viewer shows.
 struct LeadingEntry {
     BestTimeEntry entry;
-    std::optional<FileError> error;
+    std::optional<platform::FileError> error;
 };
 LeadingEntry readleadingentry(const std::string& dataPath, int layoutNumber);
+
+}  // namespace mokaru::tiles

@@ -1,5 +1,7 @@
 #include "tiles/records/clock_pause.h"
 
+namespace mokaru::tiles {
+
 ClockPause pausetimer(TimeSource& clock)
 {
     return {clock.now().wholeSeconds};
@@ -7,6 +9,8 @@ ClockPause pausetimer(TimeSource& clock)
 
 std::string resumetimer(GameState& state, const ClockPause& pause, TimeSource& clock)
 {
-    state.StartReading += clock.now().wholeSeconds - pause.pausedAt;
+    state.startReading += clock.now().wholeSeconds - pause.pausedAt;
     return Timer1Timer(state, clock);
 }
+
+}  // namespace mokaru::tiles

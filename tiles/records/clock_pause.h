@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mokaru::tiles {
+
 struct ClockPause {
     std::int64_t pausedAt = 0; // whole seconds of the system clock when the pause began
 };
@@ -22,3 +24,5 @@ ClockPause pausetimer(TimeSource& clock);
 // a tick would: the time the pause began with. The system clock set back or
 // forward during a pause changes the length of the pause, not the board's time.
 std::string resumetimer(GameState& state, const ClockPause& pause, TimeSource& clock);
+
+}  // namespace mokaru::tiles

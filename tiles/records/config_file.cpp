@@ -2,13 +2,15 @@
 
 #include "platform/text_file/text_file.h"
 
+namespace mokaru::tiles {
+
 namespace {
 constexpr std::size_t ConfigLineCount = 10;
 }
 
 ConfigurationRead readconfiguration(const std::string& path)
 {
-    const TextFileLines file = readTextFile(path, ConfigLineCount);
+    const platform::TextFileLines file = platform::readTextFile(path, ConfigLineCount);
     ConfigurationRead read;
     if (file.error) {
         read.error = file.error;
@@ -19,3 +21,5 @@ ConfigurationRead readconfiguration(const std::string& path)
     read.values.dataPath = file.lines[9];
     return read;
 }
+
+}  // namespace mokaru::tiles

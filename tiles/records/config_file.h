@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+namespace mokaru::tiles {
+
 inline constexpr const char* ConfigFileName = "mt_config.txt";
 
 struct Configuration {
@@ -23,8 +25,10 @@ struct Configuration {
 
 struct ConfigurationRead {
     Configuration values;
-    std::optional<FileError> error;
+    std::optional<platform::FileError> error;
 };
 
 // Reads the first ten lines; values are taken exactly as they stand.
 ConfigurationRead readconfiguration(const std::string& path = ConfigFileName);
+
+}  // namespace mokaru::tiles

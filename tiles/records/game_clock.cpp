@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+namespace mokaru::tiles {
+
 namespace {
 
 std::string twoDigits(int value)
@@ -33,7 +35,7 @@ std::string starttimer(GameState& state, TimeSource& clock)
     const ClockReading start = clock.now();
     state.StartSecond = start.second;
     state.StartMinute = start.minute;
-    state.StartReading = start.wholeSeconds;
+    state.startReading = start.wholeSeconds;
     state.ElapsedMinutes = 0;
     state.ElapsedSecondsPart = 0;
     showElapsed(state);
@@ -45,7 +47,7 @@ std::string starttimer(GameState& state, TimeSource& clock)
 std::string Timer1Timer(GameState& state, TimeSource& clock)
 {
     const std::int64_t elapsed =
-        std::clamp<std::int64_t>(clock.now().wholeSeconds - state.StartReading, 0, LongestRecordedSeconds);
+        std::clamp<std::int64_t>(clock.now().wholeSeconds - state.startReading, 0, LongestRecordedSeconds);
     state.ElapsedMinutes = static_cast<std::int32_t>(elapsed / 60);
     state.ElapsedSecondsPart = static_cast<std::int32_t>(elapsed % 60);
     showElapsed(state);
@@ -60,3 +62,5 @@ void stoptimer(GameState& state)
     state.ElapsedText = state.MinutesText + ":" + state.SecondsText;
     state.ElapsedSeconds = state.ElapsedMinutes * 60 + state.ElapsedSecondsPart;
 }
+
+}  // namespace mokaru::tiles

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mokaru::tiles {
+
 struct ClockReading {
     int minute = 0;               // of the local time of day
     int second = 0;               // of the local time of day
@@ -41,3 +43,5 @@ inline constexpr int LongestRecordedSeconds = 59 * 60 + 59;
 std::string starttimer(GameState& state, TimeSource& clock);
 std::string Timer1Timer(GameState& state, TimeSource& clock);
 void stoptimer(GameState& state);
+
+}  // namespace mokaru::tiles

@@ -1,5 +1,7 @@
 #include "tiles/rules/board_aids.h"
 
+namespace mokaru::tiles {
+
 void startBoardAids(BoardAids& aids, int dealNumber)
 {
     aids.dealNumber = dealNumber;
@@ -38,3 +40,5 @@ bool mayEnterBestTimes(const BoardAids& aids)
 {
     return !aids.assisted;
 }
+
+}  // namespace mokaru::tiles

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace mokaru::tiles {
+
 struct BoardAids {
     int dealNumber = 0;
     MoveHistory history;
@@ -33,3 +35,5 @@ std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state);
 std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state);
 
 bool mayEnterBestTimes(const BoardAids& aids);
+
+}  // namespace mokaru::tiles

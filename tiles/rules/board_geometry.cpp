@@ -1,5 +1,7 @@
 #include "tiles/rules/board_geometry.h"
 
+namespace mokaru::tiles {
+
 namespace {
 
 // Strictly inside the strip of the given width that ends at edge.
@@ -61,3 +63,5 @@ PileUnderPointer BoardGeometry::pileAt(const BoardCells& board, int x, int y) co
         pile = {row + 1, column + 1, diagonal};
     return pile;
 }
+
+}  // namespace mokaru::tiles

@@ -7,6 +7,8 @@
 
 #include "tiles/rules/game_state.h"
 
+namespace mokaru::tiles {
+
 struct PixelPoint {
     int x = 0;
     int y = 0;
@@ -45,3 +47,5 @@ BoardGeometry boardGeometry(const GameState& state);
 
 // The layer of the top tile of pile (row, column), 0 when it is empty or off the board.
 int FindPileHeight(const BoardCells& board, int row, int column);
+
+}  // namespace mokaru::tiles

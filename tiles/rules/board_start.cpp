@@ -3,6 +3,8 @@
 #include "tiles/rules/deal.h"
 #include "tiles/rules/layout_catalogue.h"
 
+namespace mokaru::tiles {
+
 BoardStart startBoard(GameState& state, RandomSource& random)
 {
     resetRemainingPerKind(state);
@@ -24,3 +26,5 @@ int drawLayoutNumber(RandomSource& random)
 {
     return random.uniform(1, LayoutCount);
 }
+
+}  // namespace mokaru::tiles

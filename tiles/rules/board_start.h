@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace mokaru::tiles {
+
 struct BoardStart {
     EdgeCount edges;              // the free tiles of the new deal
     std::string layoutOfSixteen;  // for example "7  (of 16)"
@@ -25,3 +27,5 @@ void resetRemainingPerKind(GameState& state);
 
 // A layout number drawn uniformly from 1..16.
 int drawLayoutNumber(RandomSource& random);
+
+}  // namespace mokaru::tiles

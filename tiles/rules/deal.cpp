@@ -1,5 +1,7 @@
 #include "tiles/rules/deal.h"
 
+namespace mokaru::tiles {
+
 namespace {
 
 constexpr int TilesPerKind = 4;
@@ -36,3 +38,5 @@ void SetBoard(GameState& state, RandomSource& random)
         }
     }
 }
+
+}  // namespace mokaru::tiles

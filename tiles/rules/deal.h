@@ -7,5 +7,9 @@
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/random_source.h"
 
+namespace mokaru::tiles {
+
 // Deals 120 tiles onto the heights in LayoutHeights; TilesLeft becomes 120.
 void SetBoard(GameState& state, RandomSource& random);
+
+}  // namespace mokaru::tiles

@@ -1,5 +1,7 @@
 #include "tiles/rules/deal_number.h"
 
+namespace mokaru::tiles {
+
 int DealRandom::uniform(int low, int high)
 {
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 1;
@@ -15,3 +17,5 @@ int drawDealNumber(RandomSource& random)
 {
     return random.uniform(FirstDealNumber, LastDealNumber);
 }
+
+}  // namespace mokaru::tiles

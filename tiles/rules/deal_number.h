@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <random>
 
+namespace mokaru::tiles {
+
 inline constexpr int FirstDealNumber = 1;
 inline constexpr int LastDealNumber = 999999;
 
@@ -31,3 +33,5 @@ private:
 
 // The number of a board dealt without one asked for, drawn from the game's generator.
 int drawDealNumber(RandomSource& random);
+
+}  // namespace mokaru::tiles

@@ -2,6 +2,8 @@
 
 #include "tiles/rules/selection.h"
 
+namespace mokaru::tiles {
+
 bool hasOpenSide(const GameState& state, int layer, int row, int column)
 {
     const auto& cells = state.Board[layer][row];
@@ -51,3 +53,5 @@ bool testedge(GameState& state)
     state.HoverTileFree = hasOpenSide(state, state.HoverHeight, state.HoverRow, state.HoverColumn);
     return false;
 }
+
+}  // namespace mokaru::tiles

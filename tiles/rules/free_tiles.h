@@ -10,6 +10,8 @@
 
 #include "tiles/rules/game_state.h"
 
+namespace mokaru::tiles {
+
 struct EdgeCount {
     int FreeTileCount = 0;
     int OpenKindCount = 0; // kinds with two or more free tiles
@@ -30,3 +32,5 @@ EdgeCount find_all_edges(GameState& state);
 // the selected kind's count is emptied and the board redrawn, while the
 // selected tile's picture stays.
 bool testedge(GameState& state);
+
+}  // namespace mokaru::tiles

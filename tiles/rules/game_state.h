@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mokaru::tiles {
+
 // One board cell: 0 empty, 1..30 a tile kind.
 using TileKind = std::uint8_t;
 
@@ -66,7 +68,7 @@ struct GameState {
     // Game clock.
     std::int32_t StartMinute = 0;
     std::int32_t StartSecond = 0;
-    std::int64_t StartReading = 0; // whole seconds of the system clock at the start
+    std::int64_t startReading = 0; // whole seconds of the system clock at the start
     std::int32_t ElapsedMinutes = 0;
     std::int32_t ElapsedSecondsPart = 0;
     std::int32_t ElapsedSeconds = 0;
@@ -77,3 +79,5 @@ struct GameState {
     // Best-times table of the current layout, entries 1 (best) to 5.
     BestTimesTable BestTimes{};
 };
+
+}  // namespace mokaru::tiles

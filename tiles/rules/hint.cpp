@@ -2,6 +2,8 @@
 
 #include "tiles/rules/free_tiles.h"
 
+namespace mokaru::tiles {
+
 std::optional<HintPair> findHint(const GameState& state)
 {
     OneBased<std::optional<TilePlace>, KindCount> firstFree{};
@@ -18,3 +20,5 @@ std::optional<HintPair> findHint(const GameState& state)
             }
     return std::nullopt;
 }
+
+}  // namespace mokaru::tiles

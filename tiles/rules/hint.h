@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace mokaru::tiles {
+
 struct TilePlace {
     int layer = 0;
     int row = 0;
@@ -26,3 +28,5 @@ struct HintPair {
 // to bottom, columns left to right, layers bottom up); none when no kind has
 // two free tiles.
 std::optional<HintPair> findHint(const GameState& state);
+
+}  // namespace mokaru::tiles

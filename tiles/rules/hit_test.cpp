@@ -2,6 +2,8 @@
 
 #include "tiles/rules/board_geometry.h"
 
+namespace mokaru::tiles {
+
 void PaintBoxMouseMove(GameState& state, int x, int y)
 {
     const PileUnderPointer pile = boardGeometry(state).pileAt(state.Board, x, y);
@@ -9,3 +11,5 @@ void PaintBoxMouseMove(GameState& state, int x, int y)
     state.HoverColumn = pile.column;
     state.HoverHeight = pile.height;
 }
+
+}  // namespace mokaru::tiles

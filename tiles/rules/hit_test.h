@@ -7,4 +7,8 @@
 
 #include "tiles/rules/game_state.h"
 
+namespace mokaru::tiles {
+
 void PaintBoxMouseMove(GameState& state, int x, int y);
+
+}  // namespace mokaru::tiles

@@ -7,6 +7,8 @@
 #include <optional>
 #include <tuple>
 
+namespace mokaru::tiles {
+
 namespace {
 
 bool holdsTile(const BoardCells& board, int row, int column)
@@ -122,3 +124,5 @@ ClickOutcome clickPileFromKeyboard(GameState& state, PilePlace place)
     state.HoverTileFree = pointerTileFree;
     return outcome;
 }
+
+}  // namespace mokaru::tiles

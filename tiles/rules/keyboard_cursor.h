@@ -8,6 +8,8 @@
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/tile_click.h"
 
+namespace mokaru::tiles {
+
 enum class CursorDirection { Left, Right, Up, Down };
 
 struct PilePlace {
@@ -35,3 +37,5 @@ PilePlace nextFreePile(const GameState& state, PilePlace from);
 // A click on the top tile of the pile at `place`. The pile the pointer last
 // found is kept for the pointer's next click, as if the key had not been pressed.
 ClickOutcome clickPileFromKeyboard(GameState& state, PilePlace place);
+
+}  // namespace mokaru::tiles

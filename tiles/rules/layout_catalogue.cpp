@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace mokaru::tiles {
+
 namespace {
 
 using HeightRows = std::uint8_t[RowCount][ColumnCount];
@@ -189,7 +191,7 @@ bool isWholeNumber(std::string_view text)
 // A whole number beyond the 32-bit range is still above 16 (or below 1).
 int layoutFromText(std::string_view text)
 {
-    if (const auto number = decimalToInt32(text))
+    if (const auto number = platform::decimalToInt32(text))
         return std::clamp<int>(*number, 1, LayoutCount);
     if (isWholeNumber(text) && text.front() != '-')
         return LayoutCount;
@@ -205,3 +207,5 @@ std::string layoutNumberText(int layoutNumber)
 {
     return std::to_string(layoutNumber).substr(0, 2);
 }
+
+}  // namespace mokaru::tiles

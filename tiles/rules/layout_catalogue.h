@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace mokaru::tiles {
+
 // Entry n (1..16) is the height map of layout n; every map holds 120 tiles.
 extern const OneBased<PileHeights, LayoutCount> LayoutCatalogue;
 
@@ -27,3 +29,5 @@ std::string layoutOfSixteenText(int layoutNumber);
 
 // The layout number the player sees, at most 2 characters.
 std::string layoutNumberText(int layoutNumber);
+
+}  // namespace mokaru::tiles

@@ -3,6 +3,8 @@
 #include "tiles/rules/board_geometry.h"
 #include "tiles/rules/selection.h"
 
+namespace mokaru::tiles {
+
 namespace {
 
 void putCells(GameState& state, const RemovedPair& pair, TileKind kind)
@@ -82,3 +84,5 @@ std::optional<EdgeCount> MoveHistory::redo(GameState& state)
     state.RemainingPerKind[pair.kind] -= 2;
     return find_all_edges(state);
 }
+
+}  // namespace mokaru::tiles

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+namespace mokaru::tiles {
+
 struct RemovedPair {
     int kind = 0;
     TilePlace first;
@@ -43,3 +45,5 @@ private:
     std::vector<RemovedPair> removed_;
     std::vector<RemovedPair> undone_;
 };
+
+}  // namespace mokaru::tiles

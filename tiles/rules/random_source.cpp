@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace mokaru::tiles {
+
 Mt19937Random Mt19937Random::seededFromTimeOfDay()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -13,3 +15,5 @@ int Mt19937Random::uniform(int low, int high)
 {
     return std::uniform_int_distribution<int>(low, high)(engine_);
 }
+
+}  // namespace mokaru::tiles

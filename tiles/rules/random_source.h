@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <random>
 
+namespace mokaru::tiles {
+
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -25,3 +27,5 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+}  // namespace mokaru::tiles

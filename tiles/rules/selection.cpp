@@ -1,5 +1,7 @@
 #include "tiles/rules/selection.h"
 
+namespace mokaru::tiles {
+
 namespace {
 
 TileKind& hoveredCell(GameState& state)
@@ -34,3 +36,5 @@ void removeSelectedPair(GameState& state)
     state.RemainingPerKind[state.SelectedKind] -= 2;
     dropselection(state);
 }
+
+}  // namespace mokaru::tiles

@@ -4,6 +4,8 @@
 
 #include "tiles/rules/game_state.h"
 
+namespace mokaru::tiles {
+
 // No tile selected: SelectionState, SelectedRow, SelectedColumn, SelectedLayer := 0.
 void dropselection(GameState& state);
 
@@ -12,3 +14,5 @@ void selectHoveredTile(GameState& state);
 
 // Removes the hovered tile and the selected one, which match, and drops the selection.
 void removeSelectedPair(GameState& state);
+
+}  // namespace mokaru::tiles

@@ -2,6 +2,8 @@
 
 #include "tiles/rules/selection.h"
 
+namespace mokaru::tiles {
+
 namespace {
 
 bool hoverIsOnBoard(const GameState& state)
@@ -68,3 +70,5 @@ ClickOutcome PaintBoxMouseDown(GameState& state)
     outcome.won = state.TilesLeft == 0;
     return outcome;
 }
+
+}  // namespace mokaru::tiles

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace mokaru::tiles {
+
 enum class SelectedTilePicture {
     Keep,  // the picture of the selected tile stays as it is
     Blank, // no tile is shown
@@ -35,3 +37,5 @@ struct ClickOutcome {
 
 // Selects, deselects, switches the selection or removes a pair.
 ClickOutcome PaintBoxMouseDown(GameState& state);
+
+}  // namespace mokaru::tiles

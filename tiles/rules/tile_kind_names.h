@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+namespace mokaru::tiles {
+
 inline constexpr std::array<std::string_view, 30> TileKindNames = {
     // Kanji numerals.
     "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
@@ -26,3 +28,5 @@ constexpr std::string_view tileKindName(int kind)
         return {};
     return TileKindNames[static_cast<std::size_t>(kind - 1)];
 }
+
+}  // namespace mokaru::tiles

@@ -14,6 +14,8 @@
 
 #include <array>
 
+namespace mokaru::tiles {
+
 namespace {
 
 constexpr char NewsProperty[] = "boardNews";
@@ -219,7 +221,7 @@ private:
 
 QAccessibleInterface* boardInterface(const QString& key, QObject* object)
 {
-    if (key == QLatin1String("BoardPaintBox"))
+    if (key == QLatin1String(BoardPaintBox::staticMetaObject.className()))
         return new BoardAccessible(static_cast<BoardPaintBox*>(object));
     // The picture of the selected tile is a picture, not a pane.
     if (key == QLatin1String("QWidget"))
@@ -237,7 +239,7 @@ BoardAccessible* boardAccessible(BoardPaintBox* board)
 
 void installTilesAccessibility()
 {
-    installWindowAccessibility();
+    platform::installWindowAccessibility();
     static const bool installed = [] {
         QAccessible::installFactory(boardInterface);
         return true;
@@ -300,3 +302,5 @@ void tellBoardChanged(BoardPaintBox* board)
         }
     }
 }
+
+}  // namespace mokaru::tiles

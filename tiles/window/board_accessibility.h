@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace mokaru::tiles {
+
 class BoardPaintBox;
 
 // Installs, once per program, the factories of the tile game's window: the
@@ -28,3 +30,5 @@ void tellCursorMoved(BoardPaintBox* board);
 
 // Tiles went or the selection changed: the items' names and states are new.
 void tellBoardChanged(BoardPaintBox* board);
+
+}  // namespace mokaru::tiles

@@ -2,6 +2,8 @@
 
 #include "tiles/rules/layout_catalogue.h"
 
+namespace mokaru::tiles {
+
 BoardNumberSpin::BoardNumberSpin(QWidget* parent) : QSpinBox(parent)
 {
     setRange(1, LayoutCount);
@@ -16,3 +18,5 @@ int BoardNumberSpin::valueFromText(const QString& text) const
 {
     return layoutFromText(text.toStdString());
 }
+
+}  // namespace mokaru::tiles

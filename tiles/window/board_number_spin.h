@@ -7,6 +7,8 @@
 
 #include <QSpinBox>
 
+namespace mokaru::tiles {
+
 class BoardNumberSpin final : public QSpinBox {
 public:
     explicit BoardNumberSpin(QWidget* parent = nullptr);
@@ -15,3 +17,5 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
 };
+
+}  // namespace mokaru::tiles

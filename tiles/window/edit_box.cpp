@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace mokaru::tiles {
+
 namespace {
 
 class TypedLengthValidator final : public QValidator {
@@ -116,3 +118,5 @@ LimitedEdit limitedEdit(const QString& before, const QString& edited, int limit)
     const QList<uint> tail(now.end() - suffix, now.end());
     return {text(head) + text(tail), static_cast<int>(text(head).size())};
 }
+
+}  // namespace mokaru::tiles

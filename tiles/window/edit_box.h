@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+namespace mokaru::tiles {
+
 class EditBox : public QLineEdit {
 public:
     EditBox(int fontPixels, QWidget* parent);
@@ -43,3 +45,5 @@ struct LimitedEdit {
 // the result holds no more than `limit`; deleting is always possible.
 // Characters, not UTF-16 units, are counted.
 LimitedEdit limitedEdit(const QString& before, const QString& edited, int limit);
+
+}  // namespace mokaru::tiles

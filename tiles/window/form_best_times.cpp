@@ -9,12 +9,14 @@
 
 #include <QLabel>
 
+namespace mokaru::tiles {
+
 namespace {
 
-AskAbort askThrough(ErrorBox& errorBox)
+AskAbort askThrough(platform::ErrorBox& errorBox)
 {
     return [&errorBox](const std::string& caption, const std::string& text) {
-        return errorBox.askAbort(fileTextToQString(caption), fileTextToQString(text));
+        return errorBox.askAbort(platform::fileTextToQString(caption), platform::fileTextToQString(text));
     };
 }
 
@@ -22,7 +24,7 @@ AskAbort askThrough(ErrorBox& errorBox)
 
 void TMainForm::readhiscores()
 {
-    applyHiscoresRead(::readhiscores(Game, askThrough(*services_.errorBox)));
+    applyHiscoresRead(tiles::readhiscores(Game, askThrough(*services_.errorBox)));
 }
 
 void TMainForm::applyHiscoresRead(const HiscoresRead& read)
@@ -47,7 +49,7 @@ void TMainForm::checkhiscores()
     // A result reached with a hint or an undo is not the player's alone.
     if (!mayEnterBestTimes(Aids))
         return;
-    const HiscoresCheck check = ::checkhiscores(Game, askThrough(*services_.errorBox));
+    const HiscoresCheck check = tiles::checkhiscores(Game, askThrough(*services_.errorBox));
     // The table shown is the one the ranking read, not the one it may have written.
     if (check.read.status == HiscoresStatus::Loaded)
         showTable(check.tableRead);
@@ -65,13 +67,15 @@ void TMainForm::displayhiscores()
 void TMainForm::showTable(const OneBased<BestTimeEntry, 5>& table)
 {
     for (int i = 1; i <= 5; ++i) {
-        hiname[i]->setText(fileTextToQString(hinameText(table[i].name)));
-        hitiles[i]->setText(fileTextToQString(table[i].tiles));
-        hitime[i]->setText(fileTextToQString(table[i].time));
+        hiname[i]->setText(platform::fileTextToQString(hinameText(table[i].name)));
+        hitiles[i]->setText(platform::fileTextToQString(table[i].tiles));
+        hitime[i]->setText(platform::fileTextToQString(table[i].time));
     }
 }
 
 void TMainForm::nameeditChange()
 {
-    Game.PlayerName = qStringToFileText(nameedit->text());
+    Game.PlayerName = platform::qStringToFileText(nameedit->text());
 }
+
+}  // namespace mokaru::tiles

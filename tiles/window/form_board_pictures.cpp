@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace mokaru::tiles {
+
 void TMainForm::fitBoardToDisplay()
 {
     const qreal ratio = PaintBox->devicePixelRatioF();
@@ -82,3 +84,5 @@ const PictureList& TMainForm::shownCells() const
 {
     return sharpCells_.count() > 0 ? sharpCells_ : tilesetslist;
 }
+
+}  // namespace mokaru::tiles

@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QSpinBox>
 
+namespace mokaru::tiles {
+
 void TMainForm::chooseboardfirsttime()
 {
     const int layout = drawLayoutNumber(*random_);
@@ -40,7 +42,7 @@ void TMainForm::runBoardStart()
     blankChosenImage();
     const int dealNumber = takeDealNumber();
     DealRandom dealRandom(dealNumber);
-    const BoardStart start = ::startBoard(Game, dealRandom);
+    const BoardStart start = tiles::startBoard(Game, dealRandom);
     startAids(dealNumber);
     chooseboardspin->setValue(Game.LayoutNumber);
     DrawBoard();
@@ -88,3 +90,5 @@ void TMainForm::blankChosenImage()
     chosenimage->canvas().fill(QColor(192, 192, 192));
     chosenimage->update();
 }
+
+}  // namespace mokaru::tiles

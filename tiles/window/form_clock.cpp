@@ -7,9 +7,11 @@
 
 #include <QTimer>
 
+namespace mokaru::tiles {
+
 void TMainForm::starttimer()
 {
-    timeedit->setText(QString::fromStdString(::starttimer(Game, *services_.clock)));
+    timeedit->setText(QString::fromStdString(tiles::starttimer(Game, *services_.clock)));
     // A running timer keeps its rhythm.
     if (!Timer1->isActive())
         Timer1->start();
@@ -17,11 +19,13 @@ void TMainForm::starttimer()
 
 void TMainForm::Timer1Timer()
 {
-    timeedit->setText(QString::fromStdString(::Timer1Timer(Game, *services_.clock)));
+    timeedit->setText(QString::fromStdString(tiles::Timer1Timer(Game, *services_.clock)));
 }
 
 void TMainForm::stoptimer()
 {
     Timer1->stop();
-    ::stoptimer(Game);
+    tiles::stoptimer(Game);
 }
+
+}  // namespace mokaru::tiles

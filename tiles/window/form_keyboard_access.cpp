@@ -24,6 +24,8 @@
 #include <QShortcut>
 #include <QSpinBox>
 
+namespace mokaru::tiles {
+
 namespace {
 
 QString kindName(int kind)
@@ -54,7 +56,7 @@ private:
     QAbstractButton* button_;
 };
 
-QList<KeyHelpEntry> tilesKeys()
+QList<platform::KeyHelpEntry> tilesKeys()
 {
     return {
         {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move between the board, the name box and the buttons")},
@@ -114,7 +116,7 @@ void TMainForm::createKeyboardAccess()
     // Through the window's own close, so the board in play is ranked.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), "quitShortcut", [this] { close(); });
 
-    installKeyHelp(this, QStringLiteral("MokaruTiles keys"), tilesKeys());
+    platform::installKeyHelp(this, QStringLiteral("MokaruTiles keys"), tilesKeys());
 }
 
 // The captions of the side fields are painted into the frame picture; a
@@ -133,12 +135,12 @@ void TMainForm::describeControls()
     winpanel1024->setAccessibleDescription(QStringLiteral("Now clear the board in a faster time."));
     losepanel1024->setAccessibleName(QStringLiteral("No more matches left"));
 
-    LabelTable table{QStringLiteral("Best times"),
+    platform::LabelTable table{QStringLiteral("Best times"),
                      {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
                      {}};
     for (int i = 1; i <= 5; ++i)
         table.rows.append({hiname[i], hitiles[i], hitime[i]});
-    describeAsTable(Panel1, table);
+    platform::describeAsTable(Panel1, table);
 }
 
 void TMainForm::keyboardClick()
@@ -188,3 +190,5 @@ void TMainForm::tellBoardStart(const BoardStart& start)
     announceOnBoard(PaintBox, news);
     tellBoardChanged(PaintBox);
 }
+
+}  // namespace mokaru::tiles

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace mokaru::tiles {
+
 namespace {
 
 constexpr const char* MusicFileName = "tiles1.mid";
@@ -62,3 +64,5 @@ void TMainForm::showMusicButton(PictureButton* shown)
     musiconbutton->setVisible(shown == musiconbutton);
     musicoffbutton->setVisible(shown == musicoffbutton);
 }
+
+}  // namespace mokaru::tiles

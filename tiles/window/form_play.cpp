@@ -15,15 +15,17 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace mokaru::tiles {
+
 void TMainForm::PaintBoxMouseMove(int x, int y)
 {
-    ::PaintBoxMouseMove(Game, x, y);
+    tiles::PaintBoxMouseMove(Game, x, y);
 }
 
 void TMainForm::PaintBoxMouseDown()
 {
     const BoardCells before = Game.Board;
-    const ClickOutcome outcome = ::PaintBoxMouseDown(Game);
+    const ClickOutcome outcome = tiles::PaintBoxMouseDown(Game);
     keepRemovedPair(before);
     applyClick(outcome);
 }
@@ -52,7 +54,7 @@ void TMainForm::applyClick(const ClickOutcome& outcome)
 
 void TMainForm::find_all_edges()
 {
-    applyEdgeCount(::find_all_edges(Game));
+    applyEdgeCount(tiles::find_all_edges(Game));
 }
 
 void TMainForm::applyEdgeCount(const EdgeCount& count)
@@ -102,3 +104,5 @@ void TMainForm::DrawBoard()
     PaintBox->update();
     piecesleftedit->setText(QString::number(Game.TilesLeft));
 }
+
+}  // namespace mokaru::tiles

@@ -27,6 +27,8 @@
 
 #include <utility>
 
+namespace mokaru::tiles {
+
 namespace {
 
 const QColor AssistedTimeColour(240, 196, 96);
@@ -153,7 +155,7 @@ void TMainForm::startAids(int dealNumber)
     setTimeBoxColour(timeedit, TimeColour);
     timeedit->setToolTip(QString());
     timeedit->setAccessibleDescription(QString());
-    if (auto* keyHelp = findChild<KeyHelpDialog*>())
+    if (auto* keyHelp = findChild<platform::KeyHelpDialog*>())
         keyHelp->setNote(QStringLiteral("This board: layout %1, deal %2.").arg(Game.LayoutNumber).arg(dealNumber));
 }
 
@@ -161,7 +163,7 @@ void TMainForm::keepRemovedPair(const BoardCells& before)
 {
     if (before == Game.Board)
         return;
-    ::recordClick(Aids, before, Game);
+    tiles::recordClick(Aids, before, Game);
     hintMark_->clear();
 }
 
@@ -288,3 +290,5 @@ void TMainForm::dealNumbered(int dealNumber)
     NewBoard_buttonClick();
     askedDealNumber_.reset();
 }
+
+}  // namespace mokaru::tiles

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace mokaru::tiles {
+
 namespace {
 
 void drawFrame(QPainter& painter, QRect tile)
@@ -80,3 +82,5 @@ void HintMark::paintEvent(QPaintEvent*)
     painter.setPen(QColor(242, 232, 208));
     painter.drawText(band, Qt::AlignCenter, notice_);
 }
+
+}  // namespace mokaru::tiles

@@ -12,6 +12,8 @@
 
 class QTimer;
 
+namespace mokaru::tiles {
+
 class HintMark : public QWidget {
     Q_OBJECT
 
@@ -39,3 +41,5 @@ private:
     QString notice_;
     QTimer* timer_;
 };
+
+}  // namespace mokaru::tiles

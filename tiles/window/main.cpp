@@ -7,20 +7,20 @@
 
 int main(int argc, char* argv[])
 {
-    const CommandLineAnswer commandLine = readCommandLine(
+    const mokaru::platform::CommandLineAnswer commandLine = mokaru::platform::readCommandLine(
         argc, argv, {"MokaruTiles", "Tile-matching solitaire. Reads mt_config.txt, the best-times files, "
                                     "tileset1_1024.bmp and tiles1.mid from the working folder."});
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication app(argc, argv);
-    MessageBoxErrorBox errorBox;
+    mokaru::platform::MessageBoxErrorBox errorBox;
     if (commandLine.errorToShow) {
-        setUpTilesApplication();
+        mokaru::tiles::setUpTilesApplication();
         errorBox.showError(*commandLine.errorToShow);
         return 1;
     }
-    SystemTimeSource clock;
-    const auto form = startTilesProgram(errorBox, clock);
+    mokaru::tiles::SystemTimeSource clock;
+    const auto form = mokaru::tiles::startTilesProgram(errorBox, clock);
     if (!form)
         return 1;
     form->show();

@@ -20,6 +20,8 @@
 
 #include <utility>
 
+namespace mokaru::tiles {
+
 TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
@@ -38,7 +40,7 @@ void TMainForm::FormCreate()
     const ConfigurationRead configuration = readconfiguration(inWorkingFolder(ConfigFileName));
     if (configuration.error)
         showError(configuration.error->text);
-    nameedit->setText(fileTextToQString(configuration.values.playerName));
+    nameedit->setText(platform::fileTextToQString(configuration.values.playerName));
     // The name keeps the file's bytes; only a typed name is stored as UTF-8.
     Game.PlayerName = configuration.values.playerName;
     Game.MusicAtStart = configuration.values.musicAtStart;
@@ -153,3 +155,5 @@ void TMainForm::releasePictures()
     sharpTiles_.clear();
     sharpCells_.clear();
 }
+
+}  // namespace mokaru::tiles

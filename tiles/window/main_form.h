@@ -23,21 +23,27 @@
 #include <string>
 #include <vector>
 
-struct BoardStart;
-struct EdgeCount;
-class EditBox;
-class HintMark;
-class PauseCover;
 class QInputDialog;
-class MidiPlayer;
-class BoardPaintBox;
-class PictureBox;
-class PictureButton;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+
+namespace mokaru::platform {
+class MidiPlayer;
+}
+
+namespace mokaru::tiles {
+
+struct BoardStart;
+struct EdgeCount;
+class EditBox;
+class HintMark;
+class PauseCover;
+class BoardPaintBox;
+class PictureBox;
+class PictureButton;
 class RandomSource;
 struct ClickOutcome;
 struct HiscoresRead;
@@ -206,7 +212,7 @@ private:
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;
-    std::unique_ptr<MidiPlayer> MediaPlayer1;
+    std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;
@@ -217,3 +223,5 @@ private:
     bool programEnded_ = false;
     bool endedByError_ = false;
 };
+
+}  // namespace mokaru::tiles

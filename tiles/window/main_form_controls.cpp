@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+namespace mokaru::tiles {
+
 namespace {
 
 QLabel* tableLabel(QWidget* panel, const QString& name, const QString& caption, QRect place, Qt::Alignment alignment)
@@ -204,3 +206,5 @@ void TMainForm::createHiddenControls()
     ve_label->setObjectName(QStringLiteral("ve_label"));
     ve_label->hide();
 }
+
+}  // namespace mokaru::tiles

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace mokaru::tiles {
+
 namespace {
 
 // Unlike the gold selection mark, drawn into the board picture, the cursor
@@ -120,3 +122,5 @@ void BoardPaintBox::focusOutEvent(QFocusEvent* event)
     update();
     QWidget::focusOutEvent(event);
 }
+
+}  // namespace mokaru::tiles

@@ -13,6 +13,9 @@
 #include <QWidget>
 
 class QImage;
+
+namespace mokaru::tiles {
+
 struct GameState;
 
 class BoardPaintBox : public QWidget {
@@ -53,3 +56,5 @@ private:
     const GameState* game_ = nullptr;
     PilePlace cursor_;
 };
+
+}  // namespace mokaru::tiles

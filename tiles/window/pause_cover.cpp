@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace mokaru::tiles {
+
 namespace {
 
 constexpr int NoticeWidth = 480;
@@ -146,3 +148,5 @@ bool PauseCover::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     }
 }
+
+}  // namespace mokaru::tiles

@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace mokaru::tiles {
+
 class PauseCover : public QWidget {
     Q_OBJECT
 
@@ -39,3 +41,5 @@ private:
 // The notice, 480 x 160 as the win and lose notices are, with its top left
 // corner at the painter's origin.
 void paintPausedNotice(QPainter& painter, int dealNumber);
+
+}  // namespace mokaru::tiles

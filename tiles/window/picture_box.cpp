@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace mokaru::tiles {
+
 PictureBox::PictureBox(QSize canvasSize, QWidget* parent)
     : QWidget(parent), canvas_(canvasSize, QImage::Format_RGB32)
 {
@@ -42,3 +44,5 @@ void PictureView::paintEvent(QPaintEvent*)
     const QImage& picture = picture_.forRatio(devicePixelRatioF());
     painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
 }
+
+}  // namespace mokaru::tiles

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace mokaru::tiles {
+
 class PictureBox : public QWidget {
 public:
     PictureBox(QSize canvasSize, QWidget* parent);
@@ -37,3 +39,5 @@ protected:
 private:
     ShownPicture picture_;
 };
+
+}  // namespace mokaru::tiles

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace mokaru::tiles {
+
 PictureButton::PictureButton(const char* pictureName, const QString& accessibleName, QWidget* parent)
     : QAbstractButton(parent), picture_(QLatin1String(pictureName)),
       pressedPicture_(QLatin1String(pictureName) + QLatin1String("_pressed"))
@@ -39,3 +41,5 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
     }
     QAbstractButton::keyPressEvent(event);
 }
+
+}  // namespace mokaru::tiles

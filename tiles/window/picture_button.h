@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 
+namespace mokaru::tiles {
+
 class PictureButton : public QAbstractButton {
 public:
     // The carried pictures `pictureName` and `pictureName`_pressed.
@@ -23,3 +25,5 @@ private:
     ShownPicture picture_;
     ShownPicture pressedPicture_;
 };
+
+}  // namespace mokaru::tiles

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace mokaru::tiles {
+
 void PictureList::append(const QImage& picture)
 {
     // Premultiplied pixels with an alpha of either 0 or 255 keep their colour
@@ -28,3 +30,5 @@ void PictureList::draw(QPainter& painter, int x, int y, int index) const
 {
     painter.drawImage(x, y, at(index));
 }
+
+}  // namespace mokaru::tiles

@@ -10,6 +10,8 @@
 
 class QPainter;
 
+namespace mokaru::tiles {
+
 inline const QColor TransparentKey(255, 0, 255); // magenta
 
 class PictureList {
@@ -30,3 +32,5 @@ public:
 private:
     std::vector<QImage> pictures_;
 };
+
+}  // namespace mokaru::tiles

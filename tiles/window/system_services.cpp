@@ -5,13 +5,17 @@
 
 #include <QCoreApplication>
 
-TilesServices systemServices(ErrorBox& errorBox, TimeSource& clock)
+namespace mokaru::tiles {
+
+TilesServices systemServices(platform::ErrorBox& errorBox, TimeSource& clock)
 {
     TilesServices services;
     services.errorBox = &errorBox;
     services.clock = &clock;
     services.seedRandom = [] { return std::make_unique<Mt19937Random>(Mt19937Random::seededFromTimeOfDay()); };
-    services.createMidiPlayer = [] { return createSystemMidiPlayer(); };
+    services.createMidiPlayer = [] { return platform::createSystemMidiPlayer(); };
     services.quit = [] { QCoreApplication::quit(); };
     return services;
 }
+
+}  // namespace mokaru::tiles

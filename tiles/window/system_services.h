@@ -6,7 +6,14 @@
 
 #include "tiles/window/tiles_services.h"
 
+namespace mokaru::platform {
 class ErrorBox;
+}
+
+namespace mokaru::tiles {
+
 class TimeSource;
 
-TilesServices systemServices(ErrorBox& errorBox, TimeSource& clock);
+TilesServices systemServices(platform::ErrorBox& errorBox, TimeSource& clock);
+
+}  // namespace mokaru::tiles

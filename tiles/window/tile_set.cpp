@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace mokaru::tiles {
+
 namespace {
 
 void fillWithKey(QImage& workBitmap)
@@ -164,3 +166,5 @@ void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureLi
         }
     }
 }
+
+}  // namespace mokaru::tiles

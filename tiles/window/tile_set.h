@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QString>
 
+namespace mokaru::tiles {
+
 inline constexpr const char* TileSetFileName = "tileset1_1024.bmp";
 // The same tile set drawn at twice the size, cells of 134 x 162, for displays above 100 %.
 inline constexpr const char* SharpTileSetFileName = "tileset1_1024@2x.bmp";
@@ -36,3 +38,5 @@ bool isTwiceOf(const PictureList& sharpCells, const PictureList& cells);
 // Composes the 120 tile pictures, each face over the base of its layer:
 // picture (kind - 1) * 4 + (layer - 1).
 void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureList& tiles);
+
+}  // namespace mokaru::tiles

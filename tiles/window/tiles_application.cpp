@@ -6,17 +6,19 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace mokaru::tiles {
+
 void setUpTilesApplication()
 {
     // Not the display name: Qt adds a display name to every window caption, and
     // the window keeps its own caption.
-    setApplicationTitle(QStringLiteral("Mokaru Tiles"));
+    platform::setApplicationTitle(QStringLiteral("Mokaru Tiles"));
     QApplication::setApplicationName(QStringLiteral("MokaruTiles"));
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Tiles"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_tiles.png")));
 }
 
-std::unique_ptr<TMainForm> startTilesProgram(ErrorBox& errorBox, TimeSource& clock)
+std::unique_ptr<TMainForm> startTilesProgram(platform::ErrorBox& errorBox, TimeSource& clock)
 {
     setUpTilesApplication();
     auto form = std::make_unique<TMainForm>(systemServices(errorBox, clock));
@@ -24,3 +26,5 @@ std::unique_ptr<TMainForm> startTilesProgram(ErrorBox& errorBox, TimeSource& clo
         return nullptr;
     return form;
 }
+
+}  // namespace mokaru::tiles

@@ -8,11 +8,18 @@
 
 #include <memory>
 
+namespace mokaru::platform {
 class ErrorBox;
+}
+
+namespace mokaru::tiles {
+
 class TimeSource;
 
 void setUpTilesApplication();
 
 // Null when the start-up has already ended the program (a failed step of
 // FormCreate or an Abort); the window is not yet shown.
-std::unique_ptr<TMainForm> startTilesProgram(ErrorBox& errorBox, TimeSource& clock);
+std::unique_ptr<TMainForm> startTilesProgram(platform::ErrorBox& errorBox, TimeSource& clock);
+
+}  // namespace mokaru::tiles

@@ -9,8 +9,13 @@
 #include <memory>
 #include <string>
 
+namespace mokaru::platform {
 class ErrorBox;
 class MidiPlayer;
+}
+
+namespace mokaru::tiles {
+
 class RandomSource;
 class TimeSource;
 
@@ -18,13 +23,15 @@ struct TilesServices {
     // Files named without a folder are looked up here; empty means the
     // process's working folder.
     std::string workingFolder;
-    ErrorBox* errorBox = nullptr;
+    platform::ErrorBox* errorBox = nullptr;
     TimeSource* clock = nullptr;
     // Makes the generator, seeded from the time of day, at the start-up step
     // where the tile pictures are built.
     std::function<std::unique_ptr<RandomSource>()> seedRandom;
     // Makes the player when the music file is there.
-    std::function<std::unique_ptr<MidiPlayer>()> createMidiPlayer;
+    std::function<std::unique_ptr<platform::MidiPlayer>()> createMidiPlayer;
     // Ends the program's message loop.
     std::function<void()> quit;
 };
+
+}  // namespace mokaru::tiles

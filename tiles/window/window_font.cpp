@@ -1,5 +1,7 @@
 #include "tiles/window/window_font.h"
 
+namespace mokaru::tiles {
+
 QFont tilesFont(int pixelSize)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -7,3 +9,5 @@ QFont tilesFont(int pixelSize)
     font.setBold(true);
     return font;
 }
+
+}  // namespace mokaru::tiles

@@ -9,6 +9,8 @@ QImage carried(const QString& name)
 
 } // namespace
 
+namespace mokaru::tiles {
+
 QImage windowPicture(const char* name)
 {
     return carried(QLatin1String(name));
@@ -77,3 +79,5 @@ std::vector<FramePiece> windowFrame(qreal devicePixelRatio, QRect board)
     frame.push_back({windowPicture("botbambooright1024", devicePixelRatio), {768, 609}});
     return frame;
 }
+
+}  // namespace mokaru::tiles

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace mokaru::tiles {
+
 // The carried picture of that name (without ".png"); null when absent.
 QImage windowPicture(const char* name);
 
@@ -52,3 +54,5 @@ struct FramePiece {
 // this order. The board covers the middle of the left panel, so of that one
 // only the bands round the board are kept.
 std::vector<FramePiece> windowFrame(qreal devicePixelRatio, QRect board);
+
+}  // namespace mokaru::tiles

@@ -3,6 +3,8 @@
 #include <glib.h>
 #include <smf.h>
 
+namespace mokaru::music {
+
 ReadMidiFile readBackMidiFile(const std::string& path)
 {
     ReadMidiFile file;
@@ -17,3 +19,5 @@ ReadMidiFile readBackMidiFile(const std::string& path)
     smf_delete(smf);
     return file;
 }
+
+}  // namespace mokaru::music

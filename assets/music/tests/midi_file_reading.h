@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace mokaru::music {
+
 // What the tests read back from a written MIDI file through libsmf, a reader
 // of its own, independent of the writer and of FluidSynth.
 struct ReadEvent {
@@ -18,3 +20,5 @@ struct ReadMidiFile {
 };
 
 ReadMidiFile readBackMidiFile(const std::string& path);
+
+}  // namespace mokaru::music

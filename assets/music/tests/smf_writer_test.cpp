@@ -5,6 +5,8 @@
 #include "assets/music/tests/midi_file_reading.h"
 #include "assets/music/smf_writer.h"
 
+using namespace mokaru::music;
+
 namespace {
 
 std::string tempPath(const std::string& name)
@@ -16,7 +18,7 @@ Score onePartScore(std::vector<Note> notes)
 {
     Score score;
     score.title = "Test";
-    score.endTick = 4 * Score::ticksPerBeat;
+    score.endTick = 4 * Score::TicksPerBeat;
     score.tempi = {{0, 120}};
     score.parts = {Part{"Piano", 2, 0, {}, {}, std::move(notes)}};
     return score;
@@ -56,7 +58,7 @@ TEST(SmfWriter, TempoMapGivesTheLengthInSeconds)
 {
     const auto path = tempPath("tempo.mid");
     Score score = onePartScore({{0, 480, 62, 80}});
-    score.tempi = {{0, 60}, {2 * Score::ticksPerBeat, 120}}; // two beats of a second, two of half a second
+    score.tempi = {{0, 60}, {2 * Score::TicksPerBeat, 120}}; // two beats of a second, two of half a second
     ASSERT_EQ(writeStandardMidiFile(score, path), std::nullopt);
     EXPECT_NEAR(readBackMidiFile(path).lengthSeconds, 3.0, 1e-3);
 }

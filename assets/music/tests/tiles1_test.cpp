@@ -14,9 +14,12 @@
 #include "platform/midi/soundfont_lookup.h"
 #include "assets/music/tiles1_tune.h"
 
+using namespace mokaru::music;
+using namespace mokaru::platform;
+
 namespace {
 
-const std::string committedTune = TILES1_MID;
+const std::string CommittedTune = TILES1_MID;
 
 std::string fileBytes(const std::string& path)
 {
@@ -38,15 +41,15 @@ TEST(Tiles1, CommittedFileIsWhatTheGeneratorWrites)
 {
     const auto regenerated = (std::filesystem::path(testing::TempDir()) / "tiles1.mid").string();
     ASSERT_EQ(writeStandardMidiFile(composeTiles1(), regenerated), std::nullopt);
-    EXPECT_EQ(fileBytes(regenerated), fileBytes(committedTune))
+    EXPECT_EQ(fileBytes(regenerated), fileBytes(CommittedTune))
         << "run scripts/generate-music.sh and commit assets/music/tiles1.mid";
 }
 
 TEST(Tiles1, IsASoundMidiFileOfOneToTwoMinutes)
 {
     std::vector<unsigned char> bytes;
-    EXPECT_EQ(readMidiFile(committedTune, bytes), std::nullopt);
-    const ReadMidiFile tune = readBackMidiFile(committedTune);
+    EXPECT_EQ(readMidiFile(CommittedTune, bytes), std::nullopt);
+    const ReadMidiFile tune = readBackMidiFile(CommittedTune);
     ASSERT_TRUE(tune.loaded);
     EXPECT_GE(tune.lengthSeconds, 60.0);
     EXPECT_LE(tune.lengthSeconds, 120.0);
@@ -56,7 +59,7 @@ TEST(Tiles1, IsASoundMidiFileOfOneToTwoMinutes)
 TEST(Tiles1, EveryNoteIsInTheInScaleOnD)
 {
     const std::set<int> scale{2, 3, 7, 9, 10};
-    const ReadMidiFile tune = readBackMidiFile(committedTune);
+    const ReadMidiFile tune = readBackMidiFile(CommittedTune);
     int notes = 0;
     for (const auto& event : tune.events) {
         if (!isNoteOn(event))
@@ -75,14 +78,14 @@ TEST(Tiles1, RendersAudiblyBelowClippingForAsLongAsThePiece)
 {
     if (!findSoundfont(standardSoundfontPaths()))
         GTEST_SKIP() << "no General MIDI soundfont installed";
-    auto loaded = FluidSession::load(standardSoundfontPaths(), committedTune);
+    auto loaded = FluidSession::load(standardSoundfontPaths(), CommittedTune);
     ASSERT_TRUE(loaded.session) << loaded.error;
     OfflineRenderer renderer(std::move(loaded.session));
     const int rate = renderer.sampleRate();
 
     const RenderedLevel level = renderer.renderToEnd(static_cast<std::size_t>(300 * rate));
     const double renderedSeconds = static_cast<double>(level.frames) / rate;
-    const double pieceSeconds = readBackMidiFile(committedTune).lengthSeconds;
+    const double pieceSeconds = readBackMidiFile(CommittedTune).lengthSeconds;
 
     EXPECT_GE(renderedSeconds, pieceSeconds);
     EXPECT_LE(renderedSeconds, pieceSeconds + 5.0);

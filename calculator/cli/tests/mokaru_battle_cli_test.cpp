@@ -18,7 +18,7 @@ struct CliRun {
 };
 
 // Runs the real program with the given standard input and collects its standard output.
-CliRun RunCli(const std::string& input, const std::string& arguments = "")
+CliRun runCli(const std::string& input, const std::string& arguments = "")
 {
     const auto folder = std::filesystem::temp_directory_path() / ("mokaru-battle-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -43,7 +43,7 @@ struct ScenarioCase {
     const char* output;
 };
 
-const ScenarioCase kScenarios[] = {
+const ScenarioCase Scenarios[] = {
     {"start values", "{}",
      R"({"WinningUnitLabel":"Yari Ashigaru (1) ","WinningUnitNumber":"0  men.","Chance1CGauge":50,"Chance2CGauge":50,)"
      R"("Damage1CGauge":50,"Damage2CGauge":50,"NumLabel":"0 ","LoserLabel":"Yari Ashigaru (2) need"})"},
@@ -90,21 +90,21 @@ const ScenarioCase kScenarios[] = {
 TEST(MokaruBattleCli, AnswersEveryScenarioLineInOrderAndSkipsEmptyLines)
 {
     std::string input = "\n";
-    for (const ScenarioCase& scenario : kScenarios) {
+    for (const ScenarioCase& scenario : Scenarios) {
         input += std::string(scenario.input) + "\n\n";
     }
-    const CliRun run = RunCli(input + "   \n{}");
+    const CliRun run = runCli(input + "   \n{}");
     EXPECT_EQ(run.exitCode, 1) << "some lines gave an error";
-    ASSERT_EQ(run.lines.size(), std::size(kScenarios) + 1);
-    for (std::size_t i = 0; i < std::size(kScenarios); ++i) {
-        EXPECT_EQ(run.lines[i], kScenarios[i].output) << kScenarios[i].name;
+    ASSERT_EQ(run.lines.size(), std::size(Scenarios) + 1);
+    for (std::size_t i = 0; i < std::size(Scenarios); ++i) {
+        EXPECT_EQ(run.lines[i], Scenarios[i].output) << Scenarios[i].name;
     }
-    EXPECT_EQ(run.lines.back(), kScenarios[0].output) << "last line without a newline";
+    EXPECT_EQ(run.lines.back(), Scenarios[0].output) << "last line without a newline";
 }
 
 TEST(MokaruBattleCli, HelpExplainsTheFormat)
 {
-    const CliRun run = RunCli("", "--help");
+    const CliRun run = runCli("", "--help");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines[0].rfind("Usage: mokaru-battle", 0), 0u);
@@ -118,7 +118,7 @@ TEST(MokaruBattleCli, HelpExplainsTheFormat)
 
 TEST(MokaruBattleCli, RejectsUnknownArguments)
 {
-    EXPECT_EQ(RunCli("{}", "--bogus 2>/dev/null").exitCode, 2);
+    EXPECT_EQ(runCli("{}", "--bogus 2>/dev/null").exitCode, 2);
 }
 
 // One bad line must never end the run: each gives its own error line and the lines after
@@ -131,18 +131,18 @@ TEST(MokaruBattleCli, EveryMalformedLineGivesOneErrorAndTheRunGoesOn)
     nulByte += '\0';
     nulByte += "}";
     const std::string input = std::string(R"({"Unit1Count": 1e999})") + "\n" + deeplyNested + "\n" + hugeLine + "\n"
-        + nulByte + "\n" + kScenarios[1].input + "\n";
-    const CliRun run = RunCli(input);
+        + nulByte + "\n" + Scenarios[1].input + "\n";
+    const CliRun run = runCli(input);
     EXPECT_EQ(run.exitCode, 1);
     ASSERT_EQ(run.lines.size(), 5u);
     EXPECT_EQ(run.lines[0], R"({"error":"not valid JSON: number out of range"})");
     EXPECT_EQ(run.lines[1], R"({"error":"unknown key \"Deep\""})");
     EXPECT_EQ(run.lines[2], R"({"error":"line longer than 1048576 bytes"})");
     EXPECT_EQ(run.lines[3].rfind(R"({"error":"not valid JSON at byte )", 0), 0u) << run.lines[3];
-    EXPECT_EQ(run.lines[4], kScenarios[1].output);
+    EXPECT_EQ(run.lines[4], Scenarios[1].output);
 }
 
 TEST(MokaruBattleCli, ExitsWithZeroWhenEveryLineWasAnswered)
 {
-    EXPECT_EQ(RunCli("{}\n\n{\"Unit1Count\": 7}\n").exitCode, 0);
+    EXPECT_EQ(runCli("{}\n\n{\"Unit1Count\": 7}\n").exitCode, 0);
 }

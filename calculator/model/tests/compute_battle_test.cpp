@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+using namespace mokaru::calculator;
+
 namespace {
 
 enum Type { YariAshigaru, YariSamurai, NoDachi, WarriorMonks, Naginata, SamuraiArchers, YariCavalry, CavalryArchers, HeavyCavalry };
 
 using Outputs = std::vector<std::string>;
 
-Outputs Results(const std::string& winner, const std::string& survivors, int chance1, int chance2, int damage1,
+Outputs results(const std::string& winner, const std::string& survivors, int chance1, int chance2, int damage1,
                 int damage2, const std::string& num, const std::string& loser)
 {
     return {"WinningUnitLabel=" + winner, "WinningUnitNumber=" + survivors, "Chance1CGauge=" + std::to_string(chance1),
@@ -24,7 +26,7 @@ Outputs Results(const std::string& winner, const std::string& survivors, int cha
 
 // Runs the refresh step on the start values changed by `change`; returns the results
 // written after the two stats lines.
-Outputs ResultsOf(const std::function<void(BattleInputs&)>& change)
+Outputs resultsOf(const std::function<void(BattleInputs&)>& change)
 {
     BattleInputs inputs;
     change(inputs);
@@ -39,13 +41,13 @@ struct WorkedExample {
     Outputs expected;
 };
 
-void AshigaruAgainstHeavyCavalry(BattleInputs& in)
+void ashigaruAgainstHeavyCavalry(BattleInputs& in)
 {
     in.Unit2Count = 80;
     in.Side2.Type = HeavyCavalry;
 }
 
-void HeavyCavalryOnTheFlankInWoods(BattleInputs& in)
+void heavyCavalryOnTheFlankInWoods(BattleInputs& in)
 {
     in.Unit1Count = 60;
     in.Side1.Type = HeavyCavalry;
@@ -54,7 +56,7 @@ void HeavyCavalryOnTheFlankInWoods(BattleInputs& in)
     in.Location = 1;
 }
 
-void NoDachiAgainstNaginataOnABridge(BattleInputs& in)
+void noDachiAgainstNaginataOnABridge(BattleInputs& in)
 {
     in.Unit1Count = 100;
     in.Side1 = {NoDachi, 3, 1, 2, 1, 2};
@@ -65,35 +67,35 @@ void NoDachiAgainstNaginataOnABridge(BattleInputs& in)
 }
 
 template <void (*Scenario)(BattleInputs&)>
-void InHonorRankMode(BattleInputs& in)
+void inHonorRankMode(BattleInputs& in)
 {
     Scenario(in);
     in.ParameterMode = 1;
 }
 
-const WorkedExample kWorkedExamples[] = {
+const WorkedExample WorkedExamples[] = {
     {"start values tie goes to unit 1", [](BattleInputs&) {},
-     Results("Yari Ashigaru (1) ", "0  men.", 50, 50, 50, 50, "0 ", "Yari Ashigaru (2) need")},
-    {"ashigaru against heavy cavalry, units", AshigaruAgainstHeavyCavalry,
-     Results("Yari Ashigaru (1) ", "17  men.", 35, 45, 53, 46, "13 ", "Heavy Cavalry (2) need")},
-    {"ashigaru against heavy cavalry, honor/rank", InHonorRankMode<AshigaruAgainstHeavyCavalry>,
-     Results("Yari Ashigaru (1) ", "17  men.", 35, 45, 53, 46, "0 ", "Heavy Cavalry (2) need")},
-    {"heavy cavalry on the flank in woods, units", HeavyCavalryOnTheFlankInWoods,
-     Results("Yari Samurai (2) ", "86  men.", 32, 57, 22, 77, "152 ", "Heavy Cavalry (1) need")},
-    {"heavy cavalry on the flank in woods, honor/rank", InHonorRankMode<HeavyCavalryOnTheFlankInWoods>,
-     Results("Yari Samurai (2) ", "86  men.", 32, 57, 22, 77, "8 ", "Heavy Cavalry (1) need")},
-    {"no-dachi against naginata on a bridge, units", NoDachiAgainstNaginataOnABridge,
-     Results("Naginata (2) ", "38  men.", 100, 90, 42, 57, "35 ", "No-Dachi (1) need")},
-    {"no-dachi against naginata on a bridge, honor/rank", InHonorRankMode<NoDachiAgainstNaginataOnABridge>,
-     Results("Naginata (2) ", "38  men.", 100, 90, 42, 57, "3 ", "No-Dachi (1) need")},
+     results("Yari Ashigaru (1) ", "0  men.", 50, 50, 50, 50, "0 ", "Yari Ashigaru (2) need")},
+    {"ashigaru against heavy cavalry, units", ashigaruAgainstHeavyCavalry,
+     results("Yari Ashigaru (1) ", "17  men.", 35, 45, 53, 46, "13 ", "Heavy Cavalry (2) need")},
+    {"ashigaru against heavy cavalry, honor/rank", inHonorRankMode<ashigaruAgainstHeavyCavalry>,
+     results("Yari Ashigaru (1) ", "17  men.", 35, 45, 53, 46, "0 ", "Heavy Cavalry (2) need")},
+    {"heavy cavalry on the flank in woods, units", heavyCavalryOnTheFlankInWoods,
+     results("Yari Samurai (2) ", "86  men.", 32, 57, 22, 77, "152 ", "Heavy Cavalry (1) need")},
+    {"heavy cavalry on the flank in woods, honor/rank", inHonorRankMode<heavyCavalryOnTheFlankInWoods>,
+     results("Yari Samurai (2) ", "86  men.", 32, 57, 22, 77, "8 ", "Heavy Cavalry (1) need")},
+    {"no-dachi against naginata on a bridge, units", noDachiAgainstNaginataOnABridge,
+     results("Naginata (2) ", "38  men.", 100, 90, 42, 57, "35 ", "No-Dachi (1) need")},
+    {"no-dachi against naginata on a bridge, honor/rank", inHonorRankMode<noDachiAgainstNaginataOnABridge>,
+     results("Naginata (2) ", "38  men.", 100, 90, 42, 57, "3 ", "No-Dachi (1) need")},
 };
 
 }  // namespace
 
 TEST(ComputeBattle, WorkedExamplesWriteEveryResultInOrder)
 {
-    for (const WorkedExample& example : kWorkedExamples) {
-        EXPECT_EQ(ResultsOf(example.change), example.expected) << example.name;
+    for (const WorkedExample& example : WorkedExamples) {
+        EXPECT_EQ(resultsOf(example.change), example.expected) << example.name;
     }
 }
 
@@ -118,7 +120,7 @@ namespace {
 // The two chance gauges after a run on the changed start values.
 std::pair<std::string, std::string> Chances(const std::function<void(BattleInputs&)>& change)
 {
-    const Outputs out = ResultsOf(change);
+    const Outputs out = resultsOf(change);
     return {out.at(2).substr(out.at(2).find('=') + 1), out.at(3).substr(out.at(3).find('=') + 1)};
 }
 
@@ -146,7 +148,7 @@ TEST(ComputeBattle, EachModifierMovesTheChancesAsTheRulesSay)
         {"low ground", [](BattleInputs& in) { in.Elevation = 2; }, "45", "55"},
         {"fatigue beyond the opponent's", [](BattleInputs& in) { in.Side1.Fatigue = 3; in.Side2.Fatigue = 1; }, "40", "60"},
         {"base of 10 or more is 100", [](BattleInputs& in) { in.Side1.Honor = 2; in.Side1.Direction = 2; }, "100", "40"},
-        {"chance is truncated, not rounded", HeavyCavalryOnTheFlankInWoods, "32", "57"},
+        {"chance is truncated, not rounded", heavyCavalryOnTheFlankInWoods, "32", "57"},
         {"yari cavalry against yari cavalry cancels",
          [](BattleInputs& in) { in.Side1.Type = in.Side2.Type = YariCavalry; in.Location = 1; }, "45", "45"},
         {"yari cavalry against heavy cavalry",
@@ -165,42 +167,42 @@ TEST(ComputeBattle, EachModifierMovesTheChancesAsTheRulesSay)
 
 TEST(ComputeBattle, OneManMoreForUnit2BreaksTheTie)
 {
-    const Outputs out = ResultsOf([](BattleInputs& in) { in.Unit2Count = 121; });
+    const Outputs out = resultsOf([](BattleInputs& in) { in.Unit2Count = 121; });
     EXPECT_EQ(out[0], "WinningUnitLabel=Yari Ashigaru (2) ");
     EXPECT_EQ(out[7], "LoserLabel=Yari Ashigaru (1) need");
 }
 
 TEST(ComputeBattle, DamageSharesAreTruncatedSeparately)
 {
-    EXPECT_EQ(ResultsOf([](BattleInputs& in) { in.Unit1Count = 20; in.Unit2Count = 50; })[4], "Damage1CGauge=28");
-    EXPECT_EQ(ResultsOf([](BattleInputs& in) { in.Unit1Count = 20; in.Unit2Count = 50; })[5], "Damage2CGauge=71");
+    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit1Count = 20; in.Unit2Count = 50; })[4], "Damage1CGauge=28");
+    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit1Count = 20; in.Unit2Count = 50; })[5], "Damage2CGauge=71");
     const auto oneOnOne = [](BattleInputs& in) {
         in.Unit1Count = in.Unit2Count = 1;
         in.Side1.Type = Naginata;
         in.Side2.Type = YariCavalry;
     };
-    EXPECT_EQ(ResultsOf(oneOnOne)[4], "Damage1CGauge=49");
-    EXPECT_EQ(ResultsOf(oneOnOne)[5], "Damage2CGauge=49");
+    EXPECT_EQ(resultsOf(oneOnOne)[4], "Damage1CGauge=49");
+    EXPECT_EQ(resultsOf(oneOnOne)[5], "Damage2CGauge=49");
 }
 
 TEST(ComputeBattle, LoserWithoutMen)
 {
-    EXPECT_EQ(ResultsOf([](BattleInputs& in) { in.Unit2Count = 0; }),
-              Results("Yari Ashigaru (1) ", "120  men.", 50, 50, 100, 0, "120 ", "Yari Ashigaru (2) need"));
+    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit2Count = 0; }),
+              results("Yari Ashigaru (1) ", "120  men.", 50, 50, 100, 0, "120 ", "Yari Ashigaru (2) need"));
     // No number of levels brings a unit without men level, so the figure is a dash.
-    EXPECT_EQ(ResultsOf([](BattleInputs& in) { in.Unit2Count = 0; in.ParameterMode = 1; })[6], "NumLabel=- ");
-    EXPECT_EQ(ResultsOf([](BattleInputs& in) { in.Unit1Count = -20; in.ParameterMode = 1; })[6], "NumLabel=- ");
+    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit2Count = 0; in.ParameterMode = 1; })[6], "NumLabel=- ");
+    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit1Count = -20; in.ParameterMode = 1; })[6], "NumLabel=- ");
 }
 
 TEST(ComputeBattle, TypedParameterTextCountsAsHonorRank)
 {
-    EXPECT_EQ(ResultsOf([](BattleInputs& in) { InHonorRankMode<AshigaruAgainstHeavyCavalry>(in); in.ParameterMode = -1; })[6],
+    EXPECT_EQ(resultsOf([](BattleInputs& in) { inHonorRankMode<ashigaruAgainstHeavyCavalry>(in); in.ParameterMode = -1; })[6],
               "NumLabel=0 ");
 }
 
 TEST(ComputeBattle, FiguresBeyondTheIntegerRangeShowTheNearerEnd)
 {
-    const Outputs out = ResultsOf([](BattleInputs& in) {
+    const Outputs out = resultsOf([](BattleInputs& in) {
         in.Unit1Count = 2000000000;
         in.Unit2Count = 1;
         in.ParameterMode = 1;

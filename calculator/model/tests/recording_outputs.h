@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace mokaru::calculator {
+
 // Records every result written, as "<control>=<value>", in writing order.
 class RecordingOutputs final : public BattleOutputs {
 public:
@@ -24,3 +26,5 @@ public:
 private:
     void record(const char* control, const std::string& value) { written.push_back(std::string(control) + "=" + value); }
 };
+
+}  // namespace mokaru::calculator

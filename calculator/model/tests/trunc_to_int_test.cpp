@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace mokaru::calculator;
+
 TEST(TruncToInt, TruncatesTowardZero)
 {
     EXPECT_EQ(TruncToInt(32.5), 32);

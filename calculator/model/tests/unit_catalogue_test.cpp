@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+using namespace mokaru::calculator;
+
 TEST(UnitCatalogue, ListsTheNineTypesInBoxOrder)
 {
     const char* expected[] = {"Yari Ashigaru", "Yari Samurai", "No-Dachi", "Warrior Monks", "Naginata",
@@ -40,8 +42,8 @@ TEST(UnitCatalogue, StatsTextShowsAttackDefenseAdvantage)
 
 TEST(UnitCatalogue, IndexOutsideTheTableNamesNoType)
 {
-    EXPECT_FALSE(IsUnitTypeIndex(-1));
-    EXPECT_TRUE(IsUnitTypeIndex(0));
-    EXPECT_TRUE(IsUnitTypeIndex(8));
-    EXPECT_FALSE(IsUnitTypeIndex(9));
+    EXPECT_FALSE(isUnitTypeIndex(-1));
+    EXPECT_TRUE(isUnitTypeIndex(0));
+    EXPECT_TRUE(isUnitTypeIndex(8));
+    EXPECT_FALSE(isUnitTypeIndex(9));
 }

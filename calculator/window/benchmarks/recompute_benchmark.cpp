@@ -12,6 +12,9 @@
 
 #include <array>
 
+using namespace mokaru::calculator;
+using namespace mokaru::platform;
+
 namespace {
 
 class SilentErrorBox final : public ErrorBox {
@@ -29,7 +32,7 @@ TMainForm& window()
 }
 
 // Two counts that give different results, so every control changes each time.
-void RecomputeAfterTypedCount(benchmark::State& state)
+void recomputeAfterTypedCount(benchmark::State& state)
 {
     TMainForm& form = window();
     const std::array<QString, 2> counts{QStringLiteral("120"), QStringLiteral("75")};
@@ -40,9 +43,9 @@ void RecomputeAfterTypedCount(benchmark::State& state)
     }
     form.Unit1NumBox->setText(QStringLiteral("120"));
 }
-BENCHMARK(RecomputeAfterTypedCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recomputeAfterTypedCount)->Unit(benchmark::kMicrosecond);
 
-void RecomputeAfterChosenType(benchmark::State& state)
+void recomputeAfterChosenType(benchmark::State& state)
 {
     TMainForm& form = window();
     int type = 0;
@@ -52,7 +55,7 @@ void RecomputeAfterChosenType(benchmark::State& state)
         emit form.Unit2TypeBox->changed();
     }
 }
-BENCHMARK(RecomputeAfterChosenType)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recomputeAfterChosenType)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -11,6 +11,9 @@
 #include <QTableWidget>
 #include <QTimer>
 
+using namespace mokaru::calculator;
+using namespace mokaru::platform;
+
 namespace {
 
 using CalculatorAccessibility = CalculatorFixture;

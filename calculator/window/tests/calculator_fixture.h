@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mokaru::calculator {
+
 // The three windows as the program creates them, with errors recorded instead of shown.
 class CalculatorFixture : public ::testing::Test {
 protected:
@@ -52,8 +54,10 @@ protected:
                 form.NumLabel->text(), form.LoserLabel->text()};
     }
 
-    RecordingErrorBox errors;
+    platform::RecordingErrorBox errors;
     TMainForm form{errors};
     TUnitsForm units;
     TAboutForm about{&form};
 };
+
+}  // namespace mokaru::calculator

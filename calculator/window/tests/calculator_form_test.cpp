@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace mokaru::calculator;
+
 using MainFormTest = CalculatorFixture;
 
 TEST_F(MainFormTest, StartShowsTheOutcomeOfTheStartValues)
@@ -19,7 +21,7 @@ TEST_F(MainFormTest, StartShowsTheOutcomeOfTheStartValues)
     EXPECT_EQ(form.Unit1StatsLabel->text(), "Stats: -1/ -1/ -4");
     EXPECT_EQ(form.Unit2StatsLabel->text(), "Stats: -1/ -1/ -4");
     EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "0  men.", "50", "50", "50", "50", "0 ", "Yari Ashigaru (2) need"}));
-    EXPECT_EQ(form.StatusText->text(), "ver. 0.5 - July 2000");
+    EXPECT_EQ(form.statusText->text(), "ver. 0.5 - July 2000");
     EXPECT_TRUE(errors.errors.isEmpty());
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::calculator;
+
 namespace {
 
 struct LabelCase {
@@ -17,7 +19,7 @@ struct LabelCase {
 void makePlain(QLabel& label, const LabelCase& row)
 {
     label.setTextFormat(Qt::PlainText);
-    label.setFont(CalculatorFont(row.pixelSize, row.bold));
+    label.setFont(calculatorFont(row.pixelSize, row.bold));
     label.setAlignment(row.alignment);
     label.setText(QString::fromUtf8(row.text));
 }
@@ -65,10 +67,10 @@ TEST(LabelSize, KnownTextsAreKnownPerFont)
     makePlain(label, {"Heavy Cavalry (2) need", 14, false, Qt::AlignRight | Qt::AlignVCenter});
     const QSize large = sizes.of(label);
     EXPECT_EQ(large, label.sizeHint());
-    label.setFont(CalculatorFont(9));
+    label.setFont(calculatorFont(9));
     EXPECT_EQ(sizes.of(label), label.sizeHint());
     EXPECT_LT(sizes.of(label).width(), large.width());
-    label.setFont(CalculatorFont(14));
+    label.setFont(calculatorFont(14));
     EXPECT_EQ(sizes.of(label), large);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::platform;
+
 namespace {
 
 QString documentPath(const char* name)

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using namespace mokaru::calculator;
+
 namespace {
 
 // Runs the calculator's buttons in a working folder of its own.

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace mokaru::platform {
+
 // Calls `visit` for the interface and every interface below it that is not invisible.
 inline void forEachShownAccessible(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit)
 {
@@ -47,3 +49,5 @@ inline QStringList unnamedAccessibles(QAccessibleInterface* window)
     });
     return unnamed;
 }
+
+}  // namespace mokaru::platform

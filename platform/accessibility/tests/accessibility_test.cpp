@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace mokaru::platform;
+
 namespace {
 
 TEST(WindowAccessibility, PlainTopLevelWidgetIsAWindowAndItsChildrenKeepTheirRoles)

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace mokaru::platform {
+
 // Stand-in for tests: records every message instead of showing it.
 class RecordingErrorBox final : public ErrorBox {
 public:
@@ -20,3 +22,5 @@ public:
     QStringList abortTexts;
     bool answerAbort = true;
 };
+
+}  // namespace mokaru::platform

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+using namespace mokaru::platform;
+
 namespace {
 
 // Answers the modal box, once it is open, the way the player would.

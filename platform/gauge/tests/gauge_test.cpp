@@ -4,6 +4,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+using namespace mokaru::platform;
 
 TEST(Gauge, HoldsValuesOutsideTheRangeAtTheNearerEnd)
 {

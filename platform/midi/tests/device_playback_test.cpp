@@ -7,6 +7,8 @@
 #include "platform/midi/tests/short_midi_file.h"
 #include "platform/midi/soundfont_lookup.h"
 
+using namespace mokaru::platform;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -8,10 +8,12 @@
 #include "platform/midi/tests/short_midi_file.h"
 #include "platform/midi/soundfont_lookup.h"
 
+using namespace mokaru::platform;
+
 namespace {
 
 // Anything quieter than this counts as silence.
-constexpr float silence = 1e-4f;
+constexpr float Silence = 1e-4f;
 
 std::string tempPath(const std::string& name)
 {
@@ -41,7 +43,7 @@ protected:
     }
 
     // Half a second at 120 beats a minute and 480 ticks a beat.
-    static constexpr int ticksInHalfSecond = 480;
+    static constexpr int TicksInHalfSecond = 480;
 
     std::string midiFile;
     std::unique_ptr<OfflineRenderer> renderer;
@@ -62,9 +64,9 @@ TEST_F(OfflinePlayback, PlaysOnceThroughAndEndsByItself)
     const RenderedLevel level = renderer->renderToEnd(frames(30));
     EXPECT_FALSE(renderer->session().isPlaying());
     EXPECT_GT(level.peak, 0.01f);
-    EXPECT_GE(seconds(level), shortMidiFileSeconds);
-    EXPECT_LT(seconds(level), shortMidiFileSeconds + 4.0);
-    EXPECT_LT(renderer->renderFrames(frames(1)).peak, silence) << "the piece must not start again by itself";
+    EXPECT_GE(seconds(level), ShortMidiFileSeconds);
+    EXPECT_LT(seconds(level), ShortMidiFileSeconds + 4.0);
+    EXPECT_LT(renderer->renderFrames(frames(1)).peak, Silence) << "the piece must not start again by itself";
 }
 
 TEST_F(OfflinePlayback, StopPausesAndPlayGoesOnFromThere)
@@ -74,14 +76,14 @@ TEST_F(OfflinePlayback, StopPausesAndPlayGoesOnFromThere)
     renderer->session().stop();
     renderer->renderFrames(frames(0.1));
     const int pausedAt = renderer->session().currentTick();
-    EXPECT_NEAR(pausedAt, ticksInHalfSecond, 30);
+    EXPECT_NEAR(pausedAt, TicksInHalfSecond, 30);
     renderer->renderFrames(frames(2)); // the reverb of the cut-off notes dies away
-    EXPECT_LT(renderer->renderFrames(frames(1)).peak, silence);
+    EXPECT_LT(renderer->renderFrames(frames(1)).peak, Silence);
     EXPECT_EQ(renderer->session().currentTick(), pausedAt);
 
     renderer->session().play();
     renderer->renderFrames(frames(0.5));
-    EXPECT_NEAR(renderer->session().currentTick(), pausedAt + ticksInHalfSecond, 30);
+    EXPECT_NEAR(renderer->session().currentTick(), pausedAt + TicksInHalfSecond, 30);
 }
 
 TEST_F(OfflinePlayback, SwitchingOffAndOnPlaysFromTheBeginning)
@@ -94,7 +96,7 @@ TEST_F(OfflinePlayback, SwitchingOffAndOnPlaysFromTheBeginning)
 
     renderer->session().play();
     renderer->renderFrames(frames(0.5));
-    EXPECT_NEAR(renderer->session().currentTick(), ticksInHalfSecond, 30);
+    EXPECT_NEAR(renderer->session().currentTick(), TicksInHalfSecond, 30);
 }
 
 TEST_F(OfflinePlayback, PlayAfterTheEndStartsAgainFromTheBeginning)
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"damaged_soundfont", writeShortMidiFile("fine2.mid"),
                     {writeBytes("damaged.sf2", std::string("RIFF\x04\0\0\0sfbk", 12))},
                     "Cannot load the soundfont " + tempPath("damaged.sf2")}),
-    [](const testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LoadFailure>& testCase) { return std::string(testCase.param.name); });
 
 // The system's default soundfont is an alternatives link; when it dangles or
 // points at something else than a SoundFont 2, the next candidate serves.

@@ -5,6 +5,8 @@
 #include "platform/midi/tests/short_midi_file.h"
 #include "platform/midi/soundfont_lookup.h"
 
+using namespace mokaru::platform;
+
 namespace {
 
 // Opening only checks the file: a machine without a sound card or sound

@@ -9,11 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace mokaru::platform;
+
 namespace {
 
 // The smallest sound file: a header and one track holding only its end.
-const std::string header = std::string("MThd\0\0\0\6\0\0\0\1\1\xe0", 14);
-const std::string emptyTrack = std::string("MTrk\0\0\0\4\0\xff\x2f\0", 12);
+const std::string Header = std::string("MThd\0\0\0\6\0\0\0\1\1\xe0", 14);
+const std::string EmptyTrack = std::string("MTrk\0\0\0\4\0\xff\x2f\0", 12);
 
 std::string writeFile(const std::string& name, const std::string& bytes)
 {
@@ -50,25 +52,25 @@ TEST_P(MidiFileCheck, AcceptsOnlyWholeMidiFiles)
 
 std::string twoTrackHeader()
 {
-    std::string h = header;
+    std::string h = Header;
     h[11] = 2;
     return h;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MidiFileCheck,
-    testing::Values(FileCase{"one_track", header + emptyTrack, true},
-                    FileCase{"unknown_chunk_skipped", header + std::string("XFIH\0\0\0\2ab", 10) + emptyTrack, true},
-                    FileCase{"trailing_bytes", header + emptyTrack + "xyz", true},
+    testing::Values(FileCase{"one_track", Header + EmptyTrack, true},
+                    FileCase{"unknown_chunk_skipped", Header + std::string("XFIH\0\0\0\2ab", 10) + EmptyTrack, true},
+                    FileCase{"trailing_bytes", Header + EmptyTrack + "xyz", true},
                     FileCase{"empty", "", false},
                     FileCase{"text", "This is not music at all, only words.", false},
-                    FileCase{"header_only", header, false},
-                    FileCase{"track_cut_short", header + emptyTrack.substr(0, 10), false},
-                    FileCase{"track_header_cut", header + emptyTrack.substr(0, 6), false},
-                    FileCase{"missing_second_track", twoTrackHeader() + emptyTrack, false},
-                    FileCase{"header_length_not_six", std::string("MThd\0\0\0\7\0\0\0\1\1\xe0\0", 15) + emptyTrack, false},
+                    FileCase{"header_only", Header, false},
+                    FileCase{"track_cut_short", Header + EmptyTrack.substr(0, 10), false},
+                    FileCase{"track_header_cut", Header + EmptyTrack.substr(0, 6), false},
+                    FileCase{"missing_second_track", twoTrackHeader() + EmptyTrack, false},
+                    FileCase{"header_length_not_six", std::string("MThd\0\0\0\7\0\0\0\1\1\xe0\0", 15) + EmptyTrack, false},
                     FileCase{"no_tracks", std::string("MThd\0\0\0\6\0\0\0\0\1\xe0", 14), false}),
-    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FileCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
 {
@@ -78,7 +80,7 @@ TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
     const auto pipe = base / "pipe_tune.mid";
     ::mkfifo(pipe.c_str(), 0600);
     const auto locked = (base / "locked_tune.mid").string();
-    std::ofstream(locked, std::ios::binary) << header + emptyTrack;
+    std::ofstream(locked, std::ios::binary) << Header + EmptyTrack;
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     const struct {
         std::string path;

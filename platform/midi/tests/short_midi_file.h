@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace mokaru::platform {
+
 // Bytes of a small Standard MIDI File for the player's tests: four quarter
 // notes on a piano at 120 beats a minute, so exactly two seconds long.
 std::string shortMidiFileBytes();
@@ -15,4 +17,6 @@ std::string writeShortMidiFile(const std::string& name);
 // still plays for a good while.
 std::string writeLongMidiFile(const std::string& name, int beats = 1200);
 
-constexpr double shortMidiFileSeconds = 2.0;
+constexpr double ShortMidiFileSeconds = 2.0;
+
+}  // namespace mokaru::platform

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::platform;
+
 // A 60-degree wedge around nine o'clock: filled to the left of the centre, nowhere else.
 TEST(Pie, DrawsTheWedgeCounterClockwiseFromThreeOClock)
 {

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace mokaru::platform {
+
 namespace {
 
 // The body of a LibreOffice document (headings, formats, lists, a table, a link), repeated.
@@ -122,3 +124,5 @@ BENCHMARK_CAPTURE(showDocument, OneLongWord, longWord)
     ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(showDocument, OneRowOfManyCells, wideRow)
     ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace mokaru::platform

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace mokaru::platform;
+
 namespace {
 
 class RichTextBoxLoading : public testing::Test {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTextStream>
 
+using namespace mokaru::platform;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::platform;
+
 namespace {
 
 class WordProcessorRtf : public testing::Test {

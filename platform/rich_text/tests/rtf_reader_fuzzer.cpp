@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace mokaru::platform;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static int argc = 1;

@@ -8,6 +8,8 @@
 
 #include <random>
 
+using namespace mokaru::platform;
+
 namespace {
 
 QByteArray fixture()

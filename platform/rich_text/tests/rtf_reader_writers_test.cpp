@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::platform;
+
 namespace {
 
 QString cellText(const QTextTableCell& cell)

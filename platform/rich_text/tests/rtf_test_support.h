@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace mokaru::platform {
+
 inline std::unique_ptr<QTextDocument> readRtfDocument(const QByteArray& rtf)
 {
     auto document = std::make_unique<QTextDocument>();
@@ -37,3 +39,5 @@ inline QTextBlockFormat blockFormatOf(const QTextDocument& document, const QStri
 {
     return cursorInside(document, phrase).blockFormat();
 }
+
+}  // namespace mokaru::platform

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace mokaru::platform {
+
 // A fresh folder for one test's files, removed with everything in it at the end.
 class TempFolder {
 public:
@@ -43,3 +45,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace mokaru::platform

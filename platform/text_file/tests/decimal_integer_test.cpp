@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::platform;
+
 namespace {
 
 struct Conversion {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+using namespace mokaru::platform;
+
 namespace {
 
 using namespace std::chrono_literals;

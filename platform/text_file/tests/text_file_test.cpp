@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace mokaru::platform;
+
 namespace {
 
 using Lines = std::vector<std::string>;

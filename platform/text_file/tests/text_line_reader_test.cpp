@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace mokaru::platform;
+
 namespace {
 
 std::vector<std::string> readLines(std::string_view content, int count)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace mokaru::tiles {
+
 struct Row {
     std::string name, tiles, time, seconds;
 };
@@ -23,3 +25,5 @@ inline const std::vector<Row> SampleTable = {
     {"Ieyasu", "0", "01:40", "100"}, {"Nobunaga", "0", "03:20", "200"}, {"Shingen", "10", "00:50", "50"},
     {"Kenshin", "20", "01:00", "60"}, {"Motonari", "20", "01:30", "90"},
 };
+
+}  // namespace mokaru::tiles

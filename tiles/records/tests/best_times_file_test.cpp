@@ -9,6 +9,9 @@
 
 #include <unistd.h>
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 TEST(HiscoresPath, PutsTheDataPathDirectlyBeforeTheName)

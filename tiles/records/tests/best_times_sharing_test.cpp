@@ -16,6 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 using namespace std::chrono_literals;

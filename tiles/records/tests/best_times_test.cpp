@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 class BestTimesRanking : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 class CountingClock final : public TimeSource {

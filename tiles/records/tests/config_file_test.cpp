@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 std::string tenLines(const std::string& name, const std::string& music, const std::string& dataPath)

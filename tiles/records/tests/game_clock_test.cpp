@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 // A clock on a fixed day; local and universal time differ by `offsetHours`.

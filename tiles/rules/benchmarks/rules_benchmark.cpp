@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 GameState dealtBoard(int layout)
@@ -23,7 +25,7 @@ GameState dealtBoard(int layout)
 
 // A sweep of pointer positions over the whole paint box, as a player's pointer
 // would cross it.
-void BM_PaintBoxMouseMove(benchmark::State& bench)
+void paintBoxMouseMoveSpeed(benchmark::State& bench)
 {
     GameState state = dealtBoard(1);
     int x = 0;
@@ -35,17 +37,17 @@ void BM_PaintBoxMouseMove(benchmark::State& bench)
         y = (y + 3) % 520;
     }
 }
-BENCHMARK(BM_PaintBoxMouseMove);
+BENCHMARK(paintBoxMouseMoveSpeed);
 
-void BM_find_all_edges(benchmark::State& bench)
+void findAllEdgesSpeed(benchmark::State& bench)
 {
     GameState state = dealtBoard(14);
     for (auto _ : bench)
         benchmark::DoNotOptimize(find_all_edges(state));
 }
-BENCHMARK(BM_find_all_edges);
+BENCHMARK(findAllEdgesSpeed);
 
-void BM_SetBoard(benchmark::State& bench)
+void setBoardSpeed(benchmark::State& bench)
 {
     Mt19937Random random(2);
     GameState state;
@@ -55,6 +57,6 @@ void BM_SetBoard(benchmark::State& bench)
         benchmark::DoNotOptimize(state.Board);
     }
 }
-BENCHMARK(BM_SetBoard)->Arg(1)->Arg(16);
+BENCHMARK(setBoardSpeed)->Arg(1)->Arg(16);
 
 } // namespace

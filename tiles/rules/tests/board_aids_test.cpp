@@ -13,6 +13,8 @@
 #include <limits>
 #include <vector>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 PixelPoint cellCentre(int row, int column)

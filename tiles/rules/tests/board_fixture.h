@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace mokaru::tiles {
+
 // Test boards: the window's start-up geometry and piles built by hand.
 struct PileSpec {
     int row;
@@ -39,3 +41,5 @@ inline GameState boardWithPiles(std::initializer_list<PileSpec> piles)
     }
     return state;
 }
+
+}  // namespace mokaru::tiles

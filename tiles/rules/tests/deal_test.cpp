@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 TEST(SetBoard, EveryLayoutGetsFourTilesOfEachKindOnPilesAsHighAsTheLayout)

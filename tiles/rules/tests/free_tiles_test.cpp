@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 TEST(FindAllEdges, AFreshDealHasAFreeCountSetByItsLayout)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 struct Pointing {

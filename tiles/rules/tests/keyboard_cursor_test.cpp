@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 using Dir = CursorDirection;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 int tileCount(const PileHeights& heights)

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace mokaru::tiles {
+
 // Gives the listed numbers in order, then goes round the asked range from its
 // low end, so that a deal always finishes.
 class ScriptedRandom final : public RandomSource {
@@ -24,3 +26,5 @@ public:
 private:
     std::vector<int> numbers_;
 };
+
+}  // namespace mokaru::tiles

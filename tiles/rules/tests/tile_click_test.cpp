@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 // A point well inside the cell of a pile, where no neighbour's strip reaches.

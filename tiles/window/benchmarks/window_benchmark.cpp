@@ -15,6 +15,9 @@
 
 #include <memory>
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 class SilentErrorBox final : public ErrorBox {
@@ -37,7 +40,7 @@ TMainForm& window()
     return *form;
 }
 
-void DrawBoardOf120Tiles(benchmark::State& state)
+void drawBoardOf120Tiles(benchmark::State& state)
 {
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
@@ -46,9 +49,9 @@ void DrawBoardOf120Tiles(benchmark::State& state)
         form.DrawBoard();
     state.counters["tiles"] = form.Game.TilesLeft;
 }
-BENCHMARK(DrawBoardOf120Tiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawBoardOf120Tiles)->Unit(benchmark::kMicrosecond);
 
-void PointerMovementOverTheBoard(benchmark::State& state)
+void pointerMovementOverTheBoard(benchmark::State& state)
 {
     TMainForm& form = window();
     auto* board = form.findChild<BoardPaintBox*>(QStringLiteral("PaintBox"));
@@ -61,6 +64,6 @@ void PointerMovementOverTheBoard(benchmark::State& state)
         ++step;
     }
 }
-BENCHMARK(PointerMovementOverTheBoard)->Unit(benchmark::kNanosecond);
+BENCHMARK(pointerMovementOverTheBoard)->Unit(benchmark::kNanosecond);
 
 } // namespace

@@ -31,11 +31,13 @@
 #include <string_view>
 #include <utility>
 
+namespace mokaru::tiles {
+
 namespace {
 
-class PrintingErrorBox final : public ErrorBox {
+class PrintingErrorBox final : public platform::ErrorBox {
 public:
-    void showError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(errorBoxText(text))); }
+    void showError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(platform::errorBoxText(text))); }
     bool askAbort(const QString&, const QString& text) override
     {
         std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -124,7 +126,7 @@ void save(TMainForm& form, const QString& folder, const char* name)
 // The list stands over the game; the picture holds both.
 bool saveKeyList(TMainForm& form, const QString& folder)
 {
-    auto* keys = form.findChild<KeyHelpDialog*>();
+    auto* keys = form.findChild<mokaru::platform::KeyHelpDialog*>();
     if (keys == nullptr)
         return false;
     keys->open();
@@ -208,7 +210,7 @@ int usage()
 
 } // namespace
 
-int main(int argc, char* argv[])
+int takeScreenshots(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const bool table = argc == 4 && std::string_view(argv[1]) == "--table";
@@ -232,4 +234,11 @@ int main(int argc, char* argv[])
     if (table)
         return takeTablePicture(form, layout, QString::fromLocal8Bit(argv[3]));
     return takeGamePictures(form, clock, QString::fromLocal8Bit(argv[1]));
+}
+
+}  // namespace mokaru::tiles
+
+int main(int argc, char* argv[])
+{
+    return mokaru::tiles::takeScreenshots(argc, argv);
 }

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 class BoardButtons : public WindowTest {

@@ -17,6 +17,8 @@
 
 #include <set>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 class BoardHelp : public WindowTest {

@@ -6,6 +6,8 @@
 
 #include <tuple>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 using BoardPlay = WindowTest;

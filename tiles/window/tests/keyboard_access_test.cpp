@@ -16,6 +16,9 @@
 #include <queue>
 #include <vector>
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 class KeyboardAccess : public WindowTest {

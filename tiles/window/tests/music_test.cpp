@@ -2,6 +2,8 @@
 
 #include "tiles/window/picture_button.h"
 
+using namespace mokaru::tiles;
+
 namespace {
 
 class Music : public WindowTest {

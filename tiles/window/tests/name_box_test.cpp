@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 using NameBox = WindowTest;

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+using namespace mokaru::tiles;
+
 namespace {
 
 constexpr QColor Key(255, 0, 255);

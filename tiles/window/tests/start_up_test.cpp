@@ -10,6 +10,9 @@
 
 #include <unistd.h>
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 using StartUp = WindowTest;
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                            std::filesystem::permissions(f.file("tileset1_1024.bmp"), std::filesystem::perms::none);
                        },
                        "Cannot open file tileset1_1024.bmp.", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StartUp, MissingBestTimesFileAsksAndAbortEndsTheProgramWithoutABoard)
 {

@@ -3,6 +3,9 @@
 #include "tiles/rules/tile_picture.h"
 #include "tiles/window/tile_set.h"
 
+using namespace mokaru::tiles;
+using namespace mokaru::platform;
+
 namespace {
 
 QColor pictureColour(const PictureList& list, int index, QPoint at)

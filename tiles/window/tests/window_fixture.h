@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+namespace mokaru::tiles {
+
 // Colours of the test tile set: every cell is one flat colour on magenta.
 inline QColor markColour() { return QColor(255, 255, 0); }
 inline QColor baseColour(int layer) { return QColor(40 * layer, 90, 90); }
@@ -91,7 +93,7 @@ public:
     std::int64_t seconds = 36000;
 };
 
-class RecordingMidiPlayer final : public MidiPlayer {
+class RecordingMidiPlayer final : public platform::MidiPlayer {
 public:
     RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<std::string> openError,
                         std::optional<std::string> playError)
@@ -175,9 +177,9 @@ protected:
         services.errorBox = &errors;
         services.clock = &clock;
         services.seedRandom = [seed] { return std::make_unique<Mt19937Random>(seed); };
-        services.createMidiPlayer = [this]() -> std::unique_ptr<MidiPlayer> {
+        services.createMidiPlayer = [this]() -> std::unique_ptr<platform::MidiPlayer> {
             if (systemMidiPlayer)
-                return createSystemMidiPlayer();
+                return platform::createSystemMidiPlayer();
             return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError, musicPlayError);
         };
         services.quit = [this] { ++quitCalls; };
@@ -228,8 +230,8 @@ protected:
     QColor boardPixel(QPoint at) const { return control<BoardPaintBox>("PaintBox")->grab().toImage().pixelColor(at); }
     QColor chosenPixel(QPoint at) const { return control<PictureBox>("chosenimage")->grab().toImage().pixelColor(at); }
 
-    TempFolder folder;
-    RecordingErrorBox errors;
+    platform::TempFolder folder;
+    platform::RecordingErrorBox errors;
     SettableClock clock;
     std::vector<std::string> musicCalls;
     std::optional<std::string> musicOpenError;
@@ -238,3 +240,5 @@ protected:
     int quitCalls = 0;
     std::unique_ptr<TMainForm> form;
 };
+
+}  // namespace mokaru::tiles
