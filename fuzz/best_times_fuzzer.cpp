@@ -21,7 +21,7 @@ bool sameEntry(const BestTimeEntry& a, const BestTimeEntry& b)
     return a.name == b.name && a.tiles == b.tiles && a.time == b.time && a.seconds == b.seconds;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

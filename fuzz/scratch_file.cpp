@@ -29,7 +29,7 @@ public:
     std::string path;
 };
 
-} // namespace
+}  // namespace
 
 std::string scratchFolder()
 {

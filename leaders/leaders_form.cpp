@@ -25,10 +25,7 @@ constexpr int RowHeight = 20;
 constexpr int TilesWidth = 32;
 constexpr int TimeWidth = 46;
 
-int rowTop(int row)
-{
-    return 8 + 24 * (row - 1);
-}
+int rowTop(int row) { return 8 + 24 * (row - 1); }
 
 // Condensed, so that names fit their narrow column, and with lining figures,
 // which read at a glance in a table of numbers.
@@ -40,7 +37,7 @@ QFont windowFont()
     return font;
 }
 
-} // namespace
+}  // namespace
 
 TForm1::TForm1(platform::ErrorBox& errorBox, std::string workingFolder, QWidget* parent)
     : QWidget(parent), errorBox_(errorBox), workingFolder_(std::move(workingFolder))
@@ -85,16 +82,17 @@ void TForm1::createControls()
 // Each row is heard with its layout, and each figure with its column.
 void TForm1::describeControls()
 {
-    platform::LabelTable table{QStringLiteral("Leaders of the layouts"),
-                     {QStringLiteral("Layout"), QStringLiteral("Name"), QStringLiteral("Tiles left"),
-                      QStringLiteral("Time")},
-                     {}};
+    platform::LabelTable table{
+        QStringLiteral("Leaders of the layouts"),
+        {QStringLiteral("Layout"), QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
+        {}};
     for (int i = 1; i <= LayoutRows; ++i)
         table.rows.append({Label[i], name[i], tiles[i], time[i]});
     platform::describeAsTable(Panel1, table);
-    platform::installKeyHelp(this, QStringLiteral("LayoutLeaders keys"),
-                   {{QStringLiteral("Space, Return"), QStringLiteral("Update: read the best-times files again")},
-                    {QStringLiteral("F1"), QStringLiteral("Show or hide this list")}});
+    platform::installKeyHelp(
+        this, QStringLiteral("LayoutLeaders keys"),
+        {{QStringLiteral("Space, Return"), QStringLiteral("Update: read the best-times files again")},
+         {QStringLiteral("F1"), QStringLiteral("Show or hide this list")}});
 }
 
 // A width of 0 makes the label as wide as its caption.
@@ -140,10 +138,7 @@ void TForm1::calculatebest()
     }
 }
 
-void TForm1::updatebuttonClick()
-{
-    calculatebest();
-}
+void TForm1::updatebuttonClick() { calculatebest(); }
 
 std::string TForm1::inWorkingFolder(const std::string& path) const
 {

@@ -19,7 +19,6 @@ class ErrorBox;
 
 namespace mokaru::leaders {
 
-
 class TForm1 : public QWidget {
     Q_OBJECT
 

@@ -63,7 +63,8 @@ QImage board(const QDir& pictures, const QImage& tileSet, int& selectedKind)
     return buffer;
 }
 
-void editBox(QPainter& p, QRect box, const QString& text, int pixelSize, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+void editBox(QPainter& p, QRect box, const QString& text, int pixelSize,
+             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     p.fillRect(box, QColor(192, 192, 192));
     p.setPen(QColor(128, 128, 128));

@@ -44,7 +44,8 @@ QImage contactSheet(const QImage& tileSet, int scale)
     QPainter p(&sheet);
     for (int row = 0; row < SetRows; ++row) {
         for (int column = 0; column < SetColumns; ++column) {
-            p.drawImage(QRect(QPoint(Gap + column * pitchX, Gap + row * pitchY), cell), shownCell(tileSet, row, column));
+            p.drawImage(QRect(QPoint(Gap + column * pitchX, Gap + row * pitchY), cell),
+                        shownCell(tileSet, row, column));
         }
     }
     return sheet;

@@ -18,10 +18,7 @@ QPainterPath ellipseAt(QPointF centre, double rx, double ry)
     return path;
 }
 
-QPainterPath lozengeCut(double x)
-{
-    return polygon({{x, -4}, {x + 3.5, 0}, {x, 4}, {x - 3.5, 0}});
-}
+QPainterPath lozengeCut(double x) { return polygon({{x, -4}, {x + 3.5, 0}, {x, 4}, {x - 3.5, 0}}); }
 
 // A drawn sword at a slant: wrapped grip, oval guard, curved blade.
 QPainterPath katana()
@@ -54,8 +51,13 @@ QPainterPath yumi()
     shaft.moveTo(30, 0);
     shaft.lineTo(-40, 0);
     const QPainterPath head = polygon({{-54, 0}, {-38, -8}, {-38, 8}});
-    const QPainterPath fletching = polygon({{20, -1}, {38, -11}, {44, -11}, {30, -1}}).united(polygon({{20, 1}, {38, 11}, {44, 11}, {30, 1}}));
-    return thickLine(stave, 8).united(thickLine(string, 3)).united(thickLine(shaft, 4.5, Qt::FlatCap)).united(head).united(fletching);
+    const QPainterPath fletching
+        = polygon({{20, -1}, {38, -11}, {44, -11}, {30, -1}}).united(polygon({{20, 1}, {38, 11}, {44, 11}, {30, 1}}));
+    return thickLine(stave, 8)
+        .united(thickLine(string, 3))
+        .united(thickLine(shaft, 4.5, Qt::FlatCap))
+        .united(head)
+        .united(fletching);
 }
 
 // Helmet with its neck guard and the two horns of its crest.
@@ -100,14 +102,12 @@ QPainterPath torii()
 QPainterPath fuji()
 {
     const QPainterPath mountain = polygon({{-52, 40}, {-15, -34}, {15, -34}, {52, 40}});
-    const QPainterPath snow = polygon({{-11, -28}, {11, -28}, {25, -6}, {14, -11}, {6, 0}, {-1, -12}, {-10, -2}, {-16, -12}, {-25, -6}});
+    const QPainterPath snow
+        = polygon({{-11, -28}, {11, -28}, {25, -6}, {14, -11}, {6, 0}, {-1, -12}, {-10, -2}, {-16, -12}, {-25, -6}});
     return mountain.subtracted(snow);
 }
 
-QPainterPath crescent()
-{
-    return disc({0, 0}, 46).subtracted(disc({20, -12}, 38));
-}
+QPainterPath crescent() { return disc({0, 0}, 46).subtracted(disc({20, -12}, 38)); }
 
 // Maple leaf of autumn: seven pointed lobes on a short stem.
 QPainterPath momiji()

@@ -31,7 +31,8 @@ QPainterPath mitsudomoe()
         for (int s = 0; s <= 24; ++s)
             tail << polar(outer - 1.0 * s / 24, start + sweep * s / 24.0);
         for (int s = 24; s >= 0; --s)
-            tail << polar(headDistance - headRadius + 2 + (outer - headDistance + headRadius - 3) * s / 24.0, start + sweep * s / 24.0);
+            tail << polar(headDistance - headRadius + 2 + (outer - headDistance + headRadius - 3) * s / 24.0,
+                          start + sweep * s / 24.0);
         QPainterPath comma;
         comma.addPolygon(tail);
         comma.closeSubpath();
@@ -57,13 +58,13 @@ QPainterPath takedaBishi()
     constexpr double gap = 4;
     const double hw = w / 2 - gap;
     const double hh = h / 2 - gap * h / w;
-    return lozenge({0, -h / 2}, hw, hh).united(lozenge({0, h / 2}, hw, hh)).united(lozenge({-w / 2, 0}, hw, hh)).united(lozenge({w / 2, 0}, hw, hh));
+    return lozenge({0, -h / 2}, hw, hh)
+        .united(lozenge({0, h / 2}, hw, hh))
+        .united(lozenge({-w / 2, 0}, hw, hh))
+        .united(lozenge({w / 2, 0}, hw, hh));
 }
 
-QPainterPath crossInRing()
-{
-    return ring({0, 0}, 48, 9).united(box(-7, -42, 7, 42)).united(box(-42, -7, 42, 7));
-}
+QPainterPath crossInRing() { return ring({0, 0}, 48, 9).united(box(-7, -42, 7, 42)).united(box(-42, -7, 42, 7)); }
 
 // Bellflower drawn in outline, as on many banners: five pointed petals round a small heart.
 QPainterPath kikyo()
@@ -87,10 +88,7 @@ QPainterPath kikyo()
     return outline.united(thickLine(veins, 5)).united(disc({0, 0}, 8));
 }
 
-QPainterPath wachigai()
-{
-    return ring({-17, 0}, 31, 8).united(ring({17, 0}, 31, 8));
-}
+QPainterPath wachigai() { return ring({-17, 0}, 31, 8).united(ring({17, 0}, 31, 8)); }
 
 QPainterPath hexagon(double radius)
 {
@@ -104,10 +102,7 @@ QPainterPath hexagon(double radius)
 }
 
 // Tortoise shell: a hexagon frame with a solid hexagon inside.
-QPainterPath kikko()
-{
-    return hexagon(50).subtracted(hexagon(40)).united(hexagon(22));
-}
+QPainterPath kikko() { return hexagon(50).subtracted(hexagon(40)).united(hexagon(22)); }
 
 // One bar over three stars.
 QPainterPath mitsuboshi()
@@ -119,7 +114,9 @@ QPainterPath mitsuboshi()
 QPainterPath hikiryo()
 {
     const QPainterPath inside = disc({0, 0}, 40);
-    return ring({0, 0}, 48, 9).united(box(-45, -22, 45, -8).intersected(inside)).united(box(-45, 8, 45, 22).intersected(inside));
+    return ring({0, 0}, 48, 9)
+        .united(box(-45, -22, 45, -8).intersected(inside))
+        .united(box(-45, 8, 45, 22).intersected(inside));
 }
 
 // Open folding fan on its rivet.

@@ -35,7 +35,7 @@ NamedEmblem named(std::string_view name, char16_t character)
 const EmblemFamily& numeralEmblems()
 {
     static const EmblemFamily numerals = {
-        named("one", u'一'), named("two", u'二'), named("three", u'三'), named("four", u'四'), named("five", u'五'),
+        named("one", u'一'), named("two", u'二'),   named("three", u'三'), named("four", u'四'), named("five", u'五'),
         named("six", u'六'), named("seven", u'七'), named("eight", u'八'), named("nine", u'九'), named("ten", u'十')};
     return numerals;
 }

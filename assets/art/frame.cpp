@@ -87,25 +87,28 @@ QImage rightPanel(int scale)
     p.drawLine(QPointF(0.5, 0), QPointF(0.5, PanelHeight));
 
     const QRect layoutEdit = inRightPanel(941, 39, 33, 26);
-    caption(p, QRect(4, layoutEdit.top(), layoutEdit.left() - 10, layoutEdit.height()), Qt::AlignRight | Qt::AlignVCenter,
-            QStringLiteral("Best times - layout"));
+    caption(p, QRect(4, layoutEdit.top(), layoutEdit.left() - 10, layoutEdit.height()),
+            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Best times - layout"));
     goldFrame(p, inRightPanel(777, 72, 195, 131), 2);
 
     const QRect tilesLeft = inRightPanel(906, 210, 65, 26);
     caption(p, QRect(4, tilesLeft.top(), tilesLeft.left() - 10, tilesLeft.height()), Qt::AlignRight | Qt::AlignVCenter,
             QStringLiteral("Tiles left"));
     const QRect name = inRightPanel(890, 256, 78, 27);
-    caption(p, QRect(4, name.top(), name.left() - 10, name.height()), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Player"));
+    caption(p, QRect(4, name.top(), name.left() - 10, name.height()), Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("Player"));
     const QRect time = inRightPanel(890, 282, 78, 27);
-    caption(p, QRect(4, time.top(), time.left() - 10, time.height()), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Time taken"));
+    caption(p, QRect(4, time.top(), time.left() - 10, time.height()), Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("Time taken"));
 
     const QRect chosen = inRightPanel(839, 355, 67, 81);
-    caption(p, QRect(0, chosen.top() - 26, RightPanelWidth, 22), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Selected tile"), 15);
+    caption(p, QRect(0, chosen.top() - 26, RightPanelWidth, 22), Qt::AlignHCenter | Qt::AlignVCenter,
+            QStringLiteral("Selected tile"), 15);
     p.fillRect(chosen.adjusted(-1, -1, 1, 1), QColor(192, 192, 192));
     goldFrame(p, chosen, 2);
     const QRect remaining = inRightPanel(800, 435, 20, 20);
-    caption(p, QRect(remaining.right() + 6, remaining.top() + 2, RightPanelWidth, remaining.height()), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("of these remaining"), 15);
+    caption(p, QRect(remaining.right() + 6, remaining.top() + 2, RightPanelWidth, remaining.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("of these remaining"), 15);
     return panel;
 }
 

@@ -61,10 +61,7 @@ void tileAt(QPainter& p, QPointF topLeft, double scale, int layer, const QPainte
     fillDesign(p, emblem, topLeft + QPointF(30 * scale, 40 * scale), 0.45 * scale, colour);
 }
 
-QPainterPath bead(double x, double y)
-{
-    return polygon({{x, y - 4}, {x + 9, y}, {x, y + 4}, {x - 9, y}});
-}
+QPainterPath bead(double x, double y) { return polygon({{x, y - 4}, {x + 9, y}, {x, y + 4}, {x - 9, y}}); }
 
 }  // namespace
 

@@ -64,7 +64,8 @@ void writeDocs(const QDir& pictures, const QDir& docs)
     using namespace art;
     const QImage tiles = readTileSet(pictures.filePath("tileset1_1024.bmp"));
     writePng(contactSheet(tiles, 1), docs.filePath("tileset-contact-1x.png"));
-    writePng(contactSheet(readTileSet(pictures.filePath("tileset1_1024@2x.bmp")), 1), docs.filePath("tileset-contact-2x.png"));
+    writePng(contactSheet(readTileSet(pictures.filePath("tileset1_1024@2x.bmp")), 1),
+             docs.filePath("tileset-contact-2x.png"));
     writePng(boardMock(pictures, tiles, false), docs.filePath("board-mock.png"));
     writePng(boardMock(pictures, tiles, true), docs.filePath("board-mock-win.png"));
 }
@@ -95,7 +96,4 @@ int generatePictures(int argc, char** argv)
 
 }  // namespace mokaru::art
 
-int main(int argc, char** argv)
-{
-    return mokaru::art::generatePictures(argc, argv);
-}
+int main(int argc, char** argv) { return mokaru::art::generatePictures(argc, argv); }

@@ -30,8 +30,8 @@ NoticeText textOf(Notice notice)
                 QStringLiteral("not lengthy campaigns.\u201D"), QStringLiteral("Now clear the board in a faster time."),
                 QString(QChar(0x52DD))};
     return {QStringLiteral("You lose"), QStringLiteral("\u201CThe general who loses a battle makes but few"),
-            QStringLiteral("calculations beforehand.\u201D"), QStringLiteral("No matching tiles remain - please try again."),
-            QString(QChar(0x6557))};
+            QStringLiteral("calculations beforehand.\u201D"),
+            QStringLiteral("No matching tiles remain - please try again."), QString(QChar(0x6557))};
 }
 
 QImage washi(int scale)

@@ -16,10 +16,7 @@ QImage newCanvas(int width, int height)
     return image;
 }
 
-QRgb avoidKey(QRgb colour)
-{
-    return (colour & 0xffffffu) == (KeyColour & 0xffffffu) ? qRgb(254, 0, 254) : colour;
-}
+QRgb avoidKey(QRgb colour) { return (colour & 0xffffffu) == (KeyColour & 0xffffffu) ? qRgb(254, 0, 254) : colour; }
 
 QImage keyed(const QImage& drawing, int alphaThreshold)
 {
@@ -124,15 +121,9 @@ std::uint32_t Noise::next()
     return static_cast<std::uint32_t>((state_ * 2685821657736338717ull) >> 32);
 }
 
-double Noise::unit()
-{
-    return next() / 4294967296.0;
-}
+double Noise::unit() { return next() / 4294967296.0; }
 
-double Noise::range(double low, double high)
-{
-    return low + (high - low) * unit();
-}
+double Noise::range(double low, double high) { return low + (high - low) * unit(); }
 
 QColor mix(QColor a, QColor b, double t)
 {

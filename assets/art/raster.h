@@ -40,7 +40,7 @@ class Noise {
 public:
     explicit Noise(std::uint64_t seed) : state_(seed * 2685821657736338717ull + 1) {}
     std::uint32_t next();
-    double unit();                        // [0, 1)
+    double unit();  // [0, 1)
     double range(double low, double high);
 
 private:

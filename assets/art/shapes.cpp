@@ -33,10 +33,7 @@ QPainterPath box(double left, double top, double right, double bottom)
     return path;
 }
 
-QPainterPath rotated(const QPainterPath& path, double degrees)
-{
-    return QTransform().rotate(degrees).map(path);
-}
+QPainterPath rotated(const QPainterPath& path, double degrees) { return QTransform().rotate(degrees).map(path); }
 
 QPainterPath thickLine(const QPainterPath& line, double width, Qt::PenCapStyle cap)
 {

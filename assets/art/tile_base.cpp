@@ -29,7 +29,8 @@ void paintThickness(QPainter& p, int layer)
     const QColor back = backColour(layer);
     const QColor ivorySide = scaled(faceColour(layer), 0.80);
     for (int step = LayerShift; step >= 1; --step) {
-        const QColor c = step >= 4 ? scaled(back, 1.0 - 0.04 * (step - 4)) : mix(ivorySide, faceColour(layer), (3 - step) * 0.12);
+        const QColor c
+            = step >= 4 ? scaled(back, 1.0 - 0.04 * (step - 4)) : mix(ivorySide, faceColour(layer), (3 - step) * 0.12);
         p.fillPath(faceOutline(step, step), c);
     }
     p.setPen(QPen(scaled(back, 0.55), 1.0));
@@ -52,15 +53,9 @@ void paintFace(QPainter& p, int layer)
 
 }  // namespace
 
-QColor faceColour(int layer)
-{
-    return mix(QColor(203, 189, 156), QColor(250, 245, 230), (layer - 1) / 3.0);
-}
+QColor faceColour(int layer) { return mix(QColor(203, 189, 156), QColor(250, 245, 230), (layer - 1) / 3.0); }
 
-QColor emblemGround()
-{
-    return mix(faceColour(1), faceColour(4), 0.5);
-}
+QColor emblemGround() { return mix(faceColour(1), faceColour(4), 0.5); }
 
 void paintTile(QPainter& p, int layer)
 {

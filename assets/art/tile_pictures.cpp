@@ -16,10 +16,7 @@ QImage readTileSet(const QString& path)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QSize cellSize(const QImage& tileSet)
-{
-    return {tileSet.width() / SetColumns, tileSet.height() / SetRows};
-}
+QSize cellSize(const QImage& tileSet) { return {tileSet.width() / SetColumns, tileSet.height() / SetRows}; }
 
 QImage setCell(const QImage& tileSet, int row, int column)
 {

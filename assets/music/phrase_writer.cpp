@@ -4,10 +4,7 @@
 
 namespace mokaru::music {
 
-int beatsToTicks(double beats)
-{
-    return static_cast<int>(std::lround(beats * Score::TicksPerBeat));
-}
+int beatsToTicks(double beats) { return static_cast<int>(std::lround(beats * Score::TicksPerBeat)); }
 
 void PhraseWriter::phrase(std::initializer_list<Step> steps, int velocity)
 {

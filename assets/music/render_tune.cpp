@@ -14,12 +14,9 @@ namespace {
 constexpr double LongestPieceSeconds = 600.0;
 constexpr double TailSeconds = 2.0;
 
-double decibels(double level)
-{
-    return 20.0 * std::log10(std::max(level, 1e-9));
-}
+double decibels(double level) { return 20.0 * std::log10(std::max(level, 1e-9)); }
 
-} // namespace
+}  // namespace
 
 // Renders a MIDI file with the game's own synthesizer set-up into a WAV file,
 // to listen to the music and measure its level without a sound device.
@@ -38,7 +35,8 @@ int renderTune(int argc, char** argv)
     platform::OfflineRenderer renderer(std::move(loaded.session));
     const int rate = renderer.sampleRate();
     std::vector<float> samples;
-    const platform::RenderedLevel piece = renderer.renderToEnd(static_cast<std::size_t>(LongestPieceSeconds * rate), &samples);
+    const platform::RenderedLevel piece
+        = renderer.renderToEnd(static_cast<std::size_t>(LongestPieceSeconds * rate), &samples);
     renderer.renderFrames(static_cast<std::size_t>(TailSeconds * rate), &samples);
     if (auto error = writeWav(argv[2], samples, rate)) {
         std::cerr << *error << '\n';
@@ -51,7 +49,4 @@ int renderTune(int argc, char** argv)
 
 }  // namespace mokaru::music
 
-int main(int argc, char** argv)
-{
-    return mokaru::music::renderTune(argc, argv);
-}
+int main(int argc, char** argv) { return mokaru::music::renderTune(argc, argv); }

@@ -23,7 +23,7 @@ struct ControlChange {
 
 struct PitchBend {
     int tick = 0;
-    int value = 8192; // 8192 is the unbent pitch
+    int value = 8192;  // 8192 is the unbent pitch
 };
 
 struct Part {

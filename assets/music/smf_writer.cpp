@@ -45,19 +45,14 @@ std::vector<unsigned char> trackName(const std::string& name)
 std::vector<unsigned char> tempoEvent(double beatsPerMinute)
 {
     const auto microseconds = static_cast<std::uint32_t>(std::lround(60'000'000.0 / beatsPerMinute));
-    return metaEvent(0x51, {static_cast<unsigned char>(microseconds >> 16),
-                            static_cast<unsigned char>(microseconds >> 8), static_cast<unsigned char>(microseconds)});
+    return metaEvent(0x51,
+                     {static_cast<unsigned char>(microseconds >> 16), static_cast<unsigned char>(microseconds >> 8),
+                      static_cast<unsigned char>(microseconds)});
 }
 
-unsigned char status(unsigned char kind, const Part& part)
-{
-    return static_cast<unsigned char>(kind | part.channel);
-}
+unsigned char status(unsigned char kind, const Part& part) { return static_cast<unsigned char>(kind | part.channel); }
 
-unsigned char dataByte(int value)
-{
-    return static_cast<unsigned char>(std::clamp(value, 0, 127));
-}
+unsigned char dataByte(int value) { return static_cast<unsigned char>(std::clamp(value, 0, 127)); }
 
 // A note may not outlast the next strike of the same pitch: on one channel
 // that later note-off would silence the new note.
@@ -82,16 +77,19 @@ std::vector<TimedMessage> partMessages(const Part& part)
     messages.push_back({0, Order::control, trackName(part.name)});
     messages.push_back({0, Order::control, {status(0xC0, part), dataByte(part.program)}});
     for (const auto& control : part.controls)
-        messages.push_back({control.tick, Order::control,
+        messages.push_back({control.tick,
+                            Order::control,
                             {status(0xB0, part), dataByte(control.controller), dataByte(control.value)}});
     for (const auto& bend : part.bends) {
         const int value = std::clamp(bend.value, 0, 16383);
-        messages.push_back({bend.tick, Order::control,
-                            {status(0xE0, part), static_cast<unsigned char>(value & 0x7F),
-                             static_cast<unsigned char>(value >> 7)}});
+        messages.push_back(
+            {bend.tick,
+             Order::control,
+             {status(0xE0, part), static_cast<unsigned char>(value & 0x7F), static_cast<unsigned char>(value >> 7)}});
     }
     for (const auto& note : notesEndingBeforeRestrike(part.notes)) {
-        messages.push_back({note.start, Order::noteOn, {status(0x90, part), dataByte(note.pitch), dataByte(note.velocity)}});
+        messages.push_back(
+            {note.start, Order::noteOn, {status(0x90, part), dataByte(note.pitch), dataByte(note.velocity)}});
         messages.push_back({note.start + note.length, Order::noteOff, {status(0x80, part), dataByte(note.pitch), 0}});
     }
     std::ranges::stable_sort(messages, [](const TimedMessage& a, const TimedMessage& b) {
@@ -127,7 +125,7 @@ bool addTrack(smf_t* smf, const std::vector<TimedMessage>& messages, int endTick
     return smf_track_add_eot_pulses(track, endTick) == 0;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> writeStandardMidiFile(const Score& score, const std::string& path)
 {

@@ -38,7 +38,7 @@ constexpr std::array<Section, 6> KotoSections{{
 // in the second half of the bar with a short falling figure of its own.
 struct Reply {
     int bar;
-    std::array<int, 4> pitches; // on the eighths of beats 3 and 4; gap rests
+    std::array<int, 4> pitches;  // on the eighths of beats 3 and 4; gap rests
 };
 
 constexpr std::array<Reply, 7> KotoReplies{{
@@ -103,14 +103,14 @@ struct Hit {
     int velocity;
 };
 
-} // namespace
+}  // namespace
 
 void ramp(Part& part, int controller, int fromTick, int toTick, int fromValue, int toValue)
 {
     const int steps = std::max(1, (toTick - fromTick) / 40);
     for (int step = 0; step <= steps; ++step)
-        part.controls.push_back(
-            {fromTick + (toTick - fromTick) * step / steps, controller, fromValue + (toValue - fromValue) * step / steps});
+        part.controls.push_back({fromTick + (toTick - fromTick) * step / steps, controller,
+                                 fromValue + (toValue - fromValue) * step / steps});
 }
 
 Part kotoPart()
@@ -166,10 +166,14 @@ Part taikoPart()
     Part part{"Taiko", 4, 116, {{0, 7, 96}, {0, 10, 64}, {0, 91, 56}, {0, 93, 0}, {0, Expression, 120}}, {}, {}};
     constexpr int low = G2;
     constexpr int high = D3;
-    std::vector<Hit> hits{{IntroBar, 0, 62}, {ABar, 0, 60}, {ABar + 3, 3, 44}, {ABar + 4, 0, 58}, {ABar + 7, 3, 44},
-                          {APrimeBar, 0, 64}, {APrimeBar + 3, 2.5, 42}, {APrimeBar + 3, 3, 50}, {APrimeBar + 4, 0, 62},
-                          {APrimeBar + 7, 2.5, 46}, {APrimeBar + 7, 3, 54}, {APrimeBar + 7, 3.5, 60},
-                          {ADoublePrimeBar, 0, 56}, {ADoublePrimeBar + 4, 0, 50}, {CodaBar, 3, 40}, {CodaBar + 1, 0, 76}};
+    std::vector<Hit> hits{{IntroBar, 0, 62},        {ABar, 0, 60},
+                          {ABar + 3, 3, 44},        {ABar + 4, 0, 58},
+                          {ABar + 7, 3, 44},        {APrimeBar, 0, 64},
+                          {APrimeBar + 3, 2.5, 42}, {APrimeBar + 3, 3, 50},
+                          {APrimeBar + 4, 0, 62},   {APrimeBar + 7, 2.5, 46},
+                          {APrimeBar + 7, 3, 54},   {APrimeBar + 7, 3.5, 60},
+                          {ADoublePrimeBar, 0, 56}, {ADoublePrimeBar + 4, 0, 50},
+                          {CodaBar, 3, 40},         {CodaBar + 1, 0, 76}};
     for (int bar = BBar; bar < ADoublePrimeBar; ++bar) {
         hits.push_back({bar, 0, 72});
         hits.push_back({bar, 2.5, 48});
@@ -181,4 +185,4 @@ Part taikoPart()
     return part;
 }
 
-} // namespace mokaru::music::tiles1
+}  // namespace mokaru::music::tiles1

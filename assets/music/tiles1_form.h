@@ -11,10 +11,24 @@ namespace mokaru::music::tiles1 {
 // The in scale on D (D, E flat, G, A, B flat) as MIDI note numbers. Its two
 // half steps, E flat to D and B flat to A, are where the melody comes to rest.
 enum Pitch : int {
-    D2 = 38, G2 = 43, A2 = 45, Bb2 = 46,
-    D3 = 50, Eb3 = 51, G3 = 55, A3 = 57, Bb3 = 58,
-    D4 = 62, Eb4 = 63, G4 = 67, A4 = 69, Bb4 = 70,
-    D5 = 74, Eb5 = 75, G5 = 79, A5 = 81,
+    D2 = 38,
+    G2 = 43,
+    A2 = 45,
+    Bb2 = 46,
+    D3 = 50,
+    Eb3 = 51,
+    G3 = 55,
+    A3 = 57,
+    Bb3 = 58,
+    D4 = 62,
+    Eb4 = 63,
+    G4 = 67,
+    A4 = 69,
+    Bb4 = 70,
+    D5 = 74,
+    Eb5 = 75,
+    G5 = 79,
+    A5 = 81,
 };
 
 constexpr int TicksPerBar = 4 * Score::TicksPerBeat;
@@ -51,10 +65,10 @@ inline constexpr Harmony OnEb{{Eb3, Bb3, Eb4, G4}};
 
 inline constexpr std::array<Harmony, TailBar> HarmonyByBar{
     OnD, OnD,                                    // opening
-    OnD, OnG, OnD, OnA, OnBb, OnEb, OnA, OnD,    // A
-    OnD, OnG, OnD, OnA, OnBb, OnEb, OnG, OnA,    // A'
-    OnG, OnEb, OnBb, OnD, OnG, OnEb, OnG, OnA,   // B
-    OnD, OnG, OnD, OnA, OnBb, OnEb, OnA, OnD,    // A''
+    OnD, OnG,  OnD,  OnA, OnBb, OnEb, OnA, OnD,  // A
+    OnD, OnG,  OnD,  OnA, OnBb, OnEb, OnG, OnA,  // A'
+    OnG, OnEb, OnBb, OnD, OnG,  OnEb, OnG, OnA,  // B
+    OnD, OnG,  OnD,  OnA, OnBb, OnEb, OnA, OnD,  // A''
     OnA, OnD,                                    // close
 };
 
@@ -67,4 +81,4 @@ Part taikoPart();
 // Moves a controller in even steps, for swells and fades.
 void ramp(Part& part, int controller, int fromTick, int toTick, int fromValue, int toValue);
 
-} // namespace mokaru::music::tiles1
+}  // namespace mokaru::music::tiles1

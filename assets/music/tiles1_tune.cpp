@@ -14,7 +14,7 @@ Score composeTiles1()
     score.title = "Tiles";
     score.beatsPerBar = 4;
     score.endTick = barTick(EndBar);
-    score.tempi = {{barTick(IntroBar), 80}, {barTick(BBar), 84}, {barTick(ADoublePrimeBar), 78},
+    score.tempi = {{barTick(IntroBar), 80},       {barTick(BBar), 84},    {barTick(ADoublePrimeBar), 78},
                    {barTick(CodaBar - 1, 2), 74}, {barTick(CodaBar), 70}, {barTick(CodaBar + 1), 64}};
     score.parts = {shakuhachiPart(), kotoPart(), shamisenPart(), padPart(), taikoPart()};
     return score;

@@ -19,7 +19,7 @@ void put(std::ofstream& out, std::uint32_t value, int bytes)
         out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> writeWav(const std::string& path, const std::vector<float>& interleaved, int sampleRate)
 {
@@ -31,7 +31,7 @@ std::optional<std::string> writeWav(const std::string& path, const std::vector<f
         put(out, 36 + dataBytes, 4);
         out.write("WAVEfmt ", 8);
         put(out, 16, 4);
-        put(out, 1, 2); // PCM
+        put(out, 1, 2);  // PCM
         put(out, Channels, 2);
         put(out, static_cast<std::uint32_t>(sampleRate), 4);
         put(out, static_cast<std::uint32_t>(sampleRate * Channels * BytesPerSample), 4);

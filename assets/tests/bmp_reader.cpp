@@ -47,7 +47,8 @@ Bitmap readBitmap(const std::string& path)
         const std::size_t row = dataOffset + stored * rowBytes;
         for (int x = 0; x < bmp.width; ++x) {
             const std::size_t p = row + 3 * x;
-            bmp.pixels[static_cast<std::size_t>(y) * bmp.width + x] = (bytes[p + 2] << 16) | (bytes[p + 1] << 8) | bytes[p];
+            bmp.pixels[static_cast<std::size_t>(y) * bmp.width + x]
+                = (bytes[p + 2] << 16) | (bytes[p + 1] << 8) | bytes[p];
         }
     }
     return bmp;

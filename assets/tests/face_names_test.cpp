@@ -30,4 +30,4 @@ TEST(FaceNames, NamesAreDistinctAndOutsideTheKindsThereIsNone)
     EXPECT_EQ(tileKindName(31), std::string_view());
 }
 
-} // namespace
+}  // namespace

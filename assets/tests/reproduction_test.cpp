@@ -37,17 +37,15 @@ bool samePicture(const fs::path& generated, const fs::path& committed)
             const QRgb a = made.pixel(x, y);
             const QRgb b = kept.pixel(x, y);
             if (std::abs(qRed(a) - qRed(b)) > RoundingTolerance || std::abs(qGreen(a) - qGreen(b)) > RoundingTolerance
-                || std::abs(qBlue(a) - qBlue(b)) > RoundingTolerance || std::abs(qAlpha(a) - qAlpha(b)) > RoundingTolerance)
+                || std::abs(qBlue(a) - qBlue(b)) > RoundingTolerance
+                || std::abs(qAlpha(a) - qAlpha(b)) > RoundingTolerance)
                 return false;
         }
     }
     return true;
 }
 
-bool isPicture(const fs::path& path)
-{
-    return path.extension() == ".png" || path.extension() == ".bmp";
-}
+bool isPicture(const fs::path& path) { return path.extension() == ".png" || path.extension() == ".bmp"; }
 
 void expectSameFiles(const fs::path& generated, const fs::path& committed)
 {
@@ -71,7 +69,8 @@ TEST(ArtGeneration, ReproducesTheCommittedPictures)
     const fs::path out = pattern;
     fs::create_directories(out / "pictures");
     fs::create_directories(out / "docs");
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + GENERATOR + "' '" + (out / "pictures").string() + "' '" + (out / "docs").string() + "' 2>/dev/null";
+    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + GENERATOR + "' '"
+        + (out / "pictures").string() + "' '" + (out / "docs").string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     // Both folders are compared, and the output removed, even when a file is missing.
     EXPECT_NO_FATAL_FAILURE(expectSameFiles(out / "pictures", fs::path(SOURCE_DIR) / "assets/pictures"));

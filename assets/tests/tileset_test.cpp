@@ -15,7 +15,7 @@ namespace {
 
 constexpr int CellWidth = 67;
 constexpr int CellHeight = 81;
-constexpr int FaceWidth = 60;   // the rest of the cell is the tile's thickness
+constexpr int FaceWidth = 60;  // the rest of the cell is the tile's thickness
 constexpr int FaceHeight = 74;
 constexpr std::uint32_t KeyColour = 0xff00ff;
 constexpr int Kinds = 30;
@@ -98,7 +98,8 @@ TEST_F(TileSet, BasesCoverTheirFaceAndShowThickness)
 {
     for (int layer = 1; layer <= 4; ++layer) {
         // The face area is solid apart from its rounded corners.
-        EXPECT_EQ(countVisible(0, layer, 3, 3, FaceWidth - 3, FaceHeight - 3), (FaceWidth - 6) * (FaceHeight - 6)) << layer;
+        EXPECT_EQ(countVisible(0, layer, 3, 3, FaceWidth - 3, FaceHeight - 3), (FaceWidth - 6) * (FaceHeight - 6))
+            << layer;
         // Right and bottom strips are the tile's side; the far corners stay open so piles step.
         EXPECT_GT(countVisible(0, layer, FaceWidth, 10, CellWidth, CellHeight - 10), 6 * 50) << layer;
         EXPECT_GT(countVisible(0, layer, 10, FaceHeight, CellWidth - 10, CellHeight), 6 * 40) << layer;

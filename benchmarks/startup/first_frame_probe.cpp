@@ -56,8 +56,7 @@ void reportAndEnd()
     ::getrusage(RUSAGE_SELF, &usage);
     std::printf("first-frame wall-ns %lld cpu-ns %lld peak-kib %ld audio-cpu-ns %lld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()),
-                nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime), usage.ru_maxrss,
-                audioThreadsNanoseconds());
+                nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime), usage.ru_maxrss, audioThreadsNanoseconds());
     std::fflush(stdout);
     // Nothing of the program's ending is measured, and no file is written.
     std::_Exit(0);
@@ -86,6 +85,6 @@ void watchForTheFirstFrame()
     QCoreApplication::instance()->installEventFilter(new FirstFrame(QCoreApplication::instance()));
 }
 
-} // namespace
+}  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(watchForTheFirstFrame)

@@ -45,7 +45,8 @@ struct Field {
     std::int32_t* target;
 };
 
-void readField(const std::string& key, const Json& value, const std::string& prefix, std::initializer_list<Field> fields)
+void readField(const std::string& key, const Json& value, const std::string& prefix,
+               std::initializer_list<Field> fields)
 {
     const auto field = std::find_if(fields.begin(), fields.end(), [&key](const Field& f) { return key == f.key; });
     if (field == fields.end()) {
@@ -69,8 +70,12 @@ void readSide(const Json& object, const std::string& name, SideInputs& side)
     }
     const std::string prefix = name + ".";
     readFields(object, prefix,
-               {{"Type", &side.Type}, {"Honor", &side.Honor}, {"Rank", &side.Rank}, {"Fatigue", &side.Fatigue},
-                {"Formation", &side.Formation}, {"Direction", &side.Direction}});
+               {{"Type", &side.Type},
+                {"Honor", &side.Honor},
+                {"Rank", &side.Rank},
+                {"Fatigue", &side.Fatigue},
+                {"Formation", &side.Formation},
+                {"Direction", &side.Direction}});
     if (!isUnitTypeIndex(side.Type)) {
         throw ScenarioError(prefix + "Type must be 0 to 8");
     }
@@ -123,10 +128,7 @@ bool isBlank(std::string_view line)
     return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-ScenarioAnswer errorAnswer(const std::string& text)
-{
-    return {Json{{"error", text}}.dump(), true};
-}
+ScenarioAnswer errorAnswer(const std::string& text) { return {Json{{"error", text}}.dump(), true}; }
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 inline constexpr std::size_t MaxScenarioLineLength = 1024 * 1024;
 
 struct ScenarioAnswer {
-    std::string json; // one line of JSON, without its line end
-    bool failed;      // the answer holds "error"
+    std::string json;  // one line of JSON, without its line end
+    bool failed;       // the answer holds "error"
 };
 
 namespace mokaru::calculator {

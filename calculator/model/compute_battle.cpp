@@ -10,10 +10,7 @@ namespace mokaru::calculator {
 
 namespace {
 
-const UnitType& catalogueRow(std::int32_t typeIndex)
-{
-    return UnitCatalogue.at(static_cast<std::size_t>(typeIndex));
-}
+const UnitType& catalogueRow(std::int32_t typeIndex) { return UnitCatalogue.at(static_cast<std::size_t>(typeIndex)); }
 
 struct BaseValues {
     double B1 = 0;
@@ -98,10 +95,7 @@ std::string typeText(std::int32_t typeIndex, int unitNumber, const char* suffix)
     return std::string(catalogueRow(typeIndex).Name) + " (" + std::to_string(unitNumber) + ")" + suffix;
 }
 
-std::string numberText(std::int32_t value, const char* suffix)
-{
-    return std::to_string(value) + suffix;
-}
+std::string numberText(std::int32_t value, const char* suffix) { return std::to_string(value) + suffix; }
 
 // Seen from the winner: its men and chance, and the loser's.
 struct Matchup {
@@ -159,8 +153,10 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
     const double strength2 = in.Unit2Count * chance2;
 
     const Matchup m = strength1 >= strength2
-        ? Matchup{1, in.Side1.Type, in.Side2.Type, double(in.Unit1Count), double(in.Unit2Count), chance1, chance2, strength1}
-        : Matchup{2, in.Side2.Type, in.Side1.Type, double(in.Unit2Count), double(in.Unit1Count), chance2, chance1, strength2};
+        ? Matchup{1,       in.Side1.Type, in.Side2.Type, double(in.Unit1Count), double(in.Unit2Count),
+                  chance1, chance2,       strength1}
+        : Matchup{2,       in.Side2.Type, in.Side1.Type, double(in.Unit2Count), double(in.Unit1Count),
+                  chance2, chance1,       strength2};
     const double ratio = checkedDivide(m.LoserCount, m.WinnerChance);
     const std::int32_t survivors = TruncToInt(m.WinnerCount - m.LoserChance * ratio);
 

@@ -2,10 +2,7 @@
 
 namespace mokaru::calculator {
 
-bool isUnitTypeIndex(std::int32_t index)
-{
-    return index >= 0 && index < UnitTypeCount;
-}
+bool isUnitTypeIndex(std::int32_t index) { return index >= 0 && index < UnitTypeCount; }
 
 std::string StatsText(std::int32_t typeIndex)
 {

@@ -21,7 +21,10 @@ namespace {
 
 class PrintingErrorBox final : public platform::ErrorBox {
 public:
-    void showError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(platform::errorBoxText(text))); }
+    void showError(const QString& text) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(platform::errorBoxText(text)));
+    }
     bool askAbort(const QString&, const QString&) override { return true; }
 };
 
@@ -31,7 +34,7 @@ bool capture(QWidget& window, const QString& path)
     return window.screen()->grabWindow(window.winId()).save(path);
 }
 
-} // namespace
+}  // namespace
 
 int takeScreenshots(int argc, char* argv[])
 {
@@ -68,7 +71,4 @@ int takeScreenshots(int argc, char* argv[])
 
 }  // namespace mokaru::calculator
 
-int main(int argc, char* argv[])
-{
-    return mokaru::calculator::takeScreenshots(argc, argv);
-}
+int main(int argc, char* argv[]) { return mokaru::calculator::takeScreenshots(argc, argv); }

@@ -49,7 +49,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 
     Label2 = addLabel(Panel1, "Label2", QStringLiteral("by the Mokaru team"), {79, 8, 182, 20}, calculatorFont(16));
     Label3 = addLabel(Panel1, "Label3", QStringLiteral("mokaru.example.org"), {79, 30, 182, 20}, calculatorFont(16));
-    VersionLabel = addLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, calculatorFont(11, true));
+    VersionLabel
+        = addLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, calculatorFont(11, true));
 
     Button1 = new QPushButton(QStringLiteral("Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -59,9 +60,6 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 }
 
-void TAboutForm::Button1Click()
-{
-    accept();
-}
+void TAboutForm::Button1Click() { accept(); }
 
 }  // namespace mokaru::calculator

@@ -12,7 +12,6 @@ class Pie;
 
 namespace mokaru::calculator {
 
-
 // The About box, always shown modally.
 class TAboutForm : public QDialog {
 public:

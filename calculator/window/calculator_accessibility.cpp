@@ -53,7 +53,7 @@ QList<platform::KeyHelpEntry> calculatorKeys()
     };
 }
 
-} // namespace
+}  // namespace
 
 void installCalculatorAccessibility()
 {
@@ -75,15 +75,13 @@ void describeCalculator(TMainForm& form)
     form.findChild<QWidget*>(QStringLiteral("Shape2"))->setAccessibleName(QStringLiteral("Unit 2 colour, teal"));
 
     form.Panel3->setAccessibleDescription(QStringLiteral("Winner"));
-    platform::describeAsOneText(form.Panel3, {form.Panel3->findChild<QLabel*>(QStringLiteral("Label3")), form.WinningUnitLabel,
-                                    form.Panel3->findChild<QLabel*>(QStringLiteral("Label4")), form.WinningUnitNumber});
+    platform::describeAsOneText(form.Panel3,
+                                {form.Panel3->findChild<QLabel*>(QStringLiteral("Label3")), form.WinningUnitLabel,
+                                 form.Panel3->findChild<QLabel*>(QStringLiteral("Label4")), form.WinningUnitNumber});
 
     platform::installKeyHelp(&form, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
 }
 
-void tellWinnerLineChanged(TMainForm& form)
-{
-    platform::tellJoinedTextChanged(form.Panel3);
-}
+void tellWinnerLineChanged(TMainForm& form) { platform::tellJoinedTextChanged(form.Panel3); }
 
 }  // namespace mokaru::calculator

@@ -74,7 +74,8 @@ QFrame* addRule(QWidget* parent, const char* name, const QRect& geometry)
     return rule;
 }
 
-DropDownList* addList(QWidget* parent, const char* name, bool editable, const QStringList& entries, const QRect& geometry)
+DropDownList* addList(QWidget* parent, const char* name, bool editable, const QStringList& entries,
+                      const QRect& geometry)
 {
     auto* list = named(new DropDownList(editable, parent), name);
     list->addItems(entries);
@@ -202,16 +203,17 @@ void TMainForm::createUnitRows()
 
 void TMainForm::createSituationGroups()
 {
-    ElevationRadioGroup = named(new RadioGroup(QStringLiteral(" Elevation "), {"High vs. Low", "Even", "Low vs. High"}, this),
-                                "ElevationRadioGroup");
+    ElevationRadioGroup
+        = named(new RadioGroup(QStringLiteral(" Elevation "), {"High vs. Low", "Even", "Low vs. High"}, this),
+                "ElevationRadioGroup");
     ElevationRadioGroup->setGeometry(9, 156, 105, 81);
     ElevationRadioGroup->setItemIndex(1);
-    Unit1AttackRadioGroup = named(new RadioGroup(QStringLiteral(" Unit1 Attack1 "), DirectionEntries, this),
-                                  "Unit1AttackRadioGroup");
+    Unit1AttackRadioGroup
+        = named(new RadioGroup(QStringLiteral(" Unit1 Attack1 "), DirectionEntries, this), "Unit1AttackRadioGroup");
     Unit1AttackRadioGroup->setGeometry(121, 156, 121, 81);
     Unit1AttackRadioGroup->setItemIndex(0);
-    Unit2AttackRadioGroup = named(new RadioGroup(QStringLiteral(" Unit 2 Attack "), DirectionEntries, this),
-                                  "Unit2AttackRadioGroup");
+    Unit2AttackRadioGroup
+        = named(new RadioGroup(QStringLiteral(" Unit 2 Attack "), DirectionEntries, this), "Unit2AttackRadioGroup");
     Unit2AttackRadioGroup->setGeometry(248, 155, 121, 81);
     Unit2AttackRadioGroup->setItemIndex(0);
     LocationRadioGroup = named(new RadioGroup(QStringLiteral(" Location "), {"Plains", "Woods", "Bridge"}, this),
@@ -381,12 +383,14 @@ void TMainForm::LocationRadioGroupClick()
 
 void TMainForm::Unit1AttackRadioGroupClick()
 {
-    attackRadioGroupClick(Unit1AttackRadioGroup, inputs_.Side1.Direction, Unit2AttackRadioGroup, inputs_.Side2.Direction);
+    attackRadioGroupClick(Unit1AttackRadioGroup, inputs_.Side1.Direction, Unit2AttackRadioGroup,
+                          inputs_.Side2.Direction);
 }
 
 void TMainForm::Unit2AttackRadioGroupClick()
 {
-    attackRadioGroupClick(Unit2AttackRadioGroup, inputs_.Side2.Direction, Unit1AttackRadioGroup, inputs_.Side1.Direction);
+    attackRadioGroupClick(Unit2AttackRadioGroup, inputs_.Side2.Direction, Unit1AttackRadioGroup,
+                          inputs_.Side1.Direction);
 }
 
 // The viewer comes to the front first, so a document that fails to load leaves it showing

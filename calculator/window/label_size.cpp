@@ -18,7 +18,7 @@ bool laysOutAsOneLine(const QLabel& label)
         && label.minimumSize().isNull() && !label.text().contains(QLatin1Char('\t'));
 }
 
-} // namespace
+}  // namespace
 
 QSize labelSize(const QLabel& label)
 {
@@ -34,10 +34,7 @@ QSize labelSize(const QLabel& label)
     return {text.width() + horizontalMargins, text.height() + margins.top() + margins.bottom()};
 }
 
-void fitLabel(QLabel& label)
-{
-    label.resize(labelSize(label));
-}
+void fitLabel(QLabel& label) { label.resize(labelSize(label)); }
 
 bool changeText(QLabel& label, const QString& text)
 {

@@ -5,8 +5,7 @@
 
 namespace mokaru::calculator {
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& entries, QWidget* parent)
-    : QGroupBox(caption, parent)
+RadioGroup::RadioGroup(const QString& caption, const QStringList& entries, QWidget* parent) : QGroupBox(caption, parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 2, 2);
@@ -34,9 +33,6 @@ void RadioGroup::keepTabStopOnCheckedButton()
         button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void RadioGroup::setItemIndex(int index)
-{
-    buttons_.button(index)->setChecked(true);
-}
+void RadioGroup::setItemIndex(int index) { buttons_.button(index)->setChecked(true); }
 
 }  // namespace mokaru::calculator

@@ -32,7 +32,7 @@ QRect onDesignedBaseline(int left, int width, const QFont& font)
     return {left, baseline - metrics.ascent(), width, metrics.height()};
 }
 
-} // namespace
+}  // namespace
 
 void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserSizes)
 {

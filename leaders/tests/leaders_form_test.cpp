@@ -29,7 +29,8 @@ std::string record(const std::string& name, const std::string& tiles, const std:
 
 std::string bestTimesFile(int layout)
 {
-    std::string bytes = record("Leader " + std::to_string(layout), std::to_string(2 * layout), "0" + std::to_string(layout % 10) + ":3" + std::to_string(layout % 6), "99");
+    std::string bytes = record("Leader " + std::to_string(layout), std::to_string(2 * layout),
+                               "0" + std::to_string(layout % 10) + ":3" + std::to_string(layout % 6), "99");
     for (int i = 2; i <= 5; ++i)
         bytes += record("Other", "100", "10:00", "600");
     return bytes;
@@ -219,7 +220,7 @@ TEST_F(LeadersWindow, ShowsAResultTheGameRanked)
     EXPECT_EQ(form->time[6]->text(), QStringLiteral("01:15"));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -243,4 +244,4 @@ TEST_F(LeadersWindow, ScreenReaderHearsEachRowAsALayoutWithItsLeader)
     EXPECT_EQ(table->cellAt(6, 3)->text(QAccessible::Name), QStringLiteral("07:31"));
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,9 @@ QHash<const QObject*, Parts>& joinedTexts()
 class JoinedText final : public QAccessibleWidget {
 public:
     JoinedText(QWidget* container, Parts parts)
-        : QAccessibleWidget(container, QAccessible::StaticText), parts_(std::move(parts)) {}
+        : QAccessibleWidget(container, QAccessible::StaticText), parts_(std::move(parts))
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -57,7 +59,7 @@ QAccessibleInterface* joinedTextInterface(const QString&, QObject* object)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void describeAsOneText(QWidget* container, const QList<QLabel*>& parts)
 {

@@ -13,8 +13,8 @@ class QTableWidget;
 namespace mokaru::platform {
 
 struct KeyHelpEntry {
-    QString keys;   // as the player presses them, for example "Ctrl+R"
-    QString action; // what they do
+    QString keys;    // as the player presses them, for example "Ctrl+R"
+    QString action;  // what they do
 };
 
 class KeyHelpDialog : public QDialog {

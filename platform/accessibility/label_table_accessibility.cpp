@@ -37,7 +37,9 @@ QHash<const QObject*, CellPlace>& cells()
 class ColumnHeader final : public QAccessibleInterface {
 public:
     ColumnHeader(QWidget* panel, QString text, QLabel* firstCell)
-        : panel_(panel), text_(std::move(text)), firstCell_(firstCell) {}
+        : panel_(panel), text_(std::move(text)), firstCell_(firstCell)
+    {
+    }
 
     bool isValid() const override { return !panel_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -218,7 +220,7 @@ void replaceEarlierInterface(QObject* object)
     }
 }
 
-} // namespace
+}  // namespace
 
 void describeAsTable(QWidget* panel, LabelTable table)
 {

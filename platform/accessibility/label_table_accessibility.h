@@ -16,7 +16,7 @@ namespace mokaru::platform {
 struct LabelTable {
     QString name;
     QStringList columnHeaders;
-    QList<QList<QLabel*>> rows; // each row holds one label per column
+    QList<QList<QLabel*>> rows;  // each row holds one label per column
 };
 
 // Makes `panel` a table and its labels its cells for as long as the panel

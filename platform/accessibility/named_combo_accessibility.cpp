@@ -77,7 +77,7 @@ QAccessibleInterface* namedComboInterface(const QString& key, QObject* object)
     return new NamedComboBox(combo);
 }
 
-} // namespace
+}  // namespace
 
 void installNamedComboAccessibility()
 {

@@ -20,7 +20,7 @@ QAccessibleInterface* plainWindowInterface(const QString& key, QObject* object)
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
-} // namespace
+}  // namespace
 
 void installWindowAccessibility()
 {

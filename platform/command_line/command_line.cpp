@@ -9,12 +9,9 @@ namespace mokaru::platform {
 
 namespace {
 
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
+void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-} // namespace
+}  // namespace
 
 CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& usage)
 {
@@ -40,8 +37,8 @@ CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& us
     const QString programName = QCoreApplication::arguments().constFirst().section(u'/', -1);
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         const QString problem = parser.errorText().isEmpty()
-                                    ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
-                                    : parser.errorText();
+            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
+            : parser.errorText();
         print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(programName, problem));
         return {2, {}};
     }

@@ -14,12 +14,9 @@ QString& applicationTitle()
     return title;
 }
 
-} // namespace
+}  // namespace
 
-void setApplicationTitle(const QString& title)
-{
-    applicationTitle() = title;
-}
+void setApplicationTitle(const QString& title) { applicationTitle() = title; }
 
 QString errorBoxText(const QString& description)
 {
@@ -29,8 +26,7 @@ QString errorBoxText(const QString& description)
 void MessageBoxErrorBox::showError(const QString& text)
 {
     const QString caption = applicationTitle().isEmpty() ? QApplication::applicationDisplayName() : applicationTitle();
-    QMessageBox box(QMessageBox::Critical, caption,
-                    errorBoxText(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Critical, caption, errorBoxText(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

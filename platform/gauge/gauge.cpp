@@ -37,10 +37,7 @@ void Gauge::setColor(const QColor& color)
     update();
 }
 
-QString Gauge::text() const
-{
-    return QString::number(value_) + u'%';
-}
+QString Gauge::text() const { return QString::number(value_) + u'%'; }
 
 // The text is drawn twice, clipped to each part, so it stays readable where the bar
 // passes under it: the ground's colour over the bar, the bar's colour over the ground.

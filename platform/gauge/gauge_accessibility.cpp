@@ -52,7 +52,7 @@ QAccessibleInterface* gaugeInterface(const QString& key, QObject* object)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void installGaugeAccessibility()
 {

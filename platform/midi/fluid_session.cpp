@@ -27,7 +27,7 @@ void silenceFluidSynthLog(const FluidSynthLibrary& library)
     });
 }
 
-} // namespace
+}  // namespace
 
 // The file is checked before anything is built, so a bad file costs no
 // synthesizer.
@@ -104,16 +104,10 @@ int FluidSession::sampleRate() const
 
 // After the piece has ended by itself FluidSynth starts it again from the
 // first tick, which is what switching the music on again must do.
-void FluidSession::play()
-{
-    library_.playerPlay(player_);
-}
+void FluidSession::play() { library_.playerPlay(player_); }
 
 // Stopping keeps the position, like a pause.
-void FluidSession::stop()
-{
-    library_.playerStop(player_);
-}
+void FluidSession::stop() { library_.playerStop(player_); }
 
 void FluidSession::rewind()
 {
@@ -121,14 +115,8 @@ void FluidSession::rewind()
     library_.playerSeek(player_, 0);
 }
 
-bool FluidSession::isPlaying() const
-{
-    return library_.playerGetStatus(player_) == FLUID_PLAYER_PLAYING;
-}
+bool FluidSession::isPlaying() const { return library_.playerGetStatus(player_) == FLUID_PLAYER_PLAYING; }
 
-int FluidSession::currentTick() const
-{
-    return library_.playerGetCurrentTick(player_);
-}
+int FluidSession::currentTick() const { return library_.playerGetCurrentTick(player_); }
 
 }  // namespace mokaru::platform

@@ -19,8 +19,7 @@ public:
     // Checks the MIDI file, finds a soundfont among the candidates and loads
     // both on the system's FluidSynth. Gives the session, or the error text
     // when the file, the soundfont or the library cannot be used.
-    static Loaded load(const std::vector<std::filesystem::path>& soundfontCandidates,
-                       const std::string& midiFile);
+    static Loaded load(const std::vector<std::filesystem::path>& soundfontCandidates, const std::string& midiFile);
     // The same for a piece already read and checked (see readMidiFile).
     static Loaded fromCheckedBytes(const FluidSynthLibrary& library,
                                    const std::vector<std::filesystem::path>& soundfontCandidates,

@@ -20,7 +20,7 @@ std::string missingLibrary(const std::string& soname)
     return "The MIDI synthesizer library " + soname + " cannot be loaded (Debian package libfluidsynth3)";
 }
 
-} // namespace
+}  // namespace
 
 FluidSynthLoad loadFluidSynthLibrary(const std::string& soname)
 {

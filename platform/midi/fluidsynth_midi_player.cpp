@@ -53,7 +53,7 @@ fluid_audio_driver_t* startAudioDriver(FluidSession& session)
 // How soon after the piece has ended by itself its audio thread is stopped.
 constexpr std::chrono::milliseconds EndCheckInterval{250};
 
-} // namespace
+}  // namespace
 
 FluidSynthMidiPlayer::FluidSynthMidiPlayer(std::vector<std::filesystem::path> soundfontCandidates,
                                            std::string librarySoname)
@@ -73,10 +73,7 @@ FluidSynthMidiPlayer::~FluidSynthMidiPlayer()
     close();
 }
 
-void FluidSynthMidiPlayer::setFileName(const std::string& path)
-{
-    fileName_ = path;
-}
+void FluidSynthMidiPlayer::setFileName(const std::string& path) { fileName_ = path; }
 
 std::optional<std::string> FluidSynthMidiPlayer::open()
 {
@@ -137,20 +134,11 @@ void FluidSynthMidiPlayer::rewind()
     session_->rewind();
 }
 
-bool FluidSynthMidiPlayer::isPlaying() const
-{
-    return session_ && session_->isPlaying();
-}
+bool FluidSynthMidiPlayer::isPlaying() const { return session_ && session_->isPlaying(); }
 
-int FluidSynthMidiPlayer::currentTick() const
-{
-    return session_ ? session_->currentTick() : 0;
-}
+int FluidSynthMidiPlayer::currentTick() const { return session_ ? session_->currentTick() : 0; }
 
-bool FluidSynthMidiPlayer::hasSynthesizer() const
-{
-    return session_ != nullptr;
-}
+bool FluidSynthMidiPlayer::hasSynthesizer() const { return session_ != nullptr; }
 
 bool FluidSynthMidiPlayer::hasAudioDriver() const
 {

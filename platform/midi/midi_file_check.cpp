@@ -60,7 +60,7 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 // Read with the system's calls: a stream reading a folder throws from deep in
 // the library, and a folder of the music file's name must be reported like

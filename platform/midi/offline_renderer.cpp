@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t BlockFrames = 1024;
 
-} // namespace
+}  // namespace
 
 double RenderedLevel::rms() const
 {
@@ -23,7 +23,8 @@ OfflineRenderer::OfflineRenderer(std::unique_ptr<FluidSession> session)
 
 void OfflineRenderer::renderBlock(std::size_t frames, RenderedLevel& level, std::vector<float>* interleaved)
 {
-    session_->library().synthWriteFloat(session_->synth(), static_cast<int>(frames), left_.data(), 0, 1, right_.data(), 0, 1);
+    session_->library().synthWriteFloat(session_->synth(), static_cast<int>(frames), left_.data(), 0, 1, right_.data(),
+                                        0, 1);
     for (std::size_t i = 0; i < frames; ++i) {
         for (float sample : {left_[i], right_[i]}) {
             level.peak = std::max(level.peak, std::abs(sample));

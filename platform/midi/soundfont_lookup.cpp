@@ -18,7 +18,7 @@ bool isSoundFont2(const std::filesystem::path& path)
     return std::string_view(header.data(), 4) == "RIFF" && std::string_view(header.data() + 8, 4) == "sfbk";
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::filesystem::path> standardSoundfontPaths()
 {

@@ -23,7 +23,7 @@ QString decodePlainText(const QByteArray& bytes)
     return windows1252.isValid() ? QString(windows1252.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
-} // namespace
+}  // namespace
 
 // A newly loaded document is read from its beginning, whatever the previous one scrolled to.
 void RichTextBox::showFromTheTop()
@@ -32,8 +32,7 @@ void RichTextBox::showFromTheTop()
     verticalScrollBar()->setValue(0);
 }
 
-RichTextBox::RichTextBox(QWidget* parent)
-    : QTextEdit(parent)
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setLineWrapMode(QTextEdit::WidgetWidth);

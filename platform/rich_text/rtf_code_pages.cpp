@@ -25,11 +25,23 @@ QStringDecoder makeDecoder(int codePage)
 
 // The bullets and arrows that lists and notes take from the picture fonts.
 constexpr std::array<std::pair<char16_t, char16_t>, 6> SymbolShapes{{
-    {0xB7, u'\u2022'}, {0xA8, u'\u2666'}, {0xAE, u'\u2192'}, {0xDE, u'\u21D2'}, {0xD7, u'\u22C5'}, {0xB0, u'\u00B0'},
+    {0xB7, u'\u2022'},
+    {0xA8, u'\u2666'},
+    {0xAE, u'\u2192'},
+    {0xDE, u'\u21D2'},
+    {0xD7, u'\u22C5'},
+    {0xB0, u'\u00B0'},
 }};
 constexpr std::array<std::pair<char16_t, char16_t>, 9> WingdingsShapes{{
-    {0x6C, u'\u25CF'}, {0x6E, u'\u25A0'}, {0x6F, u'\u25A1'}, {0x71, u'\u2751'}, {0x76, u'\u2756'},
-    {0xA7, u'\u25AA'}, {0xD8, u'\u27A2'}, {0xE0, u'\u2192'}, {0xFC, u'\u2713'},
+    {0x6C, u'\u25CF'},
+    {0x6E, u'\u25A0'},
+    {0x6F, u'\u25A1'},
+    {0x71, u'\u2751'},
+    {0x76, u'\u2756'},
+    {0xA7, u'\u25AA'},
+    {0xD8, u'\u27A2'},
+    {0xE0, u'\u2192'},
+    {0xFC, u'\u2713'},
 }};
 
 template <std::size_t N>
@@ -42,7 +54,7 @@ char16_t lookUp(const std::array<std::pair<char16_t, char16_t>, N>& shapes, char
     return otherwise;
 }
 
-} // namespace
+}  // namespace
 
 int codePageOfCharset(int charset)
 {

@@ -39,10 +39,7 @@ constexpr int MaxColumnTwips = 31680;
 constexpr int FullWidthTwips = 8000;
 
 // Twips to the document's pixel units at 96 dots per inch.
-qreal pixels(int twips)
-{
-    return twips / 15.0;
-}
+qreal pixels(int twips) { return twips / 15.0; }
 
 Qt::Alignment alignmentOf(RtfParagraphState::Alignment alignment)
 {
@@ -105,17 +102,12 @@ QTextFrameFormat::BorderStyle borderStyleOf(RtfBorder::Style style)
 }
 
 // A cell's own border wins over the one its row gives.
-const RtfBorder& either(const RtfBorder& own, const RtfBorder& fromRow)
-{
-    return own.present ? own : fromRow;
-}
+const RtfBorder& either(const RtfBorder& own, const RtfBorder& fromRow) { return own.present ? own : fromRow; }
 
-} // namespace
+}  // namespace
 
 RtfDocumentWriter::RtfDocumentWriter(QTextDocument& document, const std::vector<QColor>& colors)
-    : document_(document)
-    , colors_(colors)
-    , cursor_(&document)
+    : document_(document), colors_(colors), cursor_(&document)
 {
     // One edit for the whole document: Qt rescans every frame of the document at the end of each
     // edit once a table exists.
@@ -307,10 +299,7 @@ void RtfDocumentWriter::startRow()
     rows_.back().definition = std::move(definition);
 }
 
-RtfDocumentWriter::Cell& RtfDocumentWriter::currentCell()
-{
-    return rows_.back().cells.back();
-}
+RtfDocumentWriter::Cell& RtfDocumentWriter::currentCell() { return rows_.back().cells.back(); }
 
 QTextTableCellFormat RtfDocumentWriter::cellFormatOf(const RtfRowDefinition& row, int column, int columns) const
 {
@@ -328,13 +317,17 @@ QTextTableCellFormat RtfDocumentWriter::cellFormatOf(const RtfRowDefinition& row
         const QColor color = colorAt(border.color);
         setBrush(color.isValid() ? color : QColor(Qt::black));
     };
-    apply(either(cell.top, row.top), [&](qreal w) { format.setTopBorder(w); },
+    apply(
+        either(cell.top, row.top), [&](qreal w) { format.setTopBorder(w); },
         [&](auto s) { format.setTopBorderStyle(s); }, [&](const QColor& c) { format.setTopBorderBrush(c); });
-    apply(either(cell.bottom, row.bottom), [&](qreal w) { format.setBottomBorder(w); },
+    apply(
+        either(cell.bottom, row.bottom), [&](qreal w) { format.setBottomBorder(w); },
         [&](auto s) { format.setBottomBorderStyle(s); }, [&](const QColor& c) { format.setBottomBorderBrush(c); });
-    apply(either(cell.left, first ? row.left : row.vertical), [&](qreal w) { format.setLeftBorder(w); },
+    apply(
+        either(cell.left, first ? row.left : row.vertical), [&](qreal w) { format.setLeftBorder(w); },
         [&](auto s) { format.setLeftBorderStyle(s); }, [&](const QColor& c) { format.setLeftBorderBrush(c); });
-    apply(either(cell.right, last ? row.right : row.vertical), [&](qreal w) { format.setRightBorder(w); },
+    apply(
+        either(cell.right, last ? row.right : row.vertical), [&](qreal w) { format.setRightBorder(w); },
         [&](auto s) { format.setRightBorderStyle(s); }, [&](const QColor& c) { format.setRightBorderBrush(c); });
     if (const QColor background = colorAt(cell.background); background.isValid())
         format.setBackground(background);

@@ -44,7 +44,7 @@ private:
         QTextBlockFormat format;
         std::vector<Run> runs;
         QTextCharFormat markFormat;  // of the paragraph mark, which sets an empty line's height
-        bool ended = false;  // by a paragraph mark of its own, before its cell ended
+        bool ended = false;          // by a paragraph mark of its own, before its cell ended
     };
     struct Cell {
         std::vector<Paragraph> paragraphs{1};
@@ -80,8 +80,8 @@ private:
     QTextBlockFormat blockFormat_;
     std::size_t blockFormatColors_ = SIZE_MAX;  // the colour table's size when it was made
 
-    std::vector<Row> rows_;  // the table being gathered; empty outside tables
-    std::size_t cells_ = 1;  // in rows_
+    std::vector<Row> rows_;      // the table being gathered; empty outside tables
+    std::size_t cells_ = 1;      // in rows_
     bool continuation_ = false;  // rows_ go on from the table just inserted
     bool cellEnded_ = false;
     bool rowEnded_ = false;

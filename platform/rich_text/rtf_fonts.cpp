@@ -34,7 +34,7 @@ bool fontSystemKnows(const QString& family)
     return knows;
 }
 
-} // namespace
+}  // namespace
 
 QFont::StyleHint fontStyleHint(const QString& family, QFont::StyleHint familyWordHint)
 {

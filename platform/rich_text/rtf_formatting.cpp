@@ -55,21 +55,46 @@ using ControlTable = std::unordered_map<std::string_view, Control, RtfWordHash>;
 const ControlTable& controls()
 {
     static const ControlTable controls = [] {
-        ControlTable table{{"b", Control::Bold}, {"i", Control::Italic},
-            {"ulnone", Control::UnderlineNone}, {"strike", Control::StrikeOut}, {"striked", Control::StrikeOut},
-            {"v", Control::Hidden}, {"super", Control::Superscript}, {"sub", Control::Subscript},
-            {"nosupersub", Control::NoOffset}, {"up", Control::Up}, {"dn", Control::Down}, {"fs", Control::FontSize},
-            {"f", Control::Font}, {"cf", Control::Foreground}, {"cb", Control::Background},
-            {"chcbpat", Control::Background}, {"highlight", Control::Background}, {"ql", Control::AlignLeft},
-            {"qc", Control::AlignCenter}, {"qr", Control::AlignRight}, {"qj", Control::Justify},
-            {"qd", Control::Justify}, {"li", Control::LeftIndent}, {"lin", Control::LeftIndent},
-            {"ri", Control::RightIndent}, {"rin", Control::RightIndent}, {"fi", Control::FirstLineIndent},
-            {"sb", Control::SpaceBefore}, {"sa", Control::SpaceAfter}, {"sl", Control::LineSpacing},
-            {"slmult", Control::LineSpacingMultiple}, {"tx", Control::TabStop}, {"tb", Control::TabStop},
-            {"cbpat", Control::Shading}, {"intbl", Control::InTable}, {"ls", Control::List},
-            {"ilvl", Control::ListLevel}};
-        for (const char* style : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
-                 "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"}) {
+        ControlTable table{{"b", Control::Bold},
+                           {"i", Control::Italic},
+                           {"ulnone", Control::UnderlineNone},
+                           {"strike", Control::StrikeOut},
+                           {"striked", Control::StrikeOut},
+                           {"v", Control::Hidden},
+                           {"super", Control::Superscript},
+                           {"sub", Control::Subscript},
+                           {"nosupersub", Control::NoOffset},
+                           {"up", Control::Up},
+                           {"dn", Control::Down},
+                           {"fs", Control::FontSize},
+                           {"f", Control::Font},
+                           {"cf", Control::Foreground},
+                           {"cb", Control::Background},
+                           {"chcbpat", Control::Background},
+                           {"highlight", Control::Background},
+                           {"ql", Control::AlignLeft},
+                           {"qc", Control::AlignCenter},
+                           {"qr", Control::AlignRight},
+                           {"qj", Control::Justify},
+                           {"qd", Control::Justify},
+                           {"li", Control::LeftIndent},
+                           {"lin", Control::LeftIndent},
+                           {"ri", Control::RightIndent},
+                           {"rin", Control::RightIndent},
+                           {"fi", Control::FirstLineIndent},
+                           {"sb", Control::SpaceBefore},
+                           {"sa", Control::SpaceAfter},
+                           {"sl", Control::LineSpacing},
+                           {"slmult", Control::LineSpacingMultiple},
+                           {"tx", Control::TabStop},
+                           {"tb", Control::TabStop},
+                           {"cbpat", Control::Shading},
+                           {"intbl", Control::InTable},
+                           {"ls", Control::List},
+                           {"ilvl", Control::ListLevel}};
+        for (const char* style :
+             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
+              "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"}) {
             table.emplace(style, Control::Underline);
         }
         return table;
@@ -83,16 +108,10 @@ const Control* controlOf(QByteArrayView word)
     return found == controls().end() ? nullptr : &found->second;
 }
 
-int clampTwips(int twips)
-{
-    return std::clamp(twips, -MaxTwips, MaxTwips);
-}
+int clampTwips(int twips) { return std::clamp(twips, -MaxTwips, MaxTwips); }
 
 // A toggle word without parameter or with a non-zero parameter switches on; with 0 it switches off.
-bool toggle(bool hasParameter, int parameter)
-{
-    return !hasParameter || parameter != 0;
-}
+bool toggle(bool hasParameter, int parameter) { return !hasParameter || parameter != 0; }
 
 bool applyCharacter(RtfCharacterState& state, Control control, bool hasParameter, int parameter)
 {
@@ -150,7 +169,7 @@ bool applyParagraph(RtfParagraphState& state, Control control, bool hasParameter
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string_view> formattingControlWords()
 {
@@ -161,7 +180,7 @@ std::vector<std::string_view> formattingControlWords()
 }
 
 bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
-    bool hasParameter, int parameter)
+                            bool hasParameter, int parameter)
 {
     const Control* control = controlOf(word);
     return control

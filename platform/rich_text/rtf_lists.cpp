@@ -12,8 +12,9 @@ constexpr int MaxNumber = 1000000;
 
 QString romanNumber(int number)
 {
-    static constexpr std::pair<int, const char*> Numerals[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
-        {100, "c"}, {90, "xc"}, {50, "l"}, {40, "xl"}, {10, "x"}, {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}};
+    static constexpr std::pair<int, const char*> Numerals[]
+        = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+           {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
     QString text;
     for (const auto& [value, numeral] : Numerals) {
         for (; number >= value && text.size() < 64; number -= value)
@@ -29,7 +30,7 @@ QString letterNumber(int number)
     return QString(std::min(repeat, 64), QChar(u'a' + (number - 1) % 26));
 }
 
-} // namespace
+}  // namespace
 
 RtfNumberFormat numberFormatOfLevel(int levelnfc)
 {
@@ -66,10 +67,7 @@ void RtfListNumbering::addList(int id, std::vector<RtfListLevel> levels)
     lists_[id] = Counted{std::move(levels), {}};
 }
 
-void RtfListNumbering::addOverride(int override, int listId)
-{
-    overrides_[override] = listId;
-}
+void RtfListNumbering::addOverride(int override, int listId) { overrides_[override] = listId; }
 
 // A paragraph at a level counts on from the level's last number (or starts it) and restarts
 // every deeper level. Its marker is the level's text with each placeholder replaced by the
@@ -113,9 +111,6 @@ QString RtfListNumbering::nextMarker(const RtfOldNumbering& numbering)
     return marker.trimmed().isEmpty() ? QString() : marker + u'\t';
 }
 
-void RtfListNumbering::paragraphWithoutNumbering()
-{
-    oldCounter_ = 0;
-}
+void RtfListNumbering::paragraphWithoutNumbering() { oldCounter_ = 0; }
 
 }  // namespace mokaru::platform

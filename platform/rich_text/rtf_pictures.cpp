@@ -15,10 +15,7 @@ namespace {
 constexpr int MaxSide = 2000;
 constexpr QSize PlaceholderFallback(96, 96);
 
-int clampSide(double side)
-{
-    return std::clamp(static_cast<int>(side + 0.5), 1, MaxSide);
-}
+int clampSide(double side) { return std::clamp(static_cast<int>(side + 0.5), 1, MaxSide); }
 
 // The size to show: the goal size (twips) when given, else the natural one, both scaled.
 QSize displaySize(const RtfPicture& picture, const QImage& image)
@@ -53,7 +50,7 @@ QImage placeholder(QSize size)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QTextImageFormat addPicture(QTextDocument& document, const RtfPicture& picture, int index)
 {

@@ -13,11 +13,11 @@ struct RtfPicture {
 
     Kind kind = Kind::Other;
     QByteArray data;
-    int width = 0;       // \picw: pixels for bitmaps, hundredths of a millimetre for metafiles
+    int width = 0;  // \picw: pixels for bitmaps, hundredths of a millimetre for metafiles
     int height = 0;
-    int goalWidth = 0;   // \picwgoal, twips
+    int goalWidth = 0;  // \picwgoal, twips
     int goalHeight = 0;
-    int scaleX = 100;    // \picscalex, per cent
+    int scaleX = 100;  // \picscalex, per cent
     int scaleY = 100;
 };
 

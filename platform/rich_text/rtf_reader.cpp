@@ -94,10 +94,7 @@ QFont::StyleHint styleHintOf(QByteArrayView family)
     return QFont::AnyStyle;
 }
 
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 int hexValue(char c)
 {
@@ -112,9 +109,7 @@ int hexValue(char c)
 class RtfReader {
 public:
     RtfReader(QByteArrayView data, QTextDocument& document)
-        : tokenizer_(data)
-        , document_(document)
-        , writer_(document, colors_)
+        : tokenizer_(data), document_(document), writer_(document, colors_)
     {
     }
 
@@ -215,7 +210,10 @@ private:
         case Destination::Style: commitStyle(); break;
         case Destination::Picture: insertPicture(); break;
         case Destination::ListMarker: endListMarker(); break;
-        case Destination::List: lists_.addList(listId_, std::move(listLevels_)); listLevels_.clear(); break;
+        case Destination::List:
+            lists_.addList(listId_, std::move(listLevels_));
+            listLevels_.clear();
+            break;
         case Destination::LevelText: commitLevelText(); break;
         case Destination::ListOverride: lists_.addOverride(overrideIndex_, overrideList_); break;
         case Destination::OldNumbering:
@@ -337,9 +335,7 @@ private:
             pictureNibble_ = -1;
             break;
         case RtfWord::ShapePicture:
-        case RtfWord::FieldResult:
-            to = from == Destination::Text ? Destination::Text : Destination::Skip;
-            break;
+        case RtfWord::FieldResult: to = from == Destination::Text ? Destination::Text : Destination::Skip; break;
         case RtfWord::ListMarker:
             if (from != Destination::Text)
                 return false;
@@ -528,7 +524,8 @@ private:
         }
         for (int i = depth - 1; i >= 0; --i) {
             for (const StyleWord& word : styles_[chain[i]].words)
-                applyFormattingControl(group().character, group().paragraph, word.word, word.hasParameter, word.parameter);
+                applyFormattingControl(group().character, group().paragraph, word.word, word.hasParameter,
+                                       word.parameter);
         }
     }
 
@@ -625,7 +622,8 @@ private:
         for (std::size_t i = 0; i < listMarker_.size(); ++i) {
             QString text = listMarker_[i].first;
             if (i == 0) {
-                const qsizetype start = std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) - text.begin();
+                const qsizetype start
+                    = std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) - text.begin();
                 text.remove(0, start);
             }
             writer_.addText(text, listMarker_[i].second, paragraph);
@@ -726,7 +724,8 @@ private:
         fontEntry_.codePage = fontCodePage_ != 0 ? fontCodePage_ : codePageOfCharset(fontCharset_);
         const int nameCodePage = fontEntry_.codePage > 0 ? fontEntry_.codePage : documentCodePage_;
         fontEntry_.family = decoder_.decode(nameCodePage, fontName_).trimmed();
-        if (fontEntry_.codePage == SymbolCodePage && fontEntry_.family.contains(QLatin1String("Wingdings"), Qt::CaseInsensitive))
+        if (fontEntry_.codePage == SymbolCodePage
+            && fontEntry_.family.contains(QLatin1String("Wingdings"), Qt::CaseInsensitive))
             fontEntry_.codePage = WingdingsCodePage;
         fonts_[fontIndex_] = fontEntry_;
         fontIndex_ = -1;
@@ -766,7 +765,9 @@ private:
         case RtfWord::LevelNumberFormat: level.format = numberFormatOfLevel(token.parameter); break;
         case RtfWord::LevelStart: level.startAt = std::max(token.parameter, 0); break;
         case RtfWord::LevelFollow:
-            level.follow = token.parameter == 1 ? QStringLiteral(" ") : token.parameter == 2 ? QString() : QStringLiteral("\t");
+            level.follow = token.parameter == 1 ? QStringLiteral(" ")
+                : token.parameter == 2          ? QString()
+                                                : QStringLiteral("\t");
             break;
         case RtfWord::Unicode:
             if (group().destination == Destination::LevelText && token.hasParameter)
@@ -897,12 +898,9 @@ private:
     int pictures_ = 0;
 };
 
-} // namespace
+}  // namespace
 
-bool looksLikeRtf(QByteArrayView data)
-{
-    return data.startsWith("{\\rtf");
-}
+bool looksLikeRtf(QByteArrayView data) { return data.startsWith("{\\rtf"); }
 
 bool readRtf(QByteArrayView data, QTextDocument& document)
 {

@@ -102,7 +102,7 @@ std::vector<std::string_view> formattingControlWords();
 
 // Applies a character or paragraph formatting control word; false when the word is neither.
 bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
-    bool hasParameter, int parameter);
+                            bool hasParameter, int parameter);
 
 // Applies a character formatting control word; false when the word is not one of them.
 bool applyCharacterControl(RtfCharacterState& state, QByteArrayView word, bool hasParameter, int parameter);

@@ -10,15 +10,9 @@ namespace {
 // Control words are short; anything longer is junk and is cut so it can never match a real word.
 constexpr qsizetype MaxControlWordLength = 32;
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int hexValue(char c)
 {
@@ -31,10 +25,7 @@ int hexValue(char c)
     return -1;
 }
 
-bool endsText(char c)
-{
-    return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n';
-}
+bool endsText(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
 
 RtfToken tokenOf(RtfToken::Kind kind, QByteArrayView bytes = {})
 {
@@ -44,12 +35,9 @@ RtfToken tokenOf(RtfToken::Kind kind, QByteArrayView bytes = {})
     return token;
 }
 
-} // namespace
+}  // namespace
 
-RtfTokenizer::RtfTokenizer(QByteArrayView data)
-    : data_(data)
-{
-}
+RtfTokenizer::RtfTokenizer(QByteArrayView data) : data_(data) {}
 
 RtfToken RtfTokenizer::next()
 {
@@ -57,19 +45,11 @@ RtfToken RtfTokenizer::next()
         const char c = data_[position_];
         switch (c) {
         case '\r':
-        case '\n':
-            ++position_;
-            continue;
-        case '{':
-            ++position_;
-            return tokenOf(RtfToken::Kind::GroupStart);
-        case '}':
-            ++position_;
-            return tokenOf(RtfToken::Kind::GroupEnd);
-        case '\\':
-            return readControl();
-        default:
-            return readText();
+        case '\n': ++position_; continue;
+        case '{': ++position_; return tokenOf(RtfToken::Kind::GroupStart);
+        case '}': ++position_; return tokenOf(RtfToken::Kind::GroupEnd);
+        case '\\': return readControl();
+        default: return readText();
         }
     }
     return {};
@@ -98,7 +78,8 @@ RtfToken RtfTokenizer::readControlWord()
     const qsizetype start = position_;
     while (position_ < data_.size() && isLetter(data_[position_]))
         ++position_;
-    RtfToken token = tokenOf(RtfToken::Kind::ControlWord, data_.sliced(start, std::min(position_ - start, MaxControlWordLength)));
+    RtfToken token
+        = tokenOf(RtfToken::Kind::ControlWord, data_.sliced(start, std::min(position_ - start, MaxControlWordLength)));
     token.parameter = readParameter(token.hasParameter);
     if (position_ < data_.size() && data_[position_] == ' ')
         ++position_;

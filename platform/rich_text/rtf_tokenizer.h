@@ -15,9 +15,9 @@ struct RtfToken {
     Kind kind = Kind::End;
     QByteArrayView bytes;  // the control word's letters, a run of plain text, or the raw bytes of \bin
     bool hasParameter = false;
-    int parameter = 0;     // clamped to the int range
-    char symbol = 0;       // the character of a control symbol
-    std::uint8_t byte = 0; // the value of \'hh
+    int parameter = 0;      // clamped to the int range
+    char symbol = 0;        // the character of a control symbol
+    std::uint8_t byte = 0;  // the value of \'hh
 };
 
 // Splits an RTF stream into tokens. Line breaks in the stream are dropped, a backslash before a
@@ -53,9 +53,6 @@ struct RtfWordHash {
     }
 };
 
-inline std::string_view wordView(QByteArrayView word)
-{
-    return {word.data(), static_cast<std::size_t>(word.size())};
-}
+inline std::string_view wordView(QByteArrayView word) { return {word.data(), static_cast<std::size_t>(word.size())}; }
 
 }  // namespace mokaru::platform

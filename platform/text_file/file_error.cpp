@@ -4,36 +4,26 @@
 
 namespace mokaru::platform {
 
-bool FileError::fileNotFound() const
-{
-    return code == ENOENT;
-}
+bool FileError::fileNotFound() const { return code == ENOENT; }
 
 FileError fileErrorFromCode(int code)
 {
     switch (code) {
-    case ENOENT:
-        return {code, "File not found"};
-    case ENOTDIR:
-        return {code, "Path not found"};
+    case ENOENT: return {code, "File not found"};
+    case ENOTDIR: return {code, "Path not found"};
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
-        return {code, "File access denied"};
+    case ETXTBSY: return {code, "File access denied"};
     case ENAMETOOLONG:
-    case EINVAL:
-        return {code, "Invalid filename"};
+    case EINVAL: return {code, "Invalid filename"};
     case EMFILE:
-    case ENFILE:
-        return {code, "Too many open files"};
+    case ENFILE: return {code, "Too many open files"};
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return {code, "Disk full"};
-    default:
-        return {code, "I/O error " + std::to_string(code)};
+    case EFBIG: return {code, "Disk full"};
+    default: return {code, "I/O error " + std::to_string(code)};
     }
 }
 

@@ -7,7 +7,7 @@ namespace mokaru::platform {
 // A failed file operation, described the way the run-time library words it
 // ("File not found", "File access denied"). The error box adds the full stop.
 struct FileError {
-    int code = 0; // the system's error number
+    int code = 0;  // the system's error number
     std::string text;
 
     bool fileNotFound() const;

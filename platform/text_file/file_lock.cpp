@@ -37,12 +37,9 @@ int openLockFile(const std::string& file)
     return itself;
 }
 
-} // namespace
+}  // namespace
 
-FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_)
-{
-    other.fd_ = -1;
-}
+FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
 
 FileLock::~FileLock()
 {

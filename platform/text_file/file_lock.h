@@ -26,7 +26,7 @@ public:
     FileLock& operator=(FileLock&&) = delete;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    ~FileLock(); // lets go
+    ~FileLock();  // lets go
 
 private:
     friend FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait);
@@ -36,7 +36,7 @@ private:
 
 struct FileLockResult {
     std::optional<FileLock> lock;
-    std::optional<FileError> error; // set when the lock was not had
+    std::optional<FileError> error;  // set when the lock was not had
 };
 
 // The text of a lock that another program held for all of the wait.

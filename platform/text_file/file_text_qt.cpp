@@ -17,9 +17,6 @@ QString fileTextToQString(const std::string& bytes)
     return windows1252.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-std::string qStringToFileText(const QString& text)
-{
-    return text.toStdString();
-}
+std::string qStringToFileText(const QString& text) { return text.toStdString(); }
 
 }  // namespace mokaru::platform

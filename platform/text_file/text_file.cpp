@@ -113,9 +113,8 @@ pid_t temporaryOwner(std::string_view rest)
     const auto dash = rest.find('-');
     if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size())
         return 0;
-    const auto digits = [](std::string_view text) {
-        return text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
+    const auto digits
+        = [](std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; };
     if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9)
         return 0;
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
@@ -168,8 +167,8 @@ int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = target + std::string(TemporaryMark) + std::to_string(::getpid()) + "-"
-            + std::to_string(counter++);
+        temporaryPath
+            = target + std::string(TemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -177,7 +176,7 @@ int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 TextFileLines readTextFile(const std::string& path, std::size_t lineCount)
 {

@@ -33,8 +33,8 @@ private:
 };
 
 struct TextFileLines {
-    std::vector<std::string> lines; // always as many as asked for
-    std::optional<FileError> error; // set when the file could not be opened or read
+    std::vector<std::string> lines;  // always as many as asked for
+    std::optional<FileError> error;  // set when the file could not be opened or read
 };
 
 // Reads the first lineCount lines of the file at path. The path is used as
@@ -42,7 +42,6 @@ struct TextFileLines {
 TextFileLines readTextFile(const std::string& path, std::size_t lineCount);
 
 // Replaces the file at path by the given lines. Returns the failure, if any.
-std::optional<FileError> writeTextFile(const std::string& path,
-                                       const std::vector<std::string>& lines);
+std::optional<FileError> writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace mokaru::platform

@@ -6,10 +6,7 @@ namespace {
 constexpr char EndOfFileMark = 26;
 }
 
-TextLineReader::TextLineReader(std::string_view content)
-    : rest_(content.substr(0, content.find(EndOfFileMark)))
-{
-}
+TextLineReader::TextLineReader(std::string_view content) : rest_(content.substr(0, content.find(EndOfFileMark))) {}
 
 std::string TextLineReader::readLine()
 {

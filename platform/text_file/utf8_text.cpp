@@ -31,7 +31,7 @@ std::size_t sequenceLength(std::string_view bytes)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 bool isValidUtf8(std::string_view bytes)
 {

@@ -28,8 +28,7 @@ struct RankedEntry {
 
 // Converts the tiles and seconds of every entry, entry 1 first; the first text
 // that is not a number stops the conversion.
-std::optional<std::string> convertEntries(const GameState& state,
-                                          OneBased<RankedEntry, BestTimesEntryCount>& ranked)
+std::optional<std::string> convertEntries(const GameState& state, OneBased<RankedEntry, BestTimesEntryCount>& ranked)
 {
     for (int i = 1; i <= BestTimesEntryCount; ++i) {
         const BestTimeEntry& entry = state.BestTimes[i];
@@ -51,7 +50,7 @@ std::string lockErrorText(const std::string& path, const platform::FileError& er
     return error.text;
 }
 
-} // namespace
+}  // namespace
 
 // Two lines: Qt's message boxes break lines at LF only.
 std::string missingHiscoresText(const std::string& path)
@@ -95,7 +94,8 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
 {
     HiscoresCheck check;
     const std::string path = hiscoresPath(state.DataPath, state.LayoutNumber);
-    const platform::FileLockResult locked = state.TilesLeft == TileCount ? platform::FileLockResult{} : platform::lockFile(path, lockWait);
+    const platform::FileLockResult locked
+        = state.TilesLeft == TileCount ? platform::FileLockResult{} : platform::lockFile(path, lockWait);
     const std::string lockError = locked.error ? lockErrorText(path, *locked.error) : std::string();
     if (locked.error && fileExists(path)) {
         check.read = {HiscoresStatus::Failed, path, lockError};
@@ -117,9 +117,8 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
     }
     const std::int32_t tiles = state.TilesLeft;
     const std::int32_t seconds = state.ElapsedSeconds;
-    const auto beats = [&](int i) {
-        return tiles < ranked[i].tiles || (tiles == ranked[i].tiles && seconds < ranked[i].seconds);
-    };
+    const auto beats
+        = [&](int i) { return tiles < ranked[i].tiles || (tiles == ranked[i].tiles && seconds < ranked[i].seconds); };
     if (!beats(BestTimesEntryCount))
         return check;
     int place = 1;
@@ -150,9 +149,6 @@ std::optional<platform::FileError> writehiscores(const GameState& state)
     return writeBestTimesFile(hiscoresPath(state.DataPath, state.LayoutNumber), state.BestTimes);
 }
 
-std::string hinameText(const std::string& name)
-{
-    return platform::firstCharacters(name, ShownNameLength);
-}
+std::string hinameText(const std::string& name) { return platform::firstCharacters(name, ShownNameLength); }
 
 }  // namespace mokaru::tiles

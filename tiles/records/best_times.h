@@ -32,10 +32,10 @@ inline constexpr const char* MissingHiscoresCaption = "Error";
 std::string missingHiscoresText(const std::string& path);
 
 enum class HiscoresStatus {
-    Loaded,  // BestTimes holds the file: display it
-    Missing, // the file is missing and the player did not abort: nothing loaded, go on
-    Aborted, // the file is missing and the player chose Abort: end the program
-    Failed,  // the file could not be read (or locked, for a ranking): show errorText; the operation is abandoned
+    Loaded,   // BestTimes holds the file: display it
+    Missing,  // the file is missing and the player did not abort: nothing loaded, go on
+    Aborted,  // the file is missing and the player chose Abort: end the program
+    Failed,   // the file could not be read (or locked, for a ranking): show errorText; the operation is abandoned
 };
 
 struct HiscoresRead {
@@ -48,16 +48,16 @@ struct HiscoresRead {
 HiscoresRead readhiscores(GameState& state, const AskAbort& askAbort);
 
 enum class RankingStatus {
-    NotRanked,        // the re-read was aborted or failed
-    NotEntered,       // no pair removed, or the result does not beat the fifth entry
-    Entered,          // BestTimes[place] holds the result and the file is written
-    ConversionFailed, // a tiles or seconds text is not a number: show errorText
-    WriteFailed,      // the file could not be written or locked: show errorText
+    NotRanked,         // the re-read was aborted or failed
+    NotEntered,        // no pair removed, or the result does not beat the fifth entry
+    Entered,           // BestTimes[place] holds the result and the file is written
+    ConversionFailed,  // a tiles or seconds text is not a number: show errorText
+    WriteFailed,       // the file could not be written or locked: show errorText
 };
 
 struct HiscoresCheck {
-    HiscoresRead read;                  // the re-read the ranking starts with
-    BestTimesTable tableRead{};         // BestTimes as that re-read loaded it, to show when Loaded
+    HiscoresRead read;           // the re-read the ranking starts with
+    BestTimesTable tableRead{};  // BestTimes as that re-read loaded it, to show when Loaded
     RankingStatus ranking = RankingStatus::NotRanked;
     int place = 0;
     std::string errorText;

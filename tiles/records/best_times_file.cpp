@@ -16,7 +16,7 @@ BestTimeEntry entryAt(const std::vector<std::string>& lines, std::size_t first)
     return {lines[first], lines[first + 1], lines[first + 2], lines[first + 3]};
 }
 
-} // namespace
+}  // namespace
 
 std::string hiscoresPath(const std::string& dataPath, int layoutNumber)
 {

@@ -17,9 +17,9 @@ namespace mokaru::tiles {
 // One result, kept as the texts of the file.
 struct BestTimeEntry {
     std::string name;
-    std::string tiles;   // tiles left, decimal
-    std::string time;    // two-digit minutes ":" two-digit seconds
-    std::string seconds; // the same time in whole seconds, decimal
+    std::string tiles;    // tiles left, decimal
+    std::string time;     // two-digit minutes ":" two-digit seconds
+    std::string seconds;  // the same time in whole seconds, decimal
 };
 
 inline constexpr int BestTimesEntryCount = 5;
@@ -32,7 +32,7 @@ using BestTimesTable = std::array<BestTimeEntry, BestTimesEntryCount + 1>;
 std::string hiscoresPath(const std::string& dataPath, int layoutNumber);
 
 struct BestTimesRead {
-    BestTimesTable table{}; // the five results; empty when error is set
+    BestTimesTable table{};  // the five results; empty when error is set
     std::optional<platform::FileError> error;
 };
 

@@ -2,10 +2,7 @@
 
 namespace mokaru::tiles {
 
-ClockPause pausetimer(TimeSource& clock)
-{
-    return {clock.now().wholeSeconds};
-}
+ClockPause pausetimer(TimeSource& clock) { return {clock.now().wholeSeconds}; }
 
 std::string resumetimer(GameState& state, const ClockPause& pause, TimeSource& clock)
 {

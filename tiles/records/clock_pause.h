@@ -14,7 +14,7 @@
 namespace mokaru::tiles {
 
 struct ClockPause {
-    std::int64_t pausedAt = 0; // whole seconds of the system clock when the pause began
+    std::int64_t pausedAt = 0;  // whole seconds of the system clock when the pause began
 };
 
 // Takes the time of the pause; the ticks are to cease until the resume.

@@ -18,9 +18,9 @@ namespace mokaru::tiles {
 inline constexpr const char* ConfigFileName = "mt_config.txt";
 
 struct Configuration {
-    std::string playerName;    // line 4
-    bool musicAtStart = false; // line 7 is exactly "1"
-    std::string dataPath;      // line 10: prefix put before the best-times file names
+    std::string playerName;     // line 4
+    bool musicAtStart = false;  // line 7 is exactly "1"
+    std::string dataPath;       // line 10: prefix put before the best-times file names
 };
 
 struct ConfigurationRead {

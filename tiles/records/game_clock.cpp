@@ -8,10 +8,7 @@ namespace mokaru::tiles {
 
 namespace {
 
-std::string twoDigits(int value)
-{
-    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
-}
+std::string twoDigits(int value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
 
 void showElapsed(GameState& state)
 {
@@ -19,7 +16,7 @@ void showElapsed(GameState& state)
     state.SecondsText = twoDigits(state.ElapsedSecondsPart);
 }
 
-} // namespace
+}  // namespace
 
 ClockReading SystemTimeSource::now()
 {
@@ -46,8 +43,8 @@ std::string starttimer(GameState& state, TimeSource& clock)
 // A clock set back shows no time gone rather than a negative one.
 std::string Timer1Timer(GameState& state, TimeSource& clock)
 {
-    const std::int64_t elapsed =
-        std::clamp<std::int64_t>(clock.now().wholeSeconds - state.startReading, 0, LongestRecordedSeconds);
+    const std::int64_t elapsed
+        = std::clamp<std::int64_t>(clock.now().wholeSeconds - state.startReading, 0, LongestRecordedSeconds);
     state.ElapsedMinutes = static_cast<std::int32_t>(elapsed / 60);
     state.ElapsedSecondsPart = static_cast<std::int32_t>(elapsed % 60);
     showElapsed(state);

@@ -22,9 +22,9 @@
 namespace mokaru::tiles {
 
 struct ClockReading {
-    int minute = 0;               // of the local time of day
-    int second = 0;               // of the local time of day
-    std::int64_t wholeSeconds = 0; // since the epoch, in UTC, rounded down
+    int minute = 0;                 // of the local time of day
+    int second = 0;                 // of the local time of day
+    std::int64_t wholeSeconds = 0;  // since the epoch, in UTC, rounded down
 };
 
 class TimeSource {

@@ -31,14 +31,8 @@ std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state)
     return edges;
 }
 
-std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state)
-{
-    return aids.history.redo(state);
-}
+std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state) { return aids.history.redo(state); }
 
-bool mayEnterBestTimes(const BoardAids& aids)
-{
-    return !aids.assisted;
-}
+bool mayEnterBestTimes(const BoardAids& aids) { return !aids.assisted; }
 
 }  // namespace mokaru::tiles

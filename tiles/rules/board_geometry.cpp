@@ -5,12 +5,9 @@ namespace mokaru::tiles {
 namespace {
 
 // Strictly inside the strip of the given width that ends at edge.
-bool inStrip(int position, int edge, int width)
-{
-    return edge - width < position && position < edge;
-}
+bool inStrip(int position, int edge, int width) { return edge - width < position && position < edge; }
 
-} // namespace
+}  // namespace
 
 BoardGeometry boardGeometry(const GameState& state)
 {

@@ -22,9 +22,6 @@ void resetRemainingPerKind(GameState& state)
     state.RemainingPerKind[0] = 0;
 }
 
-int drawLayoutNumber(RandomSource& random)
-{
-    return random.uniform(1, LayoutCount);
-}
+int drawLayoutNumber(RandomSource& random) { return random.uniform(1, LayoutCount); }
 
 }  // namespace mokaru::tiles

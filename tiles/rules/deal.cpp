@@ -16,7 +16,7 @@ int drawKindWithRoom(const GameState& state, RandomSource& random)
     return kind;
 }
 
-} // namespace
+}  // namespace
 
 // Cell by cell, rows top to bottom, columns left to right, layers bottom up,
 // each tile a kind drawn at random among the kinds not yet used up. No pairs

@@ -13,9 +13,6 @@ int DealRandom::uniform(int low, int high)
     return static_cast<int>(static_cast<std::int64_t>(low) + static_cast<std::int64_t>(drawn % span));
 }
 
-int drawDealNumber(RandomSource& random)
-{
-    return random.uniform(FirstDealNumber, LastDealNumber);
-}
+int drawDealNumber(RandomSource& random) { return random.uniform(FirstDealNumber, LastDealNumber); }
 
 }  // namespace mokaru::tiles

@@ -45,8 +45,7 @@ bool testedge(GameState& state)
     state.HoverTileFree = false;
     if (state.HoverHeight == 0 || state.Board[state.HoverHeight][state.HoverRow][state.HoverColumn] == 0)
         return false;
-    if (state.SelectionState == 1 && state.HoverRow == state.SelectedRow
-        && state.HoverColumn == state.SelectedColumn) {
+    if (state.SelectionState == 1 && state.HoverRow == state.SelectedRow && state.HoverColumn == state.SelectedColumn) {
         dropselection(state);
         return true;
     }

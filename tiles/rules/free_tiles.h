@@ -14,8 +14,8 @@ namespace mokaru::tiles {
 
 struct EdgeCount {
     int FreeTileCount = 0;
-    int OpenKindCount = 0; // kinds with two or more free tiles
-    bool lost = false;     // no kind offers a move while tiles remain
+    int OpenKindCount = 0;  // kinds with two or more free tiles
+    bool lost = false;      // no kind offers a move while tiles remain
 };
 
 // Whether the tile at layer, row, column has a missing neighbour on either side.

@@ -68,7 +68,7 @@ struct GameState {
     // Game clock.
     std::int32_t StartMinute = 0;
     std::int32_t StartSecond = 0;
-    std::int64_t startReading = 0; // whole seconds of the system clock at the start
+    std::int64_t startReading = 0;  // whole seconds of the system clock at the start
     std::int32_t ElapsedMinutes = 0;
     std::int32_t ElapsedSecondsPart = 0;
     std::int32_t ElapsedSeconds = 0;

@@ -11,10 +11,7 @@ namespace mokaru::tiles {
 
 namespace {
 
-bool holdsTile(const BoardCells& board, int row, int column)
-{
-    return FindPileHeight(board, row, column) > 0;
-}
+bool holdsTile(const BoardCells& board, int row, int column) { return FindPileHeight(board, row, column) > 0; }
 
 // How far a pile lies along the direction of travel (positive when ahead)
 // and how far off to the side.
@@ -71,7 +68,7 @@ PilePlace oppositeEdge(PilePlace from, CursorDirection direction)
     return from;
 }
 
-} // namespace
+}  // namespace
 
 PilePlace firstPile(const BoardCells& board)
 {

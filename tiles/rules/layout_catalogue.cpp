@@ -19,7 +19,7 @@ constexpr PileHeights layout(const HeightRows& rows)
     return heights;
 }
 
-} // namespace
+}  // namespace
 
 // Each row lists the pile heights of columns 1 to 12.
 const OneBased<PileHeights, LayoutCount> LayoutCatalogue = {
@@ -186,7 +186,7 @@ bool isWholeNumber(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-} // namespace
+}  // namespace
 
 // A whole number beyond the 32-bit range is still above 16 (or below 1).
 int layoutFromText(std::string_view text)
@@ -203,9 +203,6 @@ std::string layoutOfSixteenText(int layoutNumber)
     return std::to_string(layoutNumber) + "  (of " + std::to_string(LayoutCount) + ")";
 }
 
-std::string layoutNumberText(int layoutNumber)
-{
-    return std::to_string(layoutNumber).substr(0, 2);
-}
+std::string layoutNumberText(int layoutNumber) { return std::to_string(layoutNumber).substr(0, 2); }
 
 }  // namespace mokaru::tiles

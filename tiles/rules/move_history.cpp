@@ -18,12 +18,11 @@ void putCells(GameState& state, const RemovedPair& pair, TileKind kind)
 // below, so the pile is measured again, as the pointer would on its next move.
 void measureHoveredPile(GameState& state)
 {
-    if (state.HoverRow >= 1 && state.HoverRow <= RowCount && state.HoverColumn >= 1
-        && state.HoverColumn <= ColumnCount)
+    if (state.HoverRow >= 1 && state.HoverRow <= RowCount && state.HoverColumn >= 1 && state.HoverColumn <= ColumnCount)
         state.HoverHeight = FindPileHeight(state.Board, state.HoverRow, state.HoverColumn);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<RemovedPair> pairRemovedBetween(const BoardCells& before, const BoardCells& after)
 {

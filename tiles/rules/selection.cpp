@@ -4,12 +4,9 @@ namespace mokaru::tiles {
 
 namespace {
 
-TileKind& hoveredCell(GameState& state)
-{
-    return state.Board[state.HoverHeight][state.HoverRow][state.HoverColumn];
-}
+TileKind& hoveredCell(GameState& state) { return state.Board[state.HoverHeight][state.HoverRow][state.HoverColumn]; }
 
-} // namespace
+}  // namespace
 
 void dropselection(GameState& state)
 {

@@ -12,10 +12,7 @@ bool hoverIsOnBoard(const GameState& state)
         && state.HoverColumn <= ColumnCount;
 }
 
-int hoveredKind(const GameState& state)
-{
-    return state.Board[state.HoverHeight][state.HoverRow][state.HoverColumn];
-}
+int hoveredKind(const GameState& state) { return state.Board[state.HoverHeight][state.HoverRow][state.HoverColumn]; }
 
 void select(GameState& state, ClickOutcome& outcome)
 {
@@ -34,7 +31,7 @@ void showNoSelection(ClickOutcome& outcome)
     outcome.redraw = true;
 }
 
-} // namespace
+}  // namespace
 
 // A click beyond the board does nothing at all. With a tile selected, a click
 // on it deselects it, a free tile of its kind removes the pair, and a free

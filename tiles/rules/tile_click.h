@@ -15,13 +15,13 @@
 namespace mokaru::tiles {
 
 enum class SelectedTilePicture {
-    Keep,  // the picture of the selected tile stays as it is
-    Blank, // no tile is shown
-    Face,  // the face of faceKind on faceLayer is shown
+    Keep,   // the picture of the selected tile stays as it is
+    Blank,  // no tile is shown
+    Face,   // the face of faceKind on faceLayer is shown
 };
 
 struct ClickOutcome {
-    bool redraw = false; // the board or the selection mark changed
+    bool redraw = false;  // the board or the selection mark changed
     // New text of the count of tiles of the selected kind still on the board, when it changes.
     std::optional<std::string> remainingText;
     SelectedTilePicture selectedPicture = SelectedTilePicture::Keep;

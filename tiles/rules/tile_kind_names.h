@@ -12,13 +12,38 @@ namespace mokaru::tiles {
 
 inline constexpr std::array<std::string_view, 30> TileKindNames = {
     // Kanji numerals.
-    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+    "one",
+    "two",
+    "three",
+    "four",
+    "five",
+    "six",
+    "seven",
+    "eight",
+    "nine",
+    "ten",
     // Clan crests.
-    "tomoe crest", "four lozenges", "cross in ring", "bellflower", "linked rings",
-    "tortoise shell", "bar and three stars", "ring with two bars", "fan", "six coins",
+    "tomoe crest",
+    "four lozenges",
+    "cross in ring",
+    "bellflower",
+    "linked rings",
+    "tortoise shell",
+    "bar and three stars",
+    "ring with two bars",
+    "fan",
+    "six coins",
     // Arms and land.
-    "sword", "bow", "helmet", "castle", "torii gate",
-    "mountain", "crescent moon", "maple leaf", "war banner", "temple bell",
+    "sword",
+    "bow",
+    "helmet",
+    "castle",
+    "torii gate",
+    "mountain",
+    "crescent moon",
+    "maple leaf",
+    "war banner",
+    "temple bell",
 };
 
 // The name of kind 1..30; empty for anything else (an empty cell).

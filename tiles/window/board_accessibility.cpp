@@ -170,7 +170,8 @@ public:
         if (!board()->game())
             return nullptr;
         const QPoint local = board()->mapFromGlobal(QPoint(x, y));
-        const PileUnderPointer pile = boardGeometry(*board()->game()).pileAt(board()->game()->Board, local.x(), local.y());
+        const PileUnderPointer pile
+            = boardGeometry(*board()->game()).pileAt(board()->game()->Board, local.x(), local.y());
         if (pile.height == 0)
             return nullptr;
         return item({pile.row, pile.column});
@@ -235,7 +236,7 @@ BoardAccessible* boardAccessible(BoardPaintBox* board)
     return dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
 }
 
-} // namespace
+}  // namespace
 
 void installTilesAccessibility()
 {

@@ -4,19 +4,10 @@
 
 namespace mokaru::tiles {
 
-BoardNumberSpin::BoardNumberSpin(QWidget* parent) : QSpinBox(parent)
-{
-    setRange(1, LayoutCount);
-}
+BoardNumberSpin::BoardNumberSpin(QWidget* parent) : QSpinBox(parent) { setRange(1, LayoutCount); }
 
-QValidator::State BoardNumberSpin::validate(QString&, int&) const
-{
-    return QValidator::Acceptable;
-}
+QValidator::State BoardNumberSpin::validate(QString&, int&) const { return QValidator::Acceptable; }
 
-int BoardNumberSpin::valueFromText(const QString& text) const
-{
-    return layoutFromText(text.toStdString());
-}
+int BoardNumberSpin::valueFromText(const QString& text) const { return layoutFromText(text.toStdString()); }
 
 }  // namespace mokaru::tiles

@@ -34,7 +34,7 @@ private:
     int limit_;
 };
 
-} // namespace
+}  // namespace
 
 EditBox::EditBox(int fontPixels, QWidget* parent) : QLineEdit(parent)
 {

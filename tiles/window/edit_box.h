@@ -37,7 +37,7 @@ private:
 
 struct LimitedEdit {
     QString text;
-    int cursor = 0; // in UTF-16 units, after the kept insertion
+    int cursor = 0;  // in UTF-16 units, after the kept insertion
 };
 
 // The outcome of an edit that turned `before` into `edited` when at most

@@ -20,27 +20,17 @@ AskAbort askThrough(platform::ErrorBox& errorBox)
     };
 }
 
-} // namespace
+}  // namespace
 
-void TMainForm::readhiscores()
-{
-    applyHiscoresRead(tiles::readhiscores(Game, askThrough(*services_.errorBox)));
-}
+void TMainForm::readhiscores() { applyHiscoresRead(tiles::readhiscores(Game, askThrough(*services_.errorBox))); }
 
 void TMainForm::applyHiscoresRead(const HiscoresRead& read)
 {
     switch (read.status) {
-    case HiscoresStatus::Loaded:
-        displayhiscores();
-        break;
-    case HiscoresStatus::Missing:
-        break;
-    case HiscoresStatus::Aborted:
-        endProgram();
-        break;
-    case HiscoresStatus::Failed:
-        showError(read.errorText);
-        break;
+    case HiscoresStatus::Loaded: displayhiscores(); break;
+    case HiscoresStatus::Missing: break;
+    case HiscoresStatus::Aborted: endProgram(); break;
+    case HiscoresStatus::Failed: showError(read.errorText); break;
     }
 }
 
@@ -59,10 +49,7 @@ void TMainForm::checkhiscores()
         showError(check.errorText);
 }
 
-void TMainForm::displayhiscores()
-{
-    showTable(Game.BestTimes);
-}
+void TMainForm::displayhiscores() { showTable(Game.BestTimes); }
 
 void TMainForm::showTable(const OneBased<BestTimeEntry, 5>& table)
 {
@@ -73,9 +60,6 @@ void TMainForm::showTable(const OneBased<BestTimeEntry, 5>& table)
     }
 }
 
-void TMainForm::nameeditChange()
-{
-    Game.PlayerName = platform::qStringToFileText(nameedit->text());
-}
+void TMainForm::nameeditChange() { Game.PlayerName = platform::qStringToFileText(nameedit->text()); }
 
 }  // namespace mokaru::tiles

@@ -75,14 +75,8 @@ void TMainForm::loadSharpTileSet()
     sharpTiles_.setDevicePixelRatio(2);
 }
 
-const PictureList& TMainForm::shownTiles() const
-{
-    return sharpTiles_.count() > 0 ? sharpTiles_ : Tiles;
-}
+const PictureList& TMainForm::shownTiles() const { return sharpTiles_.count() > 0 ? sharpTiles_ : Tiles; }
 
-const PictureList& TMainForm::shownCells() const
-{
-    return sharpCells_.count() > 0 ? sharpCells_ : tilesetslist;
-}
+const PictureList& TMainForm::shownCells() const { return sharpCells_.count() > 0 ? sharpCells_ : tilesetslist; }
 
 }  // namespace mokaru::tiles

@@ -17,10 +17,7 @@ void TMainForm::starttimer()
         Timer1->start();
 }
 
-void TMainForm::Timer1Timer()
-{
-    timeedit->setText(QString::fromStdString(tiles::Timer1Timer(Game, *services_.clock)));
-}
+void TMainForm::Timer1Timer() { timeedit->setText(QString::fromStdString(tiles::Timer1Timer(Game, *services_.clock))); }
 
 void TMainForm::stoptimer()
 {

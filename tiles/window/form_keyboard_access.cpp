@@ -70,10 +70,13 @@ QList<platform::KeyHelpEntry> tilesKeys()
         {QStringLiteral("Ctrl+N"), QStringLiteral("Choose random board")},
         {QStringLiteral("Ctrl+G"), QStringLiteral("Choose board number: go to the number box")},
         {QStringLiteral("Return"), QStringLiteral("In the number box: deal that board")},
-        {QStringLiteral("H or Ctrl+H"), QStringLiteral("Hint: mark two free tiles of one kind (the time is then not ranked)")},
-        {QStringLiteral("Ctrl+Z"), QStringLiteral("Undo: put the last removed pair back (the time is then not ranked)")},
+        {QStringLiteral("H or Ctrl+H"),
+         QStringLiteral("Hint: mark two free tiles of one kind (the time is then not ranked)")},
+        {QStringLiteral("Ctrl+Z"),
+         QStringLiteral("Undo: put the last removed pair back (the time is then not ranked)")},
         {QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"), QStringLiteral("Redo: remove the pair put back again")},
-        {QStringLiteral("P or Ctrl+P"), QStringLiteral("Pause: stop the clock and cover the board; any key or click plays on")},
+        {QStringLiteral("P or Ctrl+P"),
+         QStringLiteral("Pause: stop the clock and cover the board; any key or click plays on")},
         {QStringLiteral("Ctrl+D"), QStringLiteral("Deal a board by its number on this layout")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Turn music on or off")},
         {QStringLiteral("Ctrl+Q"), QStringLiteral("Quit (the board is ranked first)")},
@@ -81,7 +84,7 @@ QList<platform::KeyHelpEntry> tilesKeys()
     };
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::createKeyboardAccess()
 {
@@ -136,8 +139,8 @@ void TMainForm::describeControls()
     losepanel1024->setAccessibleName(QStringLiteral("No more matches left"));
 
     platform::LabelTable table{QStringLiteral("Best times"),
-                     {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
-                     {}};
+                               {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
+                               {}};
     for (int i = 1; i <= 5; ++i)
         table.rows.append({hiname[i], hitiles[i], hitime[i]});
     platform::describeAsTable(Panel1, table);

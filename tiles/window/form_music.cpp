@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* MusicFileName = "tiles1.mid";
 
-} // namespace
+}  // namespace
 
 void TMainForm::openMusic()
 {

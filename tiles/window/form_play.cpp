@@ -17,10 +17,7 @@
 
 namespace mokaru::tiles {
 
-void TMainForm::PaintBoxMouseMove(int x, int y)
-{
-    tiles::PaintBoxMouseMove(Game, x, y);
-}
+void TMainForm::PaintBoxMouseMove(int x, int y) { tiles::PaintBoxMouseMove(Game, x, y); }
 
 void TMainForm::PaintBoxMouseDown()
 {
@@ -52,10 +49,7 @@ void TMainForm::applyClick(const ClickOutcome& outcome)
     tellClick(outcome);
 }
 
-void TMainForm::find_all_edges()
-{
-    applyEdgeCount(tiles::find_all_edges(Game));
-}
+void TMainForm::find_all_edges() { applyEdgeCount(tiles::find_all_edges(Game)); }
 
 void TMainForm::applyEdgeCount(const EdgeCount& count)
 {

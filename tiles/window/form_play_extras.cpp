@@ -94,7 +94,7 @@ QString spokenPlace(const TilePlace& tile)
     return QStringLiteral("row %1, column %2, layer %3").arg(tile.row).arg(tile.column).arg(tile.layer);
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::createPlayExtras()
 {
@@ -181,9 +181,10 @@ void TMainForm::showHint()
     hintMark_->showPair(tileRect(Game, hint->first), tileRect(Game, hint->second));
     showAssisted();
     const std::string_view kind = tileKindName(hint->kind);
-    announceOnBoard(PaintBox, QStringLiteral("Hint: %1 at %2 and at %3.")
-                                  .arg(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())),
-                                       spokenPlace(hint->first), spokenPlace(hint->second)));
+    announceOnBoard(PaintBox,
+                    QStringLiteral("Hint: %1 at %2 and at %3.")
+                        .arg(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())),
+                             spokenPlace(hint->first), spokenPlace(hint->second)));
 }
 
 void TMainForm::undoMove()

@@ -19,7 +19,7 @@ void drawFrame(QPainter& painter, QRect tile)
     painter.drawRect(tile.adjusted(3, 3, -4, -4));
 }
 
-} // namespace
+}  // namespace
 
 HintMark::HintMark(QWidget* board) : QWidget(board), timer_(new QTimer(this))
 {
@@ -32,10 +32,7 @@ HintMark::HintMark(QWidget* board) : QWidget(board), timer_(new QTimer(this))
     hide();
 }
 
-QColor HintMark::frameColour()
-{
-    return {110, 240, 80};
-}
+QColor HintMark::frameColour() { return {110, 240, 80}; }
 
 void HintMark::showPair(QRect first, QRect second)
 {

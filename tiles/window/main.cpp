@@ -7,9 +7,11 @@
 
 int main(int argc, char* argv[])
 {
-    const mokaru::platform::CommandLineAnswer commandLine = mokaru::platform::readCommandLine(
-        argc, argv, {"MokaruTiles", "Tile-matching solitaire. Reads mt_config.txt, the best-times files, "
-                                    "tileset1_1024.bmp and tiles1.mid from the working folder."});
+    const mokaru::platform::CommandLineAnswer commandLine
+        = mokaru::platform::readCommandLine(argc, argv,
+                                            {"MokaruTiles",
+                                             "Tile-matching solitaire. Reads mt_config.txt, the best-times files, "
+                                             "tileset1_1024.bmp and tiles1.mid from the working folder."});
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication app(argc, argv);

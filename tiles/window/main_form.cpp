@@ -50,8 +50,8 @@ void TMainForm::FormCreate()
 
     timeedit->setText(QStringLiteral("00:00"));
 
-    TileSetLoad tileSet = loadTileSet(QString::fromStdString(inWorkingFolder(TileSetFileName)),
-                                           QString::fromLatin1(TileSetFileName));
+    TileSetLoad tileSet
+        = loadTileSet(QString::fromStdString(inWorkingFolder(TileSetFileName)), QString::fromLatin1(TileSetFileName));
     if (tileSet.picture.isNull()) {
         services_.errorBox->showError(tileSet.error);
         endProgram();
@@ -124,10 +124,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TMainForm::showError(const std::string& text)
-{
-    services_.errorBox->showError(QString::fromStdString(text));
-}
+void TMainForm::showError(const std::string& text) { services_.errorBox->showError(QString::fromStdString(text)); }
 
 std::string TMainForm::inWorkingFolder(const std::string& name) const
 {

@@ -63,7 +63,7 @@ QFrame* hiddenPanel(QWidget* parent, const char* name)
     return panel;
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::createControls()
 {
@@ -139,12 +139,12 @@ void TMainForm::createSideControls()
 
 void TMainForm::createBoardButtons()
 {
-    sameboardbutton1024 = pictureButton(this, "sameboardbutton1024", QStringLiteral("Retry this board"),
-                                        QRect(775, 514, 199, 26));
-    randombutton1024 = pictureButton(this, "randombutton1024", QStringLiteral("Choose random board"),
-                                     QRect(775, 543, 196, 26));
-    chooseboard1024 = pictureButton(this, "chooseboard1024", QStringLiteral("Choose board number :"),
-                                    QRect(775, 573, 168, 26));
+    sameboardbutton1024
+        = pictureButton(this, "sameboardbutton1024", QStringLiteral("Retry this board"), QRect(775, 514, 199, 26));
+    randombutton1024
+        = pictureButton(this, "randombutton1024", QStringLiteral("Choose random board"), QRect(775, 543, 196, 26));
+    chooseboard1024
+        = pictureButton(this, "chooseboard1024", QStringLiteral("Choose board number :"), QRect(775, 573, 168, 26));
     connect(sameboardbutton1024, &QAbstractButton::clicked, this, &TMainForm::NewBoard_buttonClick);
     connect(randombutton1024, &QAbstractButton::clicked, this, &TMainForm::randomboardbuttonClick);
     connect(chooseboard1024, &QAbstractButton::clicked, this, &TMainForm::chooseboardbuttonClick);

@@ -25,7 +25,7 @@ void drawCursor(QPainter& painter, QRect tile)
     painter.drawRect(tile.adjusted(1, 1, -2, -2));
 }
 
-} // namespace
+}  // namespace
 
 BoardPaintBox::BoardPaintBox(const QImage& buffer, QWidget* parent) : QWidget(parent), buffer_(buffer)
 {
@@ -71,10 +71,7 @@ void BoardPaintBox::mouseMoveEvent(QMouseEvent* event)
 }
 
 // A double click reaches here as a second press, so each press counts as a click.
-void BoardPaintBox::mousePressEvent(QMouseEvent*)
-{
-    emit mouseDown();
-}
+void BoardPaintBox::mousePressEvent(QMouseEvent*) { emit mouseDown(); }
 
 void BoardPaintBox::keyPressEvent(QKeyEvent* event)
 {

@@ -47,14 +47,12 @@ bool isModifierKey(int key)
     case Qt::Key_Meta:
     case Qt::Key_Super_L:
     case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-        return true;
-    default:
-        return false;
+    case Qt::Key_CapsLock: return true;
+    default: return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 void paintPausedNotice(QPainter& painter, int dealNumber)
 {
@@ -131,9 +129,7 @@ bool PauseCover::eventFilter(QObject* watched, QEvent* event)
     if (widget == nullptr || widget->window() != window())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        event->accept();
-        return true;
+    case QEvent::ShortcutOverride: event->accept(); return true;
     case QEvent::KeyPress:
         // A modifier goes down before the key it modifies: the key resumes,
         // and takes its modifier with it.
@@ -141,11 +137,8 @@ bool PauseCover::eventFilter(QObject* watched, QEvent* event)
             emit resumeAsked();
         return true;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        emit resumeAsked();
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    case QEvent::MouseButtonDblClick: emit resumeAsked(); return true;
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -4,8 +4,7 @@
 
 namespace mokaru::tiles {
 
-PictureBox::PictureBox(QSize canvasSize, QWidget* parent)
-    : QWidget(parent), canvas_(canvasSize, QImage::Format_RGB32)
+PictureBox::PictureBox(QSize canvasSize, QWidget* parent) : QWidget(parent), canvas_(canvasSize, QImage::Format_RGB32)
 {
     canvas_.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);

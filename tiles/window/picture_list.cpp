@@ -26,9 +26,6 @@ void PictureList::setDevicePixelRatio(qreal ratio)
         picture.setDevicePixelRatio(ratio);
 }
 
-void PictureList::draw(QPainter& painter, int x, int y, int index) const
-{
-    painter.drawImage(x, y, at(index));
-}
+void PictureList::draw(QPainter& painter, int x, int y, int index) const { painter.drawImage(x, y, at(index)); }
 
 }  // namespace mokaru::tiles

@@ -12,7 +12,7 @@ class QPainter;
 
 namespace mokaru::tiles {
 
-inline const QColor TransparentKey(255, 0, 255); // magenta
+inline const QColor TransparentKey(255, 0, 255);  // magenta
 
 class PictureList {
 public:

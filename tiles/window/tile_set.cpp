@@ -13,10 +13,7 @@ namespace mokaru::tiles {
 
 namespace {
 
-void fillWithKey(QImage& workBitmap)
-{
-    workBitmap.fill(TransparentKey);
-}
+void fillWithKey(QImage& workBitmap) { workBitmap.fill(TransparentKey); }
 
 std::uint32_t littleEndian(const QByteArray& bytes, int at, int count)
 {
@@ -59,7 +56,7 @@ bool bitmapIsWhole(const QString& path)
     return file.size() >= pixelsAt + pixelBytes;
 }
 
-} // namespace
+}  // namespace
 
 TileSetLoad loadTileSet(const QString& path, const QString& shownName)
 {
@@ -132,14 +129,15 @@ bool cellIsTwiceOf(const QImage& sharp, const QImage& cell)
             for (const QRgb p : block)
                 visible += qAlpha(p) != 0;
             const QRgb pixel = cell.pixel(x, y);
-            const bool agrees = qAlpha(pixel) == 0 ? visible < 4 : visible > 0 && (visible < 4 || colourClose(pixel, block));
+            const bool agrees
+                = qAlpha(pixel) == 0 ? visible < 4 : visible > 0 && (visible < 4 || colourClose(pixel, block));
             mismatches += agrees ? 0 : 1;
         }
     }
     return mismatches * 1000 <= MismatchesPerThousand * cell.width() * cell.height();
 }
 
-} // namespace
+}  // namespace
 
 bool isTwiceOf(const PictureList& sharpCells, const PictureList& cells)
 {

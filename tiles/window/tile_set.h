@@ -17,8 +17,8 @@ inline constexpr const char* TileSetFileName = "tileset1_1024.bmp";
 inline constexpr const char* SharpTileSetFileName = "tileset1_1024@2x.bmp";
 
 struct TileSetLoad {
-    QImage picture; // null when loading failed
-    QString error;  // the text for the error box
+    QImage picture;  // null when loading failed
+    QString error;   // the text for the error box
 };
 
 // Loads a Windows bitmap file.

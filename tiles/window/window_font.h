@@ -11,8 +11,8 @@ QFont tilesFont(int pixelSize);
 
 // Pixel sizes of the window and of its side controls.
 inline constexpr int WindowFontPixels = 21;
-inline constexpr int TableFontPixels = 15;     // the best-times table
-inline constexpr int SideFontPixels = 16;      // the edit boxes and the spin box
-inline constexpr int RemainingFontPixels = 13; // the small count beside the selected tile
+inline constexpr int TableFontPixels = 15;      // the best-times table
+inline constexpr int SideFontPixels = 16;       // the edit boxes and the spin box
+inline constexpr int RemainingFontPixels = 13;  // the small count beside the selected tile
 
 }  // namespace mokaru::tiles

@@ -2,24 +2,15 @@
 
 namespace {
 
-QImage carried(const QString& name)
-{
-    return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
-}
+QImage carried(const QString& name) { return QImage(QStringLiteral(":/pictures/%1.png").arg(name)); }
 
-} // namespace
+}  // namespace
 
 namespace mokaru::tiles {
 
-QImage windowPicture(const char* name)
-{
-    return carried(QLatin1String(name));
-}
+QImage windowPicture(const char* name) { return carried(QLatin1String(name)); }
 
-int pictureScale(qreal devicePixelRatio)
-{
-    return devicePixelRatio > 1 ? 2 : 1;
-}
+int pictureScale(qreal devicePixelRatio) { return devicePixelRatio > 1 ? 2 : 1; }
 
 QImage windowPicture(const char* name, qreal devicePixelRatio)
 {

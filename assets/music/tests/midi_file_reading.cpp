@@ -14,8 +14,9 @@ ReadMidiFile readBackMidiFile(const std::string& path)
     file.loaded = true;
     file.lengthSeconds = smf_get_length_seconds(smf);
     while (smf_event_t* event = smf_get_next_event(smf))
-        file.events.push_back({event->time_pulses, event->time_seconds,
-                               std::vector<unsigned char>(event->midi_buffer, event->midi_buffer + event->midi_buffer_length)});
+        file.events.push_back(
+            {event->time_pulses, event->time_seconds,
+             std::vector<unsigned char>(event->midi_buffer, event->midi_buffer + event->midi_buffer_length)});
     smf_delete(smf);
     return file;
 }

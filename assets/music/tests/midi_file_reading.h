@@ -16,7 +16,7 @@ struct ReadEvent {
 struct ReadMidiFile {
     bool loaded = false;
     double lengthSeconds = 0.0;
-    std::vector<ReadEvent> events; // all tracks, in time order
+    std::vector<ReadEvent> events;  // all tracks, in time order
 };
 
 ReadMidiFile readBackMidiFile(const std::string& path);

@@ -9,10 +9,7 @@ using namespace mokaru::music;
 
 namespace {
 
-std::string tempPath(const std::string& name)
-{
-    return (std::filesystem::path(testing::TempDir()) / name).string();
-}
+std::string tempPath(const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); }
 
 Score onePartScore(std::vector<Note> notes)
 {
@@ -58,7 +55,7 @@ TEST(SmfWriter, TempoMapGivesTheLengthInSeconds)
 {
     const auto path = tempPath("tempo.mid");
     Score score = onePartScore({{0, 480, 62, 80}});
-    score.tempi = {{0, 60}, {2 * Score::TicksPerBeat, 120}}; // two beats of a second, two of half a second
+    score.tempi = {{0, 60}, {2 * Score::TicksPerBeat, 120}};  // two beats of a second, two of half a second
     ASSERT_EQ(writeStandardMidiFile(score, path), std::nullopt);
     EXPECT_NEAR(readBackMidiFile(path).lengthSeconds, 3.0, 1e-3);
 }
@@ -72,4 +69,4 @@ TEST(SmfWriter, UnwritableFolderIsReportedAndLeavesNoFile)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-} // namespace
+}  // namespace

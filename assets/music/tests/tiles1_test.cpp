@@ -27,10 +27,7 @@ std::string fileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-double decibels(double level)
-{
-    return 20.0 * std::log10(level);
-}
+double decibels(double level) { return 20.0 * std::log10(level); }
 
 bool isNoteOn(const ReadEvent& event)
 {
@@ -65,8 +62,7 @@ TEST(Tiles1, EveryNoteIsInTheInScaleOnD)
         if (!isNoteOn(event))
             continue;
         ++notes;
-        EXPECT_TRUE(scale.contains(event.bytes[1] % 12))
-            << "note " << int(event.bytes[1]) << " at tick " << event.tick;
+        EXPECT_TRUE(scale.contains(event.bytes[1] % 12)) << "note " << int(event.bytes[1]) << " at tick " << event.tick;
     }
     EXPECT_GT(notes, 200);
 }
@@ -93,4 +89,4 @@ TEST(Tiles1, RendersAudiblyBelowClippingForAsLongAsThePiece)
     EXPECT_LT(decibels(level.peak), -6.0) << "too close to clipping";
 }
 
-} // namespace
+}  // namespace

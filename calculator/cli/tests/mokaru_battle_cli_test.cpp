@@ -25,8 +25,8 @@ CliRun runCli(const std::string& input, const std::string& arguments = "")
     const auto inputPath = folder / "in.txt";
     const auto outputPath = folder / "out.txt";
     std::ofstream(inputPath) << input;
-    const std::string command = std::string(MOKARU_BATTLE_PATH) + " " + arguments + " < " + inputPath.string() + " > "
-        + outputPath.string();
+    const std::string command
+        = std::string(MOKARU_BATTLE_PATH) + " " + arguments + " < " + inputPath.string() + " > " + outputPath.string();
     const int status = std::system(command.c_str());
     CliRun run{WEXITSTATUS(status), {}};
     std::ifstream output(outputPath);
@@ -80,7 +80,8 @@ const ScenarioCase Scenarios[] = {
     {"number beyond any double", R"({"Unit1Count": 1e999})", R"({"error":"not valid JSON: number out of range"})"},
     {"negative number beyond any double", R"({"Side2": {"Rank": -1e999}})",
      R"({"error":"not valid JSON: number out of range"})"},
-    {"integer beyond 64 bits", R"({"Unit1Count": 99999999999999999999})", R"({"error":"Unit1Count must be an integer"})"},
+    {"integer beyond 64 bits", R"({"Unit1Count": 99999999999999999999})",
+     R"({"error":"Unit1Count must be an integer"})"},
     {"unknown key holding a deep value", R"({"Unit1Count": 5, "Extra": [[[[[[[[{"a": [1e3]}]]]]]]]]})",
      R"({"error":"unknown key \"Extra\""})"},
 };
@@ -116,10 +117,7 @@ TEST(MokaruBattleCli, HelpExplainsTheFormat)
     EXPECT_NE(all.str().find("WinningUnitLabel"), std::string::npos);
 }
 
-TEST(MokaruBattleCli, RejectsUnknownArguments)
-{
-    EXPECT_EQ(runCli("{}", "--bogus 2>/dev/null").exitCode, 2);
-}
+TEST(MokaruBattleCli, RejectsUnknownArguments) { EXPECT_EQ(runCli("{}", "--bogus 2>/dev/null").exitCode, 2); }
 
 // One bad line must never end the run: each gives its own error line and the lines after
 // it are still answered; the exit status then reports the failure.

@@ -12,16 +12,31 @@ using namespace mokaru::calculator;
 
 namespace {
 
-enum Type { YariAshigaru, YariSamurai, NoDachi, WarriorMonks, Naginata, SamuraiArchers, YariCavalry, CavalryArchers, HeavyCavalry };
+enum Type {
+    YariAshigaru,
+    YariSamurai,
+    NoDachi,
+    WarriorMonks,
+    Naginata,
+    SamuraiArchers,
+    YariCavalry,
+    CavalryArchers,
+    HeavyCavalry
+};
 
 using Outputs = std::vector<std::string>;
 
 Outputs results(const std::string& winner, const std::string& survivors, int chance1, int chance2, int damage1,
                 int damage2, const std::string& num, const std::string& loser)
 {
-    return {"WinningUnitLabel=" + winner, "WinningUnitNumber=" + survivors, "Chance1CGauge=" + std::to_string(chance1),
-            "Chance2CGauge=" + std::to_string(chance2), "Damage1CGauge=" + std::to_string(damage1),
-            "Damage2CGauge=" + std::to_string(damage2), "NumLabel=" + num, "LoserLabel=" + loser};
+    return {"WinningUnitLabel=" + winner,
+            "WinningUnitNumber=" + survivors,
+            "Chance1CGauge=" + std::to_string(chance1),
+            "Chance2CGauge=" + std::to_string(chance2),
+            "Damage1CGauge=" + std::to_string(damage1),
+            "Damage2CGauge=" + std::to_string(damage2),
+            "NumLabel=" + num,
+            "LoserLabel=" + loser};
 }
 
 // Runs the refresh step on the start values changed by `change`; returns the results
@@ -138,7 +153,12 @@ TEST(ComputeBattle, EachModifierMovesTheChancesAsTheRulesSay)
     const ChanceCase cases[] = {
         {"wedge raises both by 25", [](BattleInputs& in) { in.Side2.Formation = 1; }, "75", "75"},
         {"hold raises both by 10", [](BattleInputs& in) { in.Side1.Formation = 2; }, "60", "60"},
-        {"wedge and hold", [](BattleInputs& in) { in.Side1.Formation = 1; in.Side2.Formation = 2; }, "85", "85"},
+        {"wedge and hold",
+         [](BattleInputs& in) {
+             in.Side1.Formation = 1;
+             in.Side2.Formation = 2;
+         },
+         "85", "85"},
         {"typed formation counts as default", [](BattleInputs& in) { in.Side1.Formation = -1; }, "50", "50"},
         {"flank raises the attacker by 20", [](BattleInputs& in) { in.Side1.Direction = 1; }, "70", "50"},
         {"rear raises the attacker by 40", [](BattleInputs& in) { in.Side2.Direction = 2; }, "50", "90"},
@@ -146,19 +166,52 @@ TEST(ComputeBattle, EachModifierMovesTheChancesAsTheRulesSay)
         {"rank level moves 5 each way", [](BattleInputs& in) { in.Side2.Rank = 1; }, "45", "55"},
         {"high ground", [](BattleInputs& in) { in.Elevation = 0; }, "55", "45"},
         {"low ground", [](BattleInputs& in) { in.Elevation = 2; }, "45", "55"},
-        {"fatigue beyond the opponent's", [](BattleInputs& in) { in.Side1.Fatigue = 3; in.Side2.Fatigue = 1; }, "40", "60"},
-        {"base of 10 or more is 100", [](BattleInputs& in) { in.Side1.Honor = 2; in.Side1.Direction = 2; }, "100", "40"},
+        {"fatigue beyond the opponent's",
+         [](BattleInputs& in) {
+             in.Side1.Fatigue = 3;
+             in.Side2.Fatigue = 1;
+         },
+         "40", "60"},
+        {"base of 10 or more is 100",
+         [](BattleInputs& in) {
+             in.Side1.Honor = 2;
+             in.Side1.Direction = 2;
+         },
+         "100", "40"},
         {"chance is truncated, not rounded", heavyCavalryOnTheFlankInWoods, "32", "57"},
         {"yari cavalry against yari cavalry cancels",
-         [](BattleInputs& in) { in.Side1.Type = in.Side2.Type = YariCavalry; in.Location = 1; }, "45", "45"},
+         [](BattleInputs& in) {
+             in.Side1.Type = in.Side2.Type = YariCavalry;
+             in.Location = 1;
+         },
+         "45", "45"},
         {"yari cavalry against heavy cavalry",
-         [](BattleInputs& in) { in.Side1.Type = YariCavalry; in.Side2.Type = HeavyCavalry; in.Location = 2; }, "57", "17"},
+         [](BattleInputs& in) {
+             in.Side1.Type = YariCavalry;
+             in.Side2.Type = HeavyCavalry;
+             in.Location = 2;
+         },
+         "57", "17"},
         {"cavalry on the plains against infantry",
-         [](BattleInputs& in) { in.Side1.Type = CavalryArchers; in.Side2.Type = SamuraiArchers; }, "55", "40"},
+         [](BattleInputs& in) {
+             in.Side1.Type = CavalryArchers;
+             in.Side2.Type = SamuraiArchers;
+         },
+         "55", "40"},
         {"cavalry in woods against infantry loses 10 more",
-         [](BattleInputs& in) { in.Side1.Type = CavalryArchers; in.Side2.Type = SamuraiArchers; in.Location = 1; }, "45", "50"},
+         [](BattleInputs& in) {
+             in.Side1.Type = CavalryArchers;
+             in.Side2.Type = SamuraiArchers;
+             in.Location = 1;
+         },
+         "45", "50"},
         {"infantry on a bridge against cavalry gains 10",
-         [](BattleInputs& in) { in.Side1.Type = SamuraiArchers; in.Side2.Type = CavalryArchers; in.Location = 2; }, "50", "45"},
+         [](BattleInputs& in) {
+             in.Side1.Type = SamuraiArchers;
+             in.Side2.Type = CavalryArchers;
+             in.Location = 2;
+         },
+         "50", "45"},
     };
     for (const ChanceCase& c : cases) {
         EXPECT_EQ(Chances(c.change), std::make_pair(std::string(c.chance1), std::string(c.chance2))) << c.name;
@@ -174,8 +227,16 @@ TEST(ComputeBattle, OneManMoreForUnit2BreaksTheTie)
 
 TEST(ComputeBattle, DamageSharesAreTruncatedSeparately)
 {
-    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit1Count = 20; in.Unit2Count = 50; })[4], "Damage1CGauge=28");
-    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit1Count = 20; in.Unit2Count = 50; })[5], "Damage2CGauge=71");
+    EXPECT_EQ(resultsOf([](BattleInputs& in) {
+                  in.Unit1Count = 20;
+                  in.Unit2Count = 50;
+              })[4],
+              "Damage1CGauge=28");
+    EXPECT_EQ(resultsOf([](BattleInputs& in) {
+                  in.Unit1Count = 20;
+                  in.Unit2Count = 50;
+              })[5],
+              "Damage2CGauge=71");
     const auto oneOnOne = [](BattleInputs& in) {
         in.Unit1Count = in.Unit2Count = 1;
         in.Side1.Type = Naginata;
@@ -190,13 +251,24 @@ TEST(ComputeBattle, LoserWithoutMen)
     EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit2Count = 0; }),
               results("Yari Ashigaru (1) ", "120  men.", 50, 50, 100, 0, "120 ", "Yari Ashigaru (2) need"));
     // No number of levels brings a unit without men level, so the figure is a dash.
-    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit2Count = 0; in.ParameterMode = 1; })[6], "NumLabel=- ");
-    EXPECT_EQ(resultsOf([](BattleInputs& in) { in.Unit1Count = -20; in.ParameterMode = 1; })[6], "NumLabel=- ");
+    EXPECT_EQ(resultsOf([](BattleInputs& in) {
+                  in.Unit2Count = 0;
+                  in.ParameterMode = 1;
+              })[6],
+              "NumLabel=- ");
+    EXPECT_EQ(resultsOf([](BattleInputs& in) {
+                  in.Unit1Count = -20;
+                  in.ParameterMode = 1;
+              })[6],
+              "NumLabel=- ");
 }
 
 TEST(ComputeBattle, TypedParameterTextCountsAsHonorRank)
 {
-    EXPECT_EQ(resultsOf([](BattleInputs& in) { inHonorRankMode<ashigaruAgainstHeavyCavalry>(in); in.ParameterMode = -1; })[6],
+    EXPECT_EQ(resultsOf([](BattleInputs& in) {
+                  inHonorRankMode<ashigaruAgainstHeavyCavalry>(in);
+                  in.ParameterMode = -1;
+              })[6],
               "NumLabel=0 ");
 }
 
@@ -230,11 +302,19 @@ TEST(ComputeBattle, DivisionByZeroStopsTheRunAtTheDivision)
         {"loser's chance 0: need-more divides by it",
          [](BattleInputs& in) { in.Side1 = {WarriorMonks, 9, 9, 0, 0, 0}; }, "Floating point division by zero", 6},
         {"loser's chance 0 also in honor/rank mode",
-         [](BattleInputs& in) { in.Side1 = {WarriorMonks, 9, 9, 0, 0, 0}; in.ParameterMode = 1; },
+         [](BattleInputs& in) {
+             in.Side1 = {WarriorMonks, 9, 9, 0, 0, 0};
+             in.ParameterMode = 1;
+         },
          "Floating point division by zero", 6},
         {"both chances 0: the ratio divides by the winner's chance",
          [](BattleInputs& in) { in.Side1.Direction = in.Side2.Direction = -3; }, "Floating point division by zero", 0},
-        {"no men against a zero chance", [](BattleInputs& in) { in.Unit2Count = 0; in.Side1.Direction = -3; in.Side2.Direction = -3; },
+        {"no men against a zero chance",
+         [](BattleInputs& in) {
+             in.Unit2Count = 0;
+             in.Side1.Direction = -3;
+             in.Side2.Direction = -3;
+         },
          "Invalid floating point operation", 0},
     };
     for (const ErrorCase& c : cases) {
@@ -257,8 +337,11 @@ TEST(ComputeBattle, ResultsBeforeTheFailingDivisionCarryTheNewValues)
     inputs.Unit1Count = inputs.Unit2Count = 0;
     RecordingOutputs outputs;
     EXPECT_THROW(ShowUnitStats(inputs, outputs), BattleArithmeticError);
-    const Outputs expected{"Unit1StatsLabel=Stats: -1/ -1/ -4", "Unit2StatsLabel=Stats: -1/ -1/ -4",
-                           "WinningUnitLabel=Yari Ashigaru (1) ", "WinningUnitNumber=0  men.", "Chance1CGauge=50",
+    const Outputs expected{"Unit1StatsLabel=Stats: -1/ -1/ -4",
+                           "Unit2StatsLabel=Stats: -1/ -1/ -4",
+                           "WinningUnitLabel=Yari Ashigaru (1) ",
+                           "WinningUnitNumber=0  men.",
+                           "Chance1CGauge=50",
                            "Chance2CGauge=50"};
     EXPECT_EQ(outputs.written, expected);
 }

@@ -24,7 +24,10 @@ public:
     std::vector<std::string> written;
 
 private:
-    void record(const char* control, const std::string& value) { written.push_back(std::string(control) + "=" + value); }
+    void record(const char* control, const std::string& value)
+    {
+        written.push_back(std::string(control) + "=" + value);
+    }
 };
 
 }  // namespace mokaru::calculator

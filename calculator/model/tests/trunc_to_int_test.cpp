@@ -27,7 +27,4 @@ TEST(TruncToInt, ValuesBeyondTheRangeGiveTheNearerEnd)
     EXPECT_EQ(TruncToInt(-INFINITY), min);
 }
 
-TEST(TruncToInt, NotANumberGivesZero)
-{
-    EXPECT_EQ(TruncToInt(std::nan("")), 0);
-}
+TEST(TruncToInt, NotANumberGivesZero) { EXPECT_EQ(TruncToInt(std::nan("")), 0); }

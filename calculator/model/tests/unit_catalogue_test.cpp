@@ -9,7 +9,7 @@ using namespace mokaru::calculator;
 
 TEST(UnitCatalogue, ListsTheNineTypesInBoxOrder)
 {
-    const char* expected[] = {"Yari Ashigaru", "Yari Samurai", "No-Dachi", "Warrior Monks", "Naginata",
+    const char* expected[] = {"Yari Ashigaru",   "Yari Samurai", "No-Dachi",        "Warrior Monks", "Naginata",
                               "Samurai Archers", "Yari Cavalry", "Cavalry Archers", "Heavy Cavalry"};
     ASSERT_EQ(UnitTypeCount, 9);
     for (int i = 0; i < UnitTypeCount; ++i) {

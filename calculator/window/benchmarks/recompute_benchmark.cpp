@@ -26,10 +26,7 @@ public:
 // Made in main() and ended there, while the application still exists.
 TMainForm* shownWindow = nullptr;
 
-TMainForm& window()
-{
-    return *shownWindow;
-}
+TMainForm& window() { return *shownWindow; }
 
 // Two counts that give different results, so every control changes each time.
 void recomputeAfterTypedCount(benchmark::State& state)
@@ -57,7 +54,7 @@ void recomputeAfterChosenType(benchmark::State& state)
 }
 BENCHMARK(recomputeAfterChosenType)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

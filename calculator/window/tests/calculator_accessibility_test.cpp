@@ -18,10 +18,7 @@ namespace {
 
 using CalculatorAccessibility = CalculatorFixture;
 
-QAccessibleInterface* accessible(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
+QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 TEST_F(CalculatorAccessibility, EveryShownInputAndOutputHasAName)
 {
@@ -30,9 +27,12 @@ TEST_F(CalculatorAccessibility, EveryShownInputAndOutputHasAName)
 
     // Honour and rank boxes show the same digits; their names tell them apart.
     const std::vector<std::pair<QWidget*, QString>> inputs = {
-        {form.Unit1NumBox, "Unit 1 men"},        {form.Unit2NumBox, "Unit 2 men"},
-        {form.Unit1TypeBox, "Unit 1 type"},      {form.Unit2HonorBox, "Unit 2 honour"},
-        {form.Unit2RankBox, "Unit 2 rank"},      {form.Unit1FatigueBox, "Unit 1 fatigue"},
+        {form.Unit1NumBox, "Unit 1 men"},
+        {form.Unit2NumBox, "Unit 2 men"},
+        {form.Unit1TypeBox, "Unit 1 type"},
+        {form.Unit2HonorBox, "Unit 2 honour"},
+        {form.Unit2RankBox, "Unit 2 rank"},
+        {form.Unit1FatigueBox, "Unit 1 fatigue"},
         {form.Unit1FormationBox, "Unit 1 formation"},
     };
     for (const auto& [input, name] : inputs)
@@ -71,7 +71,7 @@ TEST_F(CalculatorAccessibility, TabIntoARadioGroupLandsOnItsCheckedButton)
 {
     click(form.LocationRadioGroup, 2);
     form.Unit1AttackRadioGroup->setItemIndex(1);
-    form.Unit1AttackRadioGroup->setItemIndex(0); // set by the program, never focused
+    form.Unit1AttackRadioGroup->setItemIndex(0);  // set by the program, never focused
     form.Unit2AttackRadioGroup->button(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.LocationRadioGroup->button(2));
@@ -109,4 +109,4 @@ TEST_F(CalculatorAccessibility, F1ListsTheKeys)
     help->close();
 }
 
-} // namespace
+}  // namespace

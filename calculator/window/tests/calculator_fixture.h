@@ -41,17 +41,18 @@ protected:
         emit list->activated(index);
     }
 
-    static void click(RadioGroup* group, int index)
-    {
-        QTest::mouseClick(group->button(index), Qt::LeftButton);
-    }
+    static void click(RadioGroup* group, int index) { QTest::mouseClick(group->button(index), Qt::LeftButton); }
 
     QStringList results() const
     {
-        return {form.WinningUnitLabel->text(), form.WinningUnitNumber->text(),
-                QString::number(form.Chance1CGauge->value()), QString::number(form.Chance2CGauge->value()),
-                QString::number(form.Damage1CGauge->value()), QString::number(form.Damage2CGauge->value()),
-                form.NumLabel->text(), form.LoserLabel->text()};
+        return {form.WinningUnitLabel->text(),
+                form.WinningUnitNumber->text(),
+                QString::number(form.Chance1CGauge->value()),
+                QString::number(form.Chance2CGauge->value()),
+                QString::number(form.Damage1CGauge->value()),
+                QString::number(form.Damage2CGauge->value()),
+                form.NumLabel->text(),
+                form.LoserLabel->text()};
     }
 
     platform::RecordingErrorBox errors;

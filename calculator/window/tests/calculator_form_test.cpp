@@ -20,7 +20,8 @@ TEST_F(MainFormTest, StartShowsTheOutcomeOfTheStartValues)
     EXPECT_EQ(form.Unit2TypeBox->itemText(8), "Heavy Cavalry");
     EXPECT_EQ(form.Unit1StatsLabel->text(), "Stats: -1/ -1/ -4");
     EXPECT_EQ(form.Unit2StatsLabel->text(), "Stats: -1/ -1/ -4");
-    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "0  men.", "50", "50", "50", "50", "0 ", "Yari Ashigaru (2) need"}));
+    EXPECT_EQ(results(),
+              QStringList({"Yari Ashigaru (1) ", "0  men.", "50", "50", "50", "50", "0 ", "Yari Ashigaru (2) need"}));
     EXPECT_EQ(form.statusText->text(), "ver. 0.5 - July 2000");
     EXPECT_TRUE(errors.errors.isEmpty());
 }
@@ -28,11 +29,16 @@ TEST_F(MainFormTest, StartShowsTheOutcomeOfTheStartValues)
 TEST_F(MainFormTest, ControlsCarryTheirNamesAndPlaces)
 {
     const std::pair<const char*, QRect> placed[] = {
-        {"Button1", {-1, 0, 75, 41}},          {"Button4", {412, 0, 75, 41}},
-        {"Unit2NumBox", {29, 100, 40, 21}},    {"Unit1TypeBox", {77, 69, 120, 21}},
-        {"Unit2RankBox", {252, 100, 40, 21}},  {"Unit1FormationBox", {412, 69, 72, 21}},
-        {"Unit2AttackRadioGroup", {248, 155, 121, 81}}, {"Damage2CGauge", {256, 304, 225, 25}},
-        {"Panel3", {13, 344, 465, 73}},        {"ParameterBox", {291, 426, 105, 28}},
+        {"Button1", {-1, 0, 75, 41}},
+        {"Button4", {412, 0, 75, 41}},
+        {"Unit2NumBox", {29, 100, 40, 21}},
+        {"Unit1TypeBox", {77, 69, 120, 21}},
+        {"Unit2RankBox", {252, 100, 40, 21}},
+        {"Unit1FormationBox", {412, 69, 72, 21}},
+        {"Unit2AttackRadioGroup", {248, 155, 121, 81}},
+        {"Damage2CGauge", {256, 304, 225, 25}},
+        {"Panel3", {13, 344, 465, 73}},
+        {"ParameterBox", {291, 426, 105, 28}},
         {"StatusBar", {0, 456, 488, 19}},
     };
     for (const auto& [name, geometry] : placed) {
@@ -50,8 +56,16 @@ TEST_F(MainFormTest, ControlsCarryTheirNamesAndPlaces)
 TEST_F(MainFormTest, NumberBoxesStoreAndNormaliseWhatIsPasted)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"12a", "12"}, {"", "0"}, {" 7", "7"}, {"007", "7"}, {"-5", "-5"}, {"-", "0"}, {"abc", "0"},
-        {"+30", "30"}, {"99999999999", "2147483647"}, {"-99999999999", "-2147483648"},
+        {"12a", "12"},
+        {"", "0"},
+        {" 7", "7"},
+        {"007", "7"},
+        {"-5", "-5"},
+        {"-", "0"},
+        {"abc", "0"},
+        {"+30", "30"},
+        {"99999999999", "2147483647"},
+        {"-99999999999", "-2147483648"},
     };
     for (const auto& [pasted, shown] : cases) {
         paste(form.Unit1NumBox, QString::fromLatin1(pasted));
@@ -104,7 +118,8 @@ TEST_F(MainFormTest, EveryInputIsStoredAndRecomputed)
     choose(form.Unit2TypeBox, 8);
     paste(form.Unit2NumBox, "80");
     EXPECT_EQ(form.Unit2StatsLabel->text(), "Stats: 2/ 6/ 4");
-    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "17  men.", "35", "45", "53", "46", "13 ", "Heavy Cavalry (2) need"}));
+    EXPECT_EQ(results(),
+              QStringList({"Yari Ashigaru (1) ", "17  men.", "35", "45", "53", "46", "13 ", "Heavy Cavalry (2) need"}));
 
     choose(form.Unit1HonorBox, 2);
     EXPECT_EQ(form.inputs().Side1.Honor, 2);
@@ -227,7 +242,11 @@ TEST_F(MainFormTest, TypedListTextStaysMinusOneWhenTheBoxIsLeft)
     const struct {
         const char* typed;
         Qt::Key leavingKey;
-    } cases[] = {{"Exhausted", Qt::Key_Tab}, {"Exhausted", Qt::Key_Return}, {"exhausted", Qt::Key_Tab}, {"Fresh", Qt::Key_Tab}, {"Exh", Qt::Key_Tab}};
+    } cases[] = {{"Exhausted", Qt::Key_Tab},
+                 {"Exhausted", Qt::Key_Return},
+                 {"exhausted", Qt::Key_Tab},
+                 {"Fresh", Qt::Key_Tab},
+                 {"Exh", Qt::Key_Tab}};
     for (const auto& typing : cases) {
         SCOPED_TRACE(typing.typed);
         choose(form.Unit1FatigueBox, 0);
@@ -273,14 +292,18 @@ TEST_F(MainFormTest, ArrowKeysAndTheListChooseAnEntryAfterTyping)
 TEST_F(MainFormTest, DivisionErrorShowsTheBoxOnceAndKeepsLaterResults)
 {
     paste(form.Unit1NumBox, "0");
-    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (2) ", "120  men.", "50", "50", "0", "100", "120 ", "Yari Ashigaru (1) need"}));
+    EXPECT_EQ(
+        results(),
+        QStringList({"Yari Ashigaru (2) ", "120  men.", "50", "50", "0", "100", "120 ", "Yari Ashigaru (1) need"}));
     paste(form.Unit2NumBox, "0a");
     EXPECT_EQ(errors.errors, QStringList({"Invalid floating point operation."}));
     EXPECT_EQ(form.Unit2NumBox->text(), "0");
     EXPECT_EQ(form.inputs().Unit2Count, 0);
-    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "0  men.", "50", "50", "0", "100", "120 ", "Yari Ashigaru (1) need"}));
+    EXPECT_EQ(results(),
+              QStringList({"Yari Ashigaru (1) ", "0  men.", "50", "50", "0", "100", "120 ", "Yari Ashigaru (1) need"}));
 
     paste(form.Unit1NumBox, "5");
     EXPECT_EQ(errors.errors.size(), 1);
-    EXPECT_EQ(results(), QStringList({"Yari Ashigaru (1) ", "5  men.", "50", "50", "100", "0", "5 ", "Yari Ashigaru (2) need"}));
+    EXPECT_EQ(results(),
+              QStringList({"Yari Ashigaru (1) ", "5  men.", "50", "50", "100", "0", "5 ", "Yari Ashigaru (2) need"}));
 }

@@ -32,11 +32,16 @@ TEST(LabelSize, IsTheLabelsOwnHint)
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const LabelCase rows[] = {
-        {"Yari Ashigaru (1) ", 19, true, left},  {"Heavy Cavalry (2) ", 19, true, left},
-        {"0  men.", 19, true, left},             {"-2147483648  men.", 19, true, left},
-        {"Stats: -1/ -1/ -4", 11, false, left},  {"Heavy Cavalry (2) need", 14, false, right},
-        {"-2147483648 ", 14, true, right},       {"Heavy Cavalry (2) need", 9, false, right},
-        {"Heavy Cavalry", 8, true, right},       {"AVATAR Wa ffi", 7, false, left},
+        {"Yari Ashigaru (1) ", 19, true, left},
+        {"Heavy Cavalry (2) ", 19, true, left},
+        {"0  men.", 19, true, left},
+        {"-2147483648  men.", 19, true, left},
+        {"Stats: -1/ -1/ -4", 11, false, left},
+        {"Heavy Cavalry (2) need", 14, false, right},
+        {"-2147483648 ", 14, true, right},
+        {"Heavy Cavalry (2) need", 9, false, right},
+        {"Heavy Cavalry", 8, true, right},
+        {"AVATAR Wa ffi", 7, false, left},
     };
     for (const LabelCase& row : rows) {
         QLabel label;
@@ -82,4 +87,4 @@ TEST(LabelSize, ChangeTextSaysWhetherTheTextChanged)
     EXPECT_EQ(label.text(), "75");
 }
 
-} // namespace
+}  // namespace

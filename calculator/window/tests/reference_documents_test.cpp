@@ -7,10 +7,7 @@ using namespace mokaru::platform;
 
 namespace {
 
-QString documentPath(const char* name)
-{
-    return QStringLiteral(REFERENCE_DOCUMENTS_DIR "/") + QLatin1String(name);
-}
+QString documentPath(const char* name) { return QStringLiteral(REFERENCE_DOCUMENTS_DIR "/") + QLatin1String(name); }
 
 // Loads one of the documents into the box, failing with the box's own error text.
 void load(RichTextBox& box, const char* name)
@@ -38,9 +35,9 @@ TEST(UnitsDocument, NamesEveryUnitType)
     RichTextBox box;
     ASSERT_NO_FATAL_FAILURE(load(box, "Units.rtf"));
     for (const char* name : {"Yari Ashigaru", "Yari Samurai", "No-Dachi", "Warrior Monks", "Naginata",
-             "Samurai Archers", "Yari Cavalry", "Cavalry Archers", "Heavy Cavalry"}) {
+                             "Samurai Archers", "Yari Cavalry", "Cavalry Archers", "Heavy Cavalry"}) {
         EXPECT_TRUE(box.toPlainText().contains(QLatin1String(name))) << name;
     }
 }
 
-} // namespace
+}  // namespace

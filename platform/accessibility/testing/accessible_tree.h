@@ -30,10 +30,8 @@ inline bool isContainerRole(QAccessible::Role role)
     case QAccessible::Separator:
     case QAccessible::Border:
     case QAccessible::Whitespace:
-    case QAccessible::StatusBar:
-        return true;
-    default:
-        return false;
+    case QAccessible::StatusBar: return true;
+    default: return false;
     }
 }
 

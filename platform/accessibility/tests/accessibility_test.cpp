@@ -52,8 +52,10 @@ TEST_F(LabelTableTest, PanelIsATableWithHeadersAndItsLabelsAreItsCells)
 {
     // An interface made before the panel was described must not stay.
     ASSERT_EQ(QAccessible::queryAccessibleInterface(rows[1][2])->role(), QAccessible::StaticText);
-    describeAsTable(&panel, {QStringLiteral("Best times"),
-                             {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")}, rows});
+    describeAsTable(&panel,
+                    {QStringLiteral("Best times"),
+                     {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
+                     rows});
 
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&panel);
     ASSERT_EQ(table->role(), QAccessible::Table);
@@ -92,9 +94,9 @@ TEST(KeyHelp, F1OpensTheListOfKeysAndF1OrEscapeClosesIt)
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    KeyHelpDialog* help = installKeyHelp(&window, QStringLiteral("Keys"),
-                                         {{QStringLiteral("Ctrl+R"), QStringLiteral("Retry")},
-                                          {QStringLiteral("F1"), QStringLiteral("This list")}});
+    KeyHelpDialog* help = installKeyHelp(
+        &window, QStringLiteral("Keys"),
+        {{QStringLiteral("Ctrl+R"), QStringLiteral("Retry")}, {QStringLiteral("F1"), QStringLiteral("This list")}});
     QTableWidget* table = help->table();
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Ctrl+R"));
@@ -108,7 +110,7 @@ TEST(KeyHelp, F1OpensTheListOfKeysAndF1OrEscapeClosesIt)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_FALSE(help->isVisible());
 
-    window.activateWindow(); // the offscreen platform leaves no window active when a dialog closes
+    window.activateWindow();  // the offscreen platform leaves no window active when a dialog closes
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
     QTest::keyClick(&window, Qt::Key_F1);
     ASSERT_TRUE(help->isVisible());
@@ -117,7 +119,7 @@ TEST(KeyHelp, F1OpensTheListOfKeysAndF1OrEscapeClosesIt)
     EXPECT_FALSE(help->isVisible());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -138,4 +140,4 @@ TEST(JoinedText, LabelsOfOneSentenceAreHeardAsOneTextInTheirOrder)
     EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Last men standing: Yari Ashigaru (1) with 37 men."));
 }
 
-} // namespace
+}  // namespace

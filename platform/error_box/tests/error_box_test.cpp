@@ -35,7 +35,8 @@ TEST(AskAbort, OnlyTheAbortButtonAnswersAbort)
         std::function<void(QMessageBox&)> answer;
         bool abort;
     } cases[] = {
-        {"Abort button", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Abort), Qt::LeftButton); }, true},
+        {"Abort button", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Abort), Qt::LeftButton); },
+         true},
         {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
         {"close button", [](QMessageBox& box) { box.close(); }, false},
     };
@@ -55,4 +56,4 @@ TEST(AskAbort, ShowsTheAbortButtonAlone)
     });
 }
 
-} // namespace
+}  // namespace

@@ -58,7 +58,7 @@ TEST_F(DevicePlayback, ControlsWorkWhileTheAudioThreadRuns)
     player.stop();
     EXPECT_FALSE(player.isPlaying());
     EXPECT_FALSE(player.hasAudioDriver()) << "nothing renders while the music is off";
-    std::this_thread::sleep_for(20ms); // a block the audio thread had begun
+    std::this_thread::sleep_for(20ms);  // a block the audio thread had begun
     const int stoppedAt = player.currentTick();
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(player.currentTick(), stoppedAt) << "stopping holds the piece where it is";
@@ -111,4 +111,4 @@ TEST_F(DevicePlayback, OpeningAgainReplacesThePlayingPiece)
     EXPECT_TRUE(player.hasAudioDriver());
 }
 
-} // namespace
+}  // namespace

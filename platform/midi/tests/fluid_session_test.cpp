@@ -15,10 +15,7 @@ namespace {
 // Anything quieter than this counts as silence.
 constexpr float Silence = 1e-4f;
 
-std::string tempPath(const std::string& name)
-{
-    return (std::filesystem::path(testing::TempDir()) / name).string();
-}
+std::string tempPath(const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); }
 
 class OfflinePlayback : public testing::Test {
 protected:
@@ -32,10 +29,7 @@ protected:
         renderer = std::make_unique<OfflineRenderer>(std::move(loaded.session));
     }
 
-    std::size_t frames(double seconds) const
-    {
-        return static_cast<std::size_t>(seconds * renderer->sampleRate());
-    }
+    std::size_t frames(double seconds) const { return static_cast<std::size_t>(seconds * renderer->sampleRate()); }
 
     double seconds(const RenderedLevel& level) const
     {
@@ -77,7 +71,7 @@ TEST_F(OfflinePlayback, StopPausesAndPlayGoesOnFromThere)
     renderer->renderFrames(frames(0.1));
     const int pausedAt = renderer->session().currentTick();
     EXPECT_NEAR(pausedAt, TicksInHalfSecond, 30);
-    renderer->renderFrames(frames(2)); // the reverb of the cut-off notes dies away
+    renderer->renderFrames(frames(2));  // the reverb of the cut-off notes dies away
     EXPECT_LT(renderer->renderFrames(frames(1)).peak, Silence);
     EXPECT_EQ(renderer->session().currentTick(), pausedAt);
 
@@ -123,10 +117,7 @@ struct LoadFailure {
     std::string error;
 };
 
-void PrintTo(const LoadFailure& failure, std::ostream* out)
-{
-    *out << failure.name;
-}
+void PrintTo(const LoadFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class FailedLoad : public testing::TestWithParam<LoadFailure> {};
 
@@ -146,18 +137,20 @@ std::string writeBytes(const std::string& name, const std::string& bytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FailedLoad,
-    testing::Values(
-        LoadFailure{"missing_file", tempPath("missing.mid"), standardSoundfontPaths(),
-                    "Cannot open file " + tempPath("missing.mid")},
-        LoadFailure{"not_midi", writeBytes("words.mid", "Not a MIDI file at all"), standardSoundfontPaths(),
-                    tempPath("words.mid") + " is not a valid MIDI file"},
-        LoadFailure{"truncated", writeBytes("cut.mid", shortMidiFileBytes().substr(0, 40)), standardSoundfontPaths(),
-                    tempPath("cut.mid") + " is not a valid MIDI file"},
-        LoadFailure{"no_soundfont", writeShortMidiFile("fine.mid"), {tempPath("no_such_font.sf2")},
-                    "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)"},
-        LoadFailure{"damaged_soundfont", writeShortMidiFile("fine2.mid"),
-                    {writeBytes("damaged.sf2", std::string("RIFF\x04\0\0\0sfbk", 12))},
-                    "Cannot load the soundfont " + tempPath("damaged.sf2")}),
+    testing::Values(LoadFailure{"missing_file", tempPath("missing.mid"), standardSoundfontPaths(),
+                                "Cannot open file " + tempPath("missing.mid")},
+                    LoadFailure{"not_midi", writeBytes("words.mid", "Not a MIDI file at all"), standardSoundfontPaths(),
+                                tempPath("words.mid") + " is not a valid MIDI file"},
+                    LoadFailure{"truncated", writeBytes("cut.mid", shortMidiFileBytes().substr(0, 40)),
+                                standardSoundfontPaths(), tempPath("cut.mid") + " is not a valid MIDI file"},
+                    LoadFailure{"no_soundfont",
+                                writeShortMidiFile("fine.mid"),
+                                {tempPath("no_such_font.sf2")},
+                                "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)"},
+                    LoadFailure{"damaged_soundfont",
+                                writeShortMidiFile("fine2.mid"),
+                                {writeBytes("damaged.sf2", std::string("RIFF\x04\0\0\0sfbk", 12))},
+                                "Cannot load the soundfont " + tempPath("damaged.sf2")}),
     [](const testing::TestParamInfo<LoadFailure>& testCase) { return std::string(testCase.param.name); });
 
 // The system's default soundfont is an alternatives link; when it dangles or
@@ -177,4 +170,4 @@ TEST(SoundfontLookup, TakesTheFirstSoundFont2AndPassesOverEverythingElse)
     EXPECT_EQ(findSoundfont({dangling, folder, downloadable}), std::nullopt);
 }
 
-} // namespace
+}  // namespace

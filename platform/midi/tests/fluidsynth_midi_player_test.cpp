@@ -90,4 +90,4 @@ TEST(SystemMidiPlayer, ControlsBeforeOpenDoNothing)
     EXPECT_FALSE(player.hasSynthesizer());
 }
 
-} // namespace
+}  // namespace

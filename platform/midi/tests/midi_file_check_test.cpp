@@ -30,10 +30,7 @@ struct FileCase {
     bool valid;
 };
 
-void PrintTo(const FileCase& fileCase, std::ostream* out)
-{
-    *out << fileCase.name;
-}
+void PrintTo(const FileCase& fileCase, std::ostream* out) { *out << fileCase.name; }
 
 class MidiFileCheck : public testing::TestWithParam<FileCase> {};
 
@@ -61,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MidiFileCheck,
     testing::Values(FileCase{"one_track", Header + EmptyTrack, true},
                     FileCase{"unknown_chunk_skipped", Header + std::string("XFIH\0\0\0\2ab", 10) + EmptyTrack, true},
-                    FileCase{"trailing_bytes", Header + EmptyTrack + "xyz", true},
-                    FileCase{"empty", "", false},
+                    FileCase{"trailing_bytes", Header + EmptyTrack + "xyz", true}, FileCase{"empty", "", false},
                     FileCase{"text", "This is not music at all, only words.", false},
                     FileCase{"header_only", Header, false},
                     FileCase{"track_cut_short", Header + EmptyTrack.substr(0, 10), false},
                     FileCase{"track_header_cut", Header + EmptyTrack.substr(0, 6), false},
                     FileCase{"missing_second_track", twoTrackHeader() + EmptyTrack, false},
-                    FileCase{"header_length_not_six", std::string("MThd\0\0\0\7\0\0\0\1\1\xe0\0", 15) + EmptyTrack, false},
+                    FileCase{"header_length_not_six", std::string("MThd\0\0\0\7\0\0\0\1\1\xe0\0", 15) + EmptyTrack,
+                             false},
                     FileCase{"no_tracks", std::string("MThd\0\0\0\6\0\0\0\0\1\xe0", 14), false}),
     [](const testing::TestParamInfo<FileCase>& testCase) { return std::string(testCase.param.name); });
 
@@ -89,7 +86,7 @@ TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
         {(std::filesystem::path(testing::TempDir()) / "no_such_tune.mid").string(), false},
         {folder.string(), false},
         {pipe.string(), false},
-        {locked, true}, // root reads any file
+        {locked, true},  // root reads any file
     };
     for (const auto& c : cases) {
         if (c.skipAsRoot && ::geteuid() == 0)
@@ -101,4 +98,4 @@ TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
     std::filesystem::remove_all(base);
 }
 
-} // namespace
+}  // namespace

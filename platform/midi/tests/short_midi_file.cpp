@@ -14,9 +14,9 @@ namespace mokaru::platform {
 std::string shortMidiFileBytes()
 {
     using namespace std::string_literals;
-    const std::string quarter = "\x83\x60"s; // 480 ticks as a variable-length number
+    const std::string quarter = "\x83\x60"s;           // 480 ticks as a variable-length number
     std::string track = "\0\xff\x51\x03\x07\xa1\x20"s  // 500000 microseconds a beat
-                        "\0\xc0\x00"s;                // piano
+                        "\0\xc0\x00"s;                 // piano
     for (char pitch : {'\x3c', '\x40', '\x43', '\x48'})
         track += "\0\x90"s + pitch + "\x60"s + quarter + "\x80"s + pitch + "\0"s;
     track += "\0\xff\x2f\0"s;
@@ -45,7 +45,7 @@ std::string longMidiFileBytes(int beats)
                               "\0\xc0\x00"s
                               "\0\x90\x3c\x60"s
                               "\x83\x60\x80\x3c\0"s
-                              + variableLength(static_cast<std::uint32_t>(beats) * 480) + "\xff\x2f\0"s;
+        + variableLength(static_cast<std::uint32_t>(beats) * 480) + "\xff\x2f\0"s;
     const std::string Header = "MThd\0\0\0\6\0\0\0\1\x01\xe0"s;
     const auto length = static_cast<unsigned char>(track.size());
     return Header + "MTrk\0\0\0"s + static_cast<char>(length) + track;
@@ -60,12 +60,9 @@ std::string writeMidiFile(const std::string& name, const std::string& bytes)
     return path.string();
 }
 
-} // namespace
+}  // namespace
 
-std::string writeShortMidiFile(const std::string& name)
-{
-    return writeMidiFile(name, shortMidiFileBytes());
-}
+std::string writeShortMidiFile(const std::string& name) { return writeMidiFile(name, shortMidiFileBytes()); }
 
 std::string writeLongMidiFile(const std::string& name, int beats)
 {

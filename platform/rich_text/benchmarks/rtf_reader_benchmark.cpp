@@ -53,10 +53,7 @@ QByteArray longRows(qsizetype size)
     return document + "\\pard after\\par}";
 }
 
-QByteArray longWord(qsizetype size)
-{
-    return "{\\rtf1\\ansi " + QByteArray(size, 'w') + "}";
-}
+QByteArray longWord(qsizetype size) { return "{\\rtf1\\ansi " + QByteArray(size, 'w') + "}"; }
 
 QByteArray nestedGroups(qsizetype size)
 {
@@ -106,23 +103,47 @@ void showDocument(benchmark::State& state, QByteArray (*make)(qsizetype))
 constexpr qsizetype KiB = 1024;
 constexpr qsizetype MiB = 1024 * KiB;
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(readDocument, WordProcessorText, wordProcessorDocument)
-    ->RangeMultiplier(4)->Range(64 * KiB, 4 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 * KiB, 4 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(readDocument, OneRowOfManyCells, wideRow)
-    ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 * KiB, 1 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(readDocument, ManyRowsOfFiveCells, longRows)
-    ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 * KiB, 1 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(readDocument, NestedGroups, nestedGroups)
-    ->RangeMultiplier(4)->Range(100 * KiB, 1600 * KiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(100 * KiB, 1600 * KiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(readDocument, BinaryPicture, binaryData)
-    ->RangeMultiplier(4)->Range(2 * MiB, 32 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(2 * MiB, 32 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(showDocument, WordProcessorText, wordProcessorDocument)
-    ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 * KiB, 1 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(showDocument, OneLongWord, longWord)
-    ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 * KiB, 1 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(showDocument, OneRowOfManyCells, wideRow)
-    ->RangeMultiplier(4)->Range(64 * KiB, 1 * MiB)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 * KiB, 1 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace mokaru::platform

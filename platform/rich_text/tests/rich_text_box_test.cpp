@@ -88,7 +88,7 @@ TEST_F(RichTextBoxLoading, WhatCannotBeOpenedKeepsTheContentAndNamesTheFile)
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString throughAFile = write("plain.txt", "text") + "/Tips.rtf";
     for (const QString& path : {folder_.filePath("Folder.rtf"), pipe, QStringLiteral("/dev/zero"), throughAFile,
-             folder_.filePath("Missing.rtf")}) {
+                                folder_.filePath("Missing.rtf")}) {
         EXPECT_EQ(box_.loadFromFile(path), "Cannot open file " + path);
         EXPECT_EQ(box_.toPlainText(), "Units") << path.toStdString();
     }
@@ -147,4 +147,4 @@ TEST_F(RichTextBoxLoading, ReplacingADocumentScrollsBackToTheTop)
     EXPECT_EQ(box_.verticalScrollBar()->value(), 0);
 }
 
-} // namespace
+}  // namespace

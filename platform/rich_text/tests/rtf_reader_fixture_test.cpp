@@ -55,7 +55,7 @@ TEST_F(WordProcessorRtf, ShowsTheBodyTextInOrder)
 TEST_F(WordProcessorRtf, LeaksNothingFromTablesDestinationsOrFields)
 {
     for (const char* leak : {"HYPERLINK", "example.org", "Times New Roman", "DejaVu", "OpenSymbol", "Arial",
-             "Heading 1", "Text Body", "Internet Link", "Default Page Style", "Normal;", "?"}) {
+                             "Heading 1", "Text Body", "Internet Link", "Default Page Style", "Normal;", "?"}) {
         EXPECT_FALSE(text().contains(QLatin1String(leak))) << leak;
     }
 }
@@ -125,4 +125,4 @@ TEST_F(WordProcessorRtf, BuildsTheTableCellByCell)
     EXPECT_TRUE(text().contains("Second step \nUnit"));
 }
 
-} // namespace
+}  // namespace

@@ -21,12 +21,62 @@ QByteArray fixture()
 
 // Pieces that matter to the reader's structure, so that mutations hit its rules rather than only
 // the text.
-const QByteArray Pieces[] = {"{", "}", "\\", "\\'", "\\'9", "\\u", "\\u-", "\\uc5", "\\bin", "\\bin9999 ", "\\*",
-    "\\par", "\\cell", "\\row", "\\intbl", "\\trowd", "\\cellx", "\\fonttbl", "\\colortbl", ";", "\\f", "\\fs",
-    "\\v", "\\pard", "\\plain", "99999999999", "-", "\\fldrslt", "\\pict", "\\'ff", "\\'82", "\\u55357 ",
-    "\\fcharset128 ", "\\tx", "\\sl-", "\\pngblip", "\\wmetafile8", "\\picwgoal99999 ", "\\picscalex0",
-    "\\ls", "\\ilvl", "\\listtext", "\\leveltext", "\\'00", "\\levelnfc", "\\pn", "\\pntxta", "\\s",
-    "\\sbasedon", "\\stylesheet", "\\clbrdrb", "\\brdrs", "\\brdrw", "\\trbrdrv", "\\clcbpat", "\\shppict"};
+const QByteArray Pieces[] = {"{",
+                             "}",
+                             "\\",
+                             "\\'",
+                             "\\'9",
+                             "\\u",
+                             "\\u-",
+                             "\\uc5",
+                             "\\bin",
+                             "\\bin9999 ",
+                             "\\*",
+                             "\\par",
+                             "\\cell",
+                             "\\row",
+                             "\\intbl",
+                             "\\trowd",
+                             "\\cellx",
+                             "\\fonttbl",
+                             "\\colortbl",
+                             ";",
+                             "\\f",
+                             "\\fs",
+                             "\\v",
+                             "\\pard",
+                             "\\plain",
+                             "99999999999",
+                             "-",
+                             "\\fldrslt",
+                             "\\pict",
+                             "\\'ff",
+                             "\\'82",
+                             "\\u55357 ",
+                             "\\fcharset128 ",
+                             "\\tx",
+                             "\\sl-",
+                             "\\pngblip",
+                             "\\wmetafile8",
+                             "\\picwgoal99999 ",
+                             "\\picscalex0",
+                             "\\ls",
+                             "\\ilvl",
+                             "\\listtext",
+                             "\\leveltext",
+                             "\\'00",
+                             "\\levelnfc",
+                             "\\pn",
+                             "\\pntxta",
+                             "\\s",
+                             "\\sbasedon",
+                             "\\stylesheet",
+                             "\\clbrdrb",
+                             "\\brdrs",
+                             "\\brdrw",
+                             "\\trbrdrv",
+                             "\\clcbpat",
+                             "\\shppict"};
 
 QByteArray mutate(QByteArray data, std::mt19937& random)
 {
@@ -71,4 +121,4 @@ TEST(RtfMutations, RandomBytesAfterTheHeaderAlwaysRead)
     }
 }
 
-} // namespace
+}  // namespace

@@ -16,10 +16,7 @@ struct TextCase {
     QString text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class RtfText : public testing::TestWithParam<TextCase> {};
 
@@ -30,61 +27,70 @@ QString storedText(const QTextDocument& document)
     return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
-TEST_P(RtfText, ReadsAs)
-{
-    EXPECT_EQ(storedText(*readRtfDocument(GetParam().rtf)), GetParam().text);
-}
+TEST_P(RtfText, ReadsAs) { EXPECT_EQ(storedText(*readRtfDocument(GetParam().rtf)), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(Snippets, RtfText, testing::Values(
-    TextCase{"paragraphs", "{\\rtf1 Hello\\par World\\par}", "Hello\nWorld"},
-    TextCase{"backslash before a line break ends a paragraph", "{\\rtf1 one\\\ntwo}", "one\ntwo"},
-    TextCase{"line breaks in the stream are not text", "{\\rtf1 sp\r\nlit}", "split"},
-    TextCase{"control word delimiter space is eaten", "{\\rtf1\\b bold\\b0  after}", "bold after"},
-    TextCase{"tab and line", "{\\rtf1 a\\tab b\\line c}", QString::fromUtf8("a\tb\u2028c")},
-    TextCase{"typographic words", "{\\rtf1 \\lquote a\\rquote \\ldblquote b\\rdblquote \\endash \\emdash \\bullet}",
-        QString::fromUtf8("‘a’“b”–—•")},
-    TextCase{"control symbols", "{\\rtf1 a\\~b\\-c\\_d\\{\\}\\\\}", QString::fromUtf8("a\u00A0b\u00ADc\u2011d{}\\")},
-    TextCase{"unicode with one fallback byte", "{\\rtf1 \\u26085\\'3f\\u26412?x}", QString::fromUtf8("日本x")},
-    TextCase{"unicode without fallback", "{\\rtf1\\uc0\\u26085\\u26412 x}", QString::fromUtf8("日本x")},
-    TextCase{"unicode with two fallback bytes", "{\\rtf1\\uc2\\u26085\\'93\\'fa!}", QString::fromUtf8("日!")},
-    TextCase{"fallback counts a control word as a unit", "{\\rtf1\\u233\\'e9x\\u233\\endash y}", QString::fromUtf8("éxéy")},
-    TextCase{"fallback ends at a group boundary", "{\\rtf1{\\uc3\\u233 e}x}", QString::fromUtf8("éx")},
-    TextCase{"uc is scoped to its group", "{\\rtf1{\\uc0\\u233}\\u233 ?x}", QString::fromUtf8("ééx")},
-    TextCase{"negative unicode is the upper half", "{\\rtf1 \\u-3913 ?\\u-200 ?}", QString::fromUtf8("•\uFF38")},
-    TextCase{"surrogate pair", "{\\rtf1 \\u-10179 ?\\u-8704 ?}", QString::fromUtf8("😀")},
-    TextCase{"Windows-1252 bytes by default", "{\\rtf1\\ansi Caf\\'e9 \\'93q\\'94 \\'96 \\'97}",
-        QString::fromUtf8("Café “q” – —")},
-    TextCase{"raw 8-bit bytes use the code page", QByteArray("{\\rtf1\\ansi Caf\xe9}"), QString::fromUtf8("Café")},
-    TextCase{"ansicpg", "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}", QString::fromUtf8("При")},
-    TextCase{"font charset decodes double-byte pairs together",
-        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS Mincho;}}\\f1 \\'93\\'fa\\'96\\'7b\\f0 \\'e9}",
-        QString::fromUtf8("日本é")},
-    TextCase{"symbol font bullet", "{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\f3\\'b7}\\tab x}", QString::fromUtf8("•\tx")},
-    TextCase{"hidden text", "{\\rtf1 shown{\\v hidden}\\v also\\v0  end}", "shown end"},
-    TextCase{"skipped destinations",
-        "{\\rtf1{\\info{\\title Secret}{\\author Me}}{\\stylesheet{\\s0 Normal;}}{\\*\\unknown junk}"
-        "{\\header Head}{\\footer Foot}{\\object{\\objdata 0102}}{\\nonshppict{\\pict\\wmetafile8 0102}}{\\footnote Note}Body}",
-        "Body"},
-    TextCase{"font table with nested alternative names",
-        "{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial{\\*\\falt Helvetica};}{\\f1 Courier;}}\\f0 Text}", "Text"},
-    TextCase{"fields show their result", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x.test/\"}{\\fldrslt link}} and "
-        "{\\field{\\fldinst INCLUDEPICTURE \"http://x.test/a.png\"}{\\fldrslt picture}}}", "link and picture"},
-    TextCase{"binary data is skipped, braces and all", "{\\rtf1 A\\bin4 {{}}B{\\object\\bin3 }}}}C}", "ABC"},
-    TextCase{"old-style list markers", "{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb \\'b7}}{\\pntext 1.\\tab}Item}", "1.\tItem"},
-    TextCase{"empty document", "{\\rtf1}", ""},
-    TextCase{"header without version", "{\\rtf Text}", "Text"}));
+INSTANTIATE_TEST_SUITE_P(
+    Snippets, RtfText,
+    testing::Values(
+        TextCase{"paragraphs", "{\\rtf1 Hello\\par World\\par}", "Hello\nWorld"},
+        TextCase{"backslash before a line break ends a paragraph", "{\\rtf1 one\\\ntwo}", "one\ntwo"},
+        TextCase{"line breaks in the stream are not text", "{\\rtf1 sp\r\nlit}", "split"},
+        TextCase{"control word delimiter space is eaten", "{\\rtf1\\b bold\\b0  after}", "bold after"},
+        TextCase{"tab and line", "{\\rtf1 a\\tab b\\line c}", QString::fromUtf8("a\tb\u2028c")},
+        TextCase{"typographic words", "{\\rtf1 \\lquote a\\rquote \\ldblquote b\\rdblquote \\endash \\emdash \\bullet}",
+                 QString::fromUtf8("‘a’“b”–—•")},
+        TextCase{"control symbols", "{\\rtf1 a\\~b\\-c\\_d\\{\\}\\\\}",
+                 QString::fromUtf8("a\u00A0b\u00ADc\u2011d{}\\")},
+        TextCase{"unicode with one fallback byte", "{\\rtf1 \\u26085\\'3f\\u26412?x}", QString::fromUtf8("日本x")},
+        TextCase{"unicode without fallback", "{\\rtf1\\uc0\\u26085\\u26412 x}", QString::fromUtf8("日本x")},
+        TextCase{"unicode with two fallback bytes", "{\\rtf1\\uc2\\u26085\\'93\\'fa!}", QString::fromUtf8("日!")},
+        TextCase{"fallback counts a control word as a unit", "{\\rtf1\\u233\\'e9x\\u233\\endash y}",
+                 QString::fromUtf8("éxéy")},
+        TextCase{"fallback ends at a group boundary", "{\\rtf1{\\uc3\\u233 e}x}", QString::fromUtf8("éx")},
+        TextCase{"uc is scoped to its group", "{\\rtf1{\\uc0\\u233}\\u233 ?x}", QString::fromUtf8("ééx")},
+        TextCase{"negative unicode is the upper half", "{\\rtf1 \\u-3913 ?\\u-200 ?}", QString::fromUtf8("•\uFF38")},
+        TextCase{"surrogate pair", "{\\rtf1 \\u-10179 ?\\u-8704 ?}", QString::fromUtf8("😀")},
+        TextCase{"Windows-1252 bytes by default", "{\\rtf1\\ansi Caf\\'e9 \\'93q\\'94 \\'96 \\'97}",
+                 QString::fromUtf8("Café “q” – —")},
+        TextCase{"raw 8-bit bytes use the code page", QByteArray("{\\rtf1\\ansi Caf\xe9}"), QString::fromUtf8("Café")},
+        TextCase{"ansicpg", "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}", QString::fromUtf8("При")},
+        TextCase{"font charset decodes double-byte pairs together",
+                 "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS Mincho;}}\\f1 \\'93\\'fa\\'96\\'7b\\f0 \\'e9}",
+                 QString::fromUtf8("日本é")},
+        TextCase{"symbol font bullet", "{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\f3\\'b7}\\tab x}",
+                 QString::fromUtf8("•\tx")},
+        TextCase{"hidden text", "{\\rtf1 shown{\\v hidden}\\v also\\v0  end}", "shown end"},
+        TextCase{"skipped destinations",
+                 "{\\rtf1{\\info{\\title Secret}{\\author Me}}{\\stylesheet{\\s0 Normal;}}{\\*\\unknown junk}"
+                 "{\\header Head}{\\footer Foot}{\\object{\\objdata 0102}}{\\nonshppict{\\pict\\wmetafile8 "
+                 "0102}}{\\footnote Note}Body}",
+                 "Body"},
+        TextCase{"font table with nested alternative names",
+                 "{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial{\\*\\falt Helvetica};}{\\f1 Courier;}}\\f0 Text}",
+                 "Text"},
+        TextCase{"fields show their result",
+                 "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x.test/\"}{\\fldrslt link}} and "
+                 "{\\field{\\fldinst INCLUDEPICTURE \"http://x.test/a.png\"}{\\fldrslt picture}}}",
+                 "link and picture"},
+        TextCase{"binary data is skipped, braces and all", "{\\rtf1 A\\bin4 {{}}B{\\object\\bin3 }}}}C}", "ABC"},
+        TextCase{"old-style list markers", "{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb \\'b7}}{\\pntext 1.\\tab}Item}",
+                 "1.\tItem"},
+        TextCase{"empty document", "{\\rtf1}", ""}, TextCase{"header without version", "{\\rtf Text}", "Text"}));
 
-INSTANTIATE_TEST_SUITE_P(Malformed, RtfText, testing::Values(
-    TextCase{"truncated", "{\\rtf1 abc{\\b def", "abcdef"},
-    TextCase{"text after the closing brace is ignored", "{\\rtf1 a}}}b", "a"},
-    TextCase{"backslash at the end", "{\\rtf1 a\\", "a"},
-    TextCase{"bad hex", "{\\rtf1 a\\'zzb\\'4", "azzb4"},
-    TextCase{"huge bin count", "{\\rtf1 a\\bin99999999999999 bcdef}", "a"},
-    TextCase{"negative bin count", "{\\rtf1 a\\bin-5 b}", "ab"},
-    TextCase{"huge unicode", "{\\rtf1 \\u99999999999 ?\\u-99999999999 ?}", QString(QChar(0xFFFF)) + QChar(0x8000)},
-    TextCase{"huge fallback count", "{\\rtf1\\uc2147483647\\u233 abcdefghijklmnop}", QString::fromUtf8("éijklmnop")},
-    TextCase{"over-long control word", QByteArray("{\\rtf1 \\") + QByteArray(5000, 'b') + " x}", "x"},
-    TextCase{"control characters are not text", QByteArray("{\\rtf1 a\x01\x7f\x00z}", 13), "az"}));
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, RtfText,
+    testing::Values(TextCase{"truncated", "{\\rtf1 abc{\\b def", "abcdef"},
+                    TextCase{"text after the closing brace is ignored", "{\\rtf1 a}}}b", "a"},
+                    TextCase{"backslash at the end", "{\\rtf1 a\\", "a"},
+                    TextCase{"bad hex", "{\\rtf1 a\\'zzb\\'4", "azzb4"},
+                    TextCase{"huge bin count", "{\\rtf1 a\\bin99999999999999 bcdef}", "a"},
+                    TextCase{"negative bin count", "{\\rtf1 a\\bin-5 b}", "ab"},
+                    TextCase{"huge unicode", "{\\rtf1 \\u99999999999 ?\\u-99999999999 ?}",
+                             QString(QChar(0xFFFF)) + QChar(0x8000)},
+                    TextCase{"huge fallback count", "{\\rtf1\\uc2147483647\\u233 abcdefghijklmnop}",
+                             QString::fromUtf8("éijklmnop")},
+                    TextCase{"over-long control word", QByteArray("{\\rtf1 \\") + QByteArray(5000, 'b') + " x}", "x"},
+                    TextCase{"control characters are not text", QByteArray("{\\rtf1 a\x01\x7f\x00z}", 13), "az"}));
 
 TEST(RtfGroups, DeepNestingIsCappedWithoutLosingTheOuterText)
 {
@@ -181,4 +187,4 @@ TEST(RtfReader, RefusesWhatIsNotRtf)
     EXPECT_TRUE(readRtf("{\\rtf1 x}", document));
 }
 
-} // namespace
+}  // namespace

@@ -79,8 +79,9 @@ TEST_F(PandocTableTest, DrawsOnlyTheBordersTheDocumentGives)
 
 TEST(RtfTableWidths, ColumnsTakeTheWidthsOfTheirCellRightEdges)
 {
-    const auto document = readRtfDocument("{\\rtf1\\trowd\\trleft100\\cellx1600\\cellx4600\\pard\\intbl a\\cell b\\cell\\row"
-                                          "\\trowd\\cellx1600\\cellx4600\\cellx6100\\pard\\intbl c\\cell d\\cell e\\cell\\row}");
+    const auto document
+        = readRtfDocument("{\\rtf1\\trowd\\trleft100\\cellx1600\\cellx4600\\pard\\intbl a\\cell b\\cell\\row"
+                          "\\trowd\\cellx1600\\cellx4600\\cellx6100\\pard\\intbl c\\cell d\\cell e\\cell\\row}");
     QTextTable* table = document->find("a").currentTable();
     ASSERT_NE(table, nullptr);
     const QList<QTextLength> widths = table->format().columnWidthConstraints();
@@ -123,9 +124,9 @@ TEST(RtfTableBorders, RowBordersFrameTheRowAndCellBordersWin)
 
 TEST(RtfFonts, AFontNameTheFontSystemKnowsWinsOverItsFamilyWord)
 {
-    const auto document = readRtfDocument(
-        "{\\rtf1{\\fonttbl{\\f0\\fswiss Courier New;}{\\f1\\fmodern Qwzx Unheard Mono;}}"
-        "{\\f0 aliased} {\\f1 unknown}}");
+    const auto document
+        = readRtfDocument("{\\rtf1{\\fonttbl{\\f0\\fswiss Courier New;}{\\f1\\fmodern Qwzx Unheard Mono;}}"
+                          "{\\f0 aliased} {\\f1 unknown}}");
     const QTextCharFormat aliased = charFormatOf(*document, "aliased");
     EXPECT_EQ(aliased.fontFamilies().toStringList(), QStringList{"Courier New"});
     EXPECT_EQ(aliased.fontStyleHint(), QFont::AnyStyle);
@@ -188,10 +189,7 @@ struct PictureCase {
     QSize image;  // of the resource: the decoded picture or its placeholder
 };
 
-void PrintTo(const PictureCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
 class RtfPictures : public testing::TestWithParam<PictureCase> {};
 
@@ -208,23 +206,39 @@ TEST_P(RtfPictures, ShowAtTheSizeTheDocumentAsks)
     EXPECT_EQ(image.size(), GetParam().image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RtfPictures, testing::Values(
-    PictureCase{"png at its goal size", "{\\pict\\pngblip\\picw3\\pich2\\picwgoal600\\pichgoal300 " + pictureHex("PNG") + "}",
-        {40, 20}, {3, 2}},
-    PictureCase{"jpeg scaled", "{\\pict\\jpegblip\\picscalex200\\picscaley50\\picwgoal300\\pichgoal300\n" + pictureHex("JPG") + "}",
-        {40, 10}, {3, 2}},
-    PictureCase{"png without goal size", "{\\pict\\pngblip " + pictureHex("PNG") + "}", {3, 2}, {3, 2}},
-    PictureCase{"png in binary", "{\\pict\\pngblip\\picwgoal150\\pichgoal150\\bin" + QByteArray::number(QByteArray::fromHex(pictureHex("PNG")).size()) + " " + QByteArray::fromHex(pictureHex("PNG")) + "}",
-        {10, 10}, {3, 2}},
-    PictureCase{"metafile placeholder", "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal900\\pichgoal450 0102}",
-        {60, 30}, {60, 30}},
-    PictureCase{"metafile sized in hundredths of a millimetre", "{\\pict\\emfblip\\picw2540\\pich1270 0102}",
-        {96, 48}, {96, 48}},
-    PictureCase{"broken png placeholder", "{\\pict\\pngblip\\picwgoal300\\pichgoal300 00ff}", {20, 20}, {20, 20}},
-    PictureCase{"shape picture shown, its older copy not",
-        "{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv 1}}}\\pngblip\\picwgoal600\\pichgoal300 " + pictureHex("PNG") +
-            "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal600\\pichgoal300 0102}}",
-        {40, 20}, {3, 2}}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RtfPictures,
+    testing::Values(
+        PictureCase{"png at its goal size",
+                    "{\\pict\\pngblip\\picw3\\pich2\\picwgoal600\\pichgoal300 " + pictureHex("PNG") + "}",
+                    {40, 20},
+                    {3, 2}},
+        PictureCase{"jpeg scaled",
+                    "{\\pict\\jpegblip\\picscalex200\\picscaley50\\picwgoal300\\pichgoal300\n" + pictureHex("JPG")
+                        + "}",
+                    {40, 10},
+                    {3, 2}},
+        PictureCase{"png without goal size", "{\\pict\\pngblip " + pictureHex("PNG") + "}", {3, 2}, {3, 2}},
+        PictureCase{"png in binary",
+                    "{\\pict\\pngblip\\picwgoal150\\pichgoal150\\bin"
+                        + QByteArray::number(QByteArray::fromHex(pictureHex("PNG")).size()) + " "
+                        + QByteArray::fromHex(pictureHex("PNG")) + "}",
+                    {10, 10},
+                    {3, 2}},
+        PictureCase{"metafile placeholder",
+                    "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal900\\pichgoal450 0102}",
+                    {60, 30},
+                    {60, 30}},
+        PictureCase{"metafile sized in hundredths of a millimetre",
+                    "{\\pict\\emfblip\\picw2540\\pich1270 0102}",
+                    {96, 48},
+                    {96, 48}},
+        PictureCase{"broken png placeholder", "{\\pict\\pngblip\\picwgoal300\\pichgoal300 00ff}", {20, 20}, {20, 20}},
+        PictureCase{"shape picture shown, its older copy not",
+                    "{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv 1}}}\\pngblip\\picwgoal600\\pichgoal300 "
+                        + pictureHex("PNG") + "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal600\\pichgoal300 0102}}",
+                    {40, 20},
+                    {3, 2}}));
 
 // The text to the right of a list marker starts at the paragraph's indent, whatever the marker.
 qreal textStart(QTextDocument& document, const QString& phrase)
@@ -251,17 +265,11 @@ struct TextCase {
     QString text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class RtfWriterText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(RtfWriterText, ReadsAs)
-{
-    EXPECT_EQ(readRtfDocument(GetParam().rtf)->toPlainText(), GetParam().text);
-}
+TEST_P(RtfWriterText, ReadsAs) { EXPECT_EQ(readRtfDocument(GetParam().rtf)->toPlainText(), GetParam().text); }
 
 const QByteArray ListTable = "{\\*\\listtable"
                              "{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
@@ -273,36 +281,44 @@ const QByteArray ListTable = "{\\*\\listtable"
                              "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}"
                              "{\\listoverride\\listid8\\listoverridecount0\\ls2}{\\listoverride\\listid9\\ls3}}";
 
-INSTANTIATE_TEST_SUITE_P(Lists, RtfWriterText, testing::Values(
-    TextCase{"list table numbers with an empty marker", "{\\rtf1" + ListTable +
-        "\\pard\\ls1{\\listtext\\tab}One\\par\\pard\\ls1{\\listtext\\tab}Two\\par"
-        "\\pard\\ls1\\ilvl1 Sub one\\par\\pard\\ls1\\ilvl1 Sub two\\par\\pard\\ls1 Three\\par"
-        "\\pard\\ls1\\ilvl1 Sub again\\par}",
-        "1.\tOne\n2.\tTwo\n2.a)\tSub one\n2.b)\tSub two\n3.\tThree\n3.a)\tSub again"},
-    TextCase{"list table bullets and roman numbers", "{\\rtf1" + ListTable +
-        "\\pard\\ls2 Point\\par\\pard\\ls3 Third\\par\\pard\\ls3 Fourth\\par}",
-        QString::fromUtf8("•\tPoint\niii. Third\niv. Fourth")},
-    TextCase{"a written marker is not numbered again", "{\\rtf1" + ListTable +
-        "\\pard\\ls1{\\listtext 1.\\tab}One\\par\\pard\\ls1{\\listtext 2.\\tab}Two\\par}", "1.\tOne\n2.\tTwo"},
-    TextCase{"undefined list", "{\\rtf1\\pard\\ls5 Plain\\par}", "Plain"},
-    TextCase{"pn numbers with an empty pntext",
-        "{\\rtf1{\\pntext\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}One\\par"
-        "{\\pntext\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Two\\par\\pard Between\\par"
-        "{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxta )}}Restarted\\par}",
-        "1.\tOne\n2.\tTwo\nBetween\nIV)\tRestarted"},
-    TextCase{"pn letters and bullets",
-        "{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}a\\par"
-        "{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}b\\par\\pard"
-        "{\\*\\pn\\pnlvlblt\\pnf3{\\pntxtb \\'b7}}dot\\par}",
-        QString::fromUtf8("(a)\ta\n(b)\tb\n•\tdot")}));
+INSTANTIATE_TEST_SUITE_P(
+    Lists, RtfWriterText,
+    testing::Values(
+        TextCase{"list table numbers with an empty marker",
+                 "{\\rtf1" + ListTable
+                     + "\\pard\\ls1{\\listtext\\tab}One\\par\\pard\\ls1{\\listtext\\tab}Two\\par"
+                       "\\pard\\ls1\\ilvl1 Sub one\\par\\pard\\ls1\\ilvl1 Sub two\\par\\pard\\ls1 Three\\par"
+                       "\\pard\\ls1\\ilvl1 Sub again\\par}",
+                 "1.\tOne\n2.\tTwo\n2.a)\tSub one\n2.b)\tSub two\n3.\tThree\n3.a)\tSub again"},
+        TextCase{"list table bullets and roman numbers",
+                 "{\\rtf1" + ListTable + "\\pard\\ls2 Point\\par\\pard\\ls3 Third\\par\\pard\\ls3 Fourth\\par}",
+                 QString::fromUtf8("•\tPoint\niii. Third\niv. Fourth")},
+        TextCase{"a written marker is not numbered again",
+                 "{\\rtf1" + ListTable
+                     + "\\pard\\ls1{\\listtext 1.\\tab}One\\par\\pard\\ls1{\\listtext 2.\\tab}Two\\par}",
+                 "1.\tOne\n2.\tTwo"},
+        TextCase{"undefined list", "{\\rtf1\\pard\\ls5 Plain\\par}", "Plain"},
+        TextCase{"pn numbers with an empty pntext",
+                 "{\\rtf1{\\pntext\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}One\\par"
+                 "{\\pntext\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Two\\par\\pard Between\\par"
+                 "{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxta )}}Restarted\\par}",
+                 "1.\tOne\n2.\tTwo\nBetween\nIV)\tRestarted"},
+        TextCase{"pn letters and bullets",
+                 "{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1{\\pntxtb "
+                 "(}{\\pntxta )}}a\\par"
+                 "{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}b\\par\\pard"
+                 "{\\*\\pn\\pnlvlblt\\pnf3{\\pntxtb \\'b7}}dot\\par}",
+                 QString::fromUtf8("(a)\ta\n(b)\tb\n•\tdot")}));
 
-INSTANTIATE_TEST_SUITE_P(Destinations, RtfWriterText, testing::Values(
-    TextCase{"a known destination marked optional is read",
-        "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x.test/\"}{\\*\\fldrslt the castle page}} today}",
-        "the castle page today"},
-    TextCase{"an unknown destination marked optional is skipped", "{\\rtf1 a{\\*\\unheardof b{c}}d}", "ad"},
-    TextCase{"a known but unshown destination marked optional stays hidden",
-        "{\\rtf1 a{\\*\\bkmkstart b}{\\*\\generator c}d}", "ad"}));
+INSTANTIATE_TEST_SUITE_P(
+    Destinations, RtfWriterText,
+    testing::Values(
+        TextCase{"a known destination marked optional is read",
+                 "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x.test/\"}{\\*\\fldrslt the castle page}} today}",
+                 "the castle page today"},
+        TextCase{"an unknown destination marked optional is skipped", "{\\rtf1 a{\\*\\unheardof b{c}}d}", "ad"},
+        TextCase{"a known but unshown destination marked optional stays hidden",
+                 "{\\rtf1 a{\\*\\bkmkstart b}{\\*\\generator c}d}", "ad"}));
 
 TEST(RtfLongContent, AJunkWordIsBrokenForLayoutWithoutLosingACharacter)
 {
@@ -319,7 +335,8 @@ TEST(RtfLongContent, AJunkWordIsBrokenForLayoutWithoutLosingACharacter)
 TEST(RtfLongContent, OrdinaryWordsAreLeftWhole)
 {
     const QByteArray url = "https://example.org/" + QByteArray(70, 'x');
-    EXPECT_EQ(readRtfDocument("{\\rtf1 see " + url + " now}")->toPlainText(), "see " + QString::fromLatin1(url) + " now");
+    EXPECT_EQ(readRtfDocument("{\\rtf1 see " + url + " now}")->toPlainText(),
+              "see " + QString::fromLatin1(url) + " now");
 }
 
 // Every cell of a long or wide table comes out, in order, in cells of tables.
@@ -369,8 +386,9 @@ TEST(RtfLongContent, ARowOfManyCellsGoesOnInNewRows)
 TEST(RtfLongContent, HugeBinaryDataIsSkipped)
 {
     const QByteArray data(10 * 1024 * 1024, '}');
-    const auto document = readRtfDocument("{\\rtf1 a{\\object\\bin" + QByteArray::number(data.size()) + " " + data + "}b}");
+    const auto document
+        = readRtfDocument("{\\rtf1 a{\\object\\bin" + QByteArray::number(data.size()) + " " + data + "}b}");
     EXPECT_EQ(document->toPlainText(), "ab");
 }
 
-} // namespace
+}  // namespace

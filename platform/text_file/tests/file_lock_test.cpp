@@ -51,4 +51,4 @@ TEST(FileLock, FileWithoutItsFolderCannotBeLocked)
     EXPECT_EQ(result.error->text, "Path not found");
 }
 
-} // namespace
+}  // namespace

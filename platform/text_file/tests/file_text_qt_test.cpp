@@ -21,4 +21,4 @@ TEST(FileTextQt, TypedTextIsKeptAsUtf8)
     EXPECT_EQ(fileTextToQString(qStringToFileText(QStringLiteral("<b>x</b>"))), QStringLiteral("<b>x</b>"));
 }
 
-} // namespace
+}  // namespace

@@ -17,10 +17,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Permission bits do not stop root, so tests of them skip when run as root.
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
-}
+bool runningAsRoot() { return ::geteuid() == 0; }
 
 // The number of a process that has ended.
 pid_t endedProcess()
@@ -143,9 +140,9 @@ TEST(WriteTextFile, RemovesTemporaryFilesOfEndedWritesOfTheSameFileOnly)
         bool kept;
     } leftovers[] = {
         {"out.hi.tmp-" + ended + "-3", false},
-        {"out.hi.tmp-" + running + "-9", true},   // a write of a running process
-        {"other.hi.tmp-" + ended + "-1", true},   // another file's, swept when that one is written
-        {"out.hi.tmp-notes", true},               // not our pattern
+        {"out.hi.tmp-" + running + "-9", true},  // a write of a running process
+        {"other.hi.tmp-" + ended + "-1", true},  // another file's, swept when that one is written
+        {"out.hi.tmp-notes", true},              // not our pattern
         {"out.hi.tmp-" + ended + "-", true},
     };
     for (const auto& leftover : leftovers)
@@ -188,4 +185,4 @@ TEST(WriteTextFile, WritableFileInAReadOnlyFolderIsWrittenInPlace)
     std::filesystem::permissions(folder.path() / "shared", std::filesystem::perms(0755));
 }
 
-} // namespace
+}  // namespace

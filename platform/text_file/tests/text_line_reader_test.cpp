@@ -29,14 +29,14 @@ TEST(TextLineReader, LfAloneDoesNotEndALine)
     EXPECT_EQ(readLines("one\ntwo\nthree\n", 2), (Lines{"one\ntwo\nthree\n", ""}));
 }
 
-TEST(TextLineReader, OnlyOneLfAfterCrIsSkipped)
-{
-    EXPECT_EQ(readLines("a\r\n\nb\r", 2), (Lines{"a", "\nb"}));
-}
+TEST(TextLineReader, OnlyOneLfAfterCrIsSkipped) { EXPECT_EQ(readLines("a\r\n\nb\r", 2), (Lines{"a", "\nb"})); }
 
 TEST(TextLineReader, ByteTwentySixEndsTheContent)
 {
-    EXPECT_EQ(readLines(std::string_view("a\r\nb\x1a" "c\r\nd\r\n"), 3), (Lines{"a", "b", ""}));
+    EXPECT_EQ(readLines(std::string_view("a\r\nb\x1a"
+                                         "c\r\nd\r\n"),
+                        3),
+              (Lines{"a", "b", ""}));
 }
 
 TEST(TextLineReader, ReadingPastTheEndGivesEmptyLines)
@@ -51,4 +51,4 @@ TEST(TextLineReader, BytesAreKeptAsTheyAre)
     EXPECT_EQ(readLines(bytes, 1), (Lines{"caf\xe9 \xc3\xa9\t "}));
 }
 
-} // namespace
+}  // namespace

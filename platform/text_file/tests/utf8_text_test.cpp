@@ -11,11 +11,11 @@ TEST(Utf8Text, RecognisesWellFormedUtf8Only)
     EXPECT_TRUE(isValidUtf8(""));
     EXPECT_TRUE(isValidUtf8("plain"));
     EXPECT_TRUE(isValidUtf8("Jos\xc3\xa9 \xe5\xae\x88 \xf0\x9f\x8e\xb4"));
-    EXPECT_FALSE(isValidUtf8("Jos\xe9"));          // Windows-1252
-    EXPECT_FALSE(isValidUtf8("\xc3"));             // cut short
-    EXPECT_FALSE(isValidUtf8("\xc0\xaf"));         // overlong
-    EXPECT_FALSE(isValidUtf8("\xed\xa0\x80"));     // surrogate
-    EXPECT_FALSE(isValidUtf8("\xf4\x90\x80\x80")); // beyond U+10FFFF
+    EXPECT_FALSE(isValidUtf8("Jos\xe9"));           // Windows-1252
+    EXPECT_FALSE(isValidUtf8("\xc3"));              // cut short
+    EXPECT_FALSE(isValidUtf8("\xc0\xaf"));          // overlong
+    EXPECT_FALSE(isValidUtf8("\xed\xa0\x80"));      // surrogate
+    EXPECT_FALSE(isValidUtf8("\xf4\x90\x80\x80"));  // beyond U+10FFFF
 }
 
 TEST(Utf8Text, CutsAfterCharactersNotInsideOne)
@@ -28,8 +28,7 @@ TEST(Utf8Text, CutsAfterCharactersNotInsideOne)
         accented += "\xc3\xa9";
     EXPECT_EQ(firstCharacters(accented, 12), accented.substr(0, 24));
     // Not UTF-8: one character per byte.
-    EXPECT_EQ(firstCharacters("\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9", 12),
-              std::string(12, '\xe9'));
+    EXPECT_EQ(firstCharacters("\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9", 12), std::string(12, '\xe9'));
 }
 
-} // namespace
+}  // namespace

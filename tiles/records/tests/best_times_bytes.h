@@ -22,7 +22,7 @@ inline std::string fileOf(const std::vector<Row>& rows, const std::string& separ
 
 // Entries with tiles 0, 0, 10, 20, 20 and seconds 100, 200, 50, 60, 90.
 inline const std::vector<Row> SampleTable = {
-    {"Ieyasu", "0", "01:40", "100"}, {"Nobunaga", "0", "03:20", "200"}, {"Shingen", "10", "00:50", "50"},
+    {"Ieyasu", "0", "01:40", "100"},  {"Nobunaga", "0", "03:20", "200"}, {"Shingen", "10", "00:50", "50"},
     {"Kenshin", "20", "01:00", "60"}, {"Motonari", "20", "01:30", "90"},
 };
 

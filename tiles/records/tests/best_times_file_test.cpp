@@ -57,8 +57,8 @@ TEST(WriteBestTimesFile, Writes25CrLfLinesWithSeparatorsAndReadsBackTheSame)
     folder.write("hi_layout3.hi", fileOf(SampleTable, "==") + "extra line 26\r\n");
 
     ASSERT_FALSE(writeBestTimesFile(path, table));
-    EXPECT_EQ(folder.read("hi_layout3.hi"), fileOf({SampleTable[0], {"", "0", "03:20", "200"}, SampleTable[2],
-                                                    SampleTable[3], SampleTable[4]}));
+    EXPECT_EQ(folder.read("hi_layout3.hi"),
+              fileOf({SampleTable[0], {"", "0", "03:20", "200"}, SampleTable[2], SampleTable[3], SampleTable[4]}));
     const BestTimesRead read = readBestTimesFile(path);
     ASSERT_FALSE(read.error);
     for (int i = 1; i <= BestTimesEntryCount; ++i) {
@@ -96,14 +96,14 @@ TEST(Readleadingentry, ReportsAFolderOrAnUnreadableFileAndReadsAnEmptyOneAsEmpty
     std::filesystem::permissions(folder.path() / "hi_layout4.hi", std::filesystem::perms::none);
     const struct {
         int layout;
-        const char* error; // none when empty
+        const char* error;  // none when empty
         const char* name;
         bool permissionBased;
     } cases[] = {
         {1, "File access denied", "", false},
         {2, "", "", false},
         {3, "", "Oda", false},
-        {4, "File access denied", "", true}, // root reads any file
+        {4, "File access denied", "", true},  // root reads any file
     };
     for (const auto& c : cases) {
         if (c.permissionBased && ::geteuid() == 0)
@@ -114,4 +114,4 @@ TEST(Readleadingentry, ReportsAFolderOrAnUnreadableFileAndReadsAnEmptyOneAsEmpty
     }
 }
 
-} // namespace
+}  // namespace

@@ -88,7 +88,10 @@ public:
 
     // The result of a round: every result beats all of an earlier round.
     static int seconds(int round, int number) { return 3000 - 2 * round - number; }
-    static std::string name(int round, int number) { return "G" + std::to_string(number) + "-" + std::to_string(round); }
+    static std::string name(int round, int number)
+    {
+        return "G" + std::to_string(number) + "-" + std::to_string(round);
+    }
 
 private:
     static int play(const std::string& dataPath, int number, int rounds, int go, int done)
@@ -202,4 +205,4 @@ TEST(SharedBestTimes, KilledWhileWritingLeavesAWholeTableAndTheNextWriteClearsUp
     EXPECT_GT(leftBehind, 0) << "no kill landed in the middle of a write";
 }
 
-} // namespace
+}  // namespace

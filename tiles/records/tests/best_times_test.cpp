@@ -64,8 +64,9 @@ TEST_F(BestTimesRanking, AMissingFileAsksWhetherToAbortAndLoadsNothing)
     EXPECT_EQ(read.status, HiscoresStatus::Missing);
     EXPECT_EQ(read.path, folder.prefix() + "hi_layout3.hi");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "Error|Unable to find ' " + folder.prefix()
-                            + "hi_layout3.hi\nPlease check that the path in mt_config.txt contains this file.");
+    EXPECT_EQ(asked[0],
+              "Error|Unable to find ' " + folder.prefix()
+                  + "hi_layout3.hi\nPlease check that the path in mt_config.txt contains this file.");
     EXPECT_EQ(state.BestTimes[1].name, "kept");
 
     abortAnswer = true;
@@ -92,7 +93,7 @@ TEST_F(BestTimesRanking, RanksByTilesThenSecondsWithTiesBelow)
 {
     const struct {
         int tiles, seconds;
-        int place; // 0: not entered
+        int place;  // 0: not entered
         std::vector<std::string> names;
     } cases[] = {
         {20, 90, 0, {"Ieyasu", "Nobunaga", "Shingen", "Kenshin", "Motonari"}},
@@ -124,8 +125,12 @@ TEST_F(BestTimesRanking, RanksByTilesThenSecondsWithTiesBelow)
 
 TEST_F(BestTimesRanking, EveryEntryIsTestedEvenInATableOutOfOrder)
 {
-    folder.write("hi_layout3.hi", fileOf({{"a", "50", "", "10"}, {"b", "10", "", "10"}, {"c", "60", "", "10"},
-                                          {"d", "30", "", "10"}, {"e", "100", "", "10"}}));
+    folder.write("hi_layout3.hi",
+                 fileOf({{"a", "50", "", "10"},
+                         {"b", "10", "", "10"},
+                         {"c", "60", "", "10"},
+                         {"d", "30", "", "10"},
+                         {"e", "100", "", "10"}}));
     result(40, 500);
     const HiscoresCheck outcome = check();
     EXPECT_EQ(outcome.place, 1);
@@ -134,8 +139,11 @@ TEST_F(BestTimesRanking, EveryEntryIsTestedEvenInATableOutOfOrder)
 
 TEST_F(BestTimesRanking, ABoardWithNoPairRemovedIsNeverEntered)
 {
-    const std::string worse = fileOf({{"a", "200", "", "1"}, {"b", "200", "", "1"}, {"c", "200", "", "1"},
-                                      {"d", "200", "", "1"}, {"e", "200", "", "1"}});
+    const std::string worse = fileOf({{"a", "200", "", "1"},
+                                      {"b", "200", "", "1"},
+                                      {"c", "200", "", "1"},
+                                      {"d", "200", "", "1"},
+                                      {"e", "200", "", "1"}});
     folder.write("hi_layout3.hi", worse);
     result(120, 0);
     EXPECT_EQ(check().ranking, RankingStatus::NotEntered);
@@ -240,4 +248,4 @@ TEST(Hiname, ShowsTheFirst12Characters)
         EXPECT_EQ(hinameText(c.name), c.shown) << '"' << c.name << '"';
 }
 
-} // namespace
+}  // namespace

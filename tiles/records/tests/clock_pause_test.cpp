@@ -53,4 +53,4 @@ TEST(ClockPause, ASystemClockSetBackDuringAPauseLeavesTheBoardsTimeAsItWas)
     EXPECT_EQ(Timer1Timer(state, clock), "00:37");
 }
 
-} // namespace
+}  // namespace

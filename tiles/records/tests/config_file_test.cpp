@@ -79,12 +79,12 @@ TEST(Readconfiguration, AFolderOrAnUnreadableFileIsReportedAndAnEmptyFileGivesEm
     std::filesystem::permissions(folder.path() / "unreadable.txt", std::filesystem::perms::none);
     const struct {
         const char* file;
-        const char* error; // none when empty
+        const char* error;  // none when empty
         bool permissionBased;
     } cases[] = {
         {"folder.txt", "File access denied", false},
         {"empty.txt", "", false},
-        {"unreadable.txt", "File access denied", true}, // root reads any file
+        {"unreadable.txt", "File access denied", true},  // root reads any file
     };
     for (const auto& c : cases) {
         if (c.permissionBased && ::geteuid() == 0)
@@ -97,4 +97,4 @@ TEST(Readconfiguration, AFolderOrAnUnreadableFileIsReportedAndAnEmptyFileGivesEm
     }
 }
 
-} // namespace
+}  // namespace

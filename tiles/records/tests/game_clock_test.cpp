@@ -29,12 +29,9 @@ struct ClockCase {
 TEST(GameClock, ShowsWholeSecondsElapsedAsMinutesAndSeconds)
 {
     const ClockCase cases[] = {
-        {10, 5, 50, 10, 5, 50, "00:00", 0},
-        {10, 5, 50, 10, 6, 10, "00:20", 20},
-        {10, 5, 50, 10, 7, 10, "01:20", 80},
-        {10, 55, 30, 11, 2, 10, "06:40", 400},
-        {10, 5, 50, 11, 5, 10, "59:20", 3560},
-        {23, 59, 59, 0, 0, 9, "00:10", 10}, // over midnight
+        {10, 5, 50, 10, 5, 50, "00:00", 0},    {10, 5, 50, 10, 6, 10, "00:20", 20},
+        {10, 5, 50, 10, 7, 10, "01:20", 80},   {10, 55, 30, 11, 2, 10, "06:40", 400},
+        {10, 5, 50, 11, 5, 10, "59:20", 3560}, {23, 59, 59, 0, 0, 9, "00:10", 10},  // over midnight
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.startHour << ":" << c.startMinute << ":" << c.startSecond
@@ -106,7 +103,7 @@ TEST(GameClock, StopKeepsTheLastTickAndASecondStopChangesNothing)
     starttimer(state, clock);
     clock.at(10, 4, 35);
     Timer1Timer(state, clock);
-    clock.at(10, 9, 0); // the stop comes later, between two ticks
+    clock.at(10, 9, 0);  // the stop comes later, between two ticks
     stoptimer(state);
     EXPECT_EQ(state.ElapsedText, "04:35");
     EXPECT_EQ(state.ElapsedSeconds, 275);
@@ -120,7 +117,7 @@ TEST(GameClock, LeavingBeforeTheFirstTickRecordsNoTime)
     GameState state;
     FakeClock clock;
     clock.at(10, 0, 0);
-    state.ElapsedMinutes = 12; // from the board before
+    state.ElapsedMinutes = 12;  // from the board before
     starttimer(state, clock);
     stoptimer(state);
     EXPECT_EQ(state.ElapsedText, "00:00");
@@ -139,4 +136,4 @@ TEST(SystemTimeSource, GivesTheLocalMinuteAndSecondOfTheSameWholeSecond)
     EXPECT_EQ(reading.second % 60, reading.wholeSeconds % 60);
 }
 
-} // namespace
+}  // namespace

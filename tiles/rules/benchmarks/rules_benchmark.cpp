@@ -59,4 +59,4 @@ void setBoardSpeed(benchmark::State& bench)
 }
 BENCHMARK(setBoardSpeed)->Arg(1)->Arg(16);
 
-} // namespace
+}  // namespace

@@ -17,10 +17,7 @@ using namespace mokaru::tiles;
 
 namespace {
 
-PixelPoint cellCentre(int row, int column)
-{
-    return {41 + 60 * (column - 1) + 30, 38 + 74 * (row - 1) + 37};
-}
+PixelPoint cellCentre(int row, int column) { return {41 + 60 * (column - 1) + 30, 38 + 74 * (row - 1) + 37}; }
 
 void pointAt(GameState& state, int row, int column)
 {
@@ -102,7 +99,13 @@ TEST(Hint, PassesOverCoveredAndBlockedTilesOfAKind)
 {
     // Kind 5: one under kind 2, one between two tiles, one free. Kind 6: two free.
     const GameState state = boardWithPiles({
-        {1, 1, {5, 2}}, {1, 4, {3}}, {1, 5, {5}}, {1, 6, {4}}, {2, 3, {5}}, {3, 7, {6}}, {6, 12, {6}},
+        {1, 1, {5, 2}},
+        {1, 4, {3}},
+        {1, 5, {5}},
+        {1, 6, {4}},
+        {2, 3, {5}},
+        {3, 7, {6}},
+        {6, 12, {6}},
     });
     const auto hint = findHint(state);
     ASSERT_TRUE(hint);
@@ -138,10 +141,7 @@ TEST(MoveHistory, UndoingEveryPairThenRedoingItRestoresEachBoardExactly)
 }
 
 // Kind 1 is the only pair: taking it loses the board, with kinds 2 and 3 single.
-GameState boardLostByItsOnlyPair()
-{
-    return boardWithPiles({{1, 1, {1}}, {1, 12, {1}}, {2, 1, {2}}, {2, 5, {3}}});
-}
+GameState boardLostByItsOnlyPair() { return boardWithPiles({{1, 1, {1}}, {1, 12, {1}}, {2, 1, {2}}, {2, 5, {3}}}); }
 
 TEST(MoveHistory, ALostBoardIsUndoneBackIntoPlayAndRedoneToTheSameLoss)
 {
@@ -204,10 +204,10 @@ TEST(MoveHistory, ClicksThatRemoveNothingAreNotKept)
 {
     GameState state = boardLostByItsOnlyPair();
     BoardAids aids;
-    click(state, aids, 1, 1); // select
-    click(state, aids, 1, 1); // deselect
-    click(state, aids, 2, 1); // select
-    click(state, aids, 2, 5); // switch
+    click(state, aids, 1, 1);  // select
+    click(state, aids, 1, 1);  // deselect
+    click(state, aids, 2, 1);  // select
+    click(state, aids, 2, 5);  // switch
     EXPECT_FALSE(aids.history.canUndo());
 }
 
@@ -272,4 +272,4 @@ TEST(DealNumber, RangesAreDrawnEvenlyAndWithinTheirEnds)
               random.uniform(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,7 @@ namespace mokaru::tiles {
 struct PileSpec {
     int row;
     int column;
-    std::initializer_list<int> kinds; // bottom first
+    std::initializer_list<int> kinds;  // bottom first
 };
 
 inline GameState boardWithGeometry()

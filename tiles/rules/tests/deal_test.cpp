@@ -142,4 +142,4 @@ TEST(BoardStart, DrawsEveryLayoutNumberAndNoOther)
         EXPECT_GT(seen[n], 0) << n;
 }
 
-} // namespace
+}  // namespace

@@ -37,7 +37,12 @@ TEST(FindAllEdges, CountsKindsWithTwoOrMoreFreeTilesOnce)
 {
     // Kind 3 free three times, kind 4 twice, kind 5 once; kind 6 covered.
     GameState state = boardWithPiles({
-        {1, 1, {3}}, {1, 12, {3}}, {3, 1, {6, 3}}, {4, 1, {4}}, {5, 5, {4}}, {6, 7, {5}},
+        {1, 1, {3}},
+        {1, 12, {3}},
+        {3, 1, {6, 3}},
+        {4, 1, {4}},
+        {5, 5, {4}},
+        {6, 7, {5}},
     });
     const EdgeCount count = find_all_edges(state);
     EXPECT_EQ(count.FreeTileCount, 6);
@@ -59,8 +64,8 @@ TEST(FindAllEdges, SidesOnTheSameLayerDecideAndOuterColumnsAreOpen)
         {"column 12 beside a tile", boardWithPiles({{1, 11, {1}}, {1, 12, {2}}}), 1, 1, 12, true},
         {"both sides taken", boardWithPiles({{1, 1, {1}}, {1, 2, {2}}, {1, 3, {3}}}), 1, 1, 2, false},
         {"lower pile on the left", boardWithPiles({{2, 4, {1}}, {2, 5, {2, 3}}, {2, 6, {4, 5}}}), 2, 2, 5, true},
-        {"tiles above and below do not block",
-         boardWithPiles({{1, 5, {1}}, {2, 4, {2}}, {2, 5, {3}}, {3, 5, {4}}}), 1, 2, 5, true},
+        {"tiles above and below do not block", boardWithPiles({{1, 5, {1}}, {2, 4, {2}}, {2, 5, {3}}, {3, 5, {4}}}), 1,
+         2, 5, true},
         {"covered tile with open sides", boardWithPiles({{3, 3, {1, 2}}}), 1, 3, 3, false},
         {"covered tile in column 1", boardWithPiles({{3, 1, {1, 2, 3, 4}}}), 3, 3, 1, false},
         {"top of a pile of four", boardWithPiles({{3, 1, {1, 2, 3, 4}}}), 4, 3, 1, true},
@@ -106,7 +111,7 @@ TEST(Testedge, ARemovedHoveredTileIsNotFree)
     GameState state = boardWithPiles({{1, 1, {1}}});
     state.HoverRow = 1;
     state.HoverColumn = 1;
-    state.HoverHeight = 2; // the pointer last moved when the pile was two high
+    state.HoverHeight = 2;  // the pointer last moved when the pile was two high
     EXPECT_FALSE(testedge(state));
     EXPECT_FALSE(state.HoverTileFree);
 }
@@ -130,4 +135,4 @@ TEST(Testedge, TheSelectedPileDeselects)
     EXPECT_EQ(state.SelectedLayer, 0);
 }
 
-} // namespace
+}  // namespace

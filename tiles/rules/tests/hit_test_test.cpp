@@ -27,14 +27,10 @@ TEST(PaintBoxMouseMove, EmptyBoardGivesTheCellUnderThePointerWithoutATile)
 {
     GameState state = boardWithGeometry();
     const Pointing cases[] = {
-        {95, 60, 1, 1, 0},
-        {0, 0, 1, 1, 0},      // the margins truncate into column 1 and row 1
-        {40, 37, 1, 1, 0},
-        {41, 38, 1, 1, 0},
-        {101, 112, 2, 2, 0},
-        {751, 481, 6, 12, 0},
-        {400, 482, 7, 6, 0},  // below the last row
-        {761, 120, 2, 13, 0}, // beyond the last column
+        {95, 60, 1, 1, 0},    {0, 0, 1, 1, 0},  // the margins truncate into column 1 and row 1
+        {40, 37, 1, 1, 0},    {41, 38, 1, 1, 0},   {101, 112, 2, 2, 0},
+        {751, 481, 6, 12, 0}, {400, 482, 7, 6, 0},  // below the last row
+        {761, 120, 2, 13, 0},                       // beyond the last column
     };
     for (const auto& p : cases)
         expectHover(state, p);
@@ -44,11 +40,9 @@ TEST(PaintBoxMouseMove, AHigherRightNeighbourOwnsTheStripAtTheCellsRightBorder)
 {
     GameState state = boardWithPiles({{1, 1, {1}}, {1, 2, {2, 3}}});
     const Pointing cases[] = {
-        {95, 60, 1, 2, 2},  // 87 < 95 < 101
-        {87, 60, 1, 1, 1},  // the strip's bounds are strict
-        {88, 60, 1, 2, 2},
-        {100, 60, 1, 2, 2},
-        {101, 60, 1, 2, 2}, // column 2's own cell
+        {95, 60, 1, 2, 2},                                          // 87 < 95 < 101
+        {87, 60, 1, 1, 1},                                          // the strip's bounds are strict
+        {88, 60, 1, 2, 2}, {100, 60, 1, 2, 2}, {101, 60, 1, 2, 2},  // column 2's own cell
         {60, 60, 1, 1, 1},
     };
     for (const auto& p : cases)
@@ -59,11 +53,11 @@ TEST(PaintBoxMouseMove, LowerPileWinsOverTheRightOneAndTheDiagonalOverBoth)
 {
     GameState lowerAndRight = boardWithPiles({{1, 1, {1}}, {1, 2, {2, 3}}, {2, 1, {4, 5}}});
     expectHover(lowerAndRight, {95, 105, 2, 1, 2});
-    expectHover(lowerAndRight, {95, 97, 1, 2, 2}); // above the lower strip (98 to 112)
+    expectHover(lowerAndRight, {95, 97, 1, 2, 2});  // above the lower strip (98 to 112)
 
     GameState diagonal = boardWithPiles({{1, 1, {1}}, {1, 2, {2, 3}}, {2, 1, {4, 5}}, {2, 2, {6}}});
-    expectHover(diagonal, {98, 109, 2, 2, 1}); // inside both 7-pixel strips of the one-high diagonal
-    expectHover(diagonal, {93, 109, 2, 1, 2}); // x outside the diagonal's strip
+    expectHover(diagonal, {98, 109, 2, 2, 1});  // inside both 7-pixel strips of the one-high diagonal
+    expectHover(diagonal, {93, 109, 2, 1, 2});  // x outside the diagonal's strip
 }
 
 TEST(PaintBoxMouseMove, AStripIsSevenPixelsPerTileMinusItsBounds)
@@ -127,8 +121,8 @@ TEST(BoardGeometry, ThePileUnderThePointerFollowsTheGeometryItIsAsked)
 {
     GameState state = boardWithPiles({{1, 1, {1}}, {2, 3, {2, 3}}});
     BoardGeometry moved = boardGeometry(state);
-    moved.originX += 120; // two columns to the right
-    moved.originY += 74;  // one row down
+    moved.originX += 120;  // two columns to the right
+    moved.originY += 74;   // one row down
     const PixelPoint onTile = moved.tileOrigin(2, 2, 3);
     const PileUnderPointer pile = moved.pileAt(state.Board, onTile.x + 33, onTile.y + 40);
     EXPECT_EQ(pile.row, 2);
@@ -146,4 +140,4 @@ TEST(BoardGeometry, ThePileUnderThePointerFollowsTheGeometryItIsAsked)
     EXPECT_EQ(state.HoverHeight, 0) << "pile (1, 1) has moved away from the old origin";
 }
 
-} // namespace
+}  // namespace

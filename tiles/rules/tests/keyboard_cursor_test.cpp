@@ -88,7 +88,7 @@ TEST(KeyboardCursor, KeyActsAsAClickOnTheTopTileAndLeavesThePointersPile)
 {
     GameState state = boardWithPiles({{2, 2, {9, 5}}, {2, 3, {6}}, {4, 4, {5}}, {4, 5, {8}}, {4, 6, {7}}});
     state.RemainingPerKind.fill(4);
-    PaintBoxMouseMove(state, 41 + 60 * 5 + 30, 38 + 74 * 5 + 37); // the pointer rests on the empty pile (6, 6)
+    PaintBoxMouseMove(state, 41 + 60 * 5 + 30, 38 + 74 * 5 + 37);  // the pointer rests on the empty pile (6, 6)
     const int pointerRow = state.HoverRow;
     const int pointerColumn = state.HoverColumn;
 
@@ -113,4 +113,4 @@ TEST(KeyboardCursor, KeyActsAsAClickOnTheTopTileAndLeavesThePointersPile)
     EXPECT_EQ(state.HoverHeight, 0);
 }
 
-} // namespace
+}  // namespace

@@ -58,8 +58,8 @@ TEST(LayoutFromText, NotANumberCountsAs1AndNumbersAreHeldWithin1To16)
     const struct {
         const char* text;
         int layout;
-    } cases[] = {{"5", 5}, {"16", 16}, {"1", 1}, {"0", 1}, {"-4", 1}, {"17", 16}, {"300", 16},
-                 {"", 1}, {"abc", 1}, {"7x", 1}, {"99999999999", 16}, {"-99999999999", 1}};
+    } cases[] = {{"5", 5},    {"16", 16}, {"1", 1},   {"0", 1},  {"-4", 1},           {"17", 16},
+                 {"300", 16}, {"", 1},    {"abc", 1}, {"7x", 1}, {"99999999999", 16}, {"-99999999999", 1}};
     for (const auto& c : cases)
         EXPECT_EQ(layoutFromText(c.text), c.layout) << '"' << c.text << '"';
 }
@@ -72,4 +72,4 @@ TEST(LayoutCaptions, NumberWithTwoBlanksBeforeTheTotalAndTheShortForm)
     EXPECT_EQ(layoutNumberText(16), "16");
 }
 
-} // namespace
+}  // namespace

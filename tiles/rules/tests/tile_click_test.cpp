@@ -12,10 +12,7 @@ using namespace mokaru::tiles;
 namespace {
 
 // A point well inside the cell of a pile, where no neighbour's strip reaches.
-PixelPoint cellCentre(int row, int column)
-{
-    return {41 + 60 * (column - 1) + 30, 38 + 74 * (row - 1) + 37};
-}
+PixelPoint cellCentre(int row, int column) { return {41 + 60 * (column - 1) + 30, 38 + 74 * (row - 1) + 37}; }
 
 // Moves the pointer there, as the window does before every click, then clicks.
 ClickOutcome clickAt(GameState& state, PixelPoint at)
@@ -24,18 +21,24 @@ ClickOutcome clickAt(GameState& state, PixelPoint at)
     return PaintBoxMouseDown(state);
 }
 
-ClickOutcome clickOn(GameState& state, int row, int column)
-{
-    return clickAt(state, cellCentre(row, column));
-}
+ClickOutcome clickOn(GameState& state, int row, int column) { return clickAt(state, cellCentre(row, column)); }
 
 // Kind 7 free at (1,1) on layer 2 and at (4,12); kind 7 blocked at (2,2);
 // kind 9 free at (6,6); kind 8 under the first tile. 12 tiles.
 GameState playBoard()
 {
     GameState state = boardWithPiles({
-        {1, 1, {8, 7}}, {4, 12, {7}}, {2, 1, {3}}, {2, 2, {7}}, {2, 3, {4}}, {6, 6, {9}},
-        {5, 1, {9}}, {5, 2, {7}}, {3, 10, {3}}, {3, 11, {4}}, {6, 1, {5}},
+        {1, 1, {8, 7}},
+        {4, 12, {7}},
+        {2, 1, {3}},
+        {2, 2, {7}},
+        {2, 3, {4}},
+        {6, 6, {9}},
+        {5, 1, {9}},
+        {5, 2, {7}},
+        {3, 10, {3}},
+        {3, 11, {4}},
+        {6, 1, {5}},
     });
     state.RemainingPerKind.fill(4);
     return state;
@@ -61,12 +64,12 @@ TEST(PaintBoxMouseDown, SelectsAFreeTileAndShowsItsFaceAndKindCount)
 TEST(PaintBoxMouseDown, NothingHappensOnABlockedTileAnEmptyPileOrBeyondTheBoard)
 {
     // A blocked tile, an empty pile, then above, right of, below and left of the board.
-    const PixelPoint points[] = {cellCentre(2, 2), cellCentre(3, 3), {71, -100}, cellCentre(1, 13),
-                                 cellCentre(7, 1), {-200, -200}};
+    const PixelPoint points[]
+        = {cellCentre(2, 2), cellCentre(3, 3), {71, -100}, cellCentre(1, 13), cellCentre(7, 1), {-200, -200}};
     for (const PixelPoint at : points) {
         for (const bool withSelection : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y << (withSelection ? " with" : " without")
-                                            << " a selection");
+            SCOPED_TRACE(testing::Message()
+                         << "at " << at.x << "," << at.y << (withSelection ? " with" : " without") << " a selection");
             GameState state = playBoard();
             if (withSelection)
                 clickOn(state, 6, 6);
@@ -141,7 +144,7 @@ TEST(PaintBoxMouseDown, ASecondClickWithoutMovingFindsTheRemovedCellEmpty)
     clickOn(state, 4, 12);
     clickOn(state, 1, 1);
     ASSERT_EQ(state.Board[2][1][1], 0);
-    ASSERT_EQ(state.HoverHeight, 2); // as the last movement found it, before the removal
+    ASSERT_EQ(state.HoverHeight, 2);  // as the last movement found it, before the removal
     const ClickOutcome stale = PaintBoxMouseDown(state);
     EXPECT_EQ(state.SelectionState, 0);
     EXPECT_FALSE(stale.redraw);
@@ -156,8 +159,8 @@ TEST(PaintBoxMouseDown, ASecondClickWithoutMovingFindsTheRemovedCellEmpty)
 TEST(PaintBoxMouseDown, RemovingAPairCanLoseTheBoard)
 {
     // After kind 5 goes, the free tiles are of kinds 1, 2, 3 and 4, one each.
-    GameState state = boardWithPiles(
-        {{1, 1, {1, 5}}, {1, 12, {2, 5}}, {3, 5, {3}}, {3, 6, {1}}, {3, 7, {2}}, {3, 8, {4}}});
+    GameState state
+        = boardWithPiles({{1, 1, {1, 5}}, {1, 12, {2, 5}}, {3, 5, {3}}, {3, 6, {1}}, {3, 7, {2}}, {3, 8, {4}}});
     clickOn(state, 1, 1);
     const ClickOutcome outcome = clickOn(state, 1, 12);
     ASSERT_TRUE(outcome.edges);
@@ -183,4 +186,4 @@ TEST(PaintBoxMouseDown, RemovingTheLastPairWinsWithoutLosing)
     EXPECT_FALSE(clickOn(state, 3, 13).won);
 }
 
-} // namespace
+}  // namespace

@@ -66,4 +66,4 @@ void pointerMovementOverTheBoard(benchmark::State& state)
 }
 BENCHMARK(pointerMovementOverTheBoard)->Unit(benchmark::kNanosecond);
 
-} // namespace
+}  // namespace

@@ -37,7 +37,10 @@ namespace {
 
 class PrintingErrorBox final : public platform::ErrorBox {
 public:
-    void showError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(platform::errorBoxText(text))); }
+    void showError(const QString& text) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(platform::errorBoxText(text)));
+    }
     bool askAbort(const QString&, const QString& text) override
     {
         std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -64,10 +67,7 @@ struct Tile {
     int column;
 };
 
-QPoint cellCentre(const Tile& tile)
-{
-    return {41 + 60 * (tile.column - 1) + 30, 38 + 74 * (tile.row - 1) + 37};
-}
+QPoint cellCentre(const Tile& tile) { return {41 + 60 * (tile.column - 1) + 30, 38 + 74 * (tile.row - 1) + 37}; }
 
 void click(TMainForm& form, const Tile& tile)
 {
@@ -203,12 +203,13 @@ int takeTablePicture(TMainForm& form, int layout, const QString& path)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: take_screenshots <folder>\n"
-                         "       take_screenshots --table <layout 1..16> <picture>\n");
+    std::fprintf(stderr,
+                 "usage: take_screenshots <folder>\n"
+                 "       take_screenshots --table <layout 1..16> <picture>\n");
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 int takeScreenshots(int argc, char* argv[])
 {
@@ -238,7 +239,4 @@ int takeScreenshots(int argc, char* argv[])
 
 }  // namespace mokaru::tiles
 
-int main(int argc, char* argv[])
-{
-    return mokaru::tiles::takeScreenshots(argc, argv);
-}
+int main(int argc, char* argv[]) { return mokaru::tiles::takeScreenshots(argc, argv); }

@@ -195,4 +195,4 @@ TEST_F(BoardButtons, MissingBestTimesFileAtTheNextBoardAbortsWithoutDealing)
     EXPECT_FALSE(std::filesystem::exists(folder.file("hi_layout" + std::to_string(layout) + ".hi")));
 }
 
-} // namespace
+}  // namespace

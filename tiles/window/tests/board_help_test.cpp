@@ -56,10 +56,7 @@ protected:
     QString timeShown() const { return control<EditBox>("timeedit")->text(); }
 
     // Kind 5 is the only pair: taking it leaves kinds 3 and 4 alone, a lost board.
-    void placeBoardLostByItsOnlyPair()
-    {
-        placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {4}}});
-    }
+    void placeBoardLostByItsOnlyPair() { placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {4}}}); }
 };
 
 TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssisted)
@@ -87,8 +84,7 @@ TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssi
 
     EXPECT_TRUE(form->Aids.assisted);
     EXPECT_FALSE(control<EditBox>("timeedit")->toolTip().isEmpty());
-    EXPECT_NE(control<EditBox>("timeedit")->palette().color(QPalette::Disabled, QPalette::Base),
-              QColor(192, 192, 192));
+    EXPECT_NE(control<EditBox>("timeedit")->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 192, 192));
 
     QTRY_VERIFY_WITH_TIMEOUT(!mark->isVisible(), HintMark::ShownMilliseconds + 1000);
     EXPECT_EQ(boardPicture(), before);
@@ -309,7 +305,8 @@ TEST_F(BoardHelp, AClickOnThePausedBoardOnlyResumes)
     ASSERT_TRUE(form->paused());
     const auto pair = findHint(form->Game);
     ASSERT_TRUE(pair);
-    QTest::mouseClick(control<PauseCover>("pauseCover"), Qt::LeftButton, {}, cellCentre(pair->first.row, pair->first.column));
+    QTest::mouseClick(control<PauseCover>("pauseCover"), Qt::LeftButton, {},
+                      cellCentre(pair->first.row, pair->first.column));
     EXPECT_FALSE(form->paused());
     EXPECT_EQ(form->Game.SelectionState, 0);
 }
@@ -412,4 +409,4 @@ TEST_F(BoardHelp, TheKeyListNamesEveryKey)
         EXPECT_TRUE(keys.contains(QLatin1String(key))) << key;
 }
 
-} // namespace
+}  // namespace

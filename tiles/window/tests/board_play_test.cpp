@@ -153,9 +153,9 @@ TEST_F(BoardPlay, PointerOverANeighboursStripFindsTheHigherPile)
 auto drawnFields(const GameState& game)
 {
     return std::tuple(game.Board, game.LayoutHeights, game.RemainingPerKind, game.FreePerKind, game.TilesLeft,
-                      game.SelectionState, game.SelectedRow, game.SelectedColumn, game.SelectedLayer,
-                      game.SelectedKind, game.HoverRow, game.HoverColumn, game.HoverHeight, game.HoverTileFree,
-                      game.TileWidth, game.TileHeight, game.LayerShift, game.BoardBaseX, game.BoardBaseY);
+                      game.SelectionState, game.SelectedRow, game.SelectedColumn, game.SelectedLayer, game.SelectedKind,
+                      game.HoverRow, game.HoverColumn, game.HoverHeight, game.HoverTileFree, game.TileWidth,
+                      game.TileHeight, game.LayerShift, game.BoardBaseX, game.BoardBaseY);
 }
 
 TEST_F(BoardPlay, HitTestFollowsTheGeometryNotTheLastDrawing)
@@ -188,4 +188,4 @@ TEST_F(BoardPlay, HitTestFollowsTheGeometryNotTheLastDrawing)
     EXPECT_EQ(boardPixel(faceCentre(2, 2, 3)), faceColour(7));
 }
 
-} // namespace
+}  // namespace

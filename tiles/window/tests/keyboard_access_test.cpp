@@ -40,9 +40,10 @@ protected:
     // own moves, then pressed on the board.
     void arrowTo(PilePlace target)
     {
-        const std::vector<std::pair<CursorDirection, Qt::Key>> keys = {
-            {CursorDirection::Left, Qt::Key_Left}, {CursorDirection::Right, Qt::Key_Right},
-            {CursorDirection::Up, Qt::Key_Up}, {CursorDirection::Down, Qt::Key_Down}};
+        const std::vector<std::pair<CursorDirection, Qt::Key>> keys = {{CursorDirection::Left, Qt::Key_Left},
+                                                                       {CursorDirection::Right, Qt::Key_Right},
+                                                                       {CursorDirection::Up, Qt::Key_Up},
+                                                                       {CursorDirection::Down, Qt::Key_Down}};
         std::map<std::pair<int, int>, std::vector<Qt::Key>> paths;
         std::queue<PilePlace> open;
         const PilePlace start = board()->keyboardCursor();
@@ -160,7 +161,8 @@ TEST_F(KeyboardAccess, BoardItemsAreTheTopTilesWithTheirFreeAndSelectedStates)
     clickPile(2, 2);
     EXPECT_TRUE(items->child(0)->state().selected);
     EXPECT_FALSE(items->child(1)->state().selected);
-    EXPECT_EQ(accessible(control<QWidget>("chosenimage"))->text(QAccessible::Name), QStringLiteral("Selected tile: fan"));
+    EXPECT_EQ(accessible(control<QWidget>("chosenimage"))->text(QAccessible::Name),
+              QStringLiteral("Selected tile: fan"));
     EXPECT_EQ(items->text(QAccessible::Description), QStringLiteral("fan selected, 2 of these remaining."));
 
     clickPile(4, 4);
@@ -168,8 +170,10 @@ TEST_F(KeyboardAccess, BoardItemsAreTheTopTilesWithTheirFreeAndSelectedStates)
     EXPECT_EQ(items->child(0)->text(QAccessible::Name), QStringLiteral("one, row 2, column 2, layer 1"));
     EXPECT_FALSE(items->child(0)->state().selected);
     EXPECT_TRUE(items->child(1)->state().selectable) << "(4,5) lost its left neighbour";
-    EXPECT_EQ(items->text(QAccessible::Description), QStringLiteral("Pair removed, 3 tiles left. No more matches left."));
-    EXPECT_EQ(accessible(control<QWidget>("chosenimage"))->text(QAccessible::Name), QStringLiteral("Selected tile: none"));
+    EXPECT_EQ(items->text(QAccessible::Description),
+              QStringLiteral("Pair removed, 3 tiles left. No more matches left."));
+    EXPECT_EQ(accessible(control<QWidget>("chosenimage"))->text(QAccessible::Name),
+              QStringLiteral("Selected tile: none"));
 }
 
 TEST_F(KeyboardAccess, PairIsPlayedWithTheKeyboardAloneAsWithTheMouse)
@@ -309,4 +313,4 @@ TEST_F(KeyboardAccess, F1ListsTheKeys)
     help->close();
 }
 
-} // namespace
+}  // namespace

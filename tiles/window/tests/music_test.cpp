@@ -84,7 +84,8 @@ TEST_F(Music, FolderUnderTheMusicFileNameIsReportedAndTheGameGoesOnSilently)
     writeConfiguration("Player", "1", "");
     systemMidiPlayer = true;
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_EQ(errors.errors, QStringList{QString::fromStdString("Cannot open file " + folder.file("tiles1.mid") + ".")});
+    EXPECT_EQ(errors.errors,
+              QStringList{QString::fromStdString("Cannot open file " + folder.file("tiles1.mid") + ".")});
     EXPECT_FALSE(onShown());
     EXPECT_FALSE(offShown());
     EXPECT_EQ(form->Game.TilesLeft, 120) << "the first board is still dealt";
@@ -115,4 +116,4 @@ TEST_F(Music, DeviceThatCannotStartAtTheFirstPlayIsReportedThenAndDropsTheButton
     }
 }
 
-} // namespace
+}  // namespace

@@ -68,9 +68,10 @@ TEST(TypedLimit, CutsTheInsertedCharactersToWhatFits)
 TEST_F(NameBox, TableShowsNamesAsPlainTextCutToTwelveCharacters)
 {
     for (int layout = 1; layout <= 16; ++layout)
-        writeBestTimes(layout, record("<b>Oda</b> Nobunaga", 2, "01:00", 60) + record("Tōdō Takatora X", 4, "01:00", 60)
-                                   + record("M\xe9lanie caf\xe9s", 6, "01:00", 60) + record("", 8, "01:00", 60)
-                                   + record("no name", 120, "60:00", 3600));
+        writeBestTimes(layout,
+                       record("<b>Oda</b> Nobunaga", 2, "01:00", 60) + record("Tōdō Takatora X", 4, "01:00", 60)
+                           + record("M\xe9lanie caf\xe9s", 6, "01:00", 60) + record("", 8, "01:00", 60)
+                           + record("no name", 120, "60:00", 3600));
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(control<QLabel>("hiname1")->text(), QStringLiteral("<b>Oda</b> N"));
     EXPECT_EQ(control<QLabel>("hiname1")->textFormat(), Qt::PlainText);
@@ -79,4 +80,4 @@ TEST_F(NameBox, TableShowsNamesAsPlainTextCutToTwelveCharacters)
     EXPECT_EQ(control<QLabel>("hiname4")->text(), QString());
 }
 
-} // namespace
+}  // namespace

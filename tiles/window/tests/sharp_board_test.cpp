@@ -61,10 +61,7 @@ void drawKeyed(QImage& target, const QImage& picture, QPoint at)
     }
 }
 
-QImage sharpCell(const QImage& set, int row, int column)
-{
-    return set.copy(column * 134, row * 162, 134, 162);
-}
+QImage sharpCell(const QImage& set, int row, int column) { return set.copy(column * 134, row * 162, 134, 162); }
 
 class SharpBoard : public WindowTest {
 protected:
@@ -152,7 +149,7 @@ TEST_F(SharpBoard, WithoutAMatching2xTileSetThe1xSetIsDrawnEnlarged)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -44,7 +44,8 @@ TEST_F(StartUp, OpensAtItsPlaceAndSizeWithTheFirstBoardDealtAndTheClockRunning)
     EXPECT_EQ(control<EditBox>("timeedit")->text(), QStringLiteral("00:00"));
     EXPECT_EQ(control<EditBox>("piecesleftedit")->text(), QStringLiteral("120"));
     EXPECT_EQ(control<EditBox>("layoutnumedit2")->text(), QString::number(game.LayoutNumber));
-    EXPECT_EQ(control<EditBox>("layoutnumedit")->text(), QString::number(game.LayoutNumber) + QStringLiteral("  (of 16)"));
+    EXPECT_EQ(control<EditBox>("layoutnumedit")->text(),
+              QString::number(game.LayoutNumber) + QStringLiteral("  (of 16)"));
     EXPECT_EQ(control<QSpinBox>("chooseboardspin")->value(), game.LayoutNumber);
     EXPECT_EQ(control<QLabel>("e_label")->text(), QString::number(game.FreeTileCount));
     EXPECT_EQ(control<EditBox>("nameedit")->text(), QStringLiteral("Player"));
@@ -57,14 +58,31 @@ TEST_F(StartUp, OpensAtItsPlaceAndSizeWithTheFirstBoardDealtAndTheClockRunning)
 TEST_F(StartUp, ShowsExactlyTheControlsOfThePlayingWindow)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    const std::vector<QWidget*> shown = {control<BoardPaintBox>("PaintBox"), control<QFrame>("Panel1"), control<EditBox>("layoutnumedit2"), control<EditBox>("piecesleftedit"),
-                                         control<EditBox>("nameedit"), control<EditBox>("timeedit"), control<PictureBox>("chosenimage"), control<EditBox>("remainingedit"),
-                                         control<PictureButton>("sameboardbutton1024"), control<PictureButton>("randombutton1024"), control<PictureButton>("chooseboard1024"),
+    const std::vector<QWidget*> shown = {control<BoardPaintBox>("PaintBox"),
+                                         control<QFrame>("Panel1"),
+                                         control<EditBox>("layoutnumedit2"),
+                                         control<EditBox>("piecesleftedit"),
+                                         control<EditBox>("nameedit"),
+                                         control<EditBox>("timeedit"),
+                                         control<PictureBox>("chosenimage"),
+                                         control<EditBox>("remainingedit"),
+                                         control<PictureButton>("sameboardbutton1024"),
+                                         control<PictureButton>("randombutton1024"),
+                                         control<PictureButton>("chooseboard1024"),
                                          control<QSpinBox>("chooseboardspin")};
-    const std::vector<QWidget*> hidden = {control<PictureButton>("musiconbutton"), control<PictureButton>("musicoffbutton"), control<QFrame>("winpanel1024"),
-                                          control<QFrame>("losepanel1024"), control<QPushButton>("newboard_speedbutton"), control<QPushButton>("randomboardbutton"),
-                                          control<QPushButton>("chooseboardbutton"), control<QFrame>("win_panel"), control<QFrame>("lose_panel"),
-                                          control<QPushButton>("edgesbutton"), control<EditBox>("layoutnumedit"), control<QLabel>("e_label"), control<QLabel>("ve_label")};
+    const std::vector<QWidget*> hidden = {control<PictureButton>("musiconbutton"),
+                                          control<PictureButton>("musicoffbutton"),
+                                          control<QFrame>("winpanel1024"),
+                                          control<QFrame>("losepanel1024"),
+                                          control<QPushButton>("newboard_speedbutton"),
+                                          control<QPushButton>("randomboardbutton"),
+                                          control<QPushButton>("chooseboardbutton"),
+                                          control<QFrame>("win_panel"),
+                                          control<QFrame>("lose_panel"),
+                                          control<QPushButton>("edgesbutton"),
+                                          control<EditBox>("layoutnumedit"),
+                                          control<QLabel>("e_label"),
+                                          control<QLabel>("ve_label")};
     for (QWidget* control : shown)
         EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
     for (QWidget* control : hidden)
@@ -120,13 +138,10 @@ struct TileSetFailure {
     const char* name;
     std::function<void(TempFolder&)> prepare;
     const char* error;
-    bool permissionBased = false; // root reads any file
+    bool permissionBased = false;  // root reads any file
 };
 
-void PrintTo(const TileSetFailure& failure, std::ostream* out)
-{
-    *out << failure.name;
-}
+void PrintTo(const TileSetFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class TileSetFailures : public WindowTest, public ::testing::WithParamInterface<TileSetFailure> {};
 
@@ -151,9 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "Cannot open file tileset1_1024.bmp."},
         TileSetFailure{"NotABitmap", [](TempFolder& f) { f.write("tileset1_1024.bmp", "GIF89a not a bitmap"); },
                        "Bitmap image is not valid."},
-        TileSetFailure{"PngUnderTheBitmapName",
-                       [](TempFolder& f) { testTileSet().save(QString::fromStdString(f.file("tileset1_1024.bmp")), "PNG"); },
-                       "Bitmap image is not valid."},
+        TileSetFailure{
+            "PngUnderTheBitmapName",
+            [](TempFolder& f) { testTileSet().save(QString::fromStdString(f.file("tileset1_1024.bmp")), "PNG"); },
+            "Bitmap image is not valid."},
         TileSetFailure{"CutShort",
                        [](TempFolder& f) { std::filesystem::resize_file(f.file("tileset1_1024.bmp"), 5000); },
                        "Bitmap image is not valid."},
@@ -185,8 +201,8 @@ TEST_F(StartUp, MissingBestTimesFileAsksAndAbortEndsTheProgramWithoutABoard)
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_EQ(errors.abortCaptions, QStringList{QStringLiteral("Error")});
     // The empty data folder of the configuration is the working folder.
-    EXPECT_TRUE(errors.abortTexts[0].startsWith(QStringLiteral("Unable to find ' ")
-                                                + QString::fromStdString(folder.prefix()) + QStringLiteral("hi_layout")))
+    EXPECT_TRUE(errors.abortTexts[0].startsWith(
+        QStringLiteral("Unable to find ' ") + QString::fromStdString(folder.prefix()) + QStringLiteral("hi_layout")))
         << errors.abortTexts[0].toStdString();
     EXPECT_TRUE(errors.abortTexts[0].contains(QStringLiteral(".hi\nPlease check that the path in mt_config.txt")));
     EXPECT_TRUE(form->programEnded());
@@ -221,4 +237,4 @@ TEST_F(StartUp, BestTimesFolderComesFromTheConfiguration)
     EXPECT_EQ(control<QLabel>("hitiles1")->text(), QStringLiteral("40"));
 }
 
-} // namespace
+}  // namespace

@@ -8,10 +8,7 @@ using namespace mokaru::platform;
 
 namespace {
 
-QColor pictureColour(const PictureList& list, int index, QPoint at)
-{
-    return list.at(index).pixelColor(at);
-}
+QColor pictureColour(const PictureList& list, int index, QPoint at) { return list.at(index).pixelColor(at); }
 
 constexpr QPoint FaceMiddle(33, 40);
 constexpr QPoint BaseOnly(5, 5);
@@ -116,4 +113,4 @@ TEST(TilePictures, LoadingReportsAMissingFileByNameAndAnythingElseAsNotABitmap)
     EXPECT_EQ(loaded.picture.size(), QSize(670, 324));
 }
 
-} // namespace
+}  // namespace

@@ -79,10 +79,7 @@ inline QPoint faceCentre(int layer, int row, int column)
 }
 
 // A point well inside the cell of a pile, where no neighbour reaches.
-inline QPoint cellCentre(int row, int column)
-{
-    return {41 + 60 * (column - 1) + 30, 38 + 74 * (row - 1) + 37};
-}
+inline QPoint cellCentre(int row, int column) { return {41 + 60 * (column - 1) + 30, 38 + 74 * (row - 1) + 37}; }
 
 class SettableClock final : public TimeSource {
 public:
@@ -97,7 +94,9 @@ class RecordingMidiPlayer final : public platform::MidiPlayer {
 public:
     RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<std::string> openError,
                         std::optional<std::string> playError)
-        : calls_(calls), openError_(std::move(openError)), playError_(std::move(playError)) {}
+        : calls_(calls), openError_(std::move(openError)), playError_(std::move(playError))
+    {
+    }
     void setFileName(const std::string& path) override { calls_.push_back("setFileName " + path); }
     std::optional<std::string> open() override
     {
@@ -121,7 +120,7 @@ private:
 struct Pile {
     int row;
     int column;
-    std::vector<int> kinds; // bottom first
+    std::vector<int> kinds;  // bottom first
 };
 
 class WindowTest : public ::testing::Test {
@@ -160,8 +159,9 @@ protected:
 
     void writeConfiguration(const std::string& name, const std::string& music, const std::string& dataPath)
     {
-        folder.write("mt_config.txt", "MokaruTiles settings\r\n\r\n\r\n" + name + "\r\n\r\n\r\n" + music + "\r\n\r\n\r\n"
-                                          + dataPath + "\r\n");
+        folder.write("mt_config.txt",
+                     "MokaruTiles settings\r\n\r\n\r\n" + name + "\r\n\r\n\r\n" + music + "\r\n\r\n\r\n" + dataPath
+                         + "\r\n");
     }
     void writeBestTimes(int layout, const std::string& bytes)
     {
@@ -235,7 +235,7 @@ protected:
     SettableClock clock;
     std::vector<std::string> musicCalls;
     std::optional<std::string> musicOpenError;
-    bool systemMidiPlayer = false; // the real player, which checks the file before it plays
+    bool systemMidiPlayer = false;  // the real player, which checks the file before it plays
     std::optional<std::string> musicPlayError;
     int quitCalls = 0;
     std::unique_ptr<TMainForm> form;
