@@ -1,20 +1,23 @@
 #!/bin/sh
 # Checks that every C++ file of our own is laid out as .clang-format says and
 # passes the checks of .clang-tidy.
-#   scripts/check-style.sh [--tidy-only] [build folder]
+#   scripts/check-style.sh [--tidy-only | --format-only] [build folder]
 # clang-tidy reads the compile commands of a clang build, with Qt's generated
 # headers already made: by default build-sanitize/, which
 # scripts/test-clang.sh --sanitize leaves, so that CI builds nothing twice.
-# --tidy-only skips the layout check.
+# --tidy-only skips the layout check; --format-only checks the layout alone,
+# which needs no build.
 set -eu
 cd "$(dirname "$0")/.."
 format=yes
-if [ "${1:-}" = --tidy-only ]; then
-  format=no
-  shift
-fi
+tidy=yes
+case "${1:-}" in
+  --tidy-only) format=no; shift ;;
+  --format-only) tidy=no; shift ;;
+  -*) echo "usage: scripts/check-style.sh [--tidy-only | --format-only] [build folder]" >&2; exit 2 ;;
+esac
 build=${1:-build-sanitize}
-if [ ! -f "$build/compile_commands.json" ]; then
+if [ "$tidy" = yes ] && [ ! -f "$build/compile_commands.json" ]; then
   echo "check-style.sh: no $build/compile_commands.json; build with scripts/test-clang.sh --sanitize first" >&2
   exit 2
 fi
@@ -23,5 +26,8 @@ if [ "$format" = yes ]; then
   git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 fi
 
+if [ "$tidy" = no ]; then
+  exit 0
+fi
 root=$(pwd)
 run-clang-tidy -quiet -j "$(nproc)" -p "$build" "^$root/(assets|benchmarks|calculator|fuzz|leaders|platform|tiles)/"
