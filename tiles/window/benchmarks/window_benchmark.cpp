@@ -26,18 +26,24 @@ public:
     bool askAbort(const QString&, const QString&) override { return false; }
 };
 
-// One window on a fresh deal, opened in the prepared working folder.
+std::unique_ptr<TMainForm> openWindow;
+
+// One window on a fresh deal, opened in the prepared working folder. It is
+// closed while the application still stands: a window left to the static
+// destructors outlives the application, whose accessibility cache it would
+// then reach after the cache has gone.
 TMainForm& window()
 {
     static SilentErrorBox errors;
     static SystemTimeSource clock;
-    static std::unique_ptr<TMainForm> form = [] {
+    if (!openWindow) {
         TilesServices services = systemServices(errors, clock);
         services.workingFolder = MOKARU_RUN_FOLDER;
         services.quit = [] {};
-        return std::make_unique<TMainForm>(std::move(services));
-    }();
-    return *form;
+        openWindow = std::make_unique<TMainForm>(std::move(services));
+        qAddPostRoutine([] { openWindow.reset(); });
+    }
+    return *openWindow;
 }
 
 void drawBoardOf120Tiles(benchmark::State& state)
