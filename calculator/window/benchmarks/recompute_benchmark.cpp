@@ -2,31 +2,32 @@
 // it, the battle model runs, and every result control takes its new value.
 
 #include "calculator/window/drop_down_list.h"
-#include "platform/error_box/error_box.h"
 #include "calculator/window/calculator_form.h"
+#include "platform/error_box/testing/recording_error_box.h"
+#include "platform/widget_test_main/benchmark_window.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 
 using namespace mokaru::calculator;
 using namespace mokaru::platform;
 
 namespace {
 
-class SilentErrorBox final : public ErrorBox {
-public:
-    void showError(const QString&) override {}
-    bool askAbort(const QString&, const QString&) override { return false; }
-};
-
-// Made in main() and ended there, while the application still exists.
-TMainForm* shownWindow = nullptr;
-
-TMainForm& window() { return *shownWindow; }
+TMainForm& window()
+{
+    return benchmarkWindow<TMainForm>([] {
+        static RecordingErrorBox errors;
+        errors.answerAbort = false;
+        auto form = std::make_unique<TMainForm>(errors);
+        form->show();
+        return form;
+    });
+}
 
 // Two counts that give different results, so every control changes each time.
 void recomputeAfterTypedCount(benchmark::State& state)
@@ -55,18 +56,3 @@ void recomputeAfterChosenType(benchmark::State& state)
 BENCHMARK(recomputeAfterChosenType)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SilentErrorBox errors;
-    TMainForm form(errors);
-    form.show();
-    shownWindow = &form;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

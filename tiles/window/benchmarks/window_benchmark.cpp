@@ -1,7 +1,8 @@
 // Drawing the whole board and following the pointer, on a full deal with the
 // real tile set, in the real window offscreen.
 
-#include "platform/error_box/error_box.h"
+#include "platform/error_box/testing/recording_error_box.h"
+#include "platform/widget_test_main/benchmark_window.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/window/main_form.h"
 #include "tiles/window/paint_box.h"
@@ -20,30 +21,18 @@ using namespace mokaru::platform;
 
 namespace {
 
-class SilentErrorBox final : public ErrorBox {
-public:
-    void showError(const QString&) override {}
-    bool askAbort(const QString&, const QString&) override { return false; }
-};
-
-std::unique_ptr<TMainForm> openWindow;
-
-// One window on a fresh deal, opened in the prepared working folder. It is
-// closed while the application still stands: a window left to the static
-// destructors outlives the application, whose accessibility cache it would
-// then reach after the cache has gone.
+// One window on a fresh deal, opened in the prepared working folder.
 TMainForm& window()
 {
-    static SilentErrorBox errors;
-    static SystemTimeSource clock;
-    if (!openWindow) {
+    return benchmarkWindow<TMainForm>([] {
+        static RecordingErrorBox errors;
+        static SystemTimeSource clock;
+        errors.answerAbort = false;
         TilesServices services = systemServices(errors, clock);
         services.workingFolder = MOKARU_RUN_FOLDER;
         services.quit = [] {};
-        openWindow = std::make_unique<TMainForm>(std::move(services));
-        qAddPostRoutine([] { openWindow.reset(); });
-    }
-    return *openWindow;
+        return std::make_unique<TMainForm>(std::move(services));
+    });
 }
 
 void drawBoardOf120Tiles(benchmark::State& state)
