@@ -1,5 +1,6 @@
 #include "platform/rich_text/rtf_code_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -93,6 +94,11 @@ char16_t pictureFontCharacter(int codePage, char16_t character)
 
 QString CodePageDecoder::decode(int codePage, const QByteArray& bytes)
 {
+    // The Windows pages of Western and Eastern European languages and UTF-8 keep ASCII as it is,
+    // and most text in them is ASCII: it needs no decoder.
+    const bool keepsAscii = (codePage >= 1250 && codePage <= 1258) || codePage == 65001;
+    if (keepsAscii && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; }))
+        return QString::fromLatin1(bytes);
     const bool pictureFont = codePage == SymbolCodePage || codePage == WingdingsCodePage;
     QStringDecoder& decoder = decoderFor(pictureFont ? DefaultCodePage : codePage);
     decoder.resetState();

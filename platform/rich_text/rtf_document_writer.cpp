@@ -26,6 +26,10 @@ bool isBreakOpportunity(QChar c)
     return c.isSpace() || c == u'\u200B' || c == u'\u00AD';
 }
 
+// Formats kept for the paragraph and cell properties met; a document with more is junk and
+// builds the rest again as they come.
+constexpr std::size_t MaxCachedFormats = 32;
+
 // Tables wider than this are junk; their further cells go on in a new row.
 constexpr int MaxColumns = 64;
 // Qt lays a table out whole, while it lays out a long document of many paragraphs and tables a
@@ -120,18 +124,24 @@ QColor RtfDocumentWriter::colorAt(int index) const
     return index > 0 && index < static_cast<int>(colors_.size()) ? colors_[index] : QColor();
 }
 
-// Paragraphs mostly repeat the properties of the one before, so the last format is kept.
-QTextBlockFormat RtfDocumentWriter::blockFormatOf(const RtfParagraphState& paragraph)
+// Paragraphs mostly take one of a few sets of properties (body text, list items, headings), so
+// each set's format is built once.
+const QTextBlockFormat& RtfDocumentWriter::blockFormatOf(const RtfParagraphState& paragraph)
 {
-    if (blockFormatColors_ == colors_.size() && paragraph == blockFormatState_)
-        return blockFormat_;
+    if (blockFormatColors_ != colors_.size()) {
+        blockFormats_.clear();
+        blockFormatColors_ = colors_.size();
+    }
+    for (const auto& [state, format] : blockFormats_) {
+        if (state == paragraph)
+            return format;
+    }
+    if (blockFormats_.size() >= MaxCachedFormats)
+        blockFormats_.clear();
     QTextBlockFormat format = paragraphFormatOf(paragraph);
     if (const QColor background = colorAt(paragraph.background); background.isValid())
         format.setBackground(background);
-    blockFormat_ = format;
-    blockFormatState_ = paragraph;
-    blockFormatColors_ = colors_.size();
-    return format;
+    return blockFormats_.emplace_back(paragraph, std::move(format)).second;
 }
 
 void RtfDocumentWriter::addText(const QString& text, const QTextCharFormat& format, const RtfParagraphState& paragraph)
@@ -173,6 +183,7 @@ void RtfDocumentWriter::continueInNewParagraph()
         return;
     }
     cursor_.insertBlock(cursor_.blockFormat(), pendingFormat_);
+    blockFormatSet_ = false;
 }
 
 void RtfDocumentWriter::endParagraph(const QTextCharFormat& format, const RtfParagraphState& paragraph)
@@ -190,9 +201,14 @@ void RtfDocumentWriter::endParagraph(const QTextCharFormat& format, const RtfPar
         cell.paragraphs.emplace_back();
         return;
     }
+    // The paragraph mark before made this block with the format of the paragraph it ended, which
+    // is mostly this paragraph's format too.
     const QTextBlockFormat blockFormat = blockFormatOf(paragraph);
-    cursor_.setBlockFormat(blockFormat);
+    if (!blockFormatSet_ || !(blockFormat == cursorBlockFormat_))
+        cursor_.setBlockFormat(blockFormat);
     cursor_.insertBlock(blockFormat, format);
+    cursorBlockFormat_ = blockFormat;
+    blockFormatSet_ = true;
     followsTable_ = false;
 }
 
@@ -301,14 +317,37 @@ void RtfDocumentWriter::startRow()
 
 RtfDocumentWriter::Cell& RtfDocumentWriter::currentCell() { return rows_.back().cells.back(); }
 
-QTextTableCellFormat RtfDocumentWriter::cellFormatOf(const RtfRowDefinition& row, int column, int columns) const
+// Cells of a table mostly look alike, so each look's format is built once.
+const QTextTableCellFormat& RtfDocumentWriter::cellFormatOf(const RtfRowDefinition& row, int column, int columns)
+{
+    if (cellFormatColors_ != colors_.size()) {
+        cellFormats_.clear();
+        cellFormatColors_ = colors_.size();
+    }
+    CellLook look;
+    if (column < static_cast<int>(row.cells.size())) {
+        const RtfCellDefinition& cell = row.cells[column];
+        const bool first = column == 0;
+        const bool last = column == columns - 1 || column == static_cast<int>(row.cells.size()) - 1;
+        look = CellLook{either(cell.top, row.top),
+                        either(cell.bottom, row.bottom),
+                        either(cell.left, first ? row.left : row.vertical),
+                        either(cell.right, last ? row.right : row.vertical),
+                        cell.background,
+                        cell.verticalAlignment};
+    }
+    for (const auto& [known, format] : cellFormats_) {
+        if (known == look)
+            return format;
+    }
+    if (cellFormats_.size() >= MaxCachedFormats)
+        cellFormats_.clear();
+    return cellFormats_.emplace_back(look, cellFormatOf(look)).second;
+}
+
+QTextTableCellFormat RtfDocumentWriter::cellFormatOf(const CellLook& look) const
 {
     QTextTableCellFormat format;
-    if (column >= static_cast<int>(row.cells.size()))
-        return format;
-    const RtfCellDefinition& cell = row.cells[column];
-    const bool first = column == 0;
-    const bool last = column == columns - 1 || column == static_cast<int>(row.cells.size()) - 1;
     const auto apply = [this](const RtfBorder& border, auto setWidth, auto setStyle, auto setBrush) {
         if (!border.present)
             return;
@@ -318,22 +357,22 @@ QTextTableCellFormat RtfDocumentWriter::cellFormatOf(const RtfRowDefinition& row
         setBrush(color.isValid() ? color : QColor(Qt::black));
     };
     apply(
-        either(cell.top, row.top), [&](qreal w) { format.setTopBorder(w); },
-        [&](auto s) { format.setTopBorderStyle(s); }, [&](const QColor& c) { format.setTopBorderBrush(c); });
+        look.top, [&](qreal w) { format.setTopBorder(w); }, [&](auto s) { format.setTopBorderStyle(s); },
+        [&](const QColor& c) { format.setTopBorderBrush(c); });
     apply(
-        either(cell.bottom, row.bottom), [&](qreal w) { format.setBottomBorder(w); },
-        [&](auto s) { format.setBottomBorderStyle(s); }, [&](const QColor& c) { format.setBottomBorderBrush(c); });
+        look.bottom, [&](qreal w) { format.setBottomBorder(w); }, [&](auto s) { format.setBottomBorderStyle(s); },
+        [&](const QColor& c) { format.setBottomBorderBrush(c); });
     apply(
-        either(cell.left, first ? row.left : row.vertical), [&](qreal w) { format.setLeftBorder(w); },
-        [&](auto s) { format.setLeftBorderStyle(s); }, [&](const QColor& c) { format.setLeftBorderBrush(c); });
+        look.left, [&](qreal w) { format.setLeftBorder(w); }, [&](auto s) { format.setLeftBorderStyle(s); },
+        [&](const QColor& c) { format.setLeftBorderBrush(c); });
     apply(
-        either(cell.right, last ? row.right : row.vertical), [&](qreal w) { format.setRightBorder(w); },
-        [&](auto s) { format.setRightBorderStyle(s); }, [&](const QColor& c) { format.setRightBorderBrush(c); });
-    if (const QColor background = colorAt(cell.background); background.isValid())
+        look.right, [&](qreal w) { format.setRightBorder(w); }, [&](auto s) { format.setRightBorderStyle(s); },
+        [&](const QColor& c) { format.setRightBorderBrush(c); });
+    if (const QColor background = colorAt(look.background); background.isValid())
         format.setBackground(background);
-    if (cell.verticalAlignment == RtfCellDefinition::VerticalAlignment::Center)
+    if (look.verticalAlignment == RtfCellDefinition::VerticalAlignment::Center)
         format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-    else if (cell.verticalAlignment == RtfCellDefinition::VerticalAlignment::Bottom)
+    else if (look.verticalAlignment == RtfCellDefinition::VerticalAlignment::Bottom)
         format.setVerticalAlignment(QTextCharFormat::AlignBottom);
     return format;
 }
@@ -432,14 +471,17 @@ void RtfDocumentWriter::insertTable(TableEdge edge)
     cursor_ = table->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     followsTable_ = true;
+    blockFormatSet_ = false;
 }
 
 // The \par before a table leaves an empty paragraph that the table would follow as a blank line.
 void RtfDocumentWriter::dropEmptyParagraphBefore()
 {
     const QTextBlock block = cursor_.block();
-    if (block.length() == 1 && block.previous().isValid() && !followsTable_)
+    if (block.length() == 1 && block.previous().isValid() && !followsTable_) {
         cursor_.deletePreviousChar();
+        blockFormatSet_ = false;
+    }
 }
 
 }  // namespace mokaru::platform

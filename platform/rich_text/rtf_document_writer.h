@@ -9,7 +9,8 @@
 #include <QTextCursor>
 #include <QTextTableCellFormat>
 
-#include <cstdint>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 class QTextDocument;
@@ -55,16 +56,29 @@ private:
         RtfRowDefinition definition;
     };
 
+    // What a cell's format is made of: the borders it has from its own definition or its row's.
+    struct CellLook {
+        RtfBorder top;
+        RtfBorder bottom;
+        RtfBorder left;
+        RtfBorder right;
+        int background = 0;
+        RtfCellDefinition::VerticalAlignment verticalAlignment = RtfCellDefinition::VerticalAlignment::Top;
+
+        bool operator==(const CellLook&) const = default;
+    };
+
     void flushText();
     void continueInNewParagraph();
-    QTextBlockFormat blockFormatOf(const RtfParagraphState& paragraph);
+    const QTextBlockFormat& blockFormatOf(const RtfParagraphState& paragraph);
     QColor colorAt(int index) const;
     void placeText(const RtfParagraphState& paragraph);
     Cell& currentCell();
     void startRow();
     enum class TableEdge { End, Continued };
     void insertTable(TableEdge edge = TableEdge::End);
-    QTextTableCellFormat cellFormatOf(const RtfRowDefinition& row, int column, int columns) const;
+    const QTextTableCellFormat& cellFormatOf(const RtfRowDefinition& row, int column, int columns);
+    QTextTableCellFormat cellFormatOf(const CellLook& look) const;
     void applyColumnWidths(QTextTableFormat& format, int columns) const;
     void dropEmptyParagraphBefore();
 
@@ -76,9 +90,13 @@ private:
     int unbroken_ = 0;  // characters since the last place a line may break
     int wordLength_ = 0;
 
-    RtfParagraphState blockFormatState_;
-    QTextBlockFormat blockFormat_;
-    std::size_t blockFormatColors_ = SIZE_MAX;  // the colour table's size when it was made
+    std::vector<std::pair<RtfParagraphState, QTextBlockFormat>> blockFormats_;
+    std::size_t blockFormatColors_ = 0;  // the colour table's size when they were made
+    std::vector<std::pair<CellLook, QTextTableCellFormat>> cellFormats_;
+    std::size_t cellFormatColors_ = 0;
+    // The format of the cursor's block, when the writer made the block with it.
+    QTextBlockFormat cursorBlockFormat_;
+    bool blockFormatSet_ = false;
 
     std::vector<Row> rows_;      // the table being gathered; empty outside tables
     std::size_t cells_ = 1;      // in rows_

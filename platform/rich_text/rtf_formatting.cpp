@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 namespace mokaru::platform {
 
@@ -49,8 +48,7 @@ enum class Control {
     ListLevel,
 };
 
-// One table lookup per word: comparing a word against each name in turn dominated reading time.
-using ControlTable = std::unordered_map<std::string_view, Control, RtfWordHash>;
+using ControlTable = RtfWordTable<Control>;
 
 const ControlTable& controls()
 {
@@ -95,18 +93,14 @@ const ControlTable& controls()
         for (const char* style :
              {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
               "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"}) {
-            table.emplace(style, Control::Underline);
+            table.add(style, Control::Underline);
         }
         return table;
     }();
     return controls;
 }
 
-const Control* controlOf(QByteArrayView word)
-{
-    const auto found = controls().find(wordView(word));
-    return found == controls().end() ? nullptr : &found->second;
-}
+const Control* controlOf(QByteArrayView word) { return controls().find(wordView(word)); }
 
 int clampTwips(int twips) { return std::clamp(twips, -MaxTwips, MaxTwips); }
 
@@ -174,8 +168,7 @@ bool applyParagraph(RtfParagraphState& state, Control control, bool hasParameter
 std::vector<std::string_view> formattingControlWords()
 {
     std::vector<std::string_view> words;
-    for (const auto& [word, control] : controls())
-        words.push_back(word);
+    controls().forEach([&words](std::string_view word, Control) { words.push_back(word); });
     return words;
 }
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace mokaru::platform {
@@ -32,6 +33,9 @@ constexpr int DefaultCodePage = 1252;
 constexpr std::size_t MaxStyleWords = 64;
 constexpr int MaxStyleDepth = 8;
 constexpr std::size_t MaxRowCells = 64;
+// A document with more distinct character formats than this is junk; the formats kept are
+// dropped and built again as they come.
+constexpr std::size_t MaxCachedFormats = 4096;
 
 enum class Destination {
     Text,
@@ -648,12 +652,25 @@ private:
         return documentCodePage_;
     }
 
-    // Building a format is costly and the state seldom changes between runs: the last one is kept.
-    QTextCharFormat characterFormat()
+    // Building a format is costly, and a document switches back and forth between a few states
+    // (a bold phrase, then the plain text around it): each state's format is built once.
+    const QTextCharFormat& characterFormat()
     {
         const RtfCharacterState& state = groups_.back().character;
-        if (formatValid_ && state == formatState_)
-            return format_;
+        if (lastFormat_ && state == lastFormat_->first)
+            return lastFormat_->second;
+        auto found = formats_.find(state);
+        if (found == formats_.end()) {
+            if (formats_.size() >= MaxCachedFormats)
+                formats_.clear();
+            found = formats_.emplace(state, formatOf(state)).first;
+        }
+        lastFormat_ = &*found;
+        return found->second;
+    }
+
+    QTextCharFormat formatOf(const RtfCharacterState& state) const
+    {
         QTextCharFormat format;
         format.setFontWeight(state.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(state.italic);
@@ -676,10 +693,14 @@ private:
             format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         else if (state.offset == RtfCharacterState::Offset::Subscript)
             format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-        format_ = format;
-        formatState_ = state;
-        formatValid_ = true;
         return format;
+    }
+
+    // The fonts and colours that formats name have changed.
+    void forgetFormats()
+    {
+        formats_.clear();
+        lastFormat_ = nullptr;
     }
 
     QColor colorAt(int index) const
@@ -730,7 +751,7 @@ private:
         fonts_[fontIndex_] = fontEntry_;
         fontIndex_ = -1;
         fontName_.clear();
-        formatValid_ = false;
+        forgetFormats();
     }
 
     // Colour table: entries "\redN\greenN\blueN;", the first one usually empty for "automatic".
@@ -753,7 +774,7 @@ private:
         colors_.push_back(colorGiven_ ? QColor(red_, green_, blue_) : QColor());
         red_ = green_ = blue_ = 0;
         colorGiven_ = false;
-        formatValid_ = false;
+        forgetFormats();
     }
 
     void handleListLevelWord(RtfWord word, const RtfToken& token)
@@ -856,9 +877,8 @@ private:
     int fallbackToSkip_ = 0;
     QByteArray pendingBytes_;
 
-    RtfCharacterState formatState_;
-    QTextCharFormat format_;
-    bool formatValid_ = false;
+    std::unordered_map<RtfCharacterState, QTextCharFormat, RtfCharacterStateHash> formats_;
+    const std::pair<const RtfCharacterState, QTextCharFormat>* lastFormat_ = nullptr;
 
     int documentCodePage_ = DefaultCodePage;
     int defaultFont_ = -1;

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,18 @@ struct RtfCharacterState {
     int background = 0;
 
     bool operator==(const RtfCharacterState&) const = default;
+};
+
+struct RtfCharacterStateHash {
+    std::size_t operator()(const RtfCharacterState& state) const noexcept
+    {
+        std::size_t hash = static_cast<std::size_t>(state.bold) | static_cast<std::size_t>(state.italic) << 1U
+            | static_cast<std::size_t>(state.underline) << 2U | static_cast<std::size_t>(state.strikeOut) << 3U
+            | static_cast<std::size_t>(state.hidden) << 4U | static_cast<std::size_t>(state.offset) << 5U;
+        for (const int value : {state.halfPoints, state.font, state.foreground, state.background})
+            hash = hash * 1000003U ^ static_cast<std::size_t>(static_cast<unsigned int>(value));
+        return hash;
+    }
 };
 
 // How a list writes its numbers; None for a paragraph without a marker.
@@ -70,6 +83,8 @@ struct RtfBorder {
     Style style = Style::Solid;
     int width = 0;  // twips; 0 for the thinnest line
     int color = 0;  // index into the colour table, 0 for automatic
+
+    bool operator==(const RtfBorder&) const = default;
 };
 
 // A cell of a row definition: its right edge (\cellx, in twips from the page margin), borders,

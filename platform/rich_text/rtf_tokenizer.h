@@ -2,9 +2,13 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace mokaru::platform {
 
@@ -39,18 +43,85 @@ private:
     qsizetype position_ = 0;
 };
 
-// A hash for the short letters of control words, for the tables that look words up (FNV-1a:
-// cheaper than the standard hash on strings this short).
-struct RtfWordHash {
-    std::size_t operator()(std::string_view word) const noexcept
+// A table from control words to what they are, for the look-up of every word the reader meets:
+// open addressing in a table at most a quarter full, so that a look-up is one short hash and
+// mostly one comparison, and nothing is allocated.
+template <typename Value>
+class RtfWordTable {
+public:
+    RtfWordTable(std::initializer_list<std::pair<std::string_view, Value>> entries)
+    {
+        for (const auto& [word, value] : entries)
+            add(word, value);
+    }
+
+    // Keeps the value a word already has. The word's letters must outlive the table.
+    void add(std::string_view word, Value value)
+    {
+        if ((count_ + 1) * 4 > slots_.size())
+            grow();
+        Slot& slot = slots_[indexOf(word)];
+        if (!slot.word.empty())
+            return;
+        slot = Slot{word, value};
+        ++count_;
+    }
+
+    const Value* find(std::string_view word) const
+    {
+        if (word.empty())
+            return nullptr;
+        const Slot& slot = slots_[indexOf(word)];
+        return slot.word.empty() ? nullptr : &slot.value;
+    }
+
+    template <typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (const Slot& slot : slots_) {
+            if (!slot.word.empty())
+                visit(slot.word, slot.value);
+        }
+    }
+
+private:
+    struct Slot {
+        std::string_view word;
+        Value value{};
+    };
+
+    static std::size_t hashOf(std::string_view word)
     {
         std::size_t hash = 14695981039346656037ULL;
         for (const char c : word) {
             hash ^= static_cast<unsigned char>(c);
             hash *= 1099511628211ULL;
         }
-        return hash;
+        return hash ^ (hash >> 32);
     }
+
+    // The slot that holds the word, or the empty one where it would go.
+    std::size_t indexOf(std::string_view word) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hashOf(word) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.word.empty() || slot.word == word)
+                return i;
+        }
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(16, slots_.size() * 2)));
+        for (const Slot& slot : old) {
+            if (!slot.word.empty())
+                slots_[indexOf(slot.word)] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(16);
+    std::size_t count_ = 0;
 };
 
 inline std::string_view wordView(QByteArrayView word) { return {word.data(), static_cast<std::size_t>(word.size())}; }

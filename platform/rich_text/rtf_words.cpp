@@ -4,17 +4,15 @@
 #include "platform/rich_text/rtf_tokenizer.h"
 
 #include <string_view>
-#include <unordered_map>
 
 namespace mokaru::platform {
 
 namespace {
 
-using WordTable = std::unordered_map<std::string_view, RtfWord, RtfWordHash>;
+using WordTable = RtfWordTable<RtfWord>;
 
 }  // namespace
 
-// One table lookup per word: comparing a word against each name in turn dominated reading time.
 RtfWord wordOf(QByteArrayView word)
 {
     static const WordTable words = [] {
@@ -136,20 +134,20 @@ RtfWord wordOf(QByteArrayView word)
                                     "listpicture", "do",           "mmathPr",    "wgrffmtfilter", "protusertbl",
                                     "password",    "levelnumbers", "listname",   "pnseclvl",      "blipuid",
                                     "picprop"}) {
-            table.emplace(skipped, RtfWord::SkippedDestination);
+            table.add(skipped, RtfWord::SkippedDestination);
         }
         // Words of their own above win over formatting words of the same name (\f, \ls).
         for (const std::string_view formatting : formattingControlWords())
-            table.emplace(formatting, RtfWord::Formatting);
+            table.add(formatting, RtfWord::Formatting);
         for (const char* character :
              {"tab", "line", "emdash", "endash", "bullet", "lquote", "rquote", "ldblquote", "rdblquote", "emspace",
               "enspace", "qmspace", "zwj", "zwnj", "ltrmark", "rtlmark", "nestcell"}) {
-            table.emplace(character, RtfWord::Character);
+            table.add(character, RtfWord::Character);
         }
         return table;
     }();
-    const auto found = words.find(wordView(word));
-    return found == words.end() ? RtfWord::Unknown : found->second;
+    const RtfWord* found = words.find(wordView(word));
+    return found ? *found : RtfWord::Unknown;
 }
 
 bool isKnownDestination(RtfWord word)
@@ -179,14 +177,14 @@ bool isKnownDestination(RtfWord word)
 
 char16_t characterOfWord(QByteArrayView word)
 {
-    static const std::unordered_map<std::string_view, char16_t, RtfWordHash> characters{
+    static const RtfWordTable<char16_t> characters{
         {"tab", u'\t'},           {"line", u'\u2028'},    {"emdash", u'\u2014'},  {"endash", u'\u2013'},
         {"bullet", u'\u2022'},    {"lquote", u'\u2018'},  {"rquote", u'\u2019'},  {"ldblquote", u'\u201C'},
         {"rdblquote", u'\u201D'}, {"emspace", u'\u2003'}, {"enspace", u'\u2002'}, {"qmspace", u'\u2005'},
         {"zwj", u'\u200D'},       {"zwnj", u'\u200C'},    {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'},
         {"nestcell", u'\t'}};
-    const auto found = characters.find(wordView(word));
-    return found == characters.end() ? 0 : found->second;
+    const char16_t* found = characters.find(wordView(word));
+    return found ? *found : char16_t{0};
 }
 
 char16_t characterOfSymbol(char symbol)
