@@ -541,10 +541,15 @@ private:
         // Section and table styles are not applied; an entry without a number is style 0.
         case RtfWord::OtherStyle: styleNumber_ = -1; break;
         case RtfWord::BasedOn: style_.basedOn = token.parameter; break;
-        default:
+        // Only formatting words act when the style is applied; word processors fill their
+        // styles with others, which would be looked up again at every paragraph of the style.
+        case RtfWord::Formatting:
+        case RtfWord::Font:
+        case RtfWord::ListOverrideIndex:
             if (style_.words.size() < MaxStyleWords)
                 style_.words.push_back({token.bytes.toByteArray(), token.hasParameter, token.parameter});
             break;
+        default: break;
         }
     }
 
