@@ -10,9 +10,9 @@ namespace {
 // Control words are short; anything longer is junk and is cut so it can never match a real word.
 constexpr qsizetype MaxControlWordLength = 32;
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 int hexValue(char c)
 {
@@ -73,18 +73,22 @@ RtfToken RtfTokenizer::readControl()
     return token;
 }
 
+// Every word of the document passes here: the scan works on pointers that stay in registers.
 RtfToken RtfTokenizer::readControlWord()
 {
-    const qsizetype start = position_;
-    while (position_ < data_.size() && isLetter(data_[position_]))
-        ++position_;
-    RtfToken token
-        = tokenOf(RtfToken::Kind::ControlWord, data_.sliced(start, std::min(position_ - start, MaxControlWordLength)));
-    token.parameter = readParameter(token.hasParameter);
-    if (position_ < data_.size() && data_[position_] == ' ')
-        ++position_;
+    const char* const end = data_.data() + data_.size();
+    const char* const start = data_.data() + position_;
+    const char* p = start;
+    while (p != end && isLetter(*p))
+        ++p;
+    RtfToken token = tokenOf(RtfToken::Kind::ControlWord,
+                             QByteArrayView(start, std::min<qsizetype>(p - start, MaxControlWordLength)));
+    p = readParameter(p, end, token);
+    if (p != end && *p == ' ')
+        ++p;
+    position_ = p - data_.data();
 
-    if (token.bytes == "bin" && token.hasParameter) {
+    if (token.hasParameter && token.bytes == QByteArrayView("bin")) {
         const qsizetype length = std::clamp<qsizetype>(token.parameter, 0, data_.size() - position_);
         token = tokenOf(RtfToken::Kind::Binary, data_.sliced(position_, length));
         position_ += length;
@@ -93,28 +97,22 @@ RtfToken RtfTokenizer::readControlWord()
 }
 
 // A parameter is an optional minus sign and digits; values beyond the int range are clamped and
-// their remaining digits consumed.
-int RtfTokenizer::readParameter(bool& hasParameter)
+// their remaining digits consumed. Returns where the parameter ends.
+const char* RtfTokenizer::readParameter(const char* p, const char* end, RtfToken& token)
 {
-    bool negative = false;
-    qsizetype p = position_;
-    if (p < data_.size() && data_[p] == '-') {
-        negative = true;
-        ++p;
-    }
-    if (p >= data_.size() || !isDigit(data_[p])) {
-        hasParameter = false;
-        return 0;
-    }
+    const char* digits = p;
+    const bool negative = digits != end && *digits == '-';
+    if (negative)
+        ++digits;
+    if (digits == end || !isDigit(*digits))
+        return p;
     constexpr long long limit = std::numeric_limits<int>::max();
     long long value = 0;
-    while (p < data_.size() && isDigit(data_[p])) {
-        value = std::min(value * 10 + (data_[p] - '0'), limit + 1);
-        ++p;
-    }
-    position_ = p;
-    hasParameter = true;
-    return negative ? static_cast<int>(-value) : static_cast<int>(std::min(value, limit));
+    for (; digits != end && isDigit(*digits); ++digits)
+        value = std::min(value * 10 + (*digits - '0'), limit + 1);
+    token.hasParameter = true;
+    token.parameter = negative ? static_cast<int>(-value) : static_cast<int>(std::min(value, limit));
+    return digits;
 }
 
 RtfToken RtfTokenizer::readHexByte()

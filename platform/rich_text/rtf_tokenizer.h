@@ -37,7 +37,7 @@ private:
     RtfToken readControlWord();
     RtfToken readHexByte();
     RtfToken readText();
-    int readParameter(bool& hasParameter);
+    static const char* readParameter(const char* p, const char* end, RtfToken& token);
 
     QByteArrayView data_;
     qsizetype position_ = 0;
