@@ -149,6 +149,8 @@ void RtfDocumentWriter::addText(const QString& text, const QTextCharFormat& form
     if (text.isEmpty())
         return;
     placeText(paragraph);
+    if (rows_.empty())
+        openBlock(paragraph);
     if (format != pendingFormat_)
         flushText();
     pendingFormat_ = format;
@@ -201,15 +203,28 @@ void RtfDocumentWriter::endParagraph(const QTextCharFormat& format, const RtfPar
         cell.paragraphs.emplace_back();
         return;
     }
-    // The paragraph mark before made this block with the format of the paragraph it ended, which
-    // is mostly this paragraph's format too.
-    const QTextBlockFormat blockFormat = blockFormatOf(paragraph);
+    openBlock(paragraph);
+    const QTextBlockFormat& blockFormat = blockFormatOf(paragraph);
     if (!blockFormatSet_ || !(blockFormat == cursorBlockFormat_))
         cursor_.setBlockFormat(blockFormat);
-    cursor_.insertBlock(blockFormat, format);
+    markFormat_ = format;
+    blockPending_ = true;
+    followsTable_ = false;
+}
+
+// The block after a paragraph mark is made when the next paragraph gets content, with that
+// paragraph's properties as they are then: mostly they stay, and the block needs no second format.
+// A block that never gets content is never made, which is what a final \par and the \par before a
+// table want.
+void RtfDocumentWriter::openBlock(const RtfParagraphState& paragraph)
+{
+    if (!blockPending_)
+        return;
+    blockPending_ = false;
+    const QTextBlockFormat& blockFormat = blockFormatOf(paragraph);
+    cursor_.insertBlock(blockFormat, markFormat_);
     cursorBlockFormat_ = blockFormat;
     blockFormatSet_ = true;
-    followsTable_ = false;
 }
 
 // Some writers end a cell's text with \par, often inside a group of the paragraph's own; the
@@ -252,6 +267,10 @@ void RtfDocumentWriter::finish(const RtfParagraphState& paragraph)
     flushText();
     if (!rows_.empty())
         insertTable();
+    if (blockPending_) {
+        cursor_.endEditBlock();
+        return;
+    }
     cursor_.setBlockFormat(blockFormatOf(paragraph));
     const QTextBlock last = cursor_.block();
     if (last.length() == 1 && last.previous().isValid() && !followsTable_)
@@ -445,9 +464,13 @@ void RtfDocumentWriter::insertTable(TableEdge edge)
         for (int c = 0; c < static_cast<int>(row.cells.size()); ++c) {
             Cell& cell = row.cells[c];
             QTextTableCell tableCell = table->cellAt(r, c);
-            QTextTableCellFormat cellFormat = cellFormatOf(row.definition, c, columns);
-            cellFormat.merge(cell.format);
-            tableCell.setFormat(cellFormat);
+            if (cell.format.propertyCount() == 0) {
+                tableCell.setFormat(cellFormatOf(row.definition, c, columns));
+            } else {
+                QTextTableCellFormat cellFormat = cellFormatOf(row.definition, c, columns);
+                cellFormat.merge(cell.format);
+                tableCell.setFormat(cellFormat);
+            }
             QTextCursor at = tableCell.firstCursorPosition();
             bool first = true;
             for (const Paragraph& paragraph : cell.paragraphs) {
@@ -477,6 +500,10 @@ void RtfDocumentWriter::insertTable(TableEdge edge)
 // The \par before a table leaves an empty paragraph that the table would follow as a blank line.
 void RtfDocumentWriter::dropEmptyParagraphBefore()
 {
+    if (blockPending_) {
+        blockPending_ = false;
+        return;
+    }
     const QTextBlock block = cursor_.block();
     if (block.length() == 1 && block.previous().isValid() && !followsTable_) {
         cursor_.deletePreviousChar();

@@ -69,6 +69,7 @@ private:
     };
 
     void flushText();
+    void openBlock(const RtfParagraphState& paragraph);
     void continueInNewParagraph();
     const QTextBlockFormat& blockFormatOf(const RtfParagraphState& paragraph);
     QColor colorAt(int index) const;
@@ -97,6 +98,9 @@ private:
     // The format of the cursor's block, when the writer made the block with it.
     QTextBlockFormat cursorBlockFormat_;
     bool blockFormatSet_ = false;
+    // A paragraph mark ended the cursor's block; the next block is still to be made.
+    bool blockPending_ = false;
+    QTextCharFormat markFormat_;  // of that paragraph mark, which the next block takes
 
     std::vector<Row> rows_;      // the table being gathered; empty outside tables
     std::size_t cells_ = 1;      // in rows_
