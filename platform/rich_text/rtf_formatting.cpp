@@ -3,18 +3,13 @@
 #include "platform/rich_text/rtf_tokenizer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace mokaru::platform {
 
-namespace {
-
-// Sizes and lengths beyond anything a page can hold are clamped so that layout stays sane.
-constexpr int MaxHalfPoints = 2 * 400;
-constexpr int MaxTwips = 31680;  // 22 inches
-constexpr std::size_t MaxTabStops = 64;
-
-enum class Control {
+enum class RtfFormattingControl : std::uint8_t {
     Bold,
     Italic,
     Underline,
@@ -47,6 +42,15 @@ enum class Control {
     List,
     ListLevel,
 };
+
+namespace {
+
+// Sizes and lengths beyond anything a page can hold are clamped so that layout stays sane.
+constexpr int MaxHalfPoints = 2 * 400;
+constexpr int MaxTwips = 31680;  // 22 inches
+constexpr std::size_t MaxTabStops = 64;
+
+using Control = RtfFormattingControl;
 
 using ControlTable = RtfWordTable<Control>;
 
@@ -165,20 +169,18 @@ bool applyParagraph(RtfParagraphState& state, Control control, bool hasParameter
 
 }  // namespace
 
-std::vector<std::string_view> formattingControlWords()
+std::vector<std::pair<std::string_view, RtfFormattingControl>> formattingControls()
 {
-    std::vector<std::string_view> words;
-    controls().forEach([&words](std::string_view word, Control) { words.push_back(word); });
+    std::vector<std::pair<std::string_view, RtfFormattingControl>> words;
+    controls().forEach([&words](std::string_view word, Control control) { words.emplace_back(word, control); });
     return words;
 }
 
-bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
+void applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, RtfFormattingControl control,
                             bool hasParameter, int parameter)
 {
-    const Control* control = controlOf(word);
-    return control
-        && (applyCharacter(character, *control, hasParameter, parameter)
-            || applyParagraph(paragraph, *control, hasParameter, parameter));
+    if (!applyCharacter(character, control, hasParameter, parameter))
+        applyParagraph(paragraph, control, hasParameter, parameter);
 }
 
 bool applyCharacterControl(RtfCharacterState& state, QByteArrayView word, bool hasParameter, int parameter)

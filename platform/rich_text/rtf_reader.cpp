@@ -73,7 +73,7 @@ struct Font {
 };
 
 struct StyleWord {
-    QByteArray word;
+    RtfFormattingControl control{};
     bool hasParameter = false;
     int parameter = 0;
 };
@@ -284,7 +284,8 @@ private:
         flushBytes();
         if (skipping())
             return;
-        const RtfWord word = wordOf(token.bytes);
+        const RtfWordMeaning meaning = meaningOf(token.bytes);
+        const RtfWord word = meaning.word;
         // \* marks a destination that a reader may skip when it does not know it, not one that
         // must be skipped.
         if (group().optionalDestination) {
@@ -299,9 +300,9 @@ private:
         switch (group().destination) {
         case Destination::FontTable: handleFontTableWord(word, token); break;
         case Destination::ColorTable: handleColorTableWord(token.bytes, token.parameter); break;
-        case Destination::Style: handleStyleWord(word, token); break;
+        case Destination::Style: handleStyleWord(meaning, token); break;
         case Destination::Text:
-        case Destination::ListMarker: handleTextWord(word, token); break;
+        case Destination::ListMarker: handleTextWord(meaning, token); break;
         case Destination::Picture: handlePictureWord(word, token.parameter); break;
         case Destination::ListLevel:
         case Destination::LevelText: handleListLevelWord(word, token); break;
@@ -391,9 +392,9 @@ private:
         return true;
     }
 
-    void handleTextWord(RtfWord word, const RtfToken& token)
+    void handleTextWord(const RtfWordMeaning& meaning, const RtfToken& token)
     {
-        const QByteArrayView name = token.bytes;
+        const RtfWord word = meaning.word;
         const bool hasParameter = token.hasParameter;
         const int parameter = token.parameter;
         if (handleDocumentWord(word, hasParameter, parameter) || handleTableWord(word, parameter))
@@ -424,9 +425,10 @@ private:
         case RtfWord::Font:
         case RtfWord::ListOverrideIndex:
         case RtfWord::Formatting:
-            applyFormattingControl(group().character, group().paragraph, name, hasParameter, parameter);
+            if (meaning.formatting)
+                applyFormattingControl(group().character, group().paragraph, meaning.control, hasParameter, parameter);
             return;
-        case RtfWord::Character: addText(QString(QChar(characterOfWord(name)))); return;
+        case RtfWord::Character: addText(QString(QChar(characterOfWord(token.bytes)))); return;
         default: return;
         }
     }
@@ -528,28 +530,25 @@ private:
         }
         for (int i = depth - 1; i >= 0; --i) {
             for (const StyleWord& word : styles_[chain[i]].words)
-                applyFormattingControl(group().character, group().paragraph, word.word, word.hasParameter,
+                applyFormattingControl(group().character, group().paragraph, word.control, word.hasParameter,
                                        word.parameter);
         }
     }
 
-    void handleStyleWord(RtfWord word, const RtfToken& token)
+    void handleStyleWord(const RtfWordMeaning& meaning, const RtfToken& token)
     {
-        switch (word) {
+        switch (meaning.word) {
         case RtfWord::Style:
         case RtfWord::CharacterStyle: styleNumber_ = token.parameter; break;
         // Section and table styles are not applied; an entry without a number is style 0.
         case RtfWord::OtherStyle: styleNumber_ = -1; break;
         case RtfWord::BasedOn: style_.basedOn = token.parameter; break;
         // Only formatting words act when the style is applied; word processors fill their
-        // styles with others, which would be looked up again at every paragraph of the style.
-        case RtfWord::Formatting:
-        case RtfWord::Font:
-        case RtfWord::ListOverrideIndex:
-            if (style_.words.size() < MaxStyleWords)
-                style_.words.push_back({token.bytes.toByteArray(), token.hasParameter, token.parameter});
+        // styles with others too.
+        default:
+            if (meaning.formatting && style_.words.size() < MaxStyleWords)
+                style_.words.push_back({meaning.control, token.hasParameter, token.parameter});
             break;
-        default: break;
         }
     }
 

@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mokaru::platform {
@@ -112,11 +114,15 @@ struct RtfRowDefinition {
     std::vector<RtfCellDefinition> cells;
 };
 
-// The control words that applyFormattingControl knows.
-std::vector<std::string_view> formattingControlWords();
+// A character or paragraph formatting control word as looked up once; what the values mean is
+// the formatting code's own business.
+enum class RtfFormattingControl : std::uint8_t;
 
-// Applies a character or paragraph formatting control word; false when the word is neither.
-bool applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, QByteArrayView word,
+// The control words that applyFormattingControl knows, with what each of them is.
+std::vector<std::pair<std::string_view, RtfFormattingControl>> formattingControls();
+
+// Applies a character or paragraph formatting control.
+void applyFormattingControl(RtfCharacterState& character, RtfParagraphState& paragraph, RtfFormattingControl control,
                             bool hasParameter, int parameter);
 
 // Applies a character formatting control word; false when the word is not one of them.

@@ -55,16 +55,18 @@ public:
             add(word, value);
     }
 
-    // Keeps the value a word already has. The word's letters must outlive the table.
-    void add(std::string_view word, Value value)
+    // Keeps the value a word already has; returns the word's value. The word's letters must
+    // outlive the table.
+    Value& add(std::string_view word, Value value)
     {
         if ((count_ + 1) * 4 > slots_.size())
             grow();
         Slot& slot = slots_[indexOf(word)];
-        if (!slot.word.empty())
-            return;
-        slot = Slot{word, value};
-        ++count_;
+        if (slot.word.empty()) {
+            slot = Slot{word, value};
+            ++count_;
+        }
+        return slot.value;
     }
 
     const Value* find(std::string_view word) const

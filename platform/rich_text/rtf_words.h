@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rich_text/rtf_state.h"
+
 #include <QByteArrayView>
 
 namespace mokaru::platform {
@@ -101,8 +103,15 @@ enum class RtfWord {
     Character,
 };
 
-// What the word is; Unknown for words the reader passes over.
-RtfWord wordOf(QByteArrayView word);
+// What a word is to the reader and, for a formatting word, which formatting it sets: one look-up
+// for both, as every word of a document is looked up.
+struct RtfWordMeaning {
+    RtfWord word = RtfWord::Unknown;  // Unknown for words the reader passes over
+    bool formatting = false;
+    RtfFormattingControl control{};
+};
+
+RtfWordMeaning meaningOf(QByteArrayView word);
 
 // Words that may follow \* and still be read: the destinations this reader knows.
 bool isKnownDestination(RtfWord word);
