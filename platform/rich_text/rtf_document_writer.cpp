@@ -282,11 +282,14 @@ void RtfDocumentWriter::flushText()
 {
     if (pendingText_.isEmpty())
         return;
-    if (!rows_.empty())
+    if (!rows_.empty()) {
         currentCell().paragraphs.back().runs.push_back({pendingText_, pendingFormat_});
-    else
-        cursor_.insertText(pendingText_, pendingFormat_);
-    pendingText_.clear();
+        pendingText_.clear();
+        return;
+    }
+    cursor_.insertText(pendingText_, pendingFormat_);
+    // The document copies the text: the buffer stays for the next run.
+    pendingText_.truncate(0);
 }
 
 // Text goes into a table while its paragraphs are marked \intbl: the first such paragraph opens a

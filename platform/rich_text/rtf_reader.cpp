@@ -573,7 +573,12 @@ private:
             return;
         // Bytes below 9 in a level text are the places of the numbers.
         if (group().destination != Destination::LevelText)
-            text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; });
+            text.removeIf([](QChar c) {
+                // ASCII text, most of it, needs no look-up in the character tables.
+                if (c.unicode() < 0x80)
+                    return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F;
+                return c.category() == QChar::Other_Control;
+            });
         switch (group().destination) {
         case Destination::Text:
             startParagraph();
@@ -644,7 +649,7 @@ private:
         if (pendingBytes_.isEmpty())
             return;
         const QString text = decoder_.decode(codePage(), pendingBytes_);
-        pendingBytes_.clear();
+        pendingBytes_.truncate(0);  // keeps the buffer for the next run
         addText(text);
     }
 
