@@ -1,9 +1,9 @@
+#include "platform/carried_picture/carried_picture.h"
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
 #include "leaders/leaders_form.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     // The program keeps no title of its own; the name only captions its error boxes.
     QApplication::setApplicationName(QStringLiteral("LayoutLeaders"));
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Leaders"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_leaders.png")));
+    QApplication::setWindowIcon(mokaru::platform::carriedIcon(QStringLiteral(":/pictures/icon_leaders.pixels")));
 
     mokaru::platform::MessageBoxErrorBox errorBox;
     if (commandLine.errorToShow) {

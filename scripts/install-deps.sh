@@ -16,7 +16,7 @@ PACKAGES="
 "
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick sox
+  xvfb xauth imagemagick sox valgrind
   fonts-vollkorn fonts-ipafont-mincho
   desktop-file-utils appstream dpkg-dev file
   clang clang-format clang-tidy libclang-rt-14-dev

@@ -8,17 +8,28 @@
 # and of the ratio to the floor. The programs run interleaved, one round after another, on
 # their own virtual display; the first round warms the caches and is not
 # counted. Each figure is the median over the rounds.
+# With --instructions it runs each program once under callgrind instead and
+# prints the instructions to the first frame, which the load of the machine
+# does not change (the music playing is left out: its audio thread renders
+# flat out).
 #   scripts/measure-startup.sh [rounds]    (default 5)
+#   scripts/measure-startup.sh --instructions
 # Builds into build/ (with the benchmarks) what it measures.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 usage() {
-  echo "usage: $0 [rounds]   rounds: a whole number from 1 to 100 (default 5)" >&2
+  echo "usage: $0 [rounds] | --instructions   rounds: a whole number from 1 to 100 (default 5)" >&2
   exit 2
 }
 [ "$#" -le 1 ] || usage
+instructions=no
 rounds="${1:-5}"
+if [ "$rounds" = "--instructions" ]; then
+  instructions=yes
+  rounds=1
+  command -v valgrind >/dev/null || { echo "$0: valgrind is not installed (scripts/install-deps.sh --tests)" >&2; exit 1; }
+fi
 case "$rounds" in
   '' | *[!0-9]*) usage ;;
 esac
@@ -75,6 +86,19 @@ measure_once() {
   set -- "$1" $line
   echo "$1 $(( ($4 - start) / 1000000 )) $(( ($6 - ${10}) / 1000000 )) $8 $(( ${10} / 1000000 ))"
 }
+
+if [ "$instructions" = yes ]; then
+  printf "instructions to the first frame (millions), under callgrind\n%-16s %8s %6s\n" program "M instr" "x floor"
+  echo "$programs" | grep -v '^tiles-music-on ' | while read -r name folder program; do
+    (cd "$work/$folder" && LD_PRELOAD="$probe" valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+      "$program" >/dev/null 2>"$work/callgrind.log") || true
+    count=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind.log")
+    [ -n "$count" ] || { echo "$name: callgrind counted nothing" >&2; cat "$work/callgrind.log" >&2; exit 1; }
+    [ "$name" != floor ] || floor=$count
+    awk -v n="$name" -v c="$count" -v f="$floor" 'BEGIN { printf "%-16s %8.1f %6.2f\n", n, c / 1e6, c / f }'
+  done
+  exit
+fi
 
 round=0
 while [ "$round" -le "$rounds" ]; do

@@ -1,11 +1,11 @@
 #include "calculator/window/about_form.h"
+#include "platform/carried_picture/carried_picture.h"
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/units_form.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <exception>
 
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     mokaru::platform::setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));
     QApplication::setApplicationName(QStringLiteral("MokaruCalculator"));
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Calculator"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon_calculator.png")));
+    QApplication::setWindowIcon(mokaru::platform::carriedIcon(QStringLiteral(":/pictures/icon_calculator.pixels")));
     mokaru::platform::MessageBoxErrorBox errorBox;
     if (commandLine.errorToShow) {
         errorBox.showError(*commandLine.errorToShow);

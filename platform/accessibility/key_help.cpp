@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace mokaru::platform {
 
 KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& entries, QWidget* parent)
@@ -68,21 +70,47 @@ void KeyHelpDialog::setNote(const QString& note)
     note_->setVisible(!note.isEmpty());
 }
 
-KeyHelpDialog* installKeyHelp(QWidget* window, const QString& title, const QList<KeyHelpEntry>& entries)
+KeyHelp::KeyHelp(QWidget* window, QString title, QList<KeyHelpEntry> entries)
+    : QObject(window), window_(window), title_(std::move(title)), entries_(std::move(entries))
 {
-    auto* dialog = new KeyHelpDialog(title, entries, window);
+    setObjectName(QStringLiteral("KeyHelp"));
+}
+
+KeyHelpDialog* KeyHelp::dialog()
+{
+    if (dialog_.isNull()) {
+        dialog_ = new KeyHelpDialog(title_, entries_, window_);
+        dialog_->setNote(note_);
+    }
+    return dialog_;
+}
+
+void KeyHelp::toggle()
+{
+    KeyHelpDialog* list = dialog();
+    if (list->isVisible()) {
+        list->accept();
+        return;
+    }
+    list->open();
+    list->activateWindow();
+    list->table()->setFocus();
+}
+
+void KeyHelp::setNote(const QString& note)
+{
+    note_ = note;
+    if (!dialog_.isNull())
+        dialog_->setNote(note);
+}
+
+KeyHelp* installKeyHelp(QWidget* window, const QString& title, const QList<KeyHelpEntry>& entries)
+{
+    auto* help = new KeyHelp(window, title, entries);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setObjectName(QStringLiteral("KeyHelpShortcut"));
-    QObject::connect(f1, &QShortcut::activated, dialog, [dialog] {
-        if (dialog->isVisible()) {
-            dialog->accept();
-            return;
-        }
-        dialog->open();
-        dialog->activateWindow();
-        dialog->table()->setFocus();
-    });
-    return dialog;
+    QObject::connect(f1, &QShortcut::activated, help, &KeyHelp::toggle);
+    return help;
 }
 
 }  // namespace mokaru::platform

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -18,6 +20,7 @@ struct KeyHelpEntry {
 };
 
 class KeyHelpDialog : public QDialog {
+    Q_OBJECT
 public:
     KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& entries, QWidget* parent);
 
@@ -31,8 +34,31 @@ private:
     QTableWidget* table_;
 };
 
+// The F1 key of a window and its list of keys. The dialog is built when the
+// list is first asked for, so a window whose player never presses F1 never
+// pays for it.
+class KeyHelp : public QObject {
+    Q_OBJECT
+public:
+    KeyHelp(QWidget* window, QString title, QList<KeyHelpEntry> entries);
+
+    // The list, built now if it was not yet; the window owns it.
+    KeyHelpDialog* dialog();
+    // Shows the list, or puts it away when it is shown.
+    void toggle();
+    // Kept until the list is built, and shown in it from then on.
+    void setNote(const QString& note);
+
+private:
+    QWidget* window_;
+    QString title_;
+    QList<KeyHelpEntry> entries_;
+    QString note_;
+    QPointer<KeyHelpDialog> dialog_;
+};
+
 // Gives `window` an F1 key that opens the list of its keys (and closes it
-// again); returns the dialog, which the window owns.
-KeyHelpDialog* installKeyHelp(QWidget* window, const QString& title, const QList<KeyHelpEntry>& entries);
+// again); returns the key's help, which the window owns.
+KeyHelp* installKeyHelp(QWidget* window, const QString& title, const QList<KeyHelpEntry>& entries);
 
 }  // namespace mokaru::platform

@@ -155,7 +155,7 @@ void TMainForm::startAids(int dealNumber)
     setTimeBoxColour(timeedit, TimeColour);
     timeedit->setToolTip(QString());
     timeedit->setAccessibleDescription(QString());
-    if (auto* keyHelp = findChild<platform::KeyHelpDialog*>())
+    if (auto* keyHelp = findChild<platform::KeyHelp*>())
         keyHelp->setNote(QStringLiteral("This board: layout %1, deal %2.").arg(Game.LayoutNumber).arg(dealNumber));
 }
 

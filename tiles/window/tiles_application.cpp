@@ -1,10 +1,10 @@
 #include "tiles/window/tiles_application.h"
 
+#include "platform/carried_picture/carried_picture.h"
 #include "platform/error_box/error_box.h"
 #include "tiles/window/system_services.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace mokaru::tiles {
 
@@ -15,7 +15,7 @@ void setUpTilesApplication()
     platform::setApplicationTitle(QStringLiteral("Mokaru Tiles"));
     QApplication::setApplicationName(QStringLiteral("MokaruTiles"));
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Tiles"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_tiles.png")));
+    QApplication::setWindowIcon(platform::carriedIcon(QStringLiteral(":/pictures/icon_tiles.pixels")));
 }
 
 std::unique_ptr<TMainForm> startTilesProgram(platform::ErrorBox& errorBox, TimeSource& clock)

@@ -1,28 +1,49 @@
 #include "tiles/window/window_picture.h"
 
+#include "platform/carried_picture/carried_picture.h"
+
 namespace {
 
-QImage carried(const QString& name) { return QImage(QStringLiteral(":/pictures/%1.png").arg(name)); }
+// The 1x pictures are carried as raw pixels, read in place; the 2x ones, four
+// times the pixels and read only on displays above 100 %, as PNG files.
+mokaru::platform::CarriedPicture carried(const QString& name)
+{
+    mokaru::platform::CarriedPicture raw
+        = mokaru::platform::carriedPicture(QStringLiteral(":/pictures/%1.pixels").arg(name));
+    if (!raw.isNull())
+        return raw;
+    const QImage png(QStringLiteral(":/pictures/%1.png").arg(name));
+    if (png.isNull())
+        return {};
+    return {png.size(), {{png, QPoint(0, 0)}}};
+}
+
+// The carried picture for a display of that ratio and the scale it is drawn at.
+std::pair<mokaru::platform::CarriedPicture, int> carriedForRatio(const char* name, qreal devicePixelRatio)
+{
+    const QString base = QLatin1String(name);
+    if (mokaru::tiles::pictureScale(devicePixelRatio) == 2) {
+        mokaru::platform::CarriedPicture sharp = carried(base + QStringLiteral("@2x"));
+        if (!sharp.isNull())
+            return {std::move(sharp), 2};
+    }
+    return {carried(base), 1};
+}
 
 }  // namespace
 
 namespace mokaru::tiles {
 
-QImage windowPicture(const char* name) { return carried(QLatin1String(name)); }
+QImage windowPicture(const char* name) { return carried(QLatin1String(name)).whole(); }
 
 int pictureScale(qreal devicePixelRatio) { return devicePixelRatio > 1 ? 2 : 1; }
 
 QImage windowPicture(const char* name, qreal devicePixelRatio)
 {
-    const QString base = QLatin1String(name);
-    if (pictureScale(devicePixelRatio) == 2) {
-        QImage sharp = carried(base + QStringLiteral("@2x"));
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2);
-            return sharp;
-        }
-    }
-    return carried(base);
+    const auto [picture, scale] = carriedForRatio(name, devicePixelRatio);
+    QImage whole = picture.whole();
+    whole.setDevicePixelRatio(scale);
+    return whole;
 }
 
 const QImage& ShownPicture::forRatio(qreal devicePixelRatio) const
@@ -42,26 +63,17 @@ QSize ShownPicture::size(qreal devicePixelRatio) const
 
 std::vector<FramePiece> windowFrame(qreal devicePixelRatio, QRect board)
 {
-    const QImage leftPanel = windowPicture("panel_left_1024", devicePixelRatio);
+    const auto [leftPanel, scale] = carriedForRatio("panel_left_1024", devicePixelRatio);
     const QPoint leftPanelPlace(0, 28);
-    const qreal scale = leftPanel.devicePixelRatio();
     std::vector<FramePiece> frame;
-    // Above, left of, right of and below the board, in the window's pixels.
-    const QRect panel(leftPanelPlace, leftPanel.deviceIndependentSize().toSize());
-    const QRect bands[] = {
-        QRect(panel.topLeft(), QPoint(panel.right(), board.top() - 1)),
-        QRect(QPoint(panel.left(), board.top()), QPoint(board.left() - 1, board.bottom())),
-        QRect(QPoint(board.right() + 1, board.top()), QPoint(panel.right(), board.bottom())),
-        QRect(QPoint(panel.left(), board.bottom() + 1), panel.bottomRight()),
-    };
-    for (const QRect& band : bands) {
-        const QRect inPanel = band.intersected(panel).translated(-leftPanelPlace);
-        if (inPanel.isEmpty())
+    // Above, left of, right of and below the board, in the panel's own pixels at 1x.
+    const QRect panel(QPoint(0, 0), leftPanel.size / scale);
+    for (const QRect& band : platform::bandsAround(panel, board.translated(-leftPanelPlace))) {
+        QImage piece = leftPanel.part(QRect(band.topLeft() * scale, band.size() * scale));
+        if (piece.isNull())
             continue;
-        const QRect pixels(inPanel.topLeft() * scale, inPanel.size() * scale);
-        QImage piece = leftPanel.copy(pixels);
         piece.setDevicePixelRatio(scale);
-        frame.push_back({piece, leftPanelPlace + inPanel.topLeft()});
+        frame.push_back({piece, leftPanelPlace + band.topLeft()});
     }
     frame.push_back({windowPicture("panel_right_1024", devicePixelRatio), {768, 28}});
     frame.push_back({windowPicture("topbambooleft1024", devicePixelRatio), {0, 0}});

@@ -94,17 +94,24 @@ TEST(KeyHelp, F1OpensTheListOfKeysAndF1OrEscapeClosesIt)
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    KeyHelpDialog* help = installKeyHelp(
+    KeyHelp* keys = installKeyHelp(
         &window, QStringLiteral("Keys"),
         {{QStringLiteral("Ctrl+R"), QStringLiteral("Retry")}, {QStringLiteral("F1"), QStringLiteral("This list")}});
+    keys->setNote(QStringLiteral("Board 3"));
+    EXPECT_EQ(window.findChild<KeyHelpDialog*>(), nullptr) << "the list is built when it is first asked for";
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    KeyHelpDialog* help = window.findChild<KeyHelpDialog*>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(keys->dialog(), help) << "and only once";
     QTableWidget* table = help->table();
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Ctrl+R"));
     EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("This list"));
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Action"));
-
-    QTest::keyClick(&window, Qt::Key_F1);
-    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("KeyHelpNote"))->text(), QStringLiteral("Board 3"))
+        << "a note given before the list was built";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
     EXPECT_EQ(QApplication::focusWidget(), table) << "the list takes the focus, so arrows read it";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);

@@ -126,9 +126,10 @@ void save(TMainForm& form, const QString& folder, const char* name)
 // The list stands over the game; the picture holds both.
 bool saveKeyList(TMainForm& form, const QString& folder)
 {
-    auto* keys = form.findChild<mokaru::platform::KeyHelpDialog*>();
-    if (keys == nullptr)
+    auto* help = form.findChild<mokaru::platform::KeyHelp*>();
+    if (help == nullptr)
         return false;
+    mokaru::platform::KeyHelpDialog* keys = help->dialog();
     keys->open();
     if (!QTest::qWaitForWindowExposed(keys)) {
         std::fprintf(stderr, "the list of keys did not show\n");

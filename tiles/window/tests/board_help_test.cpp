@@ -389,6 +389,7 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     EXPECT_EQ(form->Game.Board, expected.Board);
     EXPECT_EQ(form->Aids.dealNumber, 123456);
     EXPECT_FALSE(form->Aids.assisted);
+    form->findChild<mokaru::platform::KeyHelp*>()->dialog();
     EXPECT_EQ(control<QLabel>("KeyHelpNote")->text(),
               QStringLiteral("This board: layout %1, deal 123456.").arg(layout));
 
@@ -401,7 +402,7 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
 TEST_F(BoardHelp, TheKeyListNamesEveryKey)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    const auto* table = control<QTableWidget>("KeyHelpTable");
+    const auto* table = form->findChild<mokaru::platform::KeyHelp*>()->dialog()->table();
     QStringList keys;
     for (int row = 0; row < table->rowCount(); ++row)
         keys << table->item(row, 0)->text();

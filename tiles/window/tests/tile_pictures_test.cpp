@@ -2,6 +2,9 @@
 
 #include "tiles/rules/tile_picture.h"
 #include "tiles/window/tile_set.h"
+#include "tiles/window/window_picture.h"
+
+#include <QPainter>
 
 using namespace mokaru::tiles;
 using namespace mokaru::platform;
@@ -111,6 +114,38 @@ TEST(TilePictures, LoadingReportsAMissingFileByNameAndAnythingElseAsNotABitmap)
     const TileSetLoad loaded = loadTileSet(QString::fromStdString(folder.file("set.bmp")), QStringLiteral("set.bmp"));
     EXPECT_TRUE(loaded.error.isEmpty());
     EXPECT_EQ(loaded.picture.size(), QSize(670, 324));
+}
+
+QImage artwork(const char* name) { return QImage(QStringLiteral(PICTURES_DIR "/%1.png").arg(QLatin1String(name))); }
+
+// The program carries the pictures in its own form; the player sees the artwork's pixels.
+TEST(WindowPictures, AreTheArtworkPixelForPixel)
+{
+    for (const char* name : {"panel_right_1024", "topbambooleft1024", "botbambooright1024", "redcloth1024",
+                             "winbox1024", "losebox1024", "chooseboard1024_pressed", "musicoffbutton", "icon_tiles"}) {
+        const QImage art = artwork(name);
+        ASSERT_FALSE(art.isNull()) << name;
+        EXPECT_EQ(windowPicture(name), art) << name << ": the same pixels in the same format";
+    }
+
+    // Of the left panel only the bands round the board are carried: the frame
+    // is the artwork wherever the board leaves it to be seen.
+    const QRect board(13, 77, 752, 520);
+    auto painted = [&board](const std::vector<FramePiece>& pieces) {
+        QImage window(990, 637, QImage::Format_RGB32);
+        window.fill(Qt::blue);
+        QPainter painter(&window);
+        for (const FramePiece& piece : pieces)
+            painter.drawImage(piece.place, piece.picture);
+        painter.fillRect(board, Qt::blue);
+        return window;
+    };
+    const std::vector<FramePiece> frame = windowFrame(1, board);
+    EXPECT_EQ(frame.size(), 4U + 5U) << "four bands of the left panel and the five other pieces";
+    std::vector<FramePiece> art = {{artwork("panel_left_1024"), {0, 28}}};
+    for (std::size_t piece = 4; piece < frame.size(); ++piece)
+        art.push_back(frame[piece]);
+    EXPECT_EQ(painted(frame), painted(art));
 }
 
 }  // namespace
