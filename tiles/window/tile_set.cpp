@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace mokaru::tiles {
 
@@ -15,7 +16,7 @@ namespace {
 
 void fillWithKey(QImage& workBitmap) { workBitmap.fill(TransparentKey); }
 
-std::uint32_t littleEndian(const QByteArray& bytes, int at, int count)
+std::uint32_t littleEndian(QByteArrayView bytes, int at, int count)
 {
     std::uint32_t value = 0;
     for (int i = count - 1; i >= 0; --i)
@@ -56,6 +57,43 @@ bool bitmapIsWhole(const QString& path)
     return file.size() >= pixelsAt + pixelBytes;
 }
 
+// Rows of three bytes a pixel without compression, as the game's own sets and
+// most painted ones are, read in one pass: Qt's reader converts them a pixel
+// at a time, which at start-up costs ten times as much. Null for any other
+// kind of bitmap, and for one whose pixels the file does not hold in full.
+QImage readPlainBitmap(QByteArrayView file)
+{
+    if (file.size() < 54 || !file.startsWith("BM"))
+        return {};
+    auto word = [&file](int at, int count) { return littleEndian(file, at, count); };
+    const std::uint32_t pixelsAt = word(10, 4);
+    const std::uint32_t infoSize = word(14, 4);
+    const auto width = static_cast<std::int32_t>(word(18, 4));
+    const auto height = static_cast<std::int32_t>(word(22, 4));
+    const bool knownHeader = infoSize == 40 || infoSize == 108 || infoSize == 124;
+    if (!knownHeader || pixelsAt < 14 + infoSize || word(26, 2) != 1 || word(28, 2) != 24 || word(30, 4) != 0)
+        return {};
+    if (width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min())
+        return {};
+    const int rows = std::abs(height);
+    // The general reader's limit on a picture's memory holds here too.
+    if (qint64(width) * rows * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+        return {};
+    const qsizetype rowBytes = (qsizetype(width) * 3 + 3) / 4 * 4;
+    if (file.size() < qsizetype(pixelsAt) + rowBytes * rows)
+        return {};
+    QImage picture(width, rows, QImage::Format_RGB32);
+    for (int y = 0; y < rows; ++y) {
+        // Rows are stored from the bottom up unless the height is negative.
+        const int fileRow = height > 0 ? rows - 1 - y : y;
+        const auto* source = reinterpret_cast<const uchar*>(file.data()) + pixelsAt + fileRow * rowBytes;
+        auto* target = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x, source += 3)
+            target[x] = qRgb(source[2], source[1], source[0]);
+    }
+    return picture;
+}
+
 }  // namespace
 
 TileSetLoad loadTileSet(const QString& path, const QString& shownName)
@@ -63,6 +101,14 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
         return {{}, QStringLiteral("Cannot open file %1").arg(shownName)};
+    QFile mapped(path);
+    if (mapped.open(QIODevice::ReadOnly) && mapped.size() > 0) {
+        if (const uchar* bytes = mapped.map(0, mapped.size())) {
+            const QImage plain = readPlainBitmap(QByteArrayView(bytes, mapped.size()));
+            if (!plain.isNull())
+                return {plain, {}};
+        }
+    }
     QImageReader reader(path, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage picture = reader.read();

@@ -4,7 +4,9 @@
 #include "tiles/window/tile_set.h"
 #include "tiles/window/window_picture.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QtEndian>
 
 using namespace mokaru::tiles;
 using namespace mokaru::platform;
@@ -114,6 +116,56 @@ TEST(TilePictures, LoadingReportsAMissingFileByNameAndAnythingElseAsNotABitmap)
     const TileSetLoad loaded = loadTileSet(QString::fromStdString(folder.file("set.bmp")), QStringLiteral("set.bmp"));
     EXPECT_TRUE(loaded.error.isEmpty());
     EXPECT_EQ(loaded.picture.size(), QSize(670, 324));
+}
+
+// Bitmaps of 24-bit rows are read by the program's own pass and every other
+// kind by Qt's reader: each gives the picture Qt's reader gives, and a file
+// cut short is refused either way.
+TEST(TilePictures, EveryKindOfBitmapLoadsAsQtReadsIt)
+{
+    QImage colours(67, 5, QImage::Format_RGB32);  // odd width: rows are padded
+    for (int y = 0; y < colours.height(); ++y) {
+        for (int x = 0; x < colours.width(); ++x)
+            colours.setPixel(x, y, qRgb(x * 3, y * 40, 255 - x));
+    }
+    QByteArray bottomUp;
+    QBuffer buffer(&bottomUp);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && colours.save(&buffer, "BMP"));
+    ASSERT_EQ(bottomUp[28], 24) << "Qt writes this picture in 24-bit rows";
+    // The same pixels with a negative height, which stores the rows from the top down.
+    const qsizetype pixelsAt = qFromLittleEndian<quint32>(bottomUp.constData() + 10);
+    const qsizetype rowBytes = (67 * 3 + 3) / 4 * 4;
+    QByteArray topDown = bottomUp.left(pixelsAt);
+    qToLittleEndian<qint32>(-5, topDown.data() + 22);
+    for (int row = 4; row >= 0; --row)
+        topDown.append(bottomUp.mid(pixelsAt + row * rowBytes, rowBytes));
+    QByteArray palette;
+    QBuffer paletteBuffer(&palette);
+    ASSERT_TRUE(paletteBuffer.open(QIODevice::WriteOnly)
+                && colours.convertToFormat(QImage::Format_Indexed8).save(&paletteBuffer, "BMP"));
+    ASSERT_EQ(palette[28], 8);
+
+    TempFolder folder;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool valid;
+    };
+    for (const Case& c :
+         {Case{"24-bit rows from the bottom up", bottomUp, true}, Case{"24-bit rows from the top down", topDown, true},
+          Case{"8-bit palette", palette, true}, Case{"24-bit rows cut short", bottomUp.chopped(rowBytes), false},
+          Case{"8-bit palette cut short", palette.chopped(20), false}}) {
+        SCOPED_TRACE(c.what);
+        folder.write("set.bmp", c.bytes.toStdString());
+        const TileSetLoad load = loadTileSet(QString::fromStdString(folder.file("set.bmp")), QStringLiteral("set.bmp"));
+        if (!c.valid) {
+            EXPECT_EQ(load.error, QStringLiteral("Bitmap image is not valid"));
+            continue;
+        }
+        ASSERT_TRUE(load.error.isEmpty());
+        QImage qtRead = QImage::fromData(c.bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(load.picture, qtRead);
+    }
 }
 
 QImage artwork(const char* name) { return QImage(QStringLiteral(PICTURES_DIR "/%1.png").arg(QLatin1String(name))); }
