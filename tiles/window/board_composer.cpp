@@ -88,10 +88,6 @@ BoardComposer::Box BoardComposer::largestOpaqueBox(const QImage& picture)
 // it: the pictures before are skipped there, and the cloth too. A picture
 // is copied only where no later core hides it, and there only its opaque
 // runs, so its transparent pixels keep what lies below.
-//
-// The pieces are then copied a strip of rows at a time, cloth first and the
-// pictures in order, so that the board rows a strip shares between the cloth
-// and its neighbouring pictures are still in the cache for the second copy.
 void BoardComposer::compose(QImage& board, const QImage& cloth, const std::vector<PlacedPicture>& placed) const
 {
     const Box bounds{0, 0, board.width(), board.height()};
@@ -104,44 +100,27 @@ void BoardComposer::compose(QImage& board, const QImage& cloth, const std::vecto
         boxes.push_back(Box{0, 0, picture.image.width(), picture.image.height()}.moved(place.at).within(bounds));
         cores.push_back(picture.core.moved(place.at).within(bounds));
     }
-    std::vector<Piece> pieces;
-    uncoveredCloth(bounds, cores, pieces);
-    std::vector<Box> seen;
+    copyCloth(board, cloth, cores);
+    std::vector<Box> pieces;
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        seen.clear();
+        pieces.clear();
         if (!boxes[i].empty())
-            seen.push_back(boxes[i]);
-        for (std::size_t later = i + 1; later < placed.size() && !seen.empty(); ++later) {
+            pieces.push_back(boxes[i]);
+        for (std::size_t later = i + 1; later < placed.size() && !pieces.empty(); ++later) {
             if (cores[later].overlaps(boxes[i]))
-                subtract(seen, cores[later]);
+                subtract(pieces, cores[later]);
         }
-        for (const Box& box : seen)
-            pieces.push_back({&pictures_[static_cast<std::size_t>(placed[i].index)], placed[i].at, box});
-    }
-
-    const int stripCount = (board.height() + StripRows - 1) / StripRows;
-    std::vector<std::vector<const Piece*>> strips(static_cast<std::size_t>(stripCount));
-    for (const Piece& piece : pieces) {
-        for (int strip = piece.box.top / StripRows; strip * StripRows < piece.box.bottom; ++strip)
-            strips[static_cast<std::size_t>(strip)].push_back(&piece);
-    }
-    for (int strip = 0; strip < stripCount; ++strip) {
-        const Box rows{0, strip * StripRows, board.width(), (strip + 1) * StripRows};
-        for (const Piece* piece : strips[static_cast<std::size_t>(strip)]) {
-            const Box box = piece->box.within(rows);
-            if (piece->picture == nullptr)
-                copyPixels(board, cloth, box);
-            else
-                copyRuns(board, *piece->picture, piece->at, box);
-        }
+        const Picture& picture = pictures_[static_cast<std::size_t>(placed[i].index)];
+        for (const Box& piece : pieces)
+            copyRuns(board, picture, placed[i].at, piece);
     }
 }
 
 // Between two neighbouring top or bottom edges of the cores, each core
 // covers either every row or none, so a band of rows shares its gaps.
-void BoardComposer::uncoveredCloth(const Box& bounds, const std::vector<Box>& cores, std::vector<Piece>& pieces)
+void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores)
 {
-    std::vector<int> edges{bounds.top, bounds.bottom};
+    std::vector<int> edges{0, board.height()};
     for (const Box& core : cores) {
         if (!core.empty()) {
             edges.push_back(core.top);
@@ -150,7 +129,10 @@ void BoardComposer::uncoveredCloth(const Box& bounds, const std::vector<Box>& co
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    uchar* boardBits = board.bits();
+    const qsizetype boardLine = board.bytesPerLine();
     std::vector<Run> covered;
+    std::vector<Run> gaps;
     for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
         const int top = edges[edge];
         const int bottom = edges[edge + 1];
@@ -160,64 +142,61 @@ void BoardComposer::uncoveredCloth(const Box& bounds, const std::vector<Box>& co
                 covered.push_back({core.left, core.right});
         }
         std::sort(covered.begin(), covered.end(), [](Run a, Run b) { return a.begin < b.begin; });
-        int x = bounds.left;
+        gaps.clear();
+        int x = 0;
         for (const Run run : covered) {
             if (run.begin > x)
-                pieces.push_back({nullptr, {}, {x, top, run.begin, bottom}});
+                gaps.push_back({x, run.begin});
             x = std::max(x, run.end);
         }
-        if (x < bounds.right)
-            pieces.push_back({nullptr, {}, {x, top, bounds.right, bottom}});
+        if (x < board.width())
+            gaps.push_back({x, board.width()});
+        for (int y = top; y < bottom; ++y) {
+            auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
+            const auto* source = reinterpret_cast<const QRgb*>(cloth.constScanLine(y));
+            for (const Run gap : gaps)
+                std::memcpy(target + gap.begin, source + gap.begin,
+                            static_cast<std::size_t>(gap.end - gap.begin) * sizeof(QRgb));
+        }
     }
 }
 
-void BoardComposer::copyPixels(QImage& board, const QImage& cloth, const Box& box)
-{
-    uchar* boardBits = board.bits();
-    const qsizetype boardLine = board.bytesPerLine();
-    for (int y = box.top; y < box.bottom; ++y) {
-        auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
-        const auto* source = reinterpret_cast<const QRgb*>(cloth.constScanLine(y));
-        std::memcpy(target + box.left, source + box.left,
-                    static_cast<std::size_t>(box.right - box.left) * sizeof(QRgb));
-    }
-}
-
-// What remains of the boxes once `hidden` is taken away: each box it
+// What remains of the pieces once `hidden` is taken away: each piece it
 // overlaps falls into the parts above, below, left and right of it.
-void BoardComposer::subtract(std::vector<Box>& boxes, const Box& hidden)
+void BoardComposer::subtract(std::vector<Box>& pieces, const Box& hidden)
 {
-    const std::size_t count = boxes.size();
+    const std::size_t count = pieces.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Box piece = boxes[i];
+        const Box piece = pieces[i];
         if (!piece.overlaps(hidden))
             continue;
         const int top = std::max(piece.top, hidden.top);
         const int bottom = std::min(piece.bottom, hidden.bottom);
-        boxes[i] = {};
+        pieces[i] = {};
         for (const Box part :
              {Box{piece.left, piece.top, piece.right, top}, Box{piece.left, bottom, piece.right, piece.bottom},
               Box{piece.left, top, hidden.left, bottom}, Box{hidden.right, top, piece.right, bottom}}) {
             if (!part.empty())
-                boxes.push_back(part);
+                pieces.push_back(part);
         }
     }
-    boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const Box& box) { return box.empty(); }), boxes.end());
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [](const Box& piece) { return piece.empty(); }),
+                 pieces.end());
 }
 
-void BoardComposer::copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& box)
+void BoardComposer::copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& piece)
 {
     uchar* boardBits = board.bits();
     const qsizetype boardLine = board.bytesPerLine();
-    for (int y = box.top; y < box.bottom; ++y) {
+    for (int y = piece.top; y < piece.bottom; ++y) {
         const int row = y - at.y();
         const auto* source = reinterpret_cast<const QRgb*>(picture.image.constScanLine(row));
         auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
         const auto first = static_cast<std::size_t>(picture.rowStarts[static_cast<std::size_t>(row)]);
         const auto last = static_cast<std::size_t>(picture.rowStarts[static_cast<std::size_t>(row) + 1]);
         for (std::size_t run = first; run < last; ++run) {
-            const int begin = std::max(picture.runs[run].begin + at.x(), box.left);
-            const int end = std::min(picture.runs[run].end + at.x(), box.right);
+            const int begin = std::max(picture.runs[run].begin + at.x(), piece.left);
+            const int end = std::min(picture.runs[run].end + at.x(), piece.right);
             if (begin < end)
                 std::memcpy(target + begin, source + (begin - at.x()),
                             static_cast<std::size_t>(end - begin) * sizeof(QRgb));

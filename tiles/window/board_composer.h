@@ -62,22 +62,10 @@ private:
         Box core;
     };
 
-    // Rows of the board copied together; at 200 % a strip of the board, the
-    // cloth and the pictures over it fits the second-level cache.
-    static constexpr int StripRows = 64;
-
-    // Part of a placed picture, or of the cloth when `picture` is null, to copy.
-    struct Piece {
-        const Picture* picture = nullptr;
-        QPoint at;
-        Box box;
-    };
-
     static Box largestOpaqueBox(const QImage& picture);
-    static void uncoveredCloth(const Box& bounds, const std::vector<Box>& cores, std::vector<Piece>& pieces);
-    static void subtract(std::vector<Box>& boxes, const Box& hidden);
-    static void copyPixels(QImage& board, const QImage& cloth, const Box& box);
-    static void copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& box);
+    static void copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores);
+    static void subtract(std::vector<Box>& pieces, const Box& hidden);
+    static void copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& piece);
 
     std::vector<Picture> pictures_;
 };
