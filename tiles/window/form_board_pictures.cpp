@@ -38,6 +38,49 @@ void TMainForm::fitBoardToDisplay()
     }
     imagebuffer.setDevicePixelRatio(ratio);
     chosenimage->setCanvasScale(sharpTiles_.count() > 0 ? 2 : 1);
+    composer_.clear();
+    if (shownTiles().count() > 0 && shownTiles().at(0).devicePixelRatio() == ratio)
+        prepareComposer();
+}
+
+// The pictures are checked and cut into runs once, while the scale stays.
+void TMainForm::prepareComposer()
+{
+    bool fit = shownCells().count() > 0;
+    for (int index = 0; fit && index < shownTiles().count(); ++index)
+        fit = composer_.append(shownTiles().at(index));
+    if (!fit || !composer_.append(shownCells().at(0)))
+        composer_.clear();
+}
+
+// At a whole display scale with pictures drawn at that scale, every picture
+// lands on whole display pixels, so the board is composed without a painter.
+bool TMainForm::composeBoard(std::vector<PlacedPicture>& placed)
+{
+    if (composer_.count() == 0 || redcloth1024.size() != imagebuffer.size()
+        || redcloth1024.format() != imagebuffer.format())
+        return false;
+    const int scale = qRound(imagebuffer.devicePixelRatio());
+    for (PlacedPicture& place : placed)
+        place.at *= scale;
+    composer_.compose(imagebuffer, redcloth1024, placed);
+    return true;
+}
+
+void TMainForm::paintBoard(const std::vector<PlacedPicture>& placed)
+{
+    copyBackground();
+    const PictureList& tiles = shownTiles();
+    QPainter painter(&imagebuffer);
+    // Pictures of another scale than the display's are drawn smaller or larger smoothly.
+    if (tiles.count() > 0 && imagebuffer.devicePixelRatio() != tiles.at(0).devicePixelRatio())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const PlacedPicture& place : placed) {
+        if (place.index < tiles.count())
+            tiles.draw(painter, place.at.x(), place.at.y(), place.index);
+        else
+            shownCells().draw(painter, place.at.x(), place.at.y(), 0);
+    }
 }
 
 // The cloth covers the buffer pixel for pixel at 100 % and 200 %: its rows

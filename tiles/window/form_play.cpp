@@ -70,16 +70,11 @@ void TMainForm::edgesbuttonClick()
 // Rows top to bottom, columns left to right, layers bottom up: each tile
 // covers the parts of the ones drawn before it that it overlaps, and the mark
 // on the selected tile is covered by its neighbours exactly as the tile is.
-void TMainForm::DrawBoard()
+std::vector<PlacedPicture> TMainForm::boardPictures() const
 {
-    fitBoardToDisplay();
-    copyBackground();
-    const PictureList& tiles = shownTiles();
-    QPainter painter(&imagebuffer);
-    // Pictures of another scale than the display's are drawn smaller or larger smoothly.
-    if (tiles.count() > 0 && imagebuffer.devicePixelRatio() != tiles.at(0).devicePixelRatio())
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    std::vector<PlacedPicture> placed;
     const BoardGeometry geometry = boardGeometry(Game);
+    const int mark = shownTiles().count();
     for (int row = 1; row <= RowCount; ++row) {
         for (int column = 1; column <= ColumnCount; ++column) {
             for (int layer = 1; layer <= Game.LayoutHeights[row][column]; ++layer) {
@@ -87,14 +82,22 @@ void TMainForm::DrawBoard()
                 if (kind == 0)
                     continue;
                 const PixelPoint at = geometry.tileOrigin(layer, row, column);
-                tiles.draw(painter, at.x, at.y, tilePictureIndex(kind, layer));
+                placed.push_back({tilePictureIndex(kind, layer), QPoint(at.x, at.y)});
                 if (Game.SelectionState == 1 && row == Game.SelectedRow && column == Game.SelectedColumn
                     && layer == Game.SelectedLayer)
-                    shownCells().draw(painter, at.x, at.y, 0);
+                    placed.push_back({mark, QPoint(at.x, at.y)});
             }
         }
     }
-    painter.end();
+    return placed;
+}
+
+void TMainForm::DrawBoard()
+{
+    fitBoardToDisplay();
+    std::vector<PlacedPicture> placed = boardPictures();
+    if (!composeBoard(placed))
+        paintBoard(placed);
     PaintBox->update();
     piecesleftedit->setText(QString::number(Game.TilesLeft));
 }

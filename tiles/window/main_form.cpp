@@ -151,6 +151,7 @@ void TMainForm::releasePictures()
     tilesetslist.clear();
     sharpTiles_.clear();
     sharpCells_.clear();
+    composer_.clear();
 }
 
 }  // namespace mokaru::tiles

@@ -9,6 +9,7 @@
 #include "tiles/records/clock_pause.h"
 #include "tiles/rules/board_aids.h"
 #include "tiles/rules/game_state.h"
+#include "tiles/window/board_composer.h"
 #include "tiles/window/picture_list.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
@@ -140,6 +141,11 @@ private:
 
     // The board drawn at the display's own pixels, from the 2x tile set when it is there.
     void fitBoardToDisplay();
+    // The tiles in drawing order; the selection mark is the picture after the last tile.
+    std::vector<PlacedPicture> boardPictures() const;
+    void prepareComposer();
+    bool composeBoard(std::vector<PlacedPicture>& placed);
+    void paintBoard(const std::vector<PlacedPicture>& placed);
     void copyBackground();
     void loadSharpTileSet();
     const PictureList& shownTiles() const;
@@ -219,6 +225,8 @@ private:
     // The tile pictures from the 2x tile set, only while the display's ratio is above 1.
     PictureList sharpTiles_;
     PictureList sharpCells_;
+    // The shown tiles and the mark, when their scale is the display's.
+    BoardComposer composer_;
     qreal boardRatio_ = 0;
     bool programEnded_ = false;
     bool endedByError_ = false;

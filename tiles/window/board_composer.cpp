@@ -1,0 +1,207 @@
+#include "tiles/window/board_composer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace mokaru::tiles {
+
+bool BoardComposer::Box::overlaps(const Box& other) const
+{
+    return !empty() && !other.empty() && left < other.right && other.left < right && top < other.bottom
+        && other.top < bottom;
+}
+
+BoardComposer::Box BoardComposer::Box::within(const Box& bounds) const
+{
+    return {std::max(left, bounds.left), std::max(top, bounds.top), std::min(right, bounds.right),
+            std::min(bottom, bounds.bottom)};
+}
+
+bool BoardComposer::append(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    Picture picture{image, {}, {}, {}};
+    picture.rowStarts.reserve(static_cast<std::size_t>(image.height()) + 1);
+    for (int y = 0; y < image.height(); ++y) {
+        picture.rowStarts.push_back(static_cast<int>(picture.runs.size()));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0) {
+                ++x;
+                continue;
+            }
+            if (alpha != 255)
+                return false;
+            const int begin = x;
+            while (x < image.width() && qAlpha(line[x]) == 255)
+                ++x;
+            picture.runs.push_back({begin, x});
+        }
+    }
+    picture.rowStarts.push_back(static_cast<int>(picture.runs.size()));
+    picture.core = largestOpaqueBox(image);
+    pictures_.push_back(std::move(picture));
+    return true;
+}
+
+// Row by row, heights[x] counts the opaque pixels from x on that row
+// upwards. The largest box whose bottom row is that row is the largest
+// rectangle under those bars: a stack keeps the bars still rising, and a
+// lower bar closes every taller one before it, as wide as the bars it spans.
+BoardComposer::Box BoardComposer::largestOpaqueBox(const QImage& picture)
+{
+    const int width = picture.width();
+    // One bar more, always 0, closes every bar still open at the row's end.
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    Box best;
+    qint64 bestArea = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            int& height = heights[static_cast<std::size_t>(x)];
+            height = qAlpha(line[x]) != 0 ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int height = heights[static_cast<std::size_t>(x)];
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                const int barHeight = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const qint64 area = qint64{barHeight} * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {left, y + 1 - barHeight, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+// Each board pixel takes its colour from the last picture whose core holds
+// it: the pictures before are skipped there, and the cloth too. A picture
+// is copied only where no later core hides it, and there only its opaque
+// runs, so its transparent pixels keep what lies below.
+void BoardComposer::compose(QImage& board, const QImage& cloth, const std::vector<PlacedPicture>& placed) const
+{
+    const Box bounds{0, 0, board.width(), board.height()};
+    std::vector<Box> boxes;
+    std::vector<Box> cores;
+    boxes.reserve(placed.size());
+    cores.reserve(placed.size());
+    for (const PlacedPicture& place : placed) {
+        const Picture& picture = pictures_.at(static_cast<std::size_t>(place.index));
+        boxes.push_back(Box{0, 0, picture.image.width(), picture.image.height()}.moved(place.at).within(bounds));
+        cores.push_back(picture.core.moved(place.at).within(bounds));
+    }
+    copyCloth(board, cloth, cores);
+    std::vector<Box> pieces;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        pieces.clear();
+        if (!boxes[i].empty())
+            pieces.push_back(boxes[i]);
+        for (std::size_t later = i + 1; later < placed.size() && !pieces.empty(); ++later) {
+            if (cores[later].overlaps(boxes[i]))
+                subtract(pieces, cores[later]);
+        }
+        const Picture& picture = pictures_[static_cast<std::size_t>(placed[i].index)];
+        for (const Box& piece : pieces)
+            copyRuns(board, picture, placed[i].at, piece);
+    }
+}
+
+// Between two neighbouring top or bottom edges of the cores, each core
+// covers either every row or none, so a band of rows shares its gaps.
+void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores)
+{
+    std::vector<int> edges{0, board.height()};
+    for (const Box& core : cores) {
+        if (!core.empty()) {
+            edges.push_back(core.top);
+            edges.push_back(core.bottom);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    uchar* boardBits = board.bits();
+    const qsizetype boardLine = board.bytesPerLine();
+    std::vector<Run> covered;
+    std::vector<Run> gaps;
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+        const int top = edges[edge];
+        const int bottom = edges[edge + 1];
+        covered.clear();
+        for (const Box& core : cores) {
+            if (!core.empty() && core.top <= top && core.bottom >= bottom)
+                covered.push_back({core.left, core.right});
+        }
+        std::sort(covered.begin(), covered.end(), [](Run a, Run b) { return a.begin < b.begin; });
+        gaps.clear();
+        int x = 0;
+        for (const Run run : covered) {
+            if (run.begin > x)
+                gaps.push_back({x, run.begin});
+            x = std::max(x, run.end);
+        }
+        if (x < board.width())
+            gaps.push_back({x, board.width()});
+        for (int y = top; y < bottom; ++y) {
+            auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
+            const auto* source = reinterpret_cast<const QRgb*>(cloth.constScanLine(y));
+            for (const Run gap : gaps)
+                std::memcpy(target + gap.begin, source + gap.begin,
+                            static_cast<std::size_t>(gap.end - gap.begin) * sizeof(QRgb));
+        }
+    }
+}
+
+// What remains of the pieces once `hidden` is taken away: each piece it
+// overlaps falls into the parts above, below, left and right of it.
+void BoardComposer::subtract(std::vector<Box>& pieces, const Box& hidden)
+{
+    const std::size_t count = pieces.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Box piece = pieces[i];
+        if (!piece.overlaps(hidden))
+            continue;
+        const int top = std::max(piece.top, hidden.top);
+        const int bottom = std::min(piece.bottom, hidden.bottom);
+        pieces[i] = {};
+        for (const Box part :
+             {Box{piece.left, piece.top, piece.right, top}, Box{piece.left, bottom, piece.right, piece.bottom},
+              Box{piece.left, top, hidden.left, bottom}, Box{hidden.right, top, piece.right, bottom}}) {
+            if (!part.empty())
+                pieces.push_back(part);
+        }
+    }
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [](const Box& piece) { return piece.empty(); }),
+                 pieces.end());
+}
+
+void BoardComposer::copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& piece)
+{
+    uchar* boardBits = board.bits();
+    const qsizetype boardLine = board.bytesPerLine();
+    for (int y = piece.top; y < piece.bottom; ++y) {
+        const int row = y - at.y();
+        const auto* source = reinterpret_cast<const QRgb*>(picture.image.constScanLine(row));
+        auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
+        const auto first = static_cast<std::size_t>(picture.rowStarts[static_cast<std::size_t>(row)]);
+        const auto last = static_cast<std::size_t>(picture.rowStarts[static_cast<std::size_t>(row) + 1]);
+        for (std::size_t run = first; run < last; ++run) {
+            const int begin = std::max(picture.runs[run].begin + at.x(), piece.left);
+            const int end = std::min(picture.runs[run].end + at.x(), piece.right);
+            if (begin < end)
+                std::memcpy(target + begin, source + (begin - at.x()),
+                            static_cast<std::size_t>(end - begin) * sizeof(QRgb));
+        }
+    }
+}
+
+}  // namespace mokaru::tiles

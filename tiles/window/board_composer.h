@@ -1,0 +1,73 @@
+#pragma once
+
+// Lays the board picture without a painter: the cloth, then pictures whose
+// every pixel is either opaque or transparent, each over the ones before.
+//
+// The result is what painting them one over another gives, but each pixel
+// of the board is written once, from the picture seen there. A board at
+// 200 % is four times the pixels of one at 100 %, and its cloth and tile
+// pictures no longer fit the processor's caches: painting every picture
+// whole, most of them under their neighbours, made its frame cost far more
+// than four times the 100 % frame.
+
+#include <QImage>
+#include <QPoint>
+
+#include <vector>
+
+namespace mokaru::tiles {
+
+// A picture of the composer, by its number, with its top-left corner at a board pixel.
+struct PlacedPicture {
+    int index = 0;
+    QPoint at;
+};
+
+class BoardComposer {
+public:
+    // Adds a picture in 32-bit premultiplied ARGB as the next number. Returns
+    // false, adding nothing, for a picture in another format or with a pixel
+    // that is neither opaque nor transparent: it needs a painter's blending.
+    bool append(const QImage& picture);
+    void clear() { pictures_.clear(); }
+    int count() const { return static_cast<int>(pictures_.size()); }
+
+    // Covers `board` (32-bit RGB) with `cloth` (the same size and format) and
+    // the placed pictures in order, each over the ones before it.
+    void compose(QImage& board, const QImage& cloth, const std::vector<PlacedPicture>& placed) const;
+
+private:
+    // Half-open rows and columns of pixels.
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+
+        bool empty() const { return left >= right || top >= bottom; }
+        bool overlaps(const Box& other) const;
+        Box moved(QPoint by) const { return {left + by.x(), top + by.y(), right + by.x(), bottom + by.y()}; }
+        Box within(const Box& bounds) const;
+    };
+    struct Run {
+        int begin = 0;
+        int end = 0;
+    };
+    struct Picture {
+        QImage image;
+        // The opaque runs of row y are runs[rowStarts[y]] up to runs[rowStarts[y + 1]].
+        std::vector<int> rowStarts;
+        std::vector<Run> runs;
+        // The largest box of opaque pixels: what the picture hides whatever lies below.
+        Box core;
+    };
+
+    static Box largestOpaqueBox(const QImage& picture);
+    static void copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores);
+    static void subtract(std::vector<Box>& pieces, const Box& hidden);
+    static void copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& piece);
+
+    std::vector<Picture> pictures_;
+};
+
+}  // namespace mokaru::tiles
