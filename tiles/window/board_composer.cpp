@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace mokaru::tiles {
 
@@ -42,43 +43,47 @@ bool BoardComposer::append(const QImage& image)
         }
     }
     picture.rowStarts.push_back(static_cast<int>(picture.runs.size()));
-    picture.core = largestOpaqueBox(image);
+    picture.core = opaqueCore(picture);
     pictures_.push_back(std::move(picture));
     return true;
 }
 
-// Row by row, heights[x] counts the opaque pixels from x on that row
-// upwards. The largest box whose bottom row is that row is the largest
-// rectangle under those bars: a stack keeps the bars still rising, and a
-// lower bar closes every taller one before it, as wide as the bars it spans.
-BoardComposer::Box BoardComposer::largestOpaqueBox(const QImage& picture)
+// The widest run of a few rows across the picture, grown up and down while
+// each row holds it whole. That is not always the largest opaque box, but
+// any opaque box is sound (a larger one only skips more copying), and this
+// one costs a few rows' runs instead of a pass over every pixel, which at
+// start-up took longer than the board's first frame.
+BoardComposer::Box BoardComposer::opaqueCore(const Picture& picture)
 {
-    const int width = picture.width();
-    // One bar more, always 0, closes every bar still open at the row's end.
-    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
-    std::vector<int> rising;
+    const int height = static_cast<int>(picture.rowStarts.size()) - 1;
+    auto runsOf = [&picture](int row) {
+        const auto* first = picture.runs.data() + picture.rowStarts[static_cast<std::size_t>(row)];
+        const auto* last = picture.runs.data() + picture.rowStarts[static_cast<std::size_t>(row) + 1];
+        return std::pair{first, last};
+    };
+    auto holds = [&runsOf](int row, Run wanted) {
+        const auto [first, last] = runsOf(row);
+        return std::any_of(first, last,
+                           [wanted](Run run) { return run.begin <= wanted.begin && run.end >= wanted.end; });
+    };
     Box best;
     qint64 bestArea = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            int& height = heights[static_cast<std::size_t>(x)];
-            height = qAlpha(line[x]) != 0 ? height + 1 : 0;
-        }
-        rising.clear();
-        for (int x = 0; x <= width; ++x) {
-            const int height = heights[static_cast<std::size_t>(x)];
-            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
-                const int barHeight = heights[static_cast<std::size_t>(rising.back())];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                const qint64 area = qint64{barHeight} * (x - left);
-                if (area > bestArea) {
-                    bestArea = area;
-                    best = {left, y + 1 - barHeight, x, y + 1};
-                }
+    for (const int probe : {height / 4, height / 2, height * 3 / 4}) {
+        if (probe >= height)
+            continue;
+        const auto [first, last] = runsOf(probe);
+        for (const Run* run = first; run != last; ++run) {
+            int top = probe;
+            int bottom = probe + 1;
+            while (top > 0 && holds(top - 1, *run))
+                --top;
+            while (bottom < height && holds(bottom, *run))
+                ++bottom;
+            const qint64 area = qint64{run->end - run->begin} * (bottom - top);
+            if (area > bestArea) {
+                bestArea = area;
+                best = {run->begin, top, run->end, bottom};
             }
-            rising.push_back(x);
         }
     }
     return best;

@@ -58,11 +58,11 @@ private:
         // The opaque runs of row y are runs[rowStarts[y]] up to runs[rowStarts[y + 1]].
         std::vector<int> rowStarts;
         std::vector<Run> runs;
-        // The largest box of opaque pixels: what the picture hides whatever lies below.
+        // A large box of opaque pixels: what the picture hides whatever lies below.
         Box core;
     };
 
-    static Box largestOpaqueBox(const QImage& picture);
+    static Box opaqueCore(const Picture& picture);
     static void copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores);
     static void subtract(std::vector<Box>& pieces, const Box& hidden);
     static void copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& piece);

@@ -39,7 +39,10 @@ void TMainForm::fitBoardToDisplay()
     imagebuffer.setDevicePixelRatio(ratio);
     chosenimage->setCanvasScale(sharpTiles_.count() > 0 ? 2 : 1);
     composer_.clear();
-    if (shownTiles().count() > 0 && shownTiles().at(0).devicePixelRatio() == ratio)
+    // At 100 % the board and its pictures fit the processor's caches and a
+    // painter lays them as quickly, so preparing the composer would only
+    // lengthen the start.
+    if (ratio > 1 && shownTiles().count() > 0 && shownTiles().at(0).devicePixelRatio() == ratio)
         prepareComposer();
 }
 
