@@ -108,7 +108,7 @@ public:
     void dealNumbered(int dealNumber);
 
     GameState Game;
-    BoardAids Aids;
+    BoardAids aids;
 
     // Pictures.
     PictureList Tiles;
