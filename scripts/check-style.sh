@@ -29,5 +29,8 @@ fi
 if [ "$tidy" = no ]; then
   exit 0
 fi
-root=$(pwd)
-run-clang-tidy -quiet -j "$(nproc)" -p "$build" "^$root/(assets|benchmarks|calculator|fuzz|leaders|platform|tiles)/"
+# Our folders, from the root: a header of ours is checked in every file that
+# includes it, while the system's headers, and the sources Qt generates into the
+# build folder, are not reported.
+ours="^$(pwd)/(assets|benchmarks|calculator|fuzz|leaders|platform|tiles)/"
+run-clang-tidy -quiet -j "$(nproc)" -p "$build" -header-filter "$ours" "$ours"

@@ -7,7 +7,7 @@
 
 // A scenario is a few hundred bytes; a longer line is refused unread, so that no input can
 // make the parser hold more than this in memory.
-inline constexpr std::size_t MaxScenarioLineLength = 1024 * 1024;
+inline constexpr std::size_t MaxScenarioLineLength = std::size_t{1024} * 1024;
 
 struct ScenarioAnswer {
     std::string json;  // one line of JSON, without its line end

@@ -13,19 +13,19 @@ namespace {
 const UnitType& catalogueRow(std::int32_t typeIndex) { return UnitCatalogue.at(static_cast<std::size_t>(typeIndex)); }
 
 struct BaseValues {
-    double B1 = 0;
-    double B2 = 0;
+    double b1 = 0;
+    double b2 = 0;
 
     // Moves the balance by d toward unit 1.
     void shift(double d)
     {
-        B1 += d;
-        B2 -= d;
+        b1 += d;
+        b2 -= d;
     }
     void raiseBoth(double d)
     {
-        B1 += d;
-        B2 += d;
+        b1 += d;
+        b2 += d;
     }
 };
 
@@ -66,12 +66,12 @@ BaseValues computeBaseValues(const BattleInputs& in, const UnitType& t1, const U
     base.shift(double(in.Side1.Honor) - in.Side2.Honor);
     base.shift(double(in.Side1.Rank) - in.Side2.Rank);
     base.shift(1.0 - in.Elevation);
-    base.B1 += double(in.Side2.Fatigue) - in.Side1.Fatigue;
-    base.B2 += double(in.Side1.Fatigue) - in.Side2.Fatigue;
+    base.b1 += double(in.Side2.Fatigue) - in.Side1.Fatigue;
+    base.b2 += double(in.Side1.Fatigue) - in.Side2.Fatigue;
     addFormation(base, in.Side1.Formation);
     addFormation(base, in.Side2.Formation);
-    base.B1 += 4.0 * in.Side1.Direction;
-    base.B2 += 4.0 * in.Side2.Direction;
+    base.b1 += 4.0 * in.Side1.Direction;
+    base.b2 += 4.0 * in.Side2.Direction;
     addCavalryRules(base, t1, t2, in.Location);
     base.shift((double(t1.Advantage) - t2.Advantage) * 0.25);
     return base;
@@ -100,13 +100,13 @@ std::string numberText(std::int32_t value, const char* suffix) { return std::to_
 // Seen from the winner: its men and chance, and the loser's.
 struct Matchup {
     int Winner;
-    std::int32_t WinnerType;
-    std::int32_t LoserType;
-    double WinnerCount;
-    double LoserCount;
-    double WinnerChance;
-    double LoserChance;
-    double WinnerStrength;
+    std::int32_t winnerType;
+    std::int32_t loserType;
+    double winnerCount;
+    double loserCount;
+    double winnerChance;
+    double loserChance;
+    double winnerStrength;
 };
 
 // The figure before "more": in "units" mode the men the loser would need to match the
@@ -114,14 +114,14 @@ struct Matchup {
 // A loser without men cannot be brought level by any number of levels, so it shows "- ".
 std::string needMoreText(const BattleInputs& in, const Matchup& m)
 {
-    const double needUnits = checkedDivide(m.WinnerStrength, m.LoserChance) - m.LoserCount;
+    const double needUnits = checkedDivide(m.winnerStrength, m.loserChance) - m.loserCount;
     if (in.ParameterMode == 0) {
         return numberText(TruncToInt(needUnits), " ");
     }
-    if (m.LoserCount <= 0) {
+    if (m.loserCount <= 0) {
         return "- ";
     }
-    const double needLevels = (checkedDivide(m.WinnerStrength, m.LoserCount) - m.LoserChance) * 0.1;
+    const double needLevels = (checkedDivide(m.winnerStrength, m.loserCount) - m.loserChance) * 0.1;
     return numberText(TruncToInt(needLevels), " ");
 }
 
@@ -147,8 +147,8 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
     const UnitType& t1 = catalogueRow(in.Side1.Type);
     const UnitType& t2 = catalogueRow(in.Side2.Type);
     const BaseValues base = computeBaseValues(in, t1, t2);
-    const double chance1 = chanceFromBase(base.B1);
-    const double chance2 = chanceFromBase(base.B2);
+    const double chance1 = chanceFromBase(base.b1);
+    const double chance2 = chanceFromBase(base.b2);
     const double strength1 = in.Unit1Count * chance1;
     const double strength2 = in.Unit2Count * chance2;
 
@@ -157,10 +157,10 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
                   chance1, chance2,       strength1}
         : Matchup{2,       in.Side2.Type, in.Side1.Type, double(in.Unit2Count), double(in.Unit1Count),
                   chance2, chance1,       strength2};
-    const double ratio = checkedDivide(m.LoserCount, m.WinnerChance);
-    const std::int32_t survivors = TruncToInt(m.WinnerCount - m.LoserChance * ratio);
+    const double ratio = checkedDivide(m.loserCount, m.winnerChance);
+    const std::int32_t survivors = TruncToInt(m.winnerCount - m.loserChance * ratio);
 
-    out.setWinningUnitLabel(typeText(m.WinnerType, m.Winner, " "));
+    out.setWinningUnitLabel(typeText(m.winnerType, m.Winner, " "));
     out.setWinningUnitNumber(numberText(survivors, "  men."));
     out.setChance1CGauge(TruncToInt(chance1));
     out.setChance2CGauge(TruncToInt(chance2));
@@ -172,7 +172,7 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
     out.setDamage2CGauge(TruncToInt(checkedDivide(TruncToInt(strength2), sum) * 100));
 
     out.setNumLabel(needMoreText(in, m));
-    out.setLoserLabel(typeText(m.LoserType, 3 - m.Winner, " need"));
+    out.setLoserLabel(typeText(m.loserType, 3 - m.Winner, " need"));
 }
 
 }  // namespace mokaru::calculator

@@ -1,10 +1,11 @@
 #pragma once
 
-class KnownTextSizes;
 class QLabel;
 class QRect;
 
 namespace mokaru::calculator {
+
+class KnownTextSizes;
 
 // The draw line is set smaller than the 16 pixels it was drawn for: at 16 pixels the
 // longest loser text no longer fits its right-aligned box.

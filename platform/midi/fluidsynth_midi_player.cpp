@@ -12,7 +12,7 @@ namespace {
 
 // PulseAudio first: on a desktop it reaches the sound server (PipeWire's
 // too) without taking the ALSA device away from other programs.
-constexpr std::array<const char*, 2> audioDrivers{"pulseaudio", "alsa"};
+constexpr std::array<const char*, 2> AudioDrivers{"pulseaudio", "alsa"};
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -41,7 +41,7 @@ fluid_audio_driver_t* startAudioDriver(FluidSession& session)
 {
     const FluidSynthLibrary& library = session.library();
     const QuietAlsa quiet(library);
-    for (const char* driver : audioDrivers) {
+    for (const char* driver : AudioDrivers) {
         if (library.settingsSetStr(session.settings(), "audio.driver", driver) != FLUID_OK)
             continue;
         if (auto* started = library.newAudioDriver(session.settings(), session.synth()))

@@ -22,13 +22,13 @@ void Pie::setColor(const QColor& color)
 void Pie::paintEvent(QPaintEvent*)
 {
     // Qt measures angles in sixteenths of a degree, counter-clockwise from three o'clock.
-    constexpr int Sixteenths = 16;
+    constexpr int sixteenths = 16;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(color_);
-    painter.drawPie(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), startAngle_ * Sixteenths,
-                    (endAngle_ - startAngle_) * Sixteenths);
+    painter.drawPie(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), startAngle_ * sixteenths,
+                    (endAngle_ - startAngle_) * sixteenths);
 }
 
 }  // namespace mokaru::platform

@@ -12,11 +12,11 @@ constexpr int MaxNumber = 1000000;
 
 QString romanNumber(int number)
 {
-    static constexpr std::pair<int, const char*> Numerals[]
+    static constexpr std::pair<int, const char*> numerals[]
         = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
            {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
     QString text;
-    for (const auto& [value, numeral] : Numerals) {
+    for (const auto& [value, numeral] : numerals) {
         for (; number >= value && text.size() < 64; number -= value)
             text += QLatin1String(numeral);
     }

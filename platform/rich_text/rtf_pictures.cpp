@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mokaru::platform {
 
@@ -15,7 +16,8 @@ namespace {
 constexpr int MaxSide = 2000;
 constexpr QSize PlaceholderFallback(96, 96);
 
-int clampSide(double side) { return std::clamp(static_cast<int>(side + 0.5), 1, MaxSide); }
+// Clamped before it is rounded: a junk size or scale gives a side far beyond the int range.
+int clampSide(double side) { return static_cast<int>(std::lround(std::clamp(side, 1.0, double{MaxSide}))); }
 
 // The size to show: the goal size (twips) when given, else the natural one, both scaled.
 QSize displaySize(const RtfPicture& picture, const QImage& image)

@@ -22,7 +22,7 @@ struct RtfPicture {
 };
 
 // Pictures larger than this are not decoded.
-inline constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
+inline constexpr qsizetype MaxPictureBytes = qsizetype{64} * 1024 * 1024;
 
 // Adds the picture to the document's resources under a name of its own (numbered by `index`) and
 // returns the format that shows it at the size the document asks for. PNG and JPEG pictures show

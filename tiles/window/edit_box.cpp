@@ -65,9 +65,9 @@ void EditBox::focusInEvent(QFocusEvent* event)
 
 // Marks the handling of one event of the player's as a player edit.
 struct EditBox::PlayerEdit {
-    explicit PlayerEdit(EditBox& edit) : edit_(edit) { ++edit_.playerEditing_; }
-    ~PlayerEdit() { --edit_.playerEditing_; }
-    EditBox& edit_;
+    explicit PlayerEdit(EditBox& box) : edit(box) { ++edit.playerEditing_; }
+    ~PlayerEdit() { --edit.playerEditing_; }
+    EditBox& edit;
 };
 
 void EditBox::keyPressEvent(QKeyEvent* event)

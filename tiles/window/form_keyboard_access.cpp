@@ -186,7 +186,7 @@ void TMainForm::tellBoardStart(const BoardStart& start)
     chosenimage->setAccessibleName(QStringLiteral("Selected tile: none"));
     QString news = QStringLiteral("New board, layout %1, deal %2, %3 tiles.")
                        .arg(Game.LayoutNumber)
-                       .arg(Aids.dealNumber)
+                       .arg(aids.dealNumber)
                        .arg(Game.TilesLeft);
     if (start.edges.lost)
         news += QStringLiteral(" No more matches left.");

@@ -145,7 +145,7 @@ int TMainForm::takeDealNumber()
 
 void TMainForm::startAids(int dealNumber)
 {
-    startBoardAids(Aids, dealNumber);
+    startBoardAids(aids, dealNumber);
     hintMark_->clear();
     if (pause_) {
         pause_.reset();
@@ -163,7 +163,7 @@ void TMainForm::keepRemovedPair(const BoardCells& before)
 {
     if (before == Game.Board)
         return;
-    tiles::recordClick(Aids, before, Game);
+    tiles::recordClick(aids, before, Game);
     hintMark_->clear();
 }
 
@@ -171,7 +171,7 @@ void TMainForm::showHint()
 {
     if (programEnded_ || paused())
         return;
-    const auto hint = askHint(Aids, Game);
+    const auto hint = askHint(aids, Game);
     if (!hint) {
         const QString none = QStringLiteral("No pair of free tiles is left.");
         hintMark_->showNotice(none);
@@ -191,7 +191,7 @@ void TMainForm::undoMove()
 {
     if (programEnded_ || paused())
         return;
-    if (const auto edges = undoPair(Aids, Game)) {
+    if (const auto edges = undoPair(aids, Game)) {
         showAssisted();
         applyHistoryStep(*edges);
         announceOnBoard(PaintBox, QStringLiteral("Pair put back, %1 tiles left.").arg(Game.TilesLeft));
@@ -202,7 +202,7 @@ void TMainForm::redoMove()
 {
     if (programEnded_ || paused())
         return;
-    if (const auto edges = redoPair(Aids, Game)) {
+    if (const auto edges = redoPair(aids, Game)) {
         applyHistoryStep(*edges);
         announceOnBoard(PaintBox, QStringLiteral("Pair removed again, %1 tiles left.").arg(Game.TilesLeft));
     }
@@ -247,7 +247,7 @@ void TMainForm::pauseGame()
     Timer1->stop();
     pause_ = pausetimer(*services_.clock);
     hintMark_->clear();
-    pauseCover_->cover(Aids.dealNumber);
+    pauseCover_->cover(aids.dealNumber);
     // A screen reader meets no tiles either while the board is covered.
     PaintBox->setGame(nullptr);
     tellBoardChanged(PaintBox);
@@ -279,7 +279,7 @@ void TMainForm::askDealNumber()
 {
     if (programEnded_ || paused())
         return;
-    dealNumberDialog_->setIntValue(Aids.dealNumber);
+    dealNumberDialog_->setIntValue(aids.dealNumber);
     dealNumberDialog_->open();
 }
 

@@ -109,7 +109,7 @@ public:
     void dealNumbered(int dealNumber);
 
     GameState Game;
-    BoardAids Aids;
+    BoardAids aids;
 
     // Pictures.
     PictureList Tiles;

@@ -238,6 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv 1}}}\\pngblip\\picwgoal600\\pichgoal300 "
                         + pictureHex("PNG") + "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal600\\pichgoal300 0102}}",
                     {40, 20},
+                    {3, 2}},
+        PictureCase{"junk sizes shown at the largest size",
+                    "{\\pict\\pngblip\\picwgoal2147483647\\pichgoal99999999\\picscalex2147483647\\picscaley100000 "
+                        + pictureHex("PNG") + "}",
+                    {2000, 2000},
                     {3, 2}}));
 
 // The text to the right of a list marker starts at the paragraph's indent, whatever the marker.

@@ -123,11 +123,11 @@ TEST(SharedBestTimes, TwoGamesRankingAtTheSameMomentBothEnter)
 {
     TempFolder folder(fastFolder());
     folder.write("hi_layout1.hi", fileOf(std::vector<Row>(5, Row{"no name", "100", "50:00", "3000"})));
-    constexpr int Rounds = 200;
-    RankingGame first(folder.prefix(), 0, Rounds);
-    RankingGame second(folder.prefix(), 1, Rounds);
+    constexpr int rounds = 200;
+    RankingGame first(folder.prefix(), 0, rounds);
+    RankingGame second(folder.prefix(), 1, rounds);
 
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         first.go();
         second.go();
         const bool firstEntered = first.waitDone();

@@ -13,8 +13,9 @@ public:
 
     void at(int hour, int minute, int second, int offsetHours = 0, int day = 0)
     {
-        const std::int64_t midnight = 1'765'756'800 + day * 86'400;
-        reading = {minute, second, midnight + (hour - offsetHours) * 3600 + minute * 60 + second};
+        const std::int64_t midnight = 1'765'756'800 + std::int64_t{day} * 86'400;
+        reading
+            = {minute, second, midnight + std::int64_t{hour - offsetHours} * 3600 + std::int64_t{minute} * 60 + second};
     }
     ClockReading reading;
 };

@@ -30,7 +30,7 @@ ClickOutcome click(GameState& state, BoardAids& aids, int row, int column)
 {
     pointAt(state, row, column);
     const BoardCells before = state.Board;
-    const ClickOutcome outcome = PaintBoxMouseDown(state);
+    ClickOutcome outcome = PaintBoxMouseDown(state);
     recordClick(aids, before, state);
     return outcome;
 }
@@ -262,6 +262,7 @@ TEST(DealNumber, RangesAreDrawnEvenlyAndWithinTheirEnds)
         const int drawn = random.uniform(-2, 3);
         ASSERT_GE(drawn, -2);
         ASSERT_LE(drawn, 3);
+        // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): drawn is within [-2, 3], so drawn + 2 cannot overflow
         seen[static_cast<std::size_t>(drawn + 2)] += 1;
     }
     for (int count : seen)
