@@ -127,7 +127,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description) {
-            const QString news = board()->property(NewsProperty).toString();
+            QString news = board()->property(NewsProperty).toString();
             if (!news.isEmpty())
                 return news;
         }
@@ -200,7 +200,7 @@ private:
 
     static std::size_t slotOf(PilePlace place)
     {
-        return static_cast<std::size_t>((place.row - 1) * ColumnCount + (place.column - 1));
+        return static_cast<std::size_t>(place.row - 1) * ColumnCount + static_cast<std::size_t>(place.column - 1);
     }
 
     QAccessibleInterface* itemIfMade(PilePlace place) const { return items_[slotOf(place)]; }
@@ -217,7 +217,7 @@ private:
                     visit(PilePlace{row, column});
     }
 
-    mutable std::array<QAccessibleInterface*, RowCount * ColumnCount> items_{};
+    mutable std::array<QAccessibleInterface*, static_cast<std::size_t>(RowCount) * ColumnCount> items_{};
 };
 
 QAccessibleInterface* boardInterface(const QString& key, QObject* object)

@@ -96,7 +96,7 @@ void TMainForm::createKeyboardAccess()
 
     chooseboardspin->installEventFilter(new ReturnPressesButton(chooseboard1024, chooseboardspin));
 
-    const auto shortcut = [this](QKeySequence keys, const char* name, auto action) {
+    const auto shortcut = [this](const QKeySequence& keys, const char* name, auto action) {
         auto* key = new QShortcut(keys, this);
         key->setObjectName(QLatin1String(name));
         connect(key, &QShortcut::activated, this, action);

@@ -110,7 +110,7 @@ void TMainForm::createPlayExtras()
     dealNumberDialog_->setIntRange(FirstDealNumber, LastDealNumber);
     connect(dealNumberDialog_, &QInputDialog::intValueSelected, this, &TMainForm::dealNumbered);
 
-    const auto shortcut = [this](QKeySequence keys, const char* name, void (TMainForm::*action)()) {
+    const auto shortcut = [this](const QKeySequence& keys, const char* name, void (TMainForm::*action)()) {
         auto* key = new QShortcut(keys, this);
         key->setObjectName(QLatin1String(name));
         connect(key, &QShortcut::activated, this, action);
