@@ -39,7 +39,7 @@ std::string scratchFolder()
 
 std::string writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = scratchFolder() + "/" + name;
+    std::string path = scratchFolder() + "/" + name;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0)
         std::abort();

@@ -19,7 +19,7 @@ struct SmfDeleter {
 
 // At one tick a note ends before controllers move and before the next note
 // begins, so a repeated pitch is struck again rather than cut off.
-enum class Order { noteOff, control, noteOn };
+enum class Order { NoteOff, Control, NoteOn };
 
 struct TimedMessage {
     int tick;
@@ -74,23 +74,23 @@ std::vector<Note> notesEndingBeforeRestrike(std::vector<Note> notes)
 std::vector<TimedMessage> partMessages(const Part& part)
 {
     std::vector<TimedMessage> messages;
-    messages.push_back({0, Order::control, trackName(part.name)});
-    messages.push_back({0, Order::control, {status(0xC0, part), dataByte(part.program)}});
+    messages.push_back({0, Order::Control, trackName(part.name)});
+    messages.push_back({0, Order::Control, {status(0xC0, part), dataByte(part.program)}});
     for (const auto& control : part.controls)
         messages.push_back({control.tick,
-                            Order::control,
+                            Order::Control,
                             {status(0xB0, part), dataByte(control.controller), dataByte(control.value)}});
     for (const auto& bend : part.bends) {
         const int value = std::clamp(bend.value, 0, 16383);
         messages.push_back(
             {bend.tick,
-             Order::control,
+             Order::Control,
              {status(0xE0, part), static_cast<unsigned char>(value & 0x7F), static_cast<unsigned char>(value >> 7)}});
     }
     for (const auto& note : notesEndingBeforeRestrike(part.notes)) {
         messages.push_back(
-            {note.start, Order::noteOn, {status(0x90, part), dataByte(note.pitch), dataByte(note.velocity)}});
-        messages.push_back({note.start + note.length, Order::noteOff, {status(0x80, part), dataByte(note.pitch), 0}});
+            {note.start, Order::NoteOn, {status(0x90, part), dataByte(note.pitch), dataByte(note.velocity)}});
+        messages.push_back({note.start + note.length, Order::NoteOff, {status(0x80, part), dataByte(note.pitch), 0}});
     }
     std::ranges::stable_sort(messages, [](const TimedMessage& a, const TimedMessage& b) {
         return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
@@ -101,11 +101,11 @@ std::vector<TimedMessage> partMessages(const Part& part)
 std::vector<TimedMessage> conductorMessages(const Score& score)
 {
     std::vector<TimedMessage> messages;
-    messages.push_back({0, Order::control, trackName(score.title)});
+    messages.push_back({0, Order::Control, trackName(score.title)});
     // Metre: beats per bar, a quarter note as the beat, 24 clocks a click, 8 thirty-seconds a quarter.
-    messages.push_back({0, Order::control, metaEvent(0x58, {static_cast<unsigned char>(score.beatsPerBar), 2, 24, 8})});
+    messages.push_back({0, Order::Control, metaEvent(0x58, {static_cast<unsigned char>(score.beatsPerBar), 2, 24, 8})});
     for (const auto& tempo : score.tempi)
-        messages.push_back({tempo.tick, Order::control, tempoEvent(tempo.beatsPerMinute)});
+        messages.push_back({tempo.tick, Order::Control, tempoEvent(tempo.beatsPerMinute)});
     return messages;
 }
 

@@ -20,7 +20,7 @@ constexpr Pattern RisingPattern{0, 1, 2, 3, Gap, Gap, Gap, Gap};
 
 struct Section {
     int firstBar;
-    int EndBar;
+    int endBar;
     Pattern pattern;
     int velocity;
 };
@@ -77,7 +77,7 @@ int patternPitch(const Section& section, int bar, int eighthInBar)
 
 void writePattern(Part& part, const Section& section, int ringBeats)
 {
-    for (int bar = section.firstBar; bar < section.EndBar; ++bar) {
+    for (int bar = section.firstBar; bar < section.endBar; ++bar) {
         for (int i = 0; i < 8; ++i) {
             const int pitch = patternPitch(section, bar, i);
             if (pitch != Gap)

@@ -44,9 +44,9 @@ Bitmap readBitmap(const std::string& path)
     bmp.pixels.resize(static_cast<std::size_t>(bmp.width) * bmp.height);
     for (int y = 0; y < bmp.height; ++y) {
         const int stored = rawHeight > 0 ? bmp.height - 1 - y : y;  // positive height means bottom-up
-        const std::size_t row = dataOffset + stored * rowBytes;
+        const std::size_t row = dataOffset + static_cast<std::size_t>(stored) * rowBytes;
         for (int x = 0; x < bmp.width; ++x) {
-            const std::size_t p = row + 3 * x;
+            const std::size_t p = row + std::size_t{3} * static_cast<std::size_t>(x);
             bmp.pixels[static_cast<std::size_t>(y) * bmp.width + x]
                 = (bytes[p + 2] << 16) | (bytes[p + 1] << 8) | bytes[p];
         }

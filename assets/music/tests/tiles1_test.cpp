@@ -79,7 +79,7 @@ TEST(Tiles1, RendersAudiblyBelowClippingForAsLongAsThePiece)
     OfflineRenderer renderer(std::move(loaded.session));
     const int rate = renderer.sampleRate();
 
-    const RenderedLevel level = renderer.renderToEnd(static_cast<std::size_t>(300 * rate));
+    const RenderedLevel level = renderer.renderToEnd(std::size_t{300} * static_cast<std::size_t>(rate));
     const double renderedSeconds = static_cast<double>(level.frames) / rate;
     const double pieceSeconds = readBackMidiFile(CommittedTune).lengthSeconds;
 

@@ -124,7 +124,7 @@ TEST(MokaruBattleCli, RejectsUnknownArguments) { EXPECT_EQ(runCli("{}", "--bogus
 TEST(MokaruBattleCli, EveryMalformedLineGivesOneErrorAndTheRunGoesOn)
 {
     const std::string deeplyNested = "{\"Deep\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
-    const std::string hugeLine = "{\"Unit1Count\": \"" + std::string(100 * 1024 * 1024, 'x') + "\"}";
+    const std::string hugeLine = "{\"Unit1Count\": \"" + std::string(std::size_t{100} * 1024 * 1024, 'x') + "\"}";
     std::string nulByte = R"({"Unit1Count": 1)";
     nulByte += '\0';
     nulByte += "}";

@@ -133,7 +133,7 @@ TEST(ShowUnitStats, RefreshesWorkingCopiesAndStatsLinesBeforeTheResults)
 namespace {
 
 // The two chance gauges after a run on the changed start values.
-std::pair<std::string, std::string> Chances(const std::function<void(BattleInputs&)>& change)
+std::pair<std::string, std::string> chances(const std::function<void(BattleInputs&)>& change)
 {
     const Outputs out = resultsOf(change);
     return {out.at(2).substr(out.at(2).find('=') + 1), out.at(3).substr(out.at(3).find('=') + 1)};
@@ -214,7 +214,7 @@ TEST(ComputeBattle, EachModifierMovesTheChancesAsTheRulesSay)
          "50", "45"},
     };
     for (const ChanceCase& c : cases) {
-        EXPECT_EQ(Chances(c.change), std::make_pair(std::string(c.chance1), std::string(c.chance2))) << c.name;
+        EXPECT_EQ(chances(c.change), std::make_pair(std::string(c.chance1), std::string(c.chance2))) << c.name;
     }
 }
 

@@ -130,7 +130,7 @@ TEST_P(FailedLoad, GivesTheReason)
 
 std::string writeBytes(const std::string& name, const std::string& bytes)
 {
-    const auto path = tempPath(name);
+    auto path = tempPath(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

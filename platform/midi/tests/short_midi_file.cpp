@@ -20,9 +20,9 @@ std::string shortMidiFileBytes()
     for (char pitch : {'\x3c', '\x40', '\x43', '\x48'})
         track += "\0\x90"s + pitch + "\x60"s + quarter + "\x80"s + pitch + "\0"s;
     track += "\0\xff\x2f\0"s;
-    const std::string Header = "MThd\0\0\0\6\0\0\0\1\x01\xe0"s;
+    const std::string header = "MThd\0\0\0\6\0\0\0\1\x01\xe0"s;
     const auto length = static_cast<unsigned char>(track.size());
-    return Header + "MTrk\0\0\0"s + static_cast<char>(length) + track;
+    return header + "MTrk\0\0\0"s + static_cast<char>(length) + track;
 }
 
 namespace {
@@ -46,9 +46,9 @@ std::string longMidiFileBytes(int beats)
                               "\0\x90\x3c\x60"s
                               "\x83\x60\x80\x3c\0"s
         + variableLength(static_cast<std::uint32_t>(beats) * 480) + "\xff\x2f\0"s;
-    const std::string Header = "MThd\0\0\0\6\0\0\0\1\x01\xe0"s;
+    const std::string header = "MThd\0\0\0\6\0\0\0\1\x01\xe0"s;
     const auto length = static_cast<unsigned char>(track.size());
-    return Header + "MTrk\0\0\0"s + static_cast<char>(length) + track;
+    return header + "MTrk\0\0\0"s + static_cast<char>(length) + track;
 }
 
 // ctest runs tests side by side, each in its own process: the process number

@@ -22,32 +22,32 @@ class RichTextBoxLoading : public testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes)
     {
-        const QString path = folder_.filePath(name);
+        QString path = folder.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return path;
     }
 
-    QTemporaryDir folder_;
-    RichTextBox box_;
+    QTemporaryDir folder;
+    RichTextBox box;
 };
 
 TEST_F(RichTextBoxLoading, StartsReadOnlyWrappedWithTheLineRichEdit)
 {
-    EXPECT_EQ(box_.toPlainText(), "RichEdit");
-    EXPECT_TRUE(box_.isReadOnly());
-    EXPECT_EQ(box_.lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_EQ(box_.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_NE(box_.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(box.toPlainText(), "RichEdit");
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(box.lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_NE(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(RichTextBoxLoading, ShowsRtfFormatted)
 {
     const QString path = write("Units.rtf", "{\\rtf1{\\b Heavy} Cavalry\\par}");
-    EXPECT_EQ(box_.loadFromFile(path), std::nullopt);
-    EXPECT_EQ(box_.toPlainText(), "Heavy Cavalry");
-    QTextCursor cursor(box_.document());
+    EXPECT_EQ(box.loadFromFile(path), std::nullopt);
+    EXPECT_EQ(box.toPlainText(), "Heavy Cavalry");
+    QTextCursor cursor(box.document());
     cursor.setPosition(1);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
 }
@@ -55,42 +55,42 @@ TEST_F(RichTextBoxLoading, ShowsRtfFormatted)
 TEST_F(RichTextBoxLoading, ShowsAFileThatIsNotRtfAsPlainTextNeverAsMarkup)
 {
     const QByteArray text = "<b>not bold</b> &amp; {\\b not rtf}\nsecond line";
-    EXPECT_EQ(box_.loadFromFile(write("Units.rtf", text)), std::nullopt);
-    EXPECT_EQ(box_.toPlainText(), QString::fromUtf8(text));
-    QTextCursor cursor(box_.document());
+    EXPECT_EQ(box.loadFromFile(write("Units.rtf", text)), std::nullopt);
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8(text));
+    QTextCursor cursor(box.document());
     cursor.setPosition(5);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Normal);
 }
 
 TEST_F(RichTextBoxLoading, DecodesPlainTextAsUtf8OrElseWindows1252)
 {
-    EXPECT_EQ(box_.loadFromFile(write("utf8.rtf", "Caf\xc3\xa9 \xe2\x80\x93 \xe6\x97\xa5")), std::nullopt);
-    EXPECT_EQ(box_.toPlainText(), QString::fromUtf8("Café – 日"));
-    EXPECT_EQ(box_.loadFromFile(write("ansi.rtf", "Caf\xe9 \x93q\x94 \x96")), std::nullopt);
-    EXPECT_EQ(box_.toPlainText(), QString::fromUtf8("Café “q” –"));
+    EXPECT_EQ(box.loadFromFile(write("utf8.rtf", "Caf\xc3\xa9 \xe2\x80\x93 \xe6\x97\xa5")), std::nullopt);
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8("Café – 日"));
+    EXPECT_EQ(box.loadFromFile(write("ansi.rtf", "Caf\xe9 \x93q\x94 \x96")), std::nullopt);
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8("Café “q” –"));
 }
 
 TEST_F(RichTextBoxLoading, MissingFileKeepsTheContentAndNamesTheFileAsGiven)
 {
-    EXPECT_EQ(box_.loadFromFile("Tips.rtf"), QString("Cannot open file Tips.rtf"));
-    EXPECT_EQ(box_.toPlainText(), "RichEdit");
-    box_.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
-    const QString missing = folder_.filePath("Missing.rtf");
-    EXPECT_EQ(box_.loadFromFile(missing), "Cannot open file " + missing);
-    EXPECT_EQ(box_.toPlainText(), "Units");
+    EXPECT_EQ(box.loadFromFile("Tips.rtf"), QString("Cannot open file Tips.rtf"));
+    EXPECT_EQ(box.toPlainText(), "RichEdit");
+    box.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
+    const QString missing = folder.filePath("Missing.rtf");
+    EXPECT_EQ(box.loadFromFile(missing), "Cannot open file " + missing);
+    EXPECT_EQ(box.toPlainText(), "Units");
 }
 
 TEST_F(RichTextBoxLoading, WhatCannotBeOpenedKeepsTheContentAndNamesTheFile)
 {
-    box_.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
-    ASSERT_TRUE(QDir(folder_.path()).mkdir("Folder.rtf"));
-    const QString pipe = folder_.filePath("Pipe.rtf");
+    box.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Folder.rtf"));
+    const QString pipe = folder.filePath("Pipe.rtf");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString throughAFile = write("plain.txt", "text") + "/Tips.rtf";
-    for (const QString& path : {folder_.filePath("Folder.rtf"), pipe, QStringLiteral("/dev/zero"), throughAFile,
-                                folder_.filePath("Missing.rtf")}) {
-        EXPECT_EQ(box_.loadFromFile(path), "Cannot open file " + path);
-        EXPECT_EQ(box_.toPlainText(), "Units") << path.toStdString();
+    for (const QString& path : {folder.filePath("Folder.rtf"), pipe, QStringLiteral("/dev/zero"), throughAFile,
+                                folder.filePath("Missing.rtf")}) {
+        EXPECT_EQ(box.loadFromFile(path), "Cannot open file " + path);
+        EXPECT_EQ(box.toPlainText(), "Units") << path.toStdString();
     }
 }
 
@@ -100,8 +100,8 @@ TEST_F(RichTextBoxLoading, FileWithoutReadPermissionCannotBeOpened)
         GTEST_SKIP() << "root reads any file";
     const QString path = write("Units.rtf", "{\\rtf1 Units}");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    EXPECT_EQ(box_.loadFromFile(path), "Cannot open file " + path);
-    EXPECT_EQ(box_.toPlainText(), "RichEdit");
+    EXPECT_EQ(box.loadFromFile(path), "Cannot open file " + path);
+    EXPECT_EQ(box.toPlainText(), "RichEdit");
 }
 
 TEST_F(RichTextBoxLoading, StreamThatFailsWhileReadingKeepsTheContent)
@@ -110,8 +110,8 @@ TEST_F(RichTextBoxLoading, StreamThatFailsWhileReadingKeepsTheContent)
     const QString path = QStringLiteral("/proc/self/mem");
     if (!QFileInfo::exists(path))
         GTEST_SKIP() << "no process memory file";
-    EXPECT_EQ(box_.loadFromFile(path), QString("Failed to Load Stream"));
-    EXPECT_EQ(box_.toPlainText(), "RichEdit");
+    EXPECT_EQ(box.loadFromFile(path), QString("Failed to Load Stream"));
+    EXPECT_EQ(box.toPlainText(), "RichEdit");
 }
 
 TEST_F(RichTextBoxLoading, EmptyAndShortFilesAreShownAsTheyAre)
@@ -121,30 +121,30 @@ TEST_F(RichTextBoxLoading, EmptyAndShortFilesAreShownAsTheyAre)
         const char* shown;
     } cases[] = {{"", ""}, {"{", "{"}, {"{\\rt", "{\\rt"}, {"{\\rtf", ""}, {"{\\rtf1 a", "a"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(box_.loadFromFile(write("Units.rtf", c.content)), std::nullopt) << c.content;
-        EXPECT_EQ(box_.toPlainText(), QString::fromUtf8(c.shown)) << c.content;
+        EXPECT_EQ(box.loadFromFile(write("Units.rtf", c.content)), std::nullopt) << c.content;
+        EXPECT_EQ(box.toPlainText(), QString::fromUtf8(c.shown)) << c.content;
     }
 }
 
 TEST_F(RichTextBoxLoading, ReadsTheFileAnewEachTime)
 {
     const QString path = write("Tips.rtf", "{\\rtf1 first}");
-    box_.loadFromFile(path);
+    box.loadFromFile(path);
     write("Tips.rtf", "{\\rtf1 second}");
-    box_.loadFromFile(path);
-    EXPECT_EQ(box_.toPlainText(), "second");
+    box.loadFromFile(path);
+    EXPECT_EQ(box.toPlainText(), "second");
 }
 
 TEST_F(RichTextBoxLoading, ReplacingADocumentScrollsBackToTheTop)
 {
-    box_.resize(300, 200);
+    box.resize(300, 200);
     QByteArray longRtf = "{\\rtf1 ";
     for (int line = 0; line < 200; ++line)
         longRtf += "line\\par ";
-    box_.loadFromFile(write("Units.rtf", longRtf + "}"));
-    box_.verticalScrollBar()->setValue(box_.verticalScrollBar()->maximum());
-    box_.loadFromFile(write("Tips.rtf", longRtf + "}"));
-    EXPECT_EQ(box_.verticalScrollBar()->value(), 0);
+    box.loadFromFile(write("Units.rtf", longRtf + "}"));
+    box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+    box.loadFromFile(write("Tips.rtf", longRtf + "}"));
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

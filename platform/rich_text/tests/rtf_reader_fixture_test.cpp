@@ -17,20 +17,20 @@ protected:
     {
         QFile file(QStringLiteral(RTF_FIXTURE_DIR "/features.rtf"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        document_ = readRtfDocument(file.readAll()).release();
+        loadedDocument = readRtfDocument(file.readAll()).release();
     }
     static void TearDownTestSuite()
     {
-        delete document_;
-        document_ = nullptr;
+        delete loadedDocument;
+        loadedDocument = nullptr;
     }
-    static const QTextDocument& document() { return *document_; }
-    static QString text() { return document_->toPlainText(); }
+    static const QTextDocument& document() { return *loadedDocument; }
+    static QString text() { return loadedDocument->toPlainText(); }
 
-    static QTextDocument* document_;
+    static QTextDocument* loadedDocument;
 };
 
-QTextDocument* WordProcessorRtf::document_ = nullptr;
+QTextDocument* WordProcessorRtf::loadedDocument = nullptr;
 
 TEST_F(WordProcessorRtf, ShowsTheBodyTextInOrder)
 {

@@ -42,37 +42,37 @@ class PandocTableTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        document_ = readRtfDocument(PandocTable);
-        table_ = document_->find("Spearmen").currentTable();
-        ASSERT_NE(table_, nullptr);
-        ASSERT_EQ(table_->rows(), 2);
-        ASSERT_EQ(table_->columns(), 2);
+        pandocDocument = readRtfDocument(PandocTable);
+        pandocTable = pandocDocument->find("Spearmen").currentTable();
+        ASSERT_NE(pandocTable, nullptr);
+        ASSERT_EQ(pandocTable->rows(), 2);
+        ASSERT_EQ(pandocTable->columns(), 2);
     }
 
-    std::unique_ptr<QTextDocument> document_;
-    QTextTable* table_ = nullptr;
+    std::unique_ptr<QTextDocument> pandocDocument;
+    QTextTable* pandocTable = nullptr;
 };
 
 TEST_F(PandocTableTest, ParagraphEndedInsideItsCellKeepsItsAlignmentAndLeavesNoEmptyLine)
 {
-    EXPECT_EQ(cellText(table_->cellAt(0, 1)), "Attack");
-    EXPECT_EQ(cellText(table_->cellAt(1, 1)), "12");
-    EXPECT_EQ(blockFormatOf(*document_, "12").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(blockFormatOf(*document_, "Attack").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(blockFormatOf(*document_, "Spearmen").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    EXPECT_EQ(document_->find("After the table.").currentTable(), nullptr);
+    EXPECT_EQ(cellText(pandocTable->cellAt(0, 1)), "Attack");
+    EXPECT_EQ(cellText(pandocTable->cellAt(1, 1)), "12");
+    EXPECT_EQ(blockFormatOf(*pandocDocument, "12").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(blockFormatOf(*pandocDocument, "Attack").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(blockFormatOf(*pandocDocument, "Spearmen").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(pandocDocument->find("After the table.").currentTable(), nullptr);
 }
 
 TEST_F(PandocTableTest, DrawsOnlyTheBordersTheDocumentGives)
 {
-    EXPECT_EQ(table_->format().border(), 0);
+    EXPECT_EQ(pandocTable->format().border(), 0);
     for (int column = 0; column < 2; ++column) {
-        const QTextTableCellFormat header = table_->cellAt(0, column).format().toTableCellFormat();
+        const QTextTableCellFormat header = pandocTable->cellAt(0, column).format().toTableCellFormat();
         EXPECT_GE(header.bottomBorder(), 1) << column;
         EXPECT_EQ(header.topBorder(), 0) << column;
         EXPECT_EQ(header.leftBorder(), 0) << column;
         EXPECT_EQ(header.rightBorder(), 0) << column;
-        const QTextTableCellFormat body = table_->cellAt(1, column).format().toTableCellFormat();
+        const QTextTableCellFormat body = pandocTable->cellAt(1, column).format().toTableCellFormat();
         EXPECT_EQ(body.topBorder() + body.bottomBorder() + body.leftBorder() + body.rightBorder(), 0) << column;
     }
 }
@@ -95,8 +95,8 @@ TEST(RtfTableWidths, ColumnsTakeTheWidthsOfTheirCellRightEdges)
 
 TEST_F(PandocTableTest, APageWideTableKeepsItsProportionsAndFillsTheWindow)
 {
-    EXPECT_EQ(table_->format().width(), QTextLength(QTextLength::PercentageLength, 100));
-    const QList<QTextLength> widths = table_->format().columnWidthConstraints();
+    EXPECT_EQ(pandocTable->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+    const QList<QTextLength> widths = pandocTable->format().columnWidthConstraints();
     ASSERT_EQ(widths.size(), 2);
     for (const QTextLength& width : widths)
         EXPECT_EQ(width, QTextLength(QTextLength::PercentageLength, 50));
@@ -390,7 +390,7 @@ TEST(RtfLongContent, ARowOfManyCellsGoesOnInNewRows)
 
 TEST(RtfLongContent, HugeBinaryDataIsSkipped)
 {
-    const QByteArray data(10 * 1024 * 1024, '}');
+    const QByteArray data(qsizetype{10} * 1024 * 1024, '}');
     const auto document
         = readRtfDocument("{\\rtf1 a{\\object\\bin" + QByteArray::number(data.size()) + " " + data + "}b}");
     EXPECT_EQ(document->toPlainText(), "ab");

@@ -12,6 +12,7 @@ std::vector<std::string> readLines(std::string_view content, int count)
 {
     TextLineReader reader(content);
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back(reader.readLine());
     return lines;

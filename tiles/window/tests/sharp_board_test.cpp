@@ -23,7 +23,7 @@ constexpr int DetailX = 67;
 
 // The test tile set drawn at twice the size, cell by cell as the 1x one,
 // plus the detail line in every face.
-QImage sharpTestTileSet(std::function<QColor(int kind)> faceColourOf = faceColour)
+QImage sharpTestTileSet(const std::function<QColor(int kind)>& faceColourOf = faceColour)
 {
     QImage picture(1340, 648, QImage::Format_RGB32);
     picture.fill(Key);

@@ -134,7 +134,7 @@ TEST(TilePictures, EveryKindOfBitmapLoadsAsQtReadsIt)
     ASSERT_EQ(bottomUp[28], 24) << "Qt writes this picture in 24-bit rows";
     // The same pixels with a negative height, which stores the rows from the top down.
     const qsizetype pixelsAt = qFromLittleEndian<quint32>(bottomUp.constData() + 10);
-    const qsizetype rowBytes = (67 * 3 + 3) / 4 * 4;
+    const qsizetype rowBytes = (qsizetype{67} * 3 + 3) / 4 * 4;
     QByteArray topDown = bottomUp.left(pixelsAt);
     qToLittleEndian<qint32>(-5, topDown.data() + 22);
     for (int row = 4; row >= 0; --row)
