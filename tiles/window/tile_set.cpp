@@ -1,10 +1,12 @@
 #include "tiles/window/tile_set.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -28,12 +30,9 @@ std::uint32_t littleEndian(QByteArrayView bytes, int at, int count)
 // nothing and reports no error, so the board would show no tiles. The file's
 // headers say how many bytes its pixels take: uncompressed rows are padded
 // to four bytes, compressed pixels give their size in the header.
-bool bitmapIsWhole(const QString& path)
+bool bitmapIsWhole(QByteArrayView file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(54);
+    const QByteArrayView head = file.first(std::min<qsizetype>(file.size(), 54));
     if (head.size() < 26 || !head.startsWith("BM"))
         return false;
     const qint64 pixelsAt = littleEndian(head, 10, 4);
@@ -101,22 +100,28 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
         return {{}, QStringLiteral("Cannot open file %1").arg(shownName)};
-    QFile mapped(path);
-    if (mapped.open(QIODevice::ReadOnly) && mapped.size() > 0) {
-        if (const uchar* bytes = mapped.map(0, mapped.size())) {
-            const QImage plain = readPlainBitmap(QByteArrayView(bytes, mapped.size()));
-            if (!plain.isNull())
-                return {plain, {}};
-        }
+    // Read once: mapped where the system allows it, so that a set of our own
+    // is never copied whole before its pixels are.
+    QFile bitmap(path);
+    QByteArray bytes;
+    if (bitmap.open(QIODevice::ReadOnly) && bitmap.size() > 0) {
+        if (const uchar* mapped = bitmap.map(0, bitmap.size()))
+            bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), bitmap.size());
+        else
+            bytes = bitmap.readAll();
     }
-    QImageReader reader(path, "bmp");
-    reader.setDecideFormatFromContent(false);
-    QImage picture = reader.read();
-    if (picture.isNull() || !bitmapIsWhole(path))
+    if (!bitmapIsWhole(bytes))
         return {{}, QStringLiteral("Bitmap image is not valid")};
-    // The reader takes "@2x" in a file name for a picture that covers half its
-    // pixels; a tile set is cut in its own pixels.
-    picture.setDevicePixelRatio(1);
+    const QImage plain = readPlainBitmap(bytes);
+    if (!plain.isNull())
+        return {plain, {}};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return {{}, QStringLiteral("Bitmap image is not valid")};
     return {picture.convertToFormat(QImage::Format_RGB32), {}};
 }
 
