@@ -13,7 +13,8 @@
 # covers the music loaded and playing (its times are still to the first frame).
 # With --instructions it runs each program once under callgrind instead and
 # prints the instructions to the first frame, which the load of the machine
-# does not change.
+# does not change (of the program's own process: a process it forks is not
+# counted).
 #   scripts/measure-startup.sh [rounds]    (default 5)
 #   scripts/measure-startup.sh --instructions
 # Builds into build/ (with the benchmarks) what it measures.
@@ -96,7 +97,7 @@ if [ "$instructions" = yes ]; then
   printf "instructions to the first frame (millions), under callgrind\n%-16s %8s %6s\n" program "M instr" "x floor"
   echo "$programs" | while read -r name folder program; do
     (cd "$work/$folder" && LD_PRELOAD="$probe" valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-      "$program" >/dev/null 2>"$work/callgrind.log") || true
+      --child-silent-after-fork=yes "$program" >/dev/null 2>"$work/callgrind.log") || true
     count=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind.log")
     [ -n "$count" ] || { echo "$name: callgrind counted nothing" >&2; cat "$work/callgrind.log" >&2; exit 1; }
     [ "$name" != floor ] || floor=$count

@@ -69,7 +69,9 @@ TEST_F(SubsetOfInstalledSoundfont, ReadsTheSamplesFromTheFile)
 TEST(SoundfontSubset, IsNotMadeOfAFileItCannotFollow)
 {
     const auto path = std::filesystem::path(testing::TempDir()) / "not_a_soundfont.sf2";
-    std::ofstream(path, std::ios::binary) << "RIFF\x04\0\0\0sfbkLIST";
+    // A soundfont's header whose list has no room for its own header.
+    const char bytes[] = {'R', 'I', 'F', 'F', 8, 0, 0, 0, 's', 'f', 'b', 'k', 'L', 'I', 'S', 'T'};
+    std::ofstream(path, std::ios::binary).write(bytes, sizeof bytes);
     EXPECT_FALSE(SoundfontSubset::make(path, {{0, 0}}));
     EXPECT_FALSE(SoundfontSubset::make(path.parent_path() / "missing.sf2", {{0, 0}}));
 }
@@ -86,7 +88,7 @@ TEST_F(SubsetOfInstalledSoundfont, ThePieceSoundsAsWithTheWholeSoundfont)
         auto loaded = FluidSession::load(standardSoundfontPaths(), piece, presets[i]);
         ASSERT_TRUE(loaded.session) << loaded.error;
         OfflineRenderer renderer(std::move(loaded.session));
-        const auto limit = static_cast<std::size_t>(600 * renderer.sampleRate());
+        const std::size_t limit = std::size_t{600} * static_cast<std::size_t>(renderer.sampleRate());
         renderer.renderToEnd(limit, &rendered[i]);
         renderer.session().rewind();
         renderer.renderToEnd(limit, &rendered[i]);
