@@ -8,10 +8,13 @@
 # and of the ratio to the floor. The programs run interleaved, one round after another, on
 # their own virtual display; the first round warms the caches and is not
 # counted. Each figure is the median over the rounds.
+# The tile game starts its music right after its first frame: its row with
+# the music on runs on for a second after that frame, so that its peak memory
+# covers the music loaded and playing (its times are still to the first frame).
 # With --instructions it runs each program once under callgrind instead and
 # prints the instructions to the first frame, which the load of the machine
-# does not change (the music playing is left out: its audio thread renders
-# flat out).
+# does not change (of the program's own process: a process it forks is not
+# counted).
 #   scripts/measure-startup.sh [rounds]    (default 5)
 #   scripts/measure-startup.sh --instructions
 # Builds into build/ (with the benchmarks) what it measures.
@@ -81,7 +84,10 @@ calculator calculator $build/calculator/window/MokaruCalculator"
 # Prints: name wall-ms cpu-ms peak-kib audio-ms, cpu-ms without audio-ms
 measure_once() {
   start=$(date +%s%N)
-  line=$(cd "$work/$2" && LD_PRELOAD="$probe" timeout 60 "$3" 2>/dev/null | grep '^first-frame' || true)
+  peak_after=
+  [ "$1" != tiles-music-on ] || peak_after=1000
+  line=$(cd "$work/$2" && FIRST_FRAME_PROBE_PEAK_AFTER_MS=$peak_after LD_PRELOAD="$probe" timeout 60 "$3" 2>/dev/null \
+    | grep '^first-frame' || true)
   [ -n "$line" ] || { echo "$1 showed no frame" >&2; return 1; }
   set -- "$1" $line
   echo "$1 $(( ($4 - start) / 1000000 )) $(( ($6 - ${10}) / 1000000 )) $8 $(( ${10} / 1000000 ))"
@@ -89,9 +95,9 @@ measure_once() {
 
 if [ "$instructions" = yes ]; then
   printf "instructions to the first frame (millions), under callgrind\n%-16s %8s %6s\n" program "M instr" "x floor"
-  echo "$programs" | grep -v '^tiles-music-on ' | while read -r name folder program; do
+  echo "$programs" | while read -r name folder program; do
     (cd "$work/$folder" && LD_PRELOAD="$probe" valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-      "$program" >/dev/null 2>"$work/callgrind.log") || true
+      --child-silent-after-fork=yes "$program" >/dev/null 2>"$work/callgrind.log") || true
     count=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind.log")
     [ -n "$count" ] || { echo "$name: callgrind counted nothing" >&2; cat "$work/callgrind.log" >&2; exit 1; }
     [ "$name" != floor ] || floor=$count

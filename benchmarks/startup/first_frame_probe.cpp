@@ -8,9 +8,15 @@
 // (FluidSynth names them "alsa-audio", "pulse-audio" ...). On a sound device
 // that never blocks, as the measurements use, such a thread renders as fast
 // as it can instead of in real time, so its time is reported apart.
+// With FIRST_FRAME_PROBE_PEAK_AFTER_MS=N in the environment, the program runs
+// on for N milliseconds after its first frame and peak-kib is the peak up to
+// then, so that work a program leaves for after its first frame (the tile
+// game's music) is in the memory figure; the times are still those of the
+// first frame.
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -47,6 +53,23 @@ long long audioThreadsNanoseconds()
     return total;
 }
 
+struct FirstFrameFigures {
+    long long wallNs = 0;
+    long long cpuNs = 0;
+    long long audioCpuNs = 0;
+};
+
+void report(const FirstFrameFigures& figures)
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("first-frame wall-ns %lld cpu-ns %lld peak-kib %ld audio-cpu-ns %lld\n", figures.wallNs, figures.cpuNs,
+                usage.ru_maxrss, figures.audioCpuNs);
+    std::fflush(stdout);
+    // Nothing of the program's ending is measured, and no file is written.
+    std::_Exit(0);
+}
+
 // Runs after the paint events of the first frame have been handled and the
 // frame has gone to the screen.
 void reportAndEnd()
@@ -54,12 +77,15 @@ void reportAndEnd()
     const auto wall = std::chrono::system_clock::now().time_since_epoch();
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("first-frame wall-ns %lld cpu-ns %lld peak-kib %ld audio-cpu-ns %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()),
-                nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime), usage.ru_maxrss, audioThreadsNanoseconds());
-    std::fflush(stdout);
-    // Nothing of the program's ending is measured, and no file is written.
-    std::_Exit(0);
+    const FirstFrameFigures figures{
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()),
+        nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime), audioThreadsNanoseconds()};
+    const char* peakAfter = std::getenv("FIRST_FRAME_PROBE_PEAK_AFTER_MS");
+    if (peakAfter == nullptr || *peakAfter == '\0') {
+        report(figures);
+        return;
+    }
+    QTimer::singleShot(std::atoi(peakAfter), [figures] { report(figures); });
 }
 
 class FirstFrame final : public QObject {

@@ -3,7 +3,9 @@
 #include <mutex>
 
 #include "platform/midi/midi_file_check.h"
+#include "platform/midi/piece_presets.h"
 #include "platform/midi/soundfont_lookup.h"
+#include "platform/midi/soundfont_subset_loader.h"
 
 namespace mokaru::platform {
 
@@ -32,7 +34,7 @@ void silenceFluidSynthLog(const FluidSynthLibrary& library)
 // The file is checked before anything is built, so a bad file costs no
 // synthesizer.
 FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>& soundfontCandidates,
-                                        const std::string& midiFile)
+                                        const std::string& midiFile, Presets presets)
 {
     std::vector<unsigned char> midiBytes;
     if (auto fileError = readMidiFile(midiFile, midiBytes))
@@ -40,14 +42,14 @@ FluidSession::Loaded FluidSession::load(const std::vector<std::filesystem::path>
     const FluidSynthLoad fluidSynth = loadFluidSynthLibrary();
     if (!fluidSynth.library)
         return {nullptr, fluidSynth.error};
-    return fromCheckedBytes(*fluidSynth.library, soundfontCandidates, midiBytes);
+    return fromCheckedBytes(*fluidSynth.library, soundfontCandidates, midiBytes, presets);
 }
 
 // The objects are made in the order they depend on each other and the
 // destructor releases them in reverse.
 FluidSession::Loaded FluidSession::fromCheckedBytes(const FluidSynthLibrary& library,
                                                     const std::vector<std::filesystem::path>& soundfontCandidates,
-                                                    const std::vector<unsigned char>& midiBytes)
+                                                    const std::vector<unsigned char>& midiBytes, Presets presets)
 {
     silenceFluidSynthLog(library);
     const auto soundfont = findSoundfont(soundfontCandidates);
@@ -72,7 +74,8 @@ FluidSession::Loaded FluidSession::fromCheckedBytes(const FluidSynthLibrary& lib
     session->synth_ = library.newSynth(session->settings_);
     if (session->synth_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
-    if (library.synthSfload(session->synth_, soundfont->c_str(), 1) == FLUID_FAILED)
+    if ((presets == Presets::All || !session->loadPiecePresets(*soundfont, midiBytes))
+        && library.synthSfload(session->synth_, soundfont->c_str(), 1) == FLUID_FAILED)
         return {nullptr, "Cannot load the soundfont " + soundfont->string()};
     session->player_ = library.newPlayer(session->synth_);
     if (session->player_ == nullptr
@@ -81,6 +84,22 @@ FluidSession::Loaded FluidSession::fromCheckedBytes(const FluidSynthLibrary& lib
     // Played once through; nothing repeats the piece.
     library.playerSetLoop(session->player_, 1);
     return {std::move(session), {}};
+}
+
+// FluidSynth's tables for a whole General MIDI soundfont cost some 5 MB and
+// tens of milliseconds to build; those of the few presets a piece selects
+// cost little. The whole soundfont is still loaded where no subset can be
+// made of it, so an unusual file plays as it always did.
+bool FluidSession::loadPiecePresets(const std::filesystem::path& soundfont, const std::vector<unsigned char>& midiBytes)
+{
+    auto subset = SoundfontSubset::make(soundfont, presetsOfPiece(midiBytes));
+    if (!subset || !addSubsetLoader(library_, settings_, synth_))
+        return false;
+    publishedSubset_ = std::make_unique<PublishedSubset>(std::make_shared<const SoundfontSubset>(std::move(*subset)));
+    if (library_.synthSfload(synth_, publishedSubset_->name().c_str(), 1) != FLUID_FAILED)
+        return true;
+    publishedSubset_.reset();
+    return false;
 }
 
 FluidSession::~FluidSession()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/midi/fluidsynth_library.h"
+#include "platform/midi/soundfont_subset_loader.h"
 
 namespace mokaru::platform {
 
@@ -16,14 +17,19 @@ class FluidSession {
 public:
     struct Loaded;
 
+    // Which of the soundfont's presets are loaded: those the piece selects,
+    // or all of them (to compare the two).
+    enum class Presets { OfThePiece, All };
+
     // Checks the MIDI file, finds a soundfont among the candidates and loads
     // both on the system's FluidSynth. Gives the session, or the error text
     // when the file, the soundfont or the library cannot be used.
-    static Loaded load(const std::vector<std::filesystem::path>& soundfontCandidates, const std::string& midiFile);
+    static Loaded load(const std::vector<std::filesystem::path>& soundfontCandidates, const std::string& midiFile,
+                       Presets presets = Presets::OfThePiece);
     // The same for a piece already read and checked (see readMidiFile).
     static Loaded fromCheckedBytes(const FluidSynthLibrary& library,
                                    const std::vector<std::filesystem::path>& soundfontCandidates,
-                                   const std::vector<unsigned char>& midiBytes);
+                                   const std::vector<unsigned char>& midiBytes, Presets presets = Presets::OfThePiece);
 
     ~FluidSession();
     FluidSession(const FluidSession&) = delete;
@@ -43,10 +49,16 @@ public:
 private:
     explicit FluidSession(const FluidSynthLibrary& library) : library_(library) {}
 
+    // Loads only the soundfont's presets that the piece selects; false when
+    // that cannot be done.
+    bool loadPiecePresets(const std::filesystem::path& soundfont, const std::vector<unsigned char>& midiBytes);
+
     FluidSynthLibrary library_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
+    // Outlives the synthesizer, which reads samples through it.
+    std::unique_ptr<PublishedSubset> publishedSubset_;
 };
 
 struct FluidSession::Loaded {

@@ -24,6 +24,9 @@ struct FluidSynthLibrary {
     decltype(&::new_fluid_synth) newSynth;
     decltype(&::delete_fluid_synth) deleteSynth;
     decltype(&::fluid_synth_sfload) synthSfload;
+    decltype(&::new_fluid_defsfloader) newDefaultSfloader;
+    decltype(&::fluid_sfloader_set_callbacks) sfloaderSetCallbacks;
+    decltype(&::fluid_synth_add_sfloader) synthAddSfloader;
     decltype(&::fluid_synth_write_float) synthWriteFloat;
     decltype(&::new_fluid_player) newPlayer;
     decltype(&::delete_fluid_player) deletePlayer;

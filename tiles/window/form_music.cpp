@@ -27,14 +27,29 @@ void TMainForm::openMusic()
         dropMusic(*error);
         return;
     }
-    if (Game.MusicAtStart)
-        musiconbuttonClick();
-    else
+    // Loading the synthesizer, its libraries and the soundfont takes longer
+    // than building the window, so the music is on from here but starts
+    // right after the window's first frame is on the screen.
+    if (Game.MusicAtStart) {
+        showMusicButton(musicoffbutton);
+        musicStartPending_ = true;
+    } else {
         showMusicButton(musiconbutton);
+    }
+}
+
+// Switching the music off or on before it started settles it instead, and a
+// window closed by then plays nothing.
+void TMainForm::startPendingMusic()
+{
+    if (!musicStartPending_ || programEnded_)
+        return;
+    musiconbuttonClick();
 }
 
 void TMainForm::musicoffbuttonClick()
 {
+    musicStartPending_ = false;
     MediaPlayer1->stop();
     MediaPlayer1->rewind();
     showMusicButton(musiconbutton);
@@ -44,6 +59,7 @@ void TMainForm::musicoffbuttonClick()
 // whose music starts off learns of a missing device only when turning it on.
 void TMainForm::musiconbuttonClick()
 {
+    musicStartPending_ = false;
     if (const auto error = MediaPlayer1->play()) {
         dropMusic(*error);
         return;

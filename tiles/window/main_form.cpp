@@ -107,6 +107,8 @@ void TMainForm::paintEvent(QPaintEvent*)
         painter.drawImage(piece.place, piece.picture);
     painter.end();
     DrawBoard();
+    if (musicStartPending_)
+        QMetaObject::invokeMethod(this, &TMainForm::startPendingMusic, Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -134,6 +134,7 @@ private:
 
     bool loadTilePictures();
     void openMusic();
+    void startPendingMusic();
     void showMusicButton(PictureButton* shown);
     void dropMusic(const std::string& error);
 
@@ -219,6 +220,8 @@ private:
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
+    // The music switched on at start, waiting for the first frame to be shown.
+    bool musicStartPending_ = false;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;

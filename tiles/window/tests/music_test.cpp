@@ -32,9 +32,41 @@ TEST_F(Music, LineSevenOfOnePlaysAtStartAndShowsTheOffButton)
 {
     withMusicFile("1");
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open", "play"}));
+    QTRY_COMPARE(musicCalls, (std::vector<std::string>{musicFileCall(), "open", "play"}));
     EXPECT_TRUE(offShown());
     EXPECT_FALSE(onShown());
+}
+
+// The music is on from the start, but the synthesizer is loaded only once
+// the window has been painted.
+TEST_F(Music, MusicAtStartPlaysOnceTheFirstFrameIsShown)
+{
+    withMusicFile("1");
+    showWindow = false;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open"}));
+    EXPECT_FALSE(control<PictureButton>("musicoffbutton")->isHidden());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_COMPARE(musicCalls, (std::vector<std::string>{musicFileCall(), "open", "play"}));
+    form->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(musicCalls.size(), 3u) << "played once, not at every paint";
+}
+
+// Turned off before it started, the music stays off.
+TEST_F(Music, OffBeforeTheFirstFrameKeepsTheMusicOff)
+{
+    withMusicFile("1");
+    showWindow = false;
+    ASSERT_NO_FATAL_FAILURE(open());
+    QTest::mouseClick(control<PictureButton>("musicoffbutton"), Qt::LeftButton);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open", "stop", "rewind"}));
+    EXPECT_TRUE(onShown());
 }
 
 TEST_F(Music, AnyOtherLineSevenStaysSilentAndShowsTheOnButton)
@@ -54,6 +86,7 @@ TEST_F(Music, OffStopsAndRewindsSoThatOnPlaysFromTheStart)
 {
     withMusicFile("1");
     ASSERT_NO_FATAL_FAILURE(open());
+    QTRY_COMPARE(musicCalls.size(), 3u);
     musicCalls.clear();
     QTest::mouseClick(control<PictureButton>("musicoffbutton"), Qt::LeftButton);
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"stop", "rewind"}));
@@ -92,7 +125,8 @@ TEST_F(Music, FolderUnderTheMusicFileNameIsReportedAndTheGameGoesOnSilently)
 }
 
 // The synthesizer and the sound device start with the first play, so their
-// failure comes when the music is first turned on, at start or by the button.
+// failure comes when the music is first turned on, right after the first
+// frame or by the button.
 TEST_F(Music, DeviceThatCannotStartAtTheFirstPlayIsReportedThenAndDropsTheButtons)
 {
     for (const std::string line7 : {"1", "0"}) {
@@ -107,7 +141,7 @@ TEST_F(Music, DeviceThatCannotStartAtTheFirstPlayIsReportedThenAndDropsTheButton
             ASSERT_TRUE(onShown());
             QTest::mouseClick(control<PictureButton>("musiconbutton"), Qt::LeftButton);
         }
-        EXPECT_EQ(errors.errors, QStringList{QStringLiteral("No sound output device is available for the music.")});
+        QTRY_COMPARE(errors.errors, QStringList{QStringLiteral("No sound output device is available for the music.")});
         EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open", "play"}));
         EXPECT_FALSE(onShown());
         EXPECT_FALSE(offShown());

@@ -184,7 +184,7 @@ protected:
         };
         services.quit = [this] { ++quitCalls; };
         form = std::make_unique<TMainForm>(std::move(services));
-        if (!form->programEnded()) {
+        if (!form->programEnded() && showWindow) {
             form->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         }
@@ -233,6 +233,8 @@ protected:
     platform::TempFolder folder;
     platform::RecordingErrorBox errors;
     SettableClock clock;
+    // False to build the window without showing it, so it paints nothing.
+    bool showWindow = true;
     std::vector<std::string> musicCalls;
     std::optional<std::string> musicOpenError;
     bool systemMidiPlayer = false;  // the real player, which checks the file before it plays

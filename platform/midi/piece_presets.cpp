@@ -1,0 +1,164 @@
+#include "platform/midi/piece_presets.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+
+namespace mokaru::platform {
+
+namespace {
+
+constexpr int PercussionChannel = 9;
+constexpr int BankSelectController = 0;
+
+struct ChannelEvent {
+    std::uint64_t tick = 0;
+    std::size_t track = 0;
+    std::size_t order = 0;
+    unsigned char status = 0;
+    unsigned char first = 0;
+    unsigned char second = 0;
+};
+
+class ByteReader {
+public:
+    ByteReader(const std::vector<unsigned char>& bytes, std::size_t at, std::size_t end)
+        : bytes_(bytes), at_(at), end_(end)
+    {
+    }
+
+    bool atEnd() const { return at_ >= end_; }
+    unsigned char peek() const { return bytes_[at_]; }
+    unsigned char next() { return atEnd() ? 0 : bytes_[at_++]; }
+    void skip(std::uint64_t count) { at_ = count >= end_ - at_ ? end_ : at_ + static_cast<std::size_t>(count); }
+
+    std::uint64_t variableLength()
+    {
+        std::uint64_t value = 0;
+        for (int i = 0; i < 4 && !atEnd(); ++i) {
+            const unsigned char byte = next();
+            value = (value << 7) | (byte & 0x7Fu);
+            if ((byte & 0x80u) == 0)
+                break;
+        }
+        return value;
+    }
+
+private:
+    const std::vector<unsigned char>& bytes_;
+    std::size_t at_;
+    std::size_t end_;
+};
+
+std::uint32_t bigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+int dataBytesOf(unsigned char status)
+{
+    const unsigned kind = status & 0xF0u;
+    return kind == 0xC0u || kind == 0xD0u ? 1 : 2;
+}
+
+// Only the channel messages are kept; a damaged track ends where its bytes
+// stop making sense, as the player reads it no further either.
+void readTrack(const std::vector<unsigned char>& bytes, std::size_t at, std::size_t end, std::size_t track,
+               std::vector<ChannelEvent>& events)
+{
+    ByteReader reader(bytes, at, end);
+    std::uint64_t tick = 0;
+    unsigned char runningStatus = 0;
+    std::size_t order = 0;
+    while (!reader.atEnd()) {
+        tick += reader.variableLength();
+        if (reader.atEnd())
+            return;
+        unsigned char status = reader.peek();
+        if (status >= 0x80u)
+            reader.next();
+        else if (runningStatus == 0)
+            return;
+        else
+            status = runningStatus;
+        if (status == 0xFFu) {
+            reader.next();
+            reader.skip(reader.variableLength());
+            continue;
+        }
+        if (status == 0xF0u || status == 0xF7u) {
+            reader.skip(reader.variableLength());
+            continue;
+        }
+        if (status > 0xF0u)
+            return;
+        runningStatus = status;
+        ChannelEvent event{tick, track, order++, status, reader.next(), 0};
+        if (dataBytesOf(status) == 2)
+            event.second = reader.next();
+        events.push_back(event);
+    }
+}
+
+std::vector<ChannelEvent> channelEventsInPlayingOrder(const std::vector<unsigned char>& bytes)
+{
+    std::vector<ChannelEvent> events;
+    const std::size_t tracks = bigEndian(bytes, 10, 2);
+    std::size_t at = 14;
+    for (std::size_t track = 0; track < tracks && at + 8 <= bytes.size();) {
+        const std::size_t length = bigEndian(bytes, at + 4, 4);
+        const bool isTrack = std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                        bytes.begin() + static_cast<std::ptrdiff_t>(at + 4), "MTrk");
+        if (isTrack)
+            readTrack(bytes, at + 8, std::min(bytes.size(), at + 8 + length), track++, events);
+        at += 8 + length;
+    }
+    // At one tick the player sends the tracks' events one track after another.
+    std::sort(events.begin(), events.end(), [](const ChannelEvent& a, const ChannelEvent& b) {
+        return std::tie(a.tick, a.track, a.order) < std::tie(b.tick, b.track, b.order);
+    });
+    return events;
+}
+
+struct ChannelState {
+    int bank = 0;
+    bool programChosen = false;
+};
+
+}  // namespace
+
+std::set<PresetNumber> presetsOfPiece(const std::vector<unsigned char>& midiBytes)
+{
+    std::set<PresetNumber> presets;
+    std::array<ChannelState, 16> channels{};
+    for (const ChannelEvent& event : channelEventsInPlayingOrder(midiBytes)) {
+        const int channel = event.status & 0x0F;
+        const bool percussion = channel == PercussionChannel;
+        ChannelState& state = channels[static_cast<std::size_t>(channel)];
+        switch (event.status & 0xF0u) {
+        case 0xB0u:
+            if (event.first == BankSelectController && !percussion)
+                state.bank = event.second;
+            break;
+        case 0xC0u:
+            presets.insert({percussion ? PercussionBank : state.bank, event.first});
+            state.programChosen = true;
+            break;
+        case 0x90u:
+            if (event.second > 0 && !state.programChosen) {
+                presets.insert({percussion ? PercussionBank : 0, 0});
+                state.programChosen = true;
+            }
+            break;
+        default: break;
+        }
+    }
+    return presets;
+}
+
+}  // namespace mokaru::platform
