@@ -42,7 +42,7 @@ void TMainForm::fitBoardToDisplay()
     // At 100 % the board and its pictures fit the processor's caches and a
     // painter lays them as quickly, so preparing the composer would only
     // lengthen the start.
-    if (ratio > 1 && shownTiles().count() > 0 && shownTiles().at(0).devicePixelRatio() == ratio)
+    if (ratio > 1 && shownTiles().count() > 0 && shownTiles().devicePixelRatio() == ratio)
         prepareComposer();
 }
 
@@ -76,7 +76,7 @@ void TMainForm::paintBoard(const std::vector<PlacedPicture>& placed)
     const PictureList& tiles = shownTiles();
     QPainter painter(&imagebuffer);
     // Pictures of another scale than the display's are drawn smaller or larger smoothly.
-    if (tiles.count() > 0 && imagebuffer.devicePixelRatio() != tiles.at(0).devicePixelRatio())
+    if (tiles.count() > 0 && imagebuffer.devicePixelRatio() != tiles.devicePixelRatio())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PlacedPicture& place : placed) {
         if (place.index < tiles.count())

@@ -216,4 +216,13 @@ void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureLi
     }
 }
 
+void stackTiles(const PictureList& tilesetslist, PictureList& tiles)
+{
+    tiles.clear();
+    for (int kind = 1; kind <= 30; ++kind) {
+        for (int layer = 1; layer <= 4; ++layer)
+            tiles.appendStacked(tilesetslist.at(layer), tilesetslist.at(kind + 4));
+    }
+}
+
 }  // namespace mokaru::tiles

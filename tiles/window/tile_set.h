@@ -39,4 +39,9 @@ bool isTwiceOf(const PictureList& sharpCells, const PictureList& cells);
 // picture (kind - 1) * 4 + (layer - 1).
 void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureList& tiles);
 
+// The same 120 pictures, in the same order, each the face stacked over the
+// base, sharing the cells' pixels: drawn, they leave what the composed ones
+// do. The board composer of a sharp display needs composed ones.
+void stackTiles(const PictureList& tilesetslist, PictureList& tiles);
+
 }  // namespace mokaru::tiles

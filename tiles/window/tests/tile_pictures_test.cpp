@@ -75,6 +75,35 @@ QImage committedSet(const char* name)
     return load.picture;
 }
 
+// A stacked tile is drawn as its base and then its face; it must leave the
+// very pixels the composed tile leaves, on the board and when asked for.
+TEST(TilePictures, StackedTilesShowWhatComposedTilesShow)
+{
+    for (const QImage& set : {committedSet("tileset1_1024.bmp"), testTileSet(), testTileSet(670, 200)}) {
+        const PictureList cells = cellsOf(set);
+        QImage work(67, 81, QImage::Format_ARGB32_Premultiplied);
+        PictureList composed;
+        PictureList stacked;
+        composeTiles(cells, work, composed);
+        stackTiles(cells, stacked);
+        ASSERT_EQ(stacked.count(), composed.count());
+        for (int index = 0; index < composed.count(); ++index) {
+            SCOPED_TRACE(testing::Message() << "picture " << index);
+            EXPECT_EQ(stacked.at(index), composed.at(index));
+            QImage onComposed(80, 90, QImage::Format_RGB32);
+            onComposed.fill(QColor(142, 24, 28));
+            QImage onStacked = onComposed.copy();
+            QPainter composedPainter(&onComposed);
+            composed.draw(composedPainter, 5, 4, index);
+            QPainter stackedPainter(&onStacked);
+            stacked.draw(stackedPainter, 5, 4, index);
+            composedPainter.end();
+            stackedPainter.end();
+            EXPECT_EQ(onStacked, onComposed);
+        }
+    }
+}
+
 TEST(TilePictures, ASharpTileSetIsTakenOnlyWhenItShowsWhatThe1xSetShows)
 {
     const QImage ours = committedSet("tileset1_1024.bmp");
