@@ -15,9 +15,28 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace mokaru::tiles {
+
+namespace {
+
+// A conversion would hold a whole 32-bit copy of the cloth besides the board.
+void copyPalettedRows(const QImage& cloth, QImage& board)
+{
+    std::array<QRgb, 256> colours{};
+    const QList<QRgb> table = cloth.colorTable();
+    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), qsizetype(colours.size())), colours.begin());
+    for (int y = 0; y < cloth.height(); ++y) {
+        const uchar* indices = cloth.constScanLine(y);
+        auto* pixels = reinterpret_cast<QRgb*>(board.scanLine(y));
+        for (int x = 0; x < cloth.width(); ++x)
+            pixels[x] = colours[indices[x]];
+    }
+}
+
+}  // namespace
 
 void TMainForm::fitBoardToDisplay()
 {
@@ -25,8 +44,11 @@ void TMainForm::fitBoardToDisplay()
     if (ratio == boardRatio_)
         return;
     boardRatio_ = ratio;
-    // Converted once, so that every board copies it without a conversion.
-    redcloth1024 = windowPicture("redcloth1024", ratio).convertToFormat(QImage::Format_RGB32);
+    // Converted once, so that every board copies it without a conversion; a
+    // paletted cloth stays so, a quarter of the memory, and is copied through its table.
+    redcloth1024 = windowPicture("redcloth1024", ratio);
+    if (redcloth1024.format() != QImage::Format_Indexed8)
+        redcloth1024.convertTo(QImage::Format_RGB32);
     sharpTiles_.clear();
     sharpCells_.clear();
     if (pictureScale(ratio) == 2)
@@ -91,6 +113,10 @@ void TMainForm::paintBoard(const std::vector<PlacedPicture>& placed)
 // whose scale makes it take the path for pictures that are stretched.
 void TMainForm::copyBackground()
 {
+    if (redcloth1024.size() == imagebuffer.size() && redcloth1024.format() == QImage::Format_Indexed8) {
+        copyPalettedRows(redcloth1024, imagebuffer);
+        return;
+    }
     const QImage cloth = redcloth1024.convertToFormat(imagebuffer.format());
     if (cloth.size() != imagebuffer.size()) {
         QPainter painter(&imagebuffer);
