@@ -76,9 +76,11 @@ TEST(CarriedPicture, APalettedPictureGivesItsPixelsBackThroughItsTable)
     }
     const QImage large = fewColoured(QSize(64, 64), 256);
     const QByteArray paletted = rawPictureBytes(large, {}, CarriedPixels::Paletted);
-    EXPECT_EQ(paletted.size(), 20 + 4 + 256 * 4 + 16 + 64 * 64) << "a quarter of the pixels' bytes";
+    // The header, the table and the piece's place come before the pixels.
+    constexpr qsizetype pixelsAt = 20 + 4 + qsizetype(256) * 4 + 16;
+    EXPECT_EQ(paletted.size(), pixelsAt + qsizetype(64) * 64) << "a quarter of the pixels' bytes";
     const QImage read = readRawPicture(paletted).whole();
-    EXPECT_EQ(read.constBits(), reinterpret_cast<const uchar*>(paletted.constData()) + 20 + 4 + 256 * 4 + 16)
+    EXPECT_EQ(read.constBits(), reinterpret_cast<const uchar*>(paletted.constData()) + pixelsAt)
         << "read in place, not copied";
 }
 
