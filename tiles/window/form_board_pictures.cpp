@@ -28,10 +28,11 @@ void copyPalettedRows(const QImage& cloth, QImage& board)
     std::array<QRgb, 256> colours{};
     const QList<QRgb> table = cloth.colorTable();
     std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), qsizetype(colours.size())), colours.begin());
+    const int width = cloth.width();
     for (int y = 0; y < cloth.height(); ++y) {
         const uchar* indices = cloth.constScanLine(y);
         auto* pixels = reinterpret_cast<QRgb*>(board.scanLine(y));
-        for (int x = 0; x < cloth.width(); ++x)
+        for (int x = 0; x < width; ++x)
             pixels[x] = colours[indices[x]];
     }
 }
