@@ -1,6 +1,7 @@
 #include "tiles/window/board_composer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -89,6 +90,12 @@ BoardComposer::Box BoardComposer::opaqueCore(const Picture& picture)
     return best;
 }
 
+bool BoardComposer::fits(const QImage& board, const QImage& cloth)
+{
+    return cloth.size() == board.size()
+        && (cloth.format() == board.format() || cloth.format() == QImage::Format_Indexed8);
+}
+
 // Each board pixel takes its colour from the last picture whose core holds
 // it: the pictures before are skipped there, and the cloth too. A picture
 // is copied only where no later core hides it, and there only its opaque
@@ -122,9 +129,17 @@ void BoardComposer::compose(QImage& board, const QImage& cloth, const std::vecto
 }
 
 // Between two neighbouring top or bottom edges of the cores, each core
-// covers either every row or none, so a band of rows shares its gaps.
+// covers either every row or none, so a band of rows shares its gaps. A
+// paletted cloth is looked up only in the gaps: a 32-bit copy of it, held
+// or made for each board, would cost as much memory or time as it saves.
 void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores)
 {
+    const bool paletted = cloth.format() == QImage::Format_Indexed8;
+    std::array<QRgb, 256> colours{};
+    if (paletted) {
+        const QList<QRgb> table = cloth.colorTable();
+        std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), qsizetype(colours.size())), colours.begin());
+    }
     std::vector<int> edges{0, board.height()};
     for (const Box& core : cores) {
         if (!core.empty()) {
@@ -158,6 +173,13 @@ void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vec
             gaps.push_back({x, board.width()});
         for (int y = top; y < bottom; ++y) {
             auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
+            if (paletted) {
+                const uchar* indices = cloth.constScanLine(y);
+                for (const Run gap : gaps)
+                    std::transform(indices + gap.begin, indices + gap.end, target + gap.begin,
+                                   [&colours](uchar index) { return colours[index]; });
+                continue;
+            }
             const auto* source = reinterpret_cast<const QRgb*>(cloth.constScanLine(y));
             for (const Run gap : gaps)
                 std::memcpy(target + gap.begin, source + gap.begin,

@@ -32,8 +32,12 @@ public:
     void clear() { pictures_.clear(); }
     int count() const { return static_cast<int>(pictures_.size()); }
 
-    // Covers `board` (32-bit RGB) with `cloth` (the same size and format) and
-    // the placed pictures in order, each over the ones before it.
+    // Whether `cloth` can lie under the pictures of `board` (32-bit RGB): the
+    // same size, and either its format or paletted with one byte a pixel.
+    static bool fits(const QImage& board, const QImage& cloth);
+
+    // Covers `board` with `cloth`, which fits it, and the placed pictures in
+    // order, each over the ones before it.
     void compose(QImage& board, const QImage& cloth, const std::vector<PlacedPicture>& placed) const;
 
 private:

@@ -62,34 +62,43 @@ void TMainForm::fitBoardToDisplay()
     imagebuffer.setDevicePixelRatio(ratio);
     chosenimage->setCanvasScale(sharpTiles_.count() > 0 ? 2 : 1);
     composer_.clear();
-    // At 100 % the board and its pictures fit the processor's caches and a
-    // painter lays them as quickly, so preparing the composer would only
-    // lengthen the start.
-    if (ratio > 1 && shownTiles().count() > 0 && shownTiles().devicePixelRatio() == ratio)
+    if (shownCells().count() > 0 && shownCells().devicePixelRatio() == ratio)
         prepareComposer();
 }
 
-// The pictures are checked and cut into runs once, while the scale stays.
+// The cells are checked and cut into runs once, while the scale stays: 35
+// of them rather than the 120 tiles, so that the start is hardly longer.
 void TMainForm::prepareComposer()
 {
-    bool fit = shownCells().count() > 0;
-    for (int index = 0; fit && index < shownTiles().count(); ++index)
-        fit = composer_.append(shownTiles().at(index));
-    if (!fit || !composer_.append(shownCells().at(0)))
-        composer_.clear();
+    for (int index = 0; index < shownCells().count(); ++index) {
+        if (!composer_.append(shownCells().at(index))) {
+            composer_.clear();
+            return;
+        }
+    }
 }
 
-// At a whole display scale with pictures drawn at that scale, every picture
-// lands on whole display pixels, so the board is composed without a painter.
-bool TMainForm::composeBoard(std::vector<PlacedPicture>& placed)
+// At a whole display scale with cells drawn at that scale, every cell lands
+// on whole display pixels, so the board is composed without a painter. A
+// tile is its base and then its face at one spot, as a painter draws it.
+bool TMainForm::composeBoard(const std::vector<PlacedPicture>& placed)
 {
-    if (composer_.count() == 0 || redcloth1024.size() != imagebuffer.size()
-        || redcloth1024.format() != imagebuffer.format())
+    if (composer_.count() == 0 || !BoardComposer::fits(imagebuffer, redcloth1024))
         return false;
     const int scale = qRound(imagebuffer.devicePixelRatio());
-    for (PlacedPicture& place : placed)
-        place.at *= scale;
-    composer_.compose(imagebuffer, redcloth1024, placed);
+    const int mark = shownTiles().count();
+    std::vector<PlacedPicture> cells;
+    cells.reserve(placed.size() * 2);
+    for (const PlacedPicture& place : placed) {
+        const QPoint at = place.at * scale;
+        if (place.index == mark) {
+            cells.push_back({0, at});
+            continue;
+        }
+        cells.push_back({place.index % 4 + 1, at});
+        cells.push_back({place.index / 4 + 5, at});
+    }
+    composer_.compose(imagebuffer, redcloth1024, cells);
     return true;
 }
 
