@@ -17,10 +17,14 @@
 
 namespace mokaru::tiles {
 
-// A picture of the composer, by its number, with its top-left corner at a board pixel.
+// A picture of the composer, by its number, with its top-left corner at a
+// board pixel, and maybe another one laid over it at the same spot.
 struct PlacedPicture {
+    static constexpr int Nothing = -1;
+
     int index = 0;
     QPoint at;
+    int above = Nothing;
 };
 
 class BoardComposer {
@@ -49,7 +53,16 @@ private:
         int bottom = 0;
 
         bool empty() const { return left >= right || top >= bottom; }
-        bool overlaps(const Box& other) const;
+        qint64 area() const { return empty() ? 0 : qint64{right - left} * (bottom - top); }
+        bool overlaps(const Box& other) const
+        {
+            return !empty() && !other.empty() && left < other.right && other.left < right && top < other.bottom
+                && other.top < bottom;
+        }
+        bool contains(const Box& other) const
+        {
+            return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+        }
         Box moved(QPoint by) const { return {left + by.x(), top + by.y(), right + by.x(), bottom + by.y()}; }
         Box within(const Box& bounds) const;
     };
@@ -59,6 +72,9 @@ private:
     };
     struct Picture {
         QImage image;
+        // Of `image`, which is never changed, so that rows are found without a call.
+        const uchar* bits = nullptr;
+        qsizetype bytesPerLine = 0;
         // The opaque runs of row y are runs[rowStarts[y]] up to runs[rowStarts[y + 1]].
         std::vector<int> rowStarts;
         std::vector<Run> runs;

@@ -80,7 +80,7 @@ void TMainForm::prepareComposer()
 
 // At a whole display scale with cells drawn at that scale, every cell lands
 // on whole display pixels, so the board is composed without a painter. A
-// tile is its base and then its face at one spot, as a painter draws it.
+// tile is its base with its face laid over it, as a painter draws them.
 bool TMainForm::composeBoard(const std::vector<PlacedPicture>& placed)
 {
     if (composer_.count() == 0 || !BoardComposer::fits(imagebuffer, redcloth1024))
@@ -88,15 +88,14 @@ bool TMainForm::composeBoard(const std::vector<PlacedPicture>& placed)
     const int scale = qRound(imagebuffer.devicePixelRatio());
     const int mark = shownTiles().count();
     std::vector<PlacedPicture> cells;
-    cells.reserve(placed.size() * 2);
+    cells.reserve(placed.size());
     for (const PlacedPicture& place : placed) {
         const QPoint at = place.at * scale;
-        if (place.index == mark) {
+        // Tile picture (kind - 1) * 4 + (layer - 1): base cell `layer`, face cell `kind + 4`.
+        if (place.index == mark)
             cells.push_back({0, at});
-            continue;
-        }
-        cells.push_back({place.index % 4 + 1, at});
-        cells.push_back({place.index / 4 + 5, at});
+        else
+            cells.push_back({place.index % 4 + 1, at, place.index / 4 + 5});
     }
     composer_.compose(imagebuffer, redcloth1024, cells);
     return true;

@@ -85,8 +85,9 @@ QImage palettedClothOf(QSize size)
 }
 
 // How the board composes: from the pictures as they are numbered, or from the
-// cells, each picture laid as the cells of its stack one over another.
-enum class Pieces { Pictures, Cells };
+// cells, each picture laid as the cells of its stack one over another, either
+// one place each or as a pair at one place.
+enum class Pieces { Pictures, Cells, CellPairs };
 
 // Cells 0 (mark), 1-2 (bases), 3-5 (faces); pictures 0-5 are each face
 // over each base, picture 6 is the mark alone, as the tile set composes them.
@@ -138,7 +139,12 @@ struct Fixture {
         }
         std::vector<PlacedPicture> stacked;
         for (const PlacedPicture& place : placed) {
-            for (const int cell : pictures[static_cast<std::size_t>(place.index)])
+            const std::vector<int>& stack = pictures[static_cast<std::size_t>(place.index)];
+            if (pieces == Pieces::CellPairs && stack.size() == 2) {
+                stacked.push_back({stack[0], place.at, stack[1]});
+                continue;
+            }
+            for (const int cell : stack)
                 stacked.push_back({cell, place.at});
         }
         cellComposer.compose(board, cloth, stacked);
@@ -180,7 +186,9 @@ TEST(BoardComposer, ShowsWhatPaintingEachPictureOverTheOnesBeforeShows)
     const std::vector<Way> ways{{"pictures on a 32-bit cloth", clothOf(size), Pieces::Pictures},
                                 {"pictures on a paletted cloth", palettedClothOf(size), Pieces::Pictures},
                                 {"stacked cells on a 32-bit cloth", clothOf(size), Pieces::Cells},
-                                {"stacked cells on a paletted cloth", palettedClothOf(size), Pieces::Cells}};
+                                {"stacked cells on a paletted cloth", palettedClothOf(size), Pieces::Cells},
+                                {"pairs of cells on a 32-bit cloth", clothOf(size), Pieces::CellPairs},
+                                {"pairs of cells on a paletted cloth", palettedClothOf(size), Pieces::CellPairs}};
     struct Case {
         const char* name;
         QPoint origin;
