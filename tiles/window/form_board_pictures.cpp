@@ -151,7 +151,7 @@ void TMainForm::loadSharpTileSet()
         sharpCells_.clear();
         return;
     }
-    composeTiles(sharpCells_, work, sharpTiles_);
+    stackTiles(sharpCells_, sharpTiles_);
     sharpCells_.setDevicePixelRatio(2);
     sharpTiles_.setDevicePixelRatio(2);
 }

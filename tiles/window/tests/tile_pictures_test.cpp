@@ -19,13 +19,30 @@ constexpr QPoint FaceMiddle(33, 40);
 constexpr QPoint BaseOnly(5, 5);
 constexpr QPoint Corner(0, 0);
 
+// The tiles as the program once held them: each face painted over its base
+// into a picture of its own, the pixels the stacked ones must show.
+void composeTiles(const PictureList& cells, QImage& work, PictureList& tiles)
+{
+    tiles.clear();
+    for (int kind = 1; kind <= 30; ++kind) {
+        for (int layer = 1; layer <= 4; ++layer) {
+            work.fill(TransparentKey);
+            QPainter painter(&work);
+            cells.draw(painter, 0, 0, layer);
+            cells.draw(painter, 0, 0, kind + 4);
+            painter.end();
+            tiles.append(work);
+        }
+    }
+}
+
 TEST(TilePictures, EachKindOnEachLayerIsItsFaceOverTheBaseOfThatLayer)
 {
     QImage work(67, 81, QImage::Format_ARGB32_Premultiplied);
     PictureList cells;
     PictureList tiles;
     cutTileSet(testTileSet(), work, cells);
-    composeTiles(cells, work, tiles);
+    stackTiles(cells, tiles);
     ASSERT_EQ(cells.count(), 35);
     ASSERT_EQ(tiles.count(), 120);
 
@@ -51,7 +68,7 @@ TEST(TilePictures, CellsBeyondASmallerTileSetAreTransparent)
     PictureList cells;
     PictureList tiles;
     cutTileSet(testTileSet(670, 200), work, cells);
-    composeTiles(cells, work, tiles);
+    stackTiles(cells, tiles);
     ASSERT_EQ(tiles.count(), 120);
     EXPECT_EQ(pictureColour(tiles, tilePictureIndex(10, 1), FaceMiddle), faceColour(10));
     EXPECT_EQ(pictureColour(tiles, tilePictureIndex(30, 1), FaceMiddle), baseColour(1))
