@@ -181,7 +181,6 @@ void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vec
     std::size_t next = 0;
     std::vector<Run> covered;
     std::vector<Run> gaps;
-    std::vector<QRgb> row(paletted ? static_cast<std::size_t>(board.width()) : 0);
     for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
         const int top = edges[edge];
         const int bottom = edges[edge + 1];
@@ -207,15 +206,8 @@ void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vec
             auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
             if (paletted) {
                 const uchar* indices = cloth.constScanLine(y);
-                // Looked up into a row that stays in the nearest cache and
-                // copied as a block: pixel by pixel, the board's stores
-                // cost twice as long as the look-ups.
-                for (const Run gap : gaps) {
-                    std::transform(indices + gap.begin, indices + gap.end, row.begin() + gap.begin,
-                                   [&colours](uchar index) { return colours[index]; });
-                    std::memcpy(target + gap.begin, row.data() + gap.begin,
-                                static_cast<std::size_t>(gap.end - gap.begin) * sizeof(QRgb));
-                }
+                for (const Run gap : gaps)
+                    lookUpColours(indices, target, gap.begin, gap.end, colours);
                 continue;
             }
             const auto* source = reinterpret_cast<const QRgb*>(cloth.constScanLine(y));
@@ -224,6 +216,21 @@ void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vec
                             static_cast<std::size_t>(gap.end - gap.begin) * sizeof(QRgb));
         }
     }
+}
+
+// Four pixels are looked up for each store: with one store a pixel, the
+// board's stores took twice as long as the look-ups.
+void BoardComposer::lookUpColours(const uchar* indices, QRgb* target, int begin, int end,
+                                  const std::array<QRgb, 256>& colours)
+{
+    int x = begin;
+    for (; x + 4 <= end; x += 4) {
+        const std::array<QRgb, 4> four{colours[indices[x]], colours[indices[x + 1]], colours[indices[x + 2]],
+                                       colours[indices[x + 3]]};
+        std::memcpy(target + x, four.data(), sizeof four);
+    }
+    for (; x < end; ++x)
+        target[x] = colours[indices[x]];
 }
 
 // What remains of the pieces once `hidden` is taken away: each piece it

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <array>
 #include <vector>
 
 namespace mokaru::tiles {
@@ -84,6 +85,8 @@ private:
 
     static Box opaqueCore(const Picture& picture);
     static void copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores);
+    static void lookUpColours(const uchar* indices, QRgb* target, int begin, int end,
+                              const std::array<QRgb, 256>& colours);
     static void subtract(std::vector<Box>& pieces, const Box& hidden);
     static void copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& piece);
 
