@@ -1,16 +1,12 @@
 #include "tiles/window/board_composer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace mokaru::tiles {
-
-bool BoardComposer::Box::overlaps(const Box& other) const
-{
-    return !empty() && !other.empty() && left < other.right && other.left < right && top < other.bottom
-        && other.top < bottom;
-}
 
 BoardComposer::Box BoardComposer::Box::within(const Box& bounds) const
 {
@@ -22,7 +18,7 @@ bool BoardComposer::append(const QImage& image)
 {
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
-    Picture picture{image, {}, {}, {}};
+    Picture picture{image, image.constBits(), image.bytesPerLine(), {}, {}, {}};
     picture.rowStarts.reserve(static_cast<std::size_t>(image.height()) + 1);
     for (int y = 0; y < image.height(); ++y) {
         picture.rowStarts.push_back(static_cast<int>(picture.runs.size()));
@@ -89,6 +85,12 @@ BoardComposer::Box BoardComposer::opaqueCore(const Picture& picture)
     return best;
 }
 
+bool BoardComposer::fits(const QImage& board, const QImage& cloth)
+{
+    return cloth.size() == board.size()
+        && (cloth.format() == board.format() || cloth.format() == QImage::Format_Indexed8);
+}
+
 // Each board pixel takes its colour from the last picture whose core holds
 // it: the pictures before are skipped there, and the cloth too. A picture
 // is copied only where no later core hides it, and there only its opaque
@@ -102,50 +104,94 @@ void BoardComposer::compose(QImage& board, const QImage& cloth, const std::vecto
     cores.reserve(placed.size());
     for (const PlacedPicture& place : placed) {
         const Picture& picture = pictures_.at(static_cast<std::size_t>(place.index));
-        boxes.push_back(Box{0, 0, picture.image.width(), picture.image.height()}.moved(place.at).within(bounds));
-        cores.push_back(picture.core.moved(place.at).within(bounds));
+        Box box{0, 0, picture.image.width(), picture.image.height()};
+        Box core = picture.core;
+        // Of the pair, the larger core hides what lies below the pair.
+        if (place.above != PlacedPicture::Nothing) {
+            const Picture& above = pictures_.at(static_cast<std::size_t>(place.above));
+            box = {0, 0, std::max(box.right, above.image.width()), std::max(box.bottom, above.image.height())};
+            if (above.core.area() > core.area())
+                core = above.core;
+        }
+        boxes.push_back(box.moved(place.at).within(bounds));
+        cores.push_back(core.moved(place.at).within(bounds));
     }
     copyCloth(board, cloth, cores);
+    // Pictures come roughly from the top down, so the cores that could hide
+    // one usually end a row or two after it: past the point where every
+    // later core begins below its box, none is looked at.
+    std::vector<int> highestTopFrom(placed.size() + 1, std::numeric_limits<int>::max());
+    for (std::size_t i = placed.size(); i-- > 0;)
+        highestTopFrom[i] = std::min(highestTopFrom[i + 1], cores[i].empty() ? highestTopFrom[i + 1] : cores[i].top);
     std::vector<Box> pieces;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         pieces.clear();
         if (!boxes[i].empty())
             pieces.push_back(boxes[i]);
-        for (std::size_t later = i + 1; later < placed.size() && !pieces.empty(); ++later) {
+        for (std::size_t later = i + 1;
+             later < placed.size() && !pieces.empty() && highestTopFrom[later] < boxes[i].bottom; ++later) {
             if (cores[later].overlaps(boxes[i]))
                 subtract(pieces, cores[later]);
         }
-        const Picture& picture = pictures_[static_cast<std::size_t>(placed[i].index)];
-        for (const Box& piece : pieces)
-            copyRuns(board, picture, placed[i].at, piece);
+        // The pieces are of the pair's box; each picture is copied within its own.
+        const QPoint at = placed[i].at;
+        auto lay = [&](int index) {
+            const Picture& picture = pictures_[static_cast<std::size_t>(index)];
+            const Box own = Box{0, 0, picture.image.width(), picture.image.height()}.moved(at);
+            for (const Box& piece : pieces)
+                copyRuns(board, picture, at, piece.within(own));
+        };
+        lay(placed[i].index);
+        if (placed[i].above != PlacedPicture::Nothing)
+            lay(placed[i].above);
     }
 }
 
 // Between two neighbouring top or bottom edges of the cores, each core
-// covers either every row or none, so a band of rows shares its gaps.
+// covers either every row or none, so a band of rows shares its gaps. A
+// paletted cloth is looked up only in the gaps: a 32-bit copy of it, held
+// or made for each board, would cost as much memory or time as it saves.
 void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores)
 {
-    std::vector<int> edges{0, board.height()};
+    const bool paletted = cloth.format() == QImage::Format_Indexed8;
+    std::array<QRgb, 256> colours{};
+    if (paletted) {
+        const QList<QRgb> table = cloth.colorTable();
+        std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), qsizetype(colours.size())), colours.begin());
+    }
+    // A core inside the one before it, as a face's inside its own base's,
+    // hides no more of the cloth.
+    std::vector<Box> shown;
     for (const Box& core : cores) {
-        if (!core.empty()) {
-            edges.push_back(core.top);
-            edges.push_back(core.bottom);
-        }
+        if (!core.empty() && (shown.empty() || !shown.back().contains(core)))
+            shown.push_back(core);
+    }
+    std::vector<int> edges{0, board.height()};
+    for (const Box& core : shown) {
+        edges.push_back(core.top);
+        edges.push_back(core.bottom);
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(shown.begin(), shown.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
     uchar* boardBits = board.bits();
     const qsizetype boardLine = board.bytesPerLine();
+    // The cores that cover the band, swept from the top down.
+    std::vector<Box> active;
+    std::size_t next = 0;
     std::vector<Run> covered;
     std::vector<Run> gaps;
     for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
         const int top = edges[edge];
         const int bottom = edges[edge + 1];
+        active.erase(
+            std::remove_if(active.begin(), active.end(), [top](const Box& core) { return core.bottom <= top; }),
+            active.end());
+        while (next < shown.size() && shown[next].top <= top)
+            active.push_back(shown[next++]);
         covered.clear();
-        for (const Box& core : cores) {
-            if (!core.empty() && core.top <= top && core.bottom >= bottom)
-                covered.push_back({core.left, core.right});
-        }
+        for (const Box& core : active)
+            covered.push_back({core.left, core.right});
         std::sort(covered.begin(), covered.end(), [](Run a, Run b) { return a.begin < b.begin; });
         gaps.clear();
         int x = 0;
@@ -158,12 +204,33 @@ void BoardComposer::copyCloth(QImage& board, const QImage& cloth, const std::vec
             gaps.push_back({x, board.width()});
         for (int y = top; y < bottom; ++y) {
             auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
+            if (paletted) {
+                const uchar* indices = cloth.constScanLine(y);
+                for (const Run gap : gaps)
+                    lookUpColours(indices, target, gap.begin, gap.end, colours);
+                continue;
+            }
             const auto* source = reinterpret_cast<const QRgb*>(cloth.constScanLine(y));
             for (const Run gap : gaps)
                 std::memcpy(target + gap.begin, source + gap.begin,
                             static_cast<std::size_t>(gap.end - gap.begin) * sizeof(QRgb));
         }
     }
+}
+
+// Four pixels are looked up for each store: with one store a pixel, the
+// board's stores took twice as long as the look-ups.
+void BoardComposer::lookUpColours(const uchar* indices, QRgb* target, int begin, int end,
+                                  const std::array<QRgb, 256>& colours)
+{
+    int x = begin;
+    for (; x + 4 <= end; x += 4) {
+        const std::array<QRgb, 4> four{colours[indices[x]], colours[indices[x + 1]], colours[indices[x + 2]],
+                                       colours[indices[x + 3]]};
+        std::memcpy(target + x, four.data(), sizeof four);
+    }
+    for (; x < end; ++x)
+        target[x] = colours[indices[x]];
 }
 
 // What remains of the pieces once `hidden` is taken away: each piece it
@@ -195,7 +262,7 @@ void BoardComposer::copyRuns(QImage& board, const Picture& picture, QPoint at, c
     const qsizetype boardLine = board.bytesPerLine();
     for (int y = piece.top; y < piece.bottom; ++y) {
         const int row = y - at.y();
-        const auto* source = reinterpret_cast<const QRgb*>(picture.image.constScanLine(row));
+        const auto* source = reinterpret_cast<const QRgb*>(picture.bits + row * picture.bytesPerLine);
         auto* target = reinterpret_cast<QRgb*>(boardBits + y * boardLine);
         const auto first = static_cast<std::size_t>(picture.rowStarts[static_cast<std::size_t>(row)]);
         const auto last = static_cast<std::size_t>(picture.rowStarts[static_cast<std::size_t>(row) + 1]);

@@ -13,14 +13,19 @@
 #include <QImage>
 #include <QPoint>
 
+#include <array>
 #include <vector>
 
 namespace mokaru::tiles {
 
-// A picture of the composer, by its number, with its top-left corner at a board pixel.
+// A picture of the composer, by its number, with its top-left corner at a
+// board pixel, and maybe another one laid over it at the same spot.
 struct PlacedPicture {
+    static constexpr int Nothing = -1;
+
     int index = 0;
     QPoint at;
+    int above = Nothing;
 };
 
 class BoardComposer {
@@ -32,8 +37,12 @@ public:
     void clear() { pictures_.clear(); }
     int count() const { return static_cast<int>(pictures_.size()); }
 
-    // Covers `board` (32-bit RGB) with `cloth` (the same size and format) and
-    // the placed pictures in order, each over the ones before it.
+    // Whether `cloth` can lie under the pictures of `board` (32-bit RGB): the
+    // same size, and either its format or paletted with one byte a pixel.
+    static bool fits(const QImage& board, const QImage& cloth);
+
+    // Covers `board` with `cloth`, which fits it, and the placed pictures in
+    // order, each over the ones before it.
     void compose(QImage& board, const QImage& cloth, const std::vector<PlacedPicture>& placed) const;
 
 private:
@@ -45,7 +54,16 @@ private:
         int bottom = 0;
 
         bool empty() const { return left >= right || top >= bottom; }
-        bool overlaps(const Box& other) const;
+        qint64 area() const { return empty() ? 0 : qint64{right - left} * (bottom - top); }
+        bool overlaps(const Box& other) const
+        {
+            return !empty() && !other.empty() && left < other.right && other.left < right && top < other.bottom
+                && other.top < bottom;
+        }
+        bool contains(const Box& other) const
+        {
+            return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+        }
         Box moved(QPoint by) const { return {left + by.x(), top + by.y(), right + by.x(), bottom + by.y()}; }
         Box within(const Box& bounds) const;
     };
@@ -55,6 +73,9 @@ private:
     };
     struct Picture {
         QImage image;
+        // Of `image`, which is never changed, so that rows are found without a call.
+        const uchar* bits = nullptr;
+        qsizetype bytesPerLine = 0;
         // The opaque runs of row y are runs[rowStarts[y]] up to runs[rowStarts[y + 1]].
         std::vector<int> rowStarts;
         std::vector<Run> runs;
@@ -64,6 +85,8 @@ private:
 
     static Box opaqueCore(const Picture& picture);
     static void copyCloth(QImage& board, const QImage& cloth, const std::vector<Box>& cores);
+    static void lookUpColours(const uchar* indices, QRgb* target, int begin, int end,
+                              const std::array<QRgb, 256>& colours);
     static void subtract(std::vector<Box>& pieces, const Box& hidden);
     static void copyRuns(QImage& board, const Picture& picture, QPoint at, const Box& piece);
 

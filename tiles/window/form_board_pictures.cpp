@@ -15,9 +15,29 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace mokaru::tiles {
+
+namespace {
+
+// A conversion would hold a whole 32-bit copy of the cloth besides the board.
+void copyPalettedRows(const QImage& cloth, QImage& board)
+{
+    std::array<QRgb, 256> colours{};
+    const QList<QRgb> table = cloth.colorTable();
+    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), qsizetype(colours.size())), colours.begin());
+    const int width = cloth.width();
+    for (int y = 0; y < cloth.height(); ++y) {
+        const uchar* indices = cloth.constScanLine(y);
+        auto* pixels = reinterpret_cast<QRgb*>(board.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            pixels[x] = colours[indices[x]];
+    }
+}
+
+}  // namespace
 
 void TMainForm::fitBoardToDisplay()
 {
@@ -25,8 +45,11 @@ void TMainForm::fitBoardToDisplay()
     if (ratio == boardRatio_)
         return;
     boardRatio_ = ratio;
-    // Converted once, so that every board copies it without a conversion.
-    redcloth1024 = windowPicture("redcloth1024", ratio).convertToFormat(QImage::Format_RGB32);
+    // Converted once, so that every board copies it without a conversion; a
+    // paletted cloth stays so, a quarter of the memory, and is copied through its table.
+    redcloth1024 = windowPicture("redcloth1024", ratio);
+    if (redcloth1024.format() != QImage::Format_Indexed8)
+        redcloth1024.convertTo(QImage::Format_RGB32);
     sharpTiles_.clear();
     sharpCells_.clear();
     if (pictureScale(ratio) == 2)
@@ -39,34 +62,42 @@ void TMainForm::fitBoardToDisplay()
     imagebuffer.setDevicePixelRatio(ratio);
     chosenimage->setCanvasScale(sharpTiles_.count() > 0 ? 2 : 1);
     composer_.clear();
-    // At 100 % the board and its pictures fit the processor's caches and a
-    // painter lays them as quickly, so preparing the composer would only
-    // lengthen the start.
-    if (ratio > 1 && shownTiles().count() > 0 && shownTiles().at(0).devicePixelRatio() == ratio)
+    if (shownCells().count() > 0 && shownCells().devicePixelRatio() == ratio)
         prepareComposer();
 }
 
-// The pictures are checked and cut into runs once, while the scale stays.
+// The cells are checked and cut into runs once, while the scale stays: 35
+// of them rather than the 120 tiles, so that the start is hardly longer.
 void TMainForm::prepareComposer()
 {
-    bool fit = shownCells().count() > 0;
-    for (int index = 0; fit && index < shownTiles().count(); ++index)
-        fit = composer_.append(shownTiles().at(index));
-    if (!fit || !composer_.append(shownCells().at(0)))
-        composer_.clear();
+    for (int index = 0; index < shownCells().count(); ++index) {
+        if (!composer_.append(shownCells().at(index))) {
+            composer_.clear();
+            return;
+        }
+    }
 }
 
-// At a whole display scale with pictures drawn at that scale, every picture
-// lands on whole display pixels, so the board is composed without a painter.
-bool TMainForm::composeBoard(std::vector<PlacedPicture>& placed)
+// At a whole display scale with cells drawn at that scale, every cell lands
+// on whole display pixels, so the board is composed without a painter. A
+// tile is its base with its face laid over it, as a painter draws them.
+bool TMainForm::composeBoard(const std::vector<PlacedPicture>& placed)
 {
-    if (composer_.count() == 0 || redcloth1024.size() != imagebuffer.size()
-        || redcloth1024.format() != imagebuffer.format())
+    if (composer_.count() == 0 || !BoardComposer::fits(imagebuffer, redcloth1024))
         return false;
     const int scale = qRound(imagebuffer.devicePixelRatio());
-    for (PlacedPicture& place : placed)
-        place.at *= scale;
-    composer_.compose(imagebuffer, redcloth1024, placed);
+    const int mark = shownTiles().count();
+    std::vector<PlacedPicture> cells;
+    cells.reserve(placed.size());
+    for (const PlacedPicture& place : placed) {
+        const QPoint at = place.at * scale;
+        // Tile picture (kind - 1) * 4 + (layer - 1): base cell `layer`, face cell `kind + 4`.
+        if (place.index == mark)
+            cells.push_back({0, at});
+        else
+            cells.push_back({place.index % 4 + 1, at, place.index / 4 + 5});
+    }
+    composer_.compose(imagebuffer, redcloth1024, cells);
     return true;
 }
 
@@ -76,7 +107,7 @@ void TMainForm::paintBoard(const std::vector<PlacedPicture>& placed)
     const PictureList& tiles = shownTiles();
     QPainter painter(&imagebuffer);
     // Pictures of another scale than the display's are drawn smaller or larger smoothly.
-    if (tiles.count() > 0 && imagebuffer.devicePixelRatio() != tiles.at(0).devicePixelRatio())
+    if (tiles.count() > 0 && imagebuffer.devicePixelRatio() != tiles.devicePixelRatio())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PlacedPicture& place : placed) {
         if (place.index < tiles.count())
@@ -91,6 +122,10 @@ void TMainForm::paintBoard(const std::vector<PlacedPicture>& placed)
 // whose scale makes it take the path for pictures that are stretched.
 void TMainForm::copyBackground()
 {
+    if (redcloth1024.size() == imagebuffer.size() && redcloth1024.format() == QImage::Format_Indexed8) {
+        copyPalettedRows(redcloth1024, imagebuffer);
+        return;
+    }
     const QImage cloth = redcloth1024.convertToFormat(imagebuffer.format());
     if (cloth.size() != imagebuffer.size()) {
         QPainter painter(&imagebuffer);
@@ -116,7 +151,7 @@ void TMainForm::loadSharpTileSet()
         sharpCells_.clear();
         return;
     }
-    composeTiles(sharpCells_, work, sharpTiles_);
+    stackTiles(sharpCells_, sharpTiles_);
     sharpCells_.setDevicePixelRatio(2);
     sharpTiles_.setDevicePixelRatio(2);
 }

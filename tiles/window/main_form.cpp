@@ -81,7 +81,9 @@ void TMainForm::FormCreate()
     chosenimage->resize(Game.TileWidth, Game.TileHeight);
     tilesetpage = QImage();
     random_ = services_.seedRandom();
-    composeTiles(tilesetslist, WorkBitmap, Tiles);
+    // Stacked rather than composed: at 100 % the board is painted, which
+    // draws a stacked tile as quickly, and the 2x tiles are composed apart.
+    stackTiles(tilesetslist, Tiles);
 
     imagebuffer = QImage(PaintBox->size(), QImage::Format_RGB32);
     imagebuffer.fill(Qt::black);

@@ -145,7 +145,7 @@ private:
     // The tiles in drawing order; the selection mark is the picture after the last tile.
     std::vector<PlacedPicture> boardPictures() const;
     void prepareComposer();
-    bool composeBoard(std::vector<PlacedPicture>& placed);
+    bool composeBoard(const std::vector<PlacedPicture>& placed);
     void paintBoard(const std::vector<PlacedPicture>& placed);
     void copyBackground();
     void loadSharpTileSet();

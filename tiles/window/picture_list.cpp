@@ -17,15 +17,47 @@ void PictureList::append(const QImage& picture)
                 line[x] = 0;
         }
     }
-    pictures_.push_back(std::move(keyed));
+    pictures_.push_back({std::move(keyed), {}});
+}
+
+void PictureList::appendStacked(const QImage& below, const QImage& above) { pictures_.push_back({below, above}); }
+
+QImage PictureList::at(int index) const
+{
+    const Entry& entry = pictures_.at(static_cast<std::size_t>(index));
+    if (entry.above.isNull())
+        return entry.picture;
+    QImage composed(entry.picture.size(), QImage::Format_ARGB32_Premultiplied);
+    composed.setDevicePixelRatio(entry.picture.devicePixelRatio());
+    composed.fill(Qt::transparent);
+    QPainter painter(&composed);
+    painter.drawImage(0, 0, entry.picture);
+    painter.drawImage(0, 0, entry.above);
+    return composed;
 }
 
 void PictureList::setDevicePixelRatio(qreal ratio)
 {
-    for (QImage& picture : pictures_)
-        picture.setDevicePixelRatio(ratio);
+    for (Entry& entry : pictures_) {
+        entry.picture.setDevicePixelRatio(ratio);
+        if (!entry.above.isNull())
+            entry.above.setDevicePixelRatio(ratio);
+    }
 }
 
-void PictureList::draw(QPainter& painter, int x, int y, int index) const { painter.drawImage(x, y, at(index)); }
+qreal PictureList::devicePixelRatio() const
+{
+    return pictures_.empty() ? 1.0 : pictures_.front().picture.devicePixelRatio();
+}
+
+// Every pixel of a keyed picture is opaque or transparent, so a stacked one
+// drawn in two steps leaves the same pixels as one composed beforehand.
+void PictureList::draw(QPainter& painter, int x, int y, int index) const
+{
+    const Entry& entry = pictures_.at(static_cast<std::size_t>(index));
+    painter.drawImage(x, y, entry.picture);
+    if (!entry.above.isNull())
+        painter.drawImage(x, y, entry.above);
+}
 
 }  // namespace mokaru::tiles

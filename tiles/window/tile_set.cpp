@@ -201,18 +201,12 @@ bool isTwiceOf(const PictureList& sharpCells, const PictureList& cells)
     return true;
 }
 
-void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureList& tiles)
+void stackTiles(const PictureList& tilesetslist, PictureList& tiles)
 {
     tiles.clear();
     for (int kind = 1; kind <= 30; ++kind) {
-        for (int layer = 1; layer <= 4; ++layer) {
-            fillWithKey(workBitmap);
-            QPainter painter(&workBitmap);
-            tilesetslist.draw(painter, 0, 0, layer);
-            tilesetslist.draw(painter, 0, 0, kind + 4);
-            painter.end();
-            tiles.append(workBitmap);
-        }
+        for (int layer = 1; layer <= 4; ++layer)
+            tiles.appendStacked(tilesetslist.at(layer), tilesetslist.at(kind + 4));
     }
 }
 

@@ -35,8 +35,9 @@ void cutTileSet(const QImage& tileSet, QImage& workBitmap, PictureList& tilesets
 // display, rather than the 2x set that came with the game.
 bool isTwiceOf(const PictureList& sharpCells, const PictureList& cells);
 
-// Composes the 120 tile pictures, each face over the base of its layer:
-// picture (kind - 1) * 4 + (layer - 1).
-void composeTiles(const PictureList& tilesetslist, QImage& workBitmap, PictureList& tiles);
+// The 120 tile pictures, each face stacked over the base of its layer:
+// picture (kind - 1) * 4 + (layer - 1). They share the cells' pixels and,
+// drawn, leave what pictures composed beforehand would.
+void stackTiles(const PictureList& tilesetslist, PictureList& tiles);
 
 }  // namespace mokaru::tiles

@@ -73,6 +73,22 @@ QImage clothOf(QSize size)
     return cloth;
 }
 
+// A cloth of a few colours carried paletted, as the program carries its own.
+QImage palettedClothOf(QSize size)
+{
+    QImage cloth(size, QImage::Format_Indexed8);
+    cloth.setColorTable({qRgb(142, 24, 28), qRgb(120, 20, 25), qRgb(160, 40, 30), qRgb(90, 10, 20)});
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            cloth.setPixel(x, y, static_cast<uint>((x / 3 + y) % 4));
+    return cloth;
+}
+
+// How the board composes: from the pictures as they are numbered, or from the
+// cells, each picture laid as the cells of its stack one over another, either
+// one place each or as a pair at one place.
+enum class Pieces { Pictures, Cells, CellPairs };
+
 // Cells 0 (mark), 1-2 (bases), 3-5 (faces); pictures 0-5 are each face
 // over each base, picture 6 is the mark alone, as the tile set composes them.
 struct Fixture {
@@ -84,6 +100,7 @@ struct Fixture {
                               faceCell(qRgb(10, 10, 10))};
     std::vector<std::vector<int>> pictures{{1, 3}, {2, 3}, {1, 4}, {2, 4}, {1, 5}, {2, 5}, {0}};
     BoardComposer composer;
+    BoardComposer cellComposer;
 
     Fixture()
     {
@@ -95,11 +112,13 @@ struct Fixture {
             painter.end();
             EXPECT_TRUE(composer.append(picture));
         }
+        for (const QImage& cell : cells)
+            EXPECT_TRUE(cellComposer.append(cell));
     }
 
     QImage painted(const QImage& cloth, const std::vector<PlacedPicture>& placed) const
     {
-        QImage board = cloth.copy();
+        QImage board = cloth.convertToFormat(QImage::Format_RGB32);
         QPainter painter(&board);
         for (const PlacedPicture& place : placed) {
             for (const int cell : pictures[static_cast<std::size_t>(place.index)])
@@ -108,11 +127,27 @@ struct Fixture {
         return board;
     }
 
-    QImage composed(const QImage& cloth, const std::vector<PlacedPicture>& placed) const
+    QImage composed(const QImage& cloth, const std::vector<PlacedPicture>& placed,
+                    Pieces pieces = Pieces::Pictures) const
     {
         QImage board(cloth.size(), QImage::Format_RGB32);
         board.fill(Qt::white);
-        composer.compose(board, cloth, placed);
+        EXPECT_TRUE(BoardComposer::fits(board, cloth));
+        if (pieces == Pieces::Pictures) {
+            composer.compose(board, cloth, placed);
+            return board;
+        }
+        std::vector<PlacedPicture> stacked;
+        for (const PlacedPicture& place : placed) {
+            const std::vector<int>& stack = pictures[static_cast<std::size_t>(place.index)];
+            if (pieces == Pieces::CellPairs && stack.size() == 2) {
+                stacked.push_back({stack[0], place.at, stack[1]});
+                continue;
+            }
+            for (const int cell : stack)
+                stacked.push_back({cell, place.at});
+        }
+        cellComposer.compose(board, cloth, stacked);
         return board;
     }
 };
@@ -136,23 +171,39 @@ std::vector<PlacedPicture> stackedPiles(QPoint origin, std::mt19937& random)
     return placed;
 }
 
+// A face's opaque core hides its own base there, and a paletted cloth is
+// looked up only in the gaps the cores leave: either could show the wrong
+// pixel where the pictures overlap.
 TEST(BoardComposer, ShowsWhatPaintingEachPictureOverTheOnesBeforeShows)
 {
     Fixture fixture;
-    const QImage cloth = clothOf(QSize(70, 150));
-    std::mt19937 random(14);
+    struct Way {
+        const char* name;
+        QImage cloth;
+        Pieces pieces;
+    };
+    const QSize size(70, 150);
+    const std::vector<Way> ways{{"pictures on a 32-bit cloth", clothOf(size), Pieces::Pictures},
+                                {"pictures on a paletted cloth", palettedClothOf(size), Pieces::Pictures},
+                                {"stacked cells on a 32-bit cloth", clothOf(size), Pieces::Cells},
+                                {"stacked cells on a paletted cloth", palettedClothOf(size), Pieces::Cells},
+                                {"pairs of cells on a 32-bit cloth", clothOf(size), Pieces::CellPairs},
+                                {"pairs of cells on a paletted cloth", palettedClothOf(size), Pieces::CellPairs}};
     struct Case {
         const char* name;
         QPoint origin;
     };
-    // The board is smaller than the piles: some lie across its edges or wholly off it.
-    for (const Case c :
-         {Case{"inside", QPoint(5, 6)}, Case{"across the top left", QPoint(-9, -11)}, Case{"lower down", QPoint(2, 90)},
-          Case{"across the bottom right", QPoint(20, 110)}, Case{"off the board", QPoint(-90, 5)}}) {
-        for (int deal = 0; deal < 10; ++deal) {
-            SCOPED_TRACE(testing::Message() << c.name << ", deal " << deal);
-            const std::vector<PlacedPicture> placed = stackedPiles(c.origin, random);
-            EXPECT_TRUE(fixture.composed(cloth, placed) == fixture.painted(cloth, placed));
+    for (const Way& way : ways) {
+        std::mt19937 random(14);
+        // The board is smaller than the piles: some lie across its edges or wholly off it.
+        for (const Case c : {Case{"inside", QPoint(5, 6)}, Case{"across the top left", QPoint(-9, -11)},
+                             Case{"lower down", QPoint(2, 90)}, Case{"across the bottom right", QPoint(20, 110)},
+                             Case{"off the board", QPoint(-90, 5)}}) {
+            for (int deal = 0; deal < 10; ++deal) {
+                SCOPED_TRACE(testing::Message() << way.name << ", " << c.name << ", deal " << deal);
+                const std::vector<PlacedPicture> placed = stackedPiles(c.origin, random);
+                EXPECT_TRUE(fixture.composed(way.cloth, placed, way.pieces) == fixture.painted(way.cloth, placed));
+            }
         }
     }
 }
@@ -162,14 +213,20 @@ TEST(BoardComposer, ShowsTheClothWherePicturesLeaveItAndOnAnEmptyBoard)
     Fixture fixture;
     const QImage cloth = clothOf(QSize(40, 30));
     EXPECT_TRUE(fixture.composed(cloth, {}) == cloth);
+    const QImage paletted = palettedClothOf(QSize(40, 30));
+    EXPECT_TRUE(fixture.composed(paletted, {}) == paletted.convertToFormat(QImage::Format_RGB32));
     const std::vector<PlacedPicture> markOnly{{6, QPoint(3, 4)}};
     const QImage board = fixture.composed(cloth, markOnly);
     EXPECT_EQ(board.pixel(10, 12), cloth.pixel(10, 12)) << "inside the mark";
     EXPECT_EQ(board.pixel(3, 4), markCell().pixel(0, 0));
 }
 
-TEST(BoardComposer, RefusesPicturesThatNeedBlending)
+TEST(BoardComposer, RefusesPicturesThatNeedBlendingAndClothsThatDoNotFit)
 {
+    const QImage board(40, 30, QImage::Format_RGB32);
+    EXPECT_FALSE(BoardComposer::fits(board, clothOf(QSize(20, 15)))) << "a cloth that would be stretched";
+    EXPECT_FALSE(BoardComposer::fits(board, clothOf(QSize(40, 30)).convertToFormat(QImage::Format_RGB16)));
+
     BoardComposer composer;
     QImage halfSeen = baseCell(qRgb(230, 220, 190));
     halfSeen.setPixel(5, 5, qPremultiply(qRgba(200, 0, 0, 128)));

@@ -19,13 +19,30 @@ constexpr QPoint FaceMiddle(33, 40);
 constexpr QPoint BaseOnly(5, 5);
 constexpr QPoint Corner(0, 0);
 
+// The tiles as the program once held them: each face painted over its base
+// into a picture of its own, the pixels the stacked ones must show.
+void composeTiles(const PictureList& cells, QImage& work, PictureList& tiles)
+{
+    tiles.clear();
+    for (int kind = 1; kind <= 30; ++kind) {
+        for (int layer = 1; layer <= 4; ++layer) {
+            work.fill(TransparentKey);
+            QPainter painter(&work);
+            cells.draw(painter, 0, 0, layer);
+            cells.draw(painter, 0, 0, kind + 4);
+            painter.end();
+            tiles.append(work);
+        }
+    }
+}
+
 TEST(TilePictures, EachKindOnEachLayerIsItsFaceOverTheBaseOfThatLayer)
 {
     QImage work(67, 81, QImage::Format_ARGB32_Premultiplied);
     PictureList cells;
     PictureList tiles;
     cutTileSet(testTileSet(), work, cells);
-    composeTiles(cells, work, tiles);
+    stackTiles(cells, tiles);
     ASSERT_EQ(cells.count(), 35);
     ASSERT_EQ(tiles.count(), 120);
 
@@ -51,7 +68,7 @@ TEST(TilePictures, CellsBeyondASmallerTileSetAreTransparent)
     PictureList cells;
     PictureList tiles;
     cutTileSet(testTileSet(670, 200), work, cells);
-    composeTiles(cells, work, tiles);
+    stackTiles(cells, tiles);
     ASSERT_EQ(tiles.count(), 120);
     EXPECT_EQ(pictureColour(tiles, tilePictureIndex(10, 1), FaceMiddle), faceColour(10));
     EXPECT_EQ(pictureColour(tiles, tilePictureIndex(30, 1), FaceMiddle), baseColour(1))
@@ -73,6 +90,35 @@ QImage committedSet(const char* name)
     const TileSetLoad load = loadTileSet(QStringLiteral(PICTURES_DIR "/") + QLatin1String(name), QLatin1String(name));
     EXPECT_TRUE(load.error.isEmpty()) << name;
     return load.picture;
+}
+
+// A stacked tile is drawn as its base and then its face; it must leave the
+// very pixels the composed tile leaves, on the board and when asked for.
+TEST(TilePictures, StackedTilesShowWhatComposedTilesShow)
+{
+    for (const QImage& set : {committedSet("tileset1_1024.bmp"), testTileSet(), testTileSet(670, 200)}) {
+        const PictureList cells = cellsOf(set);
+        QImage work(67, 81, QImage::Format_ARGB32_Premultiplied);
+        PictureList composed;
+        PictureList stacked;
+        composeTiles(cells, work, composed);
+        stackTiles(cells, stacked);
+        ASSERT_EQ(stacked.count(), composed.count());
+        for (int index = 0; index < composed.count(); ++index) {
+            SCOPED_TRACE(testing::Message() << "picture " << index);
+            EXPECT_EQ(stacked.at(index), composed.at(index));
+            QImage onComposed(80, 90, QImage::Format_RGB32);
+            onComposed.fill(QColor(142, 24, 28));
+            QImage onStacked = onComposed.copy();
+            QPainter composedPainter(&onComposed);
+            composed.draw(composedPainter, 5, 4, index);
+            QPainter stackedPainter(&onStacked);
+            stacked.draw(stackedPainter, 5, 4, index);
+            composedPainter.end();
+            stackedPainter.end();
+            EXPECT_EQ(onStacked, onComposed);
+        }
+    }
 }
 
 TEST(TilePictures, ASharpTileSetIsTakenOnlyWhenItShowsWhatThe1xSetShows)
@@ -173,12 +219,17 @@ QImage artwork(const char* name) { return QImage(QStringLiteral(PICTURES_DIR "/%
 // The program carries the pictures in its own form; the player sees the artwork's pixels.
 TEST(WindowPictures, AreTheArtworkPixelForPixel)
 {
-    for (const char* name : {"panel_right_1024", "topbambooleft1024", "botbambooright1024", "redcloth1024",
-                             "winbox1024", "losebox1024", "chooseboard1024_pressed", "musicoffbutton", "icon_tiles"}) {
+    for (const char* name : {"panel_right_1024", "topbambooleft1024", "botbambooright1024", "winbox1024", "losebox1024",
+                             "chooseboard1024_pressed", "musicoffbutton", "icon_tiles"}) {
         const QImage art = artwork(name);
         ASSERT_FALSE(art.isNull()) << name;
         EXPECT_EQ(windowPicture(name), art) << name << ": the same pixels in the same format";
     }
+    // The cloth is only ever copied into the board through its table.
+    const QImage cloth = windowPicture("redcloth1024");
+    EXPECT_EQ(cloth.format(), QImage::Format_Indexed8) << "the cloth is carried paletted";
+    EXPECT_EQ(cloth.convertToFormat(QImage::Format_RGB32),
+              artwork("redcloth1024").convertToFormat(QImage::Format_RGB32));
 
     // Of the left panel only the bands round the board are carried: the frame
     // is the artwork wherever the board leaves it to be seen.
