@@ -9,6 +9,10 @@
 // pictures no longer fit the processor's caches: painting every picture
 // whole, most of them under their neighbours, made its frame cost far more
 // than four times the 100 % frame.
+//
+// At 100 % it lays the board too: there each tile is a base with a face
+// laid over it, which a painter would draw as two pictures, one over the
+// other, for every tile.
 
 #include <QImage>
 #include <QPoint>
