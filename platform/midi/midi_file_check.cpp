@@ -1,5 +1,7 @@
 #include "platform/midi/midi_file_check.h"
 
+#include "platform/midi/midi_chunks.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -13,21 +15,7 @@ namespace mokaru::platform {
 
 namespace {
 
-constexpr std::size_t ChunkHeaderSize = 8;
 constexpr std::uint32_t HeaderLength = 6;
-
-std::uint32_t readBigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count)
-{
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | bytes[at + i];
-    return value;
-}
-
-bool hasTag(const std::vector<unsigned char>& bytes, std::size_t at, const char* tag)
-{
-    return std::equal(tag, tag + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
-}
 
 // A Standard MIDI File is an MThd chunk of six bytes (format, track count,
 // time division) followed by chunks of which the MTrk ones carry the tracks.
@@ -36,7 +24,7 @@ bool hasTag(const std::vector<unsigned char>& bytes, std::size_t at, const char*
 // Bytes after the last announced track are ignored, as players do.
 bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
 {
-    if (bytes.size() < ChunkHeaderSize + HeaderLength || !hasTag(bytes, 0, "MThd")
+    if (bytes.size() < MidiChunkHeaderSize + HeaderLength || !hasChunkTag(bytes, 0, "MThd")
         || readBigEndian(bytes, 4, 4) != HeaderLength)
         return false;
     const std::uint32_t format = readBigEndian(bytes, 8, 2);
@@ -46,16 +34,16 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
         return false;
 
     std::uint32_t tracksFound = 0;
-    std::size_t at = ChunkHeaderSize + HeaderLength;
+    std::size_t at = MidiChunkHeaderSize + HeaderLength;
     while (tracksFound < tracks) {
-        if (bytes.size() - at < ChunkHeaderSize)
+        if (bytes.size() - at < MidiChunkHeaderSize)
             return false;
         const std::uint32_t length = readBigEndian(bytes, at + 4, 4);
-        if (bytes.size() - at - ChunkHeaderSize < length)
+        if (bytes.size() - at - MidiChunkHeaderSize < length)
             return false;
-        if (hasTag(bytes, at, "MTrk"))
+        if (hasChunkTag(bytes, at, "MTrk"))
             ++tracksFound;
-        at += ChunkHeaderSize + length;
+        at += MidiChunkHeaderSize + length;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/midi/piece_presets.h"
 
+#include "platform/midi/midi_chunks.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -52,14 +54,6 @@ private:
     std::size_t end_;
 };
 
-std::uint32_t bigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count)
-{
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
-    return value;
-}
-
 int dataBytesOf(unsigned char status)
 {
     const unsigned kind = status & 0xF0u;
@@ -108,15 +102,14 @@ void readTrack(const std::vector<unsigned char>& bytes, std::size_t at, std::siz
 std::vector<ChannelEvent> channelEventsInPlayingOrder(const std::vector<unsigned char>& bytes)
 {
     std::vector<ChannelEvent> events;
-    const std::size_t tracks = bigEndian(bytes, 10, 2);
+    const std::size_t tracks = readBigEndian(bytes, 10, 2);
     std::size_t at = 14;
-    for (std::size_t track = 0; track < tracks && at + 8 <= bytes.size();) {
-        const std::size_t length = bigEndian(bytes, at + 4, 4);
-        const bool isTrack = std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                        bytes.begin() + static_cast<std::ptrdiff_t>(at + 4), "MTrk");
-        if (isTrack)
-            readTrack(bytes, at + 8, std::min(bytes.size(), at + 8 + length), track++, events);
-        at += 8 + length;
+    for (std::size_t track = 0; track < tracks && at + MidiChunkHeaderSize <= bytes.size();) {
+        const std::size_t length = readBigEndian(bytes, at + 4, 4);
+        const std::size_t body = at + MidiChunkHeaderSize;
+        if (hasChunkTag(bytes, at, "MTrk"))
+            readTrack(bytes, body, std::min(bytes.size(), body + length), track++, events);
+        at = body + length;
     }
     // At one tick the player sends the tracks' events one track after another.
     std::sort(events.begin(), events.end(), [](const ChannelEvent& a, const ChannelEvent& b) {

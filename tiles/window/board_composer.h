@@ -44,6 +44,9 @@ public:
     // Whether `cloth` can lie under the pictures of `board` (32-bit RGB): the
     // same size, and either its format or paletted with one byte a pixel.
     static bool fits(const QImage& board, const QImage& cloth);
+    // Covers `board` with `cloth`, which fits it, alone: a board no picture
+    // of the composer lies on.
+    static void layCloth(QImage& board, const QImage& cloth) { copyCloth(board, cloth, {}); }
 
     // Covers `board` with `cloth`, which fits it, and the placed pictures in
     // order, each over the ones before it.

@@ -14,30 +14,7 @@
 #include <QPainter>
 #include <QtMath>
 
-#include <algorithm>
-#include <array>
-#include <cstring>
-
 namespace mokaru::tiles {
-
-namespace {
-
-// A conversion would hold a whole 32-bit copy of the cloth besides the board.
-void copyPalettedRows(const QImage& cloth, QImage& board)
-{
-    std::array<QRgb, 256> colours{};
-    const QList<QRgb> table = cloth.colorTable();
-    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), qsizetype(colours.size())), colours.begin());
-    const int width = cloth.width();
-    for (int y = 0; y < cloth.height(); ++y) {
-        const uchar* indices = cloth.constScanLine(y);
-        auto* pixels = reinterpret_cast<QRgb*>(board.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            pixels[x] = colours[indices[x]];
-    }
-}
-
-}  // namespace
 
 void TMainForm::fitBoardToDisplay()
 {
@@ -122,20 +99,14 @@ void TMainForm::paintBoard(const std::vector<PlacedPicture>& placed)
 // whose scale makes it take the path for pictures that are stretched.
 void TMainForm::copyBackground()
 {
-    if (redcloth1024.size() == imagebuffer.size() && redcloth1024.format() == QImage::Format_Indexed8) {
-        copyPalettedRows(redcloth1024, imagebuffer);
+    if (BoardComposer::fits(imagebuffer, redcloth1024)) {
+        BoardComposer::layCloth(imagebuffer, redcloth1024);
         return;
     }
     const QImage cloth = redcloth1024.convertToFormat(imagebuffer.format());
-    if (cloth.size() != imagebuffer.size()) {
-        QPainter painter(&imagebuffer);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), imagebuffer.deviceIndependentSize()), cloth);
-        return;
-    }
-    const auto rowBytes = static_cast<std::size_t>(std::min(cloth.bytesPerLine(), imagebuffer.bytesPerLine()));
-    for (int y = 0; y < cloth.height(); ++y)
-        std::memcpy(imagebuffer.scanLine(y), cloth.constScanLine(y), rowBytes);
+    QPainter painter(&imagebuffer);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), imagebuffer.deviceIndependentSize()), cloth);
 }
 
 // A missing, broken or foreign 2x set is no error: the 1x set is drawn as at 100 %.
