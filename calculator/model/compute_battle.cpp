@@ -125,24 +125,20 @@ std::string needMoreText(const BattleInputs& in, const Matchup& m)
     return numberText(TruncToInt(needLevels), " ");
 }
 
-}  // namespace
-
-void ShowUnitStats(BattleInputs& inputs, BattleOutputs& outputs)
-{
-    inputs.Unit1Attack = catalogueRow(inputs.Side1.Type).Attack;
-    inputs.Unit1Defense = catalogueRow(inputs.Side1.Type).Defense;
-    inputs.Unit2Attack = catalogueRow(inputs.Side2.Type).Attack;
-    inputs.Unit2Defense = catalogueRow(inputs.Side2.Type).Defense;
-    outputs.setUnit1StatsLabel(StatsText(inputs.Side1.Type));
-    outputs.setUnit2StatsLabel(StatsText(inputs.Side2.Type));
-    ComputeBattle(inputs, outputs);
-}
+// Everything up to the winner and its survivors: the part of a run that decides it.
+struct Battle {
+    double chance1;
+    double chance2;
+    double strength1;
+    double strength2;
+    Matchup matchup;
+    std::int32_t survivors;
+};
 
 // Lanchester's linear law with each side's kill chance as its effectiveness: the larger
 // product of men and chance wins (a tie goes to unit 1) and loses the loser's chance times
-// the loser's men over its own chance. Results are written as they are known, so a division
-// by zero leaves the later ones as they were.
-void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
+// the loser's men over its own chance.
+Battle fight(const BattleInputs& in)
 {
     const UnitType& t1 = catalogueRow(in.Side1.Type);
     const UnitType& t2 = catalogueRow(in.Side2.Type);
@@ -159,20 +155,53 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
                   chance2, chance1,       strength2};
     const double ratio = checkedDivide(m.loserCount, m.winnerChance);
     const std::int32_t survivors = TruncToInt(m.winnerCount - m.loserChance * ratio);
+    return {chance1, chance2, strength1, strength2, m, survivors};
+}
+
+}  // namespace
+
+void RefreshWorkingCopies(BattleInputs& inputs)
+{
+    inputs.Unit1Attack = catalogueRow(inputs.Side1.Type).Attack;
+    inputs.Unit1Defense = catalogueRow(inputs.Side1.Type).Defense;
+    inputs.Unit2Attack = catalogueRow(inputs.Side2.Type).Attack;
+    inputs.Unit2Defense = catalogueRow(inputs.Side2.Type).Defense;
+}
+
+void ShowUnitStats(BattleInputs& inputs, BattleOutputs& outputs)
+{
+    RefreshWorkingCopies(inputs);
+    outputs.setUnit1StatsLabel(StatsText(inputs.Side1.Type));
+    outputs.setUnit2StatsLabel(StatsText(inputs.Side2.Type));
+    ComputeBattle(inputs, outputs);
+}
+
+// Results are written as they are known, so a division by zero leaves the later ones as
+// they were.
+void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
+{
+    const Battle b = fight(in);
+    const Matchup& m = b.matchup;
 
     out.setWinningUnitLabel(typeText(m.winnerType, m.Winner, " "));
-    out.setWinningUnitNumber(numberText(survivors, "  men."));
-    out.setChance1CGauge(TruncToInt(chance1));
-    out.setChance2CGauge(TruncToInt(chance2));
+    out.setWinningUnitNumber(numberText(b.survivors, "  men."));
+    out.setChance1CGauge(TruncToInt(b.chance1));
+    out.setChance2CGauge(TruncToInt(b.chance2));
 
     // Each share is the truncated strength over the untruncated sum, truncated on its own,
     // so the two can add up to less than 100.
-    const double sum = strength1 + strength2;
-    out.setDamage1CGauge(TruncToInt(checkedDivide(TruncToInt(strength1), sum) * 100));
-    out.setDamage2CGauge(TruncToInt(checkedDivide(TruncToInt(strength2), sum) * 100));
+    const double sum = b.strength1 + b.strength2;
+    out.setDamage1CGauge(TruncToInt(checkedDivide(TruncToInt(b.strength1), sum) * 100));
+    out.setDamage2CGauge(TruncToInt(checkedDivide(TruncToInt(b.strength2), sum) * 100));
 
     out.setNumLabel(needMoreText(in, m));
     out.setLoserLabel(typeText(m.loserType, 3 - m.Winner, " need"));
+}
+
+BattleVerdict DecideBattle(const BattleInputs& inputs)
+{
+    const Battle b = fight(inputs);
+    return {b.matchup.Winner, b.survivors, b.chance1, b.chance2};
 }
 
 }  // namespace mokaru::calculator

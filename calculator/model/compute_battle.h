@@ -3,7 +3,13 @@
 #include "calculator/model/battle_inputs.h"
 #include "calculator/model/battle_outputs.h"
 
+#include <cstdint>
+
 namespace mokaru::calculator {
+
+// Copies attack and defence of both chosen types from the catalogue into the working copies.
+// Both types must be catalogue indices.
+void RefreshWorkingCopies(BattleInputs& inputs);
 
 // Refreshes the working copies of both types' attack and defence from the catalogue,
 // writes both stats lines, then runs ComputeBattle. Both types must be catalogue indices.
@@ -14,5 +20,18 @@ void ShowUnitStats(BattleInputs& inputs, BattleOutputs& outputs);
 // order. A division by zero throws BattleArithmeticError at the division; the results
 // written before it stay written.
 void ComputeBattle(const BattleInputs& inputs, BattleOutputs& outputs);
+
+// Who is left standing and with how many men, and both kill chances in percent before
+// truncation: what ComputeBattle decides before it writes its first result.
+struct BattleVerdict {
+    int Winner;
+    std::int32_t Survivors;
+    double Chance1;
+    double Chance2;
+};
+
+// The verdict of ComputeBattle on the same inputs, without writing any result. Throws
+// BattleArithmeticError where ComputeBattle throws before its first result.
+BattleVerdict DecideBattle(const BattleInputs& inputs);
 
 }  // namespace mokaru::calculator

@@ -1,0 +1,125 @@
+#include "calculator/model/counters.h"
+
+#include "calculator/model/checked_division.h"
+#include "calculator/model/compute_battle.h"
+#include "calculator/model/discarded_outputs.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <tuple>
+
+namespace mokaru::calculator {
+
+namespace {
+
+constexpr std::int32_t LargestCount = std::numeric_limits<std::int32_t>::max();
+
+// A run stopped at a division names no winner.
+std::optional<BattleVerdict> verdictAt(BattleInputs& inputs, std::int32_t count)
+{
+    inputs.Unit1Count = count;
+    try {
+        return DecideBattle(inputs);
+    } catch (const BattleArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+// The fewest men in 0..LargestCount for which `wins` holds. Unit 1's strength is its count
+// times a chance that does not depend on the count, and its survivors are its count less a
+// figure that does not either; rounding and truncation keep both in order, so once a count
+// wins every larger one does, and a bisection finds the first.
+std::optional<std::int32_t> fewestMen(const std::function<bool(std::int32_t)>& wins)
+{
+    if (!wins(LargestCount)) {
+        return std::nullopt;
+    }
+    std::int64_t losing = -1;
+    std::int64_t winning = LargestCount;
+    while (winning - losing > 1) {
+        const std::int64_t middle = losing + (winning - losing) / 2;
+        (wins(static_cast<std::int32_t>(middle)) ? winning : losing) = middle;
+    }
+    return static_cast<std::int32_t>(winning);
+}
+
+// The text of the error the whole model run stops at with this count, if any: the window
+// would show it in an error box.
+std::optional<std::string> modelErrorAt(BattleInputs inputs, std::int32_t count)
+{
+    inputs.Unit1Count = count;
+    DiscardedOutputs discarded;
+    try {
+        ComputeBattle(inputs, discarded);
+    } catch (const BattleArithmeticError& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
+}
+
+std::string noWinNote(BattleInputs& inputs)
+{
+    const auto verdict = verdictAt(inputs, LargestCount);
+    if (!verdict || verdict->Chance1 <= 0) {
+        return "Its chance to kill is 0, so no count wins.";
+    }
+    return "It needs more men than a count box holds.";
+}
+
+CounterRow counterOfType(BattleInputs inputs, std::int32_t type)
+{
+    inputs.Side1.Type = type;
+    RefreshWorkingCopies(inputs);
+    CounterRow row;
+    row.Type = type;
+    row.MenToWin = fewestMen([&](std::int32_t count) {
+        const auto verdict = verdictAt(inputs, count);
+        return verdict && verdict->Winner == 1;
+    });
+    if (!row.MenToWin) {
+        row.Note = noWinNote(inputs);
+        return row;
+    }
+    row.MenToStand = fewestMen([&](std::int32_t count) {
+        const auto verdict = verdictAt(inputs, count);
+        return verdict && verdict->Winner == 1 && verdict->Survivors >= 1;
+    });
+    if (row.MenToStand) {
+        row.Standing = verdictAt(inputs, *row.MenToStand)->Survivors;
+    } else {
+        row.Note = "No count a count box holds leaves a man standing.";
+    }
+    auto error = modelErrorAt(inputs, *row.MenToWin);
+    if (!error && row.MenToStand) {
+        error = modelErrorAt(inputs, *row.MenToStand);
+    }
+    if (error) {
+        row.Note += (row.Note.empty() ? "" : " ") + std::string("The calculator stops at \"") + *error + "\" there.";
+    }
+    return row;
+}
+
+}  // namespace
+
+CounterRows FindCounters(const BattleInputs& inputs)
+{
+    CounterRows rows;
+    for (std::int32_t type = 0; type < UnitTypeCount; ++type) {
+        rows[static_cast<std::size_t>(type)] = counterOfType(inputs, type);
+    }
+    return rows;
+}
+
+CounterRows sortedByMenNeeded(CounterRows rows)
+{
+    const auto key = [](const CounterRow& row) {
+        return std::tuple{row.MenToWin.value_or(LargestCount), !row.MenToWin, row.MenToStand.value_or(LargestCount),
+                          !row.MenToStand, row.Type};
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const CounterRow& a, const CounterRow& b) { return key(a) < key(b); });
+    return rows;
+}
+
+}  // namespace mokaru::calculator
