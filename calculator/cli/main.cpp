@@ -2,18 +2,27 @@
 
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 using namespace mokaru::calculator;
 
 namespace {
 
-const char* const Usage = R"(Usage: mokaru-battle [--help | --version]
+const char* const Usage = R"(Usage: mokaru-battle [--help | --version | --counters | --matchups [--csv]]
 
 Works out battles of the Mokaru battle calculator without its window.
 
 Reads one scenario per line on standard input, as a JSON object, and writes one JSON
 object per scenario on standard output. Empty lines are skipped.
+
+  --counters   for each of the nine types as unit 1, against unit 2 as given: the fewest
+               men the calculator names the winner, the fewest that win with a man
+               standing, and how many stand then. Unit 1's type and count are not used.
+  --matchups   every type against every type, both with unit 1's men, the rest as given.
+  --csv        with --matchups: CSV instead of JSON, ten lines per scenario (a header of
+               unit 2's types, then one line per unit 1 type), a blank line after each
+               answer.
 
 Scenario keys (all optional; a key left out keeps its start value):
   Unit1Count, Unit2Count   men in each unit (start 120)
@@ -39,8 +48,17 @@ written before it are given with "error" holding the error text.
 A line that is not a JSON object of the keys above, or is longer than 1 MiB, gives
 {"error": ...} and the next lines are still read.
 
+With --counters one object per scenario: {"Counters": [...]}, nine rows in type order,
+each {"Type", "Name", "MenToWin", "MenToStand", "Standing"}, a figure null where there is
+none, and "Note" saying why, or at which division the calculator stops with that count.
+With --matchups: {"Men", "Types", "Cells"}, Cells[unit 1 type][unit 2 type] being
+{"Winner", "Survivors"} (null where the calculator stops before naming a winner) and
+"error" where it stops at a division. A CSV cell is "<winner>:<survivors>", winner 1 for
+the line's type and 2 for the column's, or empty where no winner is named.
+
 Exit status: 0 when every scenario was answered without an error, 1 when any line
-gave an "error", 2 for a wrong argument.
+gave an "error" (with --counters or --matchups: a scenario that could not be read),
+2 for a wrong argument.
 
 Example:
   echo '{"Unit2Count": 80, "Side2": {"Type": 8}}' | mokaru-battle
@@ -74,6 +92,37 @@ LineRead readLine(std::streambuf& input, std::string& line)
     return overlong ? LineRead::Overlong : LineRead::Line;
 }
 
+std::optional<ScenarioQuestion> wrongArgument(const std::string& why)
+{
+    std::cerr << "mokaru-battle: " << why << "\nTry mokaru-battle --help\n";
+    return std::nullopt;
+}
+
+std::optional<ScenarioQuestion> questionOf(int argc, char* argv[])
+{
+    std::optional<ScenarioQuestion> question;
+    bool csv = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--csv" && !csv) {
+            csv = true;
+        } else if (argument == "--counters" && !question) {
+            question = ScenarioQuestion::Counters;
+        } else if (argument == "--matchups" && !question) {
+            question = ScenarioQuestion::Matchups;
+        } else {
+            return wrongArgument("unknown argument " + argument);
+        }
+    }
+    if (csv && question != ScenarioQuestion::Matchups) {
+        return wrongArgument("--csv goes with --matchups");
+    }
+    if (csv) {
+        return ScenarioQuestion::MatchupsCsv;
+    }
+    return question.value_or(ScenarioQuestion::Battle);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -86,17 +135,21 @@ int main(int argc, char* argv[])
         std::cout << "mokaru-battle " MOKARU_VERSION "\n";
         return 0;
     }
-    if (argc > 1) {
-        std::cerr << "mokaru-battle: unknown argument " << argv[1] << "\nTry mokaru-battle --help\n";
+    const auto question = questionOf(argc, argv);
+    if (!question) {
         return 2;
     }
     std::ios::sync_with_stdio(false);
     std::string line;
     bool anyFailed = false;
     for (LineRead read; (read = readLine(*std::cin.rdbuf(), line)) != LineRead::End;) {
-        const auto answer = read == LineRead::Overlong ? overlongLineAnswer() : runScenarioLine(line);
+        const auto answer = read == LineRead::Overlong ? overlongLineAnswer() : runScenarioLine(line, *question);
         if (answer) {
-            std::cout << answer->json << '\n' << std::flush;
+            std::cout << answer->json << '\n';
+            if (*question == ScenarioQuestion::MatchupsCsv) {
+                std::cout << '\n';
+            }
+            std::cout << std::flush;
             anyFailed = anyFailed || answer->failed;
         }
     }

@@ -3,6 +3,9 @@
 #include "calculator/model/battle_outputs.h"
 #include "calculator/model/checked_division.h"
 #include "calculator/model/compute_battle.h"
+#include "calculator/model/counters.h"
+#include "calculator/model/matchup_csv.h"
+#include "calculator/model/matchup_map.h"
 #include "calculator/model/unit_catalogue.h"
 
 #include <nlohmann/json.hpp>
@@ -130,9 +133,64 @@ bool isBlank(std::string_view line)
 
 ScenarioAnswer errorAnswer(const std::string& text) { return {Json{{"error", text}}.dump(), true}; }
 
+ScenarioAnswer battleAnswer(BattleInputs& inputs)
+{
+    JsonOutputs outputs;
+    bool failed = false;
+    try {
+        ShowUnitStats(inputs, outputs);
+    } catch (const BattleArithmeticError& error) {
+        outputs.results["error"] = error.what();
+        failed = true;
+    }
+    return ScenarioAnswer{outputs.results.dump(), failed};
+}
+
+Json optionalCount(const std::optional<std::int32_t>& count) { return count ? Json(*count) : Json(nullptr); }
+
+// A division inside the model is part of a row's answer, not a failure of the scenario.
+Json countersJson(const BattleInputs& inputs)
+{
+    Json rows = Json::array();
+    for (const CounterRow& row : FindCounters(inputs)) {
+        Json item{{"Type", row.Type},
+                  {"Name", UnitCatalogue[static_cast<std::size_t>(row.Type)].Name},
+                  {"MenToWin", optionalCount(row.MenToWin)},
+                  {"MenToStand", optionalCount(row.MenToStand)},
+                  {"Standing", row.MenToStand ? Json(row.Standing) : Json(nullptr)}};
+        if (!row.Note.empty()) {
+            item["Note"] = row.Note;
+        }
+        rows.push_back(std::move(item));
+    }
+    return Json{{"Counters", std::move(rows)}};
+}
+
+Json matchupsJson(const MatchupMap& map)
+{
+    Json types = Json::array();
+    for (const UnitType& type : UnitCatalogue) {
+        types.push_back(type.Name);
+    }
+    Json cells = Json::array();
+    for (const auto& row : map.Cells) {
+        Json line = Json::array();
+        for (const MatchupCell& cell : row) {
+            Json item{{"Winner", cell.Winner == 0 ? Json(nullptr) : Json(cell.Winner)},
+                      {"Survivors", cell.Winner == 0 ? Json(nullptr) : Json(cell.Survivors)}};
+            if (!cell.Error.empty()) {
+                item["error"] = cell.Error;
+            }
+            line.push_back(std::move(item));
+        }
+        cells.push_back(std::move(line));
+    }
+    return Json{{"Men", map.Men}, {"Types", std::move(types)}, {"Cells", std::move(cells)}};
+}
+
 }  // namespace
 
-std::optional<ScenarioAnswer> runScenarioLine(std::string_view line)
+std::optional<ScenarioAnswer> runScenarioLine(std::string_view line, ScenarioQuestion question)
 {
     if (isBlank(line)) {
         return std::nullopt;
@@ -152,15 +210,17 @@ std::optional<ScenarioAnswer> runScenarioLine(std::string_view line)
     } catch (const ScenarioError& error) {
         return errorAnswer(error.what());
     }
-    JsonOutputs outputs;
-    bool failed = false;
-    try {
-        ShowUnitStats(inputs, outputs);
-    } catch (const BattleArithmeticError& error) {
-        outputs.results["error"] = error.what();
-        failed = true;
+    switch (question) {
+    case ScenarioQuestion::Counters: return ScenarioAnswer{countersJson(inputs).dump(), false};
+    case ScenarioQuestion::Matchups: return ScenarioAnswer{matchupsJson(MapMatchups(inputs)).dump(), false};
+    case ScenarioQuestion::MatchupsCsv: {
+        std::string csv = matchupMapCsv(MapMatchups(inputs));
+        csv.pop_back();
+        return ScenarioAnswer{csv, false};
     }
-    return ScenarioAnswer{outputs.results.dump(), failed};
+    case ScenarioQuestion::Battle: break;
+    }
+    return battleAnswer(inputs);
 }
 
 ScenarioAnswer overlongLineAnswer()

@@ -10,18 +10,28 @@
 inline constexpr std::size_t MaxScenarioLineLength = std::size_t{1024} * 1024;
 
 struct ScenarioAnswer {
-    std::string json;  // one line of JSON, without its line end
-    bool failed;       // the answer holds "error"
+    std::string json;  // one line of JSON, or lines of CSV, without the last line end
+    bool failed;       // the scenario could not be read, or the battle stopped at a division
 };
 
 namespace mokaru::calculator {
+
+// What is asked of each scenario.
+enum class ScenarioQuestion {
+    Battle,       // the results of the battle, as the window shows them
+    Counters,     // for each unit type, the fewest men that beat unit 2
+    Matchups,     // every type against every type at unit 1's count, as JSON
+    MatchupsCsv,  // the same as CSV
+};
 
 // Runs the battle model on one scenario, given as a JSON object whose keys are the fields of
 // the battle inputs (missing keys keep their start values), and returns the JSON object of
 // the results the run wrote, keyed by result control, plus "error" when the run stopped at
 // a division. A scenario that cannot be read gives an object holding only "error".
-// An empty or blank line is no scenario and gives nothing.
-std::optional<ScenarioAnswer> runScenarioLine(std::string_view line);
+// An empty or blank line is no scenario and gives nothing. The other questions answer from
+// the same scenario, and a scenario they cannot read gives the same "error" object.
+std::optional<ScenarioAnswer> runScenarioLine(std::string_view line,
+                                              ScenarioQuestion question = ScenarioQuestion::Battle);
 
 // The answer to a line longer than MaxScenarioLineLength.
 ScenarioAnswer overlongLineAnswer();

@@ -144,3 +144,64 @@ TEST(MokaruBattleCli, ExitsWithZeroWhenEveryLineWasAnswered)
 {
     EXPECT_EQ(runCli("{}\n\n{\"Unit1Count\": 7}\n").exitCode, 0);
 }
+
+// The counters and the map answer from the same scenario lines, and a line that cannot be
+// read gives the same error line and exit status as a battle.
+TEST(MokaruBattleCli, CountersGiveNineRowsPerScenario)
+{
+    const CliRun run
+        = runCli(std::string(Scenarios[1].input) + "\n" + R"({"Side2": {"Type": 9}})" + "\n", "--counters");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0].rfind(R"({"Counters":[{"Type":0,"Name":"Yari Ashigaru","MenToWin":103,"MenToStand":104,)"
+                                 R"("Standing":1},{"Type":1,)",
+                                 0),
+              0u)
+        << run.lines[0];
+    EXPECT_NE(run.lines[0].find(R"({"Type":8,"Name":"Heavy Cavalry","MenToWin":80,"MenToStand":81,"Standing":1}]})"),
+              std::string::npos);
+    EXPECT_EQ(run.lines[1], R"({"error":"Side2.Type must be 0 to 8"})");
+}
+
+TEST(MokaruBattleCli, CountersSayWhyARowHasNoAnswer)
+{
+    const CliRun run = runCli(R"({"Side2": {"Honor": 9, "Rank": 9}, "Side1": {"Fatigue": 4}})", "--counters");
+    EXPECT_EQ(run.exitCode, 0) << "a row without an answer is still an answer";
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_NE(run.lines[0].find(R"({"Type":0,"Name":"Yari Ashigaru","MenToWin":null,"MenToStand":null,)"
+                                R"("Standing":null,"Note":"Its chance to kill is 0, so no count wins."})"),
+              std::string::npos)
+        << run.lines[0];
+}
+
+TEST(MokaruBattleCli, MatchupsAsCsvGiveAHeaderAndNineLinesPerScenario)
+{
+    const CliRun run = runCli("{}\n[1]\n{\"Unit1Count\": 80}\n", "--matchups --csv");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 24u) << "a blank line after each answer";
+    EXPECT_EQ(run.lines[0],
+              "Unit 1 \\ Unit 2 (120 men each),Yari Ashigaru,Yari Samurai,No-Dachi,Warrior Monks,"
+              "Naginata,Samurai Archers,Yari Cavalry,Cavalry Archers,Heavy Cavalry");
+    // Ashigaru against heavy cavalry at 120 each: 35 % against 45 %, the cavalry keeps 26 men.
+    EXPECT_EQ(run.lines[1], "Yari Ashigaru,1:0,2:67,2:69,2:94,2:100,2:40,1:22,1:50,2:26");
+    EXPECT_EQ(run.lines[10], "");
+    EXPECT_EQ(run.lines[11], R"({"error":"a scenario must be a JSON object"})");
+    EXPECT_EQ(run.lines[13].rfind("Unit 1 \\ Unit 2 (80 men each),", 0), 0u);
+}
+
+TEST(MokaruBattleCli, MatchupsAsJsonKeepTheDivisionOfEachCell)
+{
+    const CliRun run = runCli(R"({"Unit1Count": 0})", "--matchups");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0].rfind(R"({"Men":0,"Types":["Yari Ashigaru",)", 0), 0u);
+    EXPECT_NE(run.lines[0].find(R"("Cells":[[{"Winner":1,"Survivors":0,"error":"Invalid floating point operation"},)"),
+              std::string::npos);
+}
+
+TEST(MokaruBattleCli, RejectsCsvWithoutMatchupsAndTwoQuestions)
+{
+    EXPECT_EQ(runCli("{}", "--csv 2>/dev/null").exitCode, 2);
+    EXPECT_EQ(runCli("{}", "--counters --csv 2>/dev/null").exitCode, 2);
+    EXPECT_EQ(runCli("{}", "--counters --matchups 2>/dev/null").exitCode, 2);
+}
