@@ -2,8 +2,9 @@
 # Takes the screenshots in docs/ from the real windows on virtual displays:
 # the tile game (board.png, selected.png, win.png, lose.png, hint.png,
 # paused.png, keys.png), the calculator's reference viewer with each
-# document (*-document.png), and LayoutLeaders beside the game's table on
-# the same files (leaders-beside-game.png). The
+# document (*-document.png) and its Counters window (counters.png), and
+# LayoutLeaders beside the game's table on the same files
+# (leaders-beside-game.png). The
 # deals and the clock of the screenshots are fixed, so the same build takes
 # the same pictures: a changed picture in docs/ is a changed window.
 #   scripts/take-screenshots.sh [--no-build] [--scale FACTOR]

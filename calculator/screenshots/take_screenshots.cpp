@@ -1,11 +1,16 @@
 // Screenshots of the reference viewer showing each of the three documents,
-// opened through the calculator's own buttons on the display
-// (scripts/take-screenshots.sh gives it a virtual one).
+// opened through the calculator's own buttons, and of the Counters window
+// opened by its key, on the display (scripts/take-screenshots.sh gives it a
+// virtual one).
 //   take_calculator_screenshots <folder for the pictures>
 
 #include "calculator/window/about_form.h"
 #include "platform/error_box/error_box.h"
 #include "calculator/window/calculator_form.h"
+#include "calculator/window/counters_form.h"
+#include "calculator/window/counters_key.h"
+#include "calculator/window/drop_down_list.h"
+#include "calculator/window/radio_group.h"
 #include "calculator/window/units_form.h"
 
 #include <QApplication>
@@ -66,7 +71,18 @@ int takeScreenshots(int argc, char* argv[])
         if (!QTest::qWaitForWindowExposed(&unitsForm) || !capture(unitsForm, folder + QLatin1String(document.picture)))
             return 1;
     }
-    return 0;
+
+    // The question players bring: what beats 120 Heavy Cavalry, honour 2, on a bridge?
+    CountersKey* countersKey = installCountersKey(mainForm, errorBox);
+    mainForm.Unit2TypeBox->setCurrentIndex(8);
+    emit mainForm.Unit2TypeBox->activated(8);
+    mainForm.Unit2HonorBox->setCurrentIndex(2);
+    emit mainForm.Unit2HonorBox->activated(2);
+    QTest::mouseClick(mainForm.LocationRadioGroup->button(2), Qt::LeftButton);
+    TCountersForm* counters = countersKey->open();
+    if (!QTest::qWaitForWindowExposed(counters))
+        return 1;
+    return capture(*counters, folder + QLatin1String("counters.png")) ? 0 : 1;
 }
 
 }  // namespace mokaru::calculator

@@ -48,7 +48,9 @@ QList<platform::KeyHelpEntry> calculatorKeys()
         {QStringLiteral("Up, Down"), QStringLiteral("In a list or a group: choose the entry above or below")},
         {QStringLiteral("Alt+Down"), QStringLiteral("Open a list")},
         {QStringLiteral("Space"), QStringLiteral("Press the button in focus")},
-        {QStringLiteral("Escape"), QStringLiteral("Close the reference viewer or the About box")},
+        {QStringLiteral("Ctrl+K"),
+         QStringLiteral("Open the Counters window: the unit types that beat unit 2 with the fewest men")},
+        {QStringLiteral("Escape"), QStringLiteral("Close the reference viewer, the About box or the Counters window")},
         {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
     };
 }

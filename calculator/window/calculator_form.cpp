@@ -304,6 +304,7 @@ void TMainForm::runHandler(const std::function<void()>& body)
 
 void TMainForm::recompute()
 {
+    emit inputsChanged();
     ShowUnitStats(inputs_, *this);
     tellWinnerLineChanged(*this);
 }
@@ -391,6 +392,17 @@ void TMainForm::Unit2AttackRadioGroupClick()
 {
     attackRadioGroupClick(Unit2AttackRadioGroup, inputs_.Side2.Direction, Unit1AttackRadioGroup,
                           inputs_.Side1.Direction);
+}
+
+void TMainForm::chooseUnit1(std::int32_t type, std::optional<std::int32_t> count)
+{
+    if (Unit1TypeBox->itemIndex() != type) {
+        Unit1TypeBox->setItemIndex(type);
+        Unit1TypeBoxChange();
+    }
+    if (count) {
+        Unit1NumBox->setText(QString::number(*count));
+    }
 }
 
 // The viewer comes to the front first, so a document that fails to load leaves it showing

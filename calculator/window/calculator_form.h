@@ -40,6 +40,15 @@ public:
 
     const BattleInputs& inputs() const { return inputs_; }
 
+    // Sets unit 1's type, then its count when one is given, as the user would: each is an
+    // ordinary change of that input. For the Counters window's choice of a row.
+    void chooseUnit1(std::int32_t type, std::optional<std::int32_t> count);
+
+signals:
+    // An input was stored and the recompute is under way; the Counters window follows it.
+    void inputsChanged();
+
+public:
     QFrame* Panel1;
     QPushButton* Button1;
     QPushButton* Button2;

@@ -3,6 +3,7 @@
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
 #include "calculator/window/calculator_form.h"
+#include "calculator/window/counters_key.h"
 #include "calculator/window/units_form.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
         mokaru::calculator::TUnitsForm unitsForm;
         mokaru::calculator::TAboutForm aboutForm(&mainForm);
         mainForm.setReferenceWindows(&unitsForm, &aboutForm);
+        mokaru::calculator::installCountersKey(mainForm, errorBox);
         // Closing the main window ends the program, even while the viewer is open.
         unitsForm.setAttribute(Qt::WA_QuitOnClose, false);
         mainForm.show();

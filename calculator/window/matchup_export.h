@@ -1,0 +1,17 @@
+#pragma once
+
+#include "calculator/model/matchup_map.h"
+
+#include <QString>
+
+#include <optional>
+
+class QImage;
+
+namespace mokaru::calculator {
+
+// Writes the map to `path`: its table as CSV when the name ends in ".csv", else its picture
+// as PNG. The file is written whole or not at all. Returns the error text on failure.
+std::optional<QString> exportMatchupMap(const QString& path, const QImage& picture, const MatchupMap& map);
+
+}  // namespace mokaru::calculator

@@ -1,0 +1,296 @@
+#include "calculator/window/tests/calculator_fixture.h"
+
+#include "calculator/model/compute_battle.h"
+#include "calculator/model/matchup_csv.h"
+#include "calculator/model/tests/recording_outputs.h"
+#include "calculator/window/counters_form.h"
+#include "calculator/window/counters_key.h"
+#include "platform/accessibility/key_help.h"
+#include "platform/accessibility/testing/accessible_tree.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace mokaru::calculator;
+using namespace mokaru::platform;
+
+namespace {
+
+// The calculator as the program starts it, with the Counters window opened by its key.
+class CountersWindow : public CalculatorFixture {
+protected:
+    CountersWindow()
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        before = results();
+        QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+        counters = key->form();
+        if (counters != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(counters));
+        }
+    }
+
+    // Lets the Counters window follow the change the main window has just made.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    QStringList column(QTableWidget* table, int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            texts.append(table->item(row, column)->text());
+        }
+        return texts;
+    }
+
+    // What the model writes for the main window's inputs now.
+    QStringList modelResults() const
+    {
+        BattleInputs inputs = form.inputs();
+        RecordingOutputs outputs;
+        ShowUnitStats(inputs, outputs);
+        QStringList texts;
+        for (std::size_t i = 2; i < outputs.written.size(); ++i) {
+            const std::string& written = outputs.written[i];
+            texts.append(QString::fromStdString(written.substr(written.find('=') + 1)));
+        }
+        return texts;
+    }
+
+    CountersKey* key = installCountersKey(form, errors);
+    QStringList before;
+    TCountersForm* counters = nullptr;
+};
+
+QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+TEST_F(CountersWindow, CtrlKOpensItBesideTheUnchangedMainWindow)
+{
+    ASSERT_NE(counters, nullptr);
+    EXPECT_TRUE(counters->isVisible());
+    EXPECT_EQ(counters->windowTitle(), QStringLiteral("Counters"));
+    EXPECT_EQ(results(), before);
+    EXPECT_EQ(form.size(), QSize(488, 475));
+    EXPECT_EQ(errors.errors, QStringList());
+}
+
+TEST_F(CountersWindow, ShowsTheNineTypesByMenNeededWithUnit1Marked)
+{
+    ASSERT_NE(counters, nullptr);
+    choose(form.Unit2TypeBox, 8);
+    paste(form.Unit2NumBox, QStringLiteral("80"));
+    choose(form.Unit1TypeBox, 3);
+    settle();
+    const CounterRows expected = sortedByMenNeeded(FindCounters(form.inputs()));
+    QStringList names;
+    QStringList toWin;
+    for (const CounterRow& row : expected) {
+        const QString name = QString::fromUtf8(UnitCatalogue[std::size_t(row.Type)].Name);
+        names.append(row.Type == 3 ? name + QStringLiteral("  (unit 1 now)") : name);
+        toWin.append(QString::number(*row.MenToWin));
+    }
+    EXPECT_EQ(column(counters->CountersTable, 0), names);
+    EXPECT_EQ(column(counters->CountersTable, 1), toWin);
+    EXPECT_TRUE(std::is_sorted(expected.begin(), expected.end(),
+                               [](const CounterRow& a, const CounterRow& b) { return *a.MenToWin < *b.MenToWin; }));
+    EXPECT_EQ(counters->EnemyLabel->text().left(34), QStringLiteral("Against unit 2: 80 Heavy Cavalry, "));
+}
+
+TEST_F(CountersWindow, ChoosingARowSetsUnit1AsAnOrdinaryInputChange)
+{
+    ASSERT_NE(counters, nullptr);
+    choose(form.Unit2TypeBox, 8);
+    settle();
+    const int row = 4;
+    const CounterRow chosen = counters->rows()[row];
+    counters->CountersTable->setFocus();
+    counters->CountersTable->setCurrentCell(row, 0);
+    QTest::keyClick(counters->CountersTable, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(form.inputs().Side1.Type, chosen.Type);
+    EXPECT_EQ(form.inputs().Unit1Count, *chosen.MenToStand);
+    EXPECT_EQ(form.Unit1TypeBox->currentIndex(), chosen.Type);
+    EXPECT_EQ(form.Unit1NumBox->text(), QString::number(*chosen.MenToStand));
+    EXPECT_EQ(results(), modelResults());
+    EXPECT_EQ(form.WinningUnitLabel->text().right(4), QStringLiteral("(1) "));
+    EXPECT_EQ(form.WinningUnitNumber->text(), QStringLiteral("%1  men.").arg(chosen.Standing));
+    EXPECT_TRUE(counters->CountersTable->item(row, 0)->text().endsWith(QStringLiteral("(unit 1 now)")));
+}
+
+TEST_F(CountersWindow, TheMapFollowsUnit1sMenAndShowsTheModelsFigures)
+{
+    ASSERT_NE(counters, nullptr);
+    paste(form.Unit1NumBox, QStringLiteral("75"));
+    settle();
+    EXPECT_EQ(counters->map().Men, 75);
+    const MatchupMap expected = MapMatchups(form.inputs());
+    for (int row = 0; row < UnitTypeCount; ++row) {
+        for (int column = 0; column < UnitTypeCount; ++column) {
+            const MatchupCell& cell = expected.Cells[std::size_t(row)][std::size_t(column)];
+            EXPECT_EQ(counters->MapTable->item(row, column)->text(), QString::number(cell.Survivors));
+        }
+    }
+}
+
+// The main window reports the division of its own run once; the Counters window says in
+// its rows where the model stops, and shows no box of its own.
+TEST_F(CountersWindow, ADivisionByZeroIsARowNoteNotASecondErrorBox)
+{
+    ASSERT_NE(counters, nullptr);
+    paste(form.Unit2NumBox, QStringLiteral("0"));
+    paste(form.Unit1NumBox, QStringLiteral("0"));
+    settle();
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("Invalid floating point operation.")});
+    EXPECT_EQ(counters->rows()[0].MenToWin, 0);
+    EXPECT_EQ(counters->CountersTable->item(0, 4)->text(),
+              QStringLiteral("The calculator stops at \"Invalid floating point operation\" there."));
+    EXPECT_EQ(counters->MapTable->item(0, 0)->text(), QStringLiteral("0*"));
+
+    paste(form.Unit1NumBox, QStringLiteral("-2147483648"));
+    paste(form.Unit2NumBox, QStringLiteral("99999999999"));
+    settle();
+    EXPECT_EQ(counters->CountersTable->item(8, 1)->text(), QStringLiteral("none")) << "the weakest type is last";
+    EXPECT_EQ(counters->CountersTable->item(8, 4)->text(), QStringLiteral("It needs more men than a count box holds."));
+    EXPECT_EQ(errors.errors.size(), 1);
+}
+
+struct PlaceCase {
+    const char* name;
+    QRect room;
+    QPoint expected;
+};
+
+// A main window at 246, 52 of 496 x 500 with its frame, and a Counters window of 740 x 720.
+const PlaceCase PlaceCases[] = {
+    {"room to the right", {0, 0, 1920, 1080}, {750, 52}},
+    {"room only to the left", {-800, 0, 1800, 1080}, {-502, 52}},
+    {"no room either side", {0, 0, 1280, 800}, {540, 52}},
+    {"a screen too short", {0, 0, 1920, 600}, {750, 0}},
+};
+
+TEST(CountersPlace, BesideTheMainWindowWhereTheScreenHasRoom)
+{
+    for (const PlaceCase& c : PlaceCases) {
+        EXPECT_EQ(placeBeside({246, 52, 496, 500}, {740, 720}, c.room), c.expected) << c.name;
+    }
+}
+
+TEST_F(CountersWindow, EscapeClosesIt)
+{
+    ASSERT_NE(counters, nullptr);
+    counters->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(counters));
+    QTest::keyClick(counters->CountersTable, Qt::Key_Escape);
+    EXPECT_FALSE(counters->isVisible());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(CountersWindow, AScreenReaderFindsTwoTablesWithHeaders)
+{
+    ASSERT_NE(counters, nullptr);
+    EXPECT_EQ(unnamedAccessibles(accessible(counters)), QStringList());
+
+    QAccessibleInterface* table = accessible(counters->CountersTable);
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Counters to unit 2"));
+    QAccessibleTableInterface* rows = table->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rowCount(), 9);
+    QAccessibleTableCellInterface* cell = rows->cellAt(0, 1)->tableCellInterface();
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Men to win"));
+
+    QAccessibleInterface* map = accessible(counters->MapTable);
+    ASSERT_EQ(map->role(), QAccessible::Table);
+    EXPECT_EQ(map->text(QAccessible::Name), QStringLiteral("Matchup map"));
+    QAccessibleTableCellInterface* pair = map->tableInterface()->cellAt(8, 0)->tableCellInterface();
+    ASSERT_EQ(pair->rowHeaderCells().size(), 1);
+    EXPECT_EQ(pair->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Heavy Cavalry"));
+    EXPECT_EQ(pair->columnHeaderCells()[0]->text(QAccessible::Name).simplified(), QStringLiteral("Yari Ashigaru"));
+    const MatchupCell& shown = counters->map().Cells[8][0];
+    EXPECT_EQ(map->tableInterface()->cellAt(8, 0)->text(QAccessible::Name),
+              QStringLiteral("Unit %1 wins with %2 men standing").arg(shown.Winner).arg(shown.Survivors));
+}
+
+TEST_F(CountersWindow, F1ListsItsKeysAndTheMainWindowsListHasCtrlK)
+{
+    ASSERT_NE(counters, nullptr);
+    auto* mainHelp = form.findChild<KeyHelp*>();
+    ASSERT_NE(mainHelp, nullptr);
+    QTableWidget* mainKeys = mainHelp->dialog()->table();
+    EXPECT_FALSE(mainKeys->findItems(QStringLiteral("Ctrl+K"), Qt::MatchExactly).isEmpty());
+
+    counters->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(counters));
+    QTest::keyClick(counters, Qt::Key_F1);
+    auto* help = counters->findChild<KeyHelpDialog*>(QStringLiteral("KeyHelpDialog"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->table()->findItems(QStringLiteral("Ctrl+S"), Qt::MatchExactly).isEmpty());
+    help->close();
+}
+
+struct ExportCase {
+    const char* name;
+    const char* fileName;
+    const char* filter;
+    const char* written;
+};
+
+const ExportCase ExportCases[] = {
+    {"a CSV name", "map.csv", "PNG picture (*.png)", "map.csv"},
+    {"a PNG name", "map.png", "PNG picture (*.png)", "map.png"},
+    {"no extension with the CSV filter", "map", "CSV table (*.csv)", "map.csv"},
+    {"no extension with the PNG filter", "map", "PNG picture (*.png)", "map.png"},
+};
+
+TEST_F(CountersWindow, ExportsTheMapAsCsvOrPngThroughTheSaveDialog)
+{
+    ASSERT_NE(counters, nullptr);
+    QTemporaryDir folder;
+    for (const ExportCase& c : ExportCases) {
+        SCOPED_TRACE(c.name);
+        counters->setAskSavePath([&](QWidget*, const QString& suggested, const QString&, QString* filter) {
+            EXPECT_EQ(suggested, QStringLiteral("matchups.png"));
+            *filter = QString::fromLatin1(c.filter);
+            return folder.filePath(QString::fromLatin1(c.fileName));
+        });
+        counters->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(counters));
+        QTest::keyClick(counters, Qt::Key_S, Qt::ControlModifier);
+        const QString written = folder.filePath(QString::fromLatin1(c.written));
+        if (written.endsWith(QStringLiteral(".csv"))) {
+            QFile file(written);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll().toStdString(), matchupMapCsv(counters->map()));
+        } else {
+            const QImage picture(written);
+            EXPECT_EQ(picture.size(), counters->mapPicture().size());
+        }
+        QFile::remove(written);
+    }
+    EXPECT_EQ(errors.errors, QStringList());
+}
+
+TEST_F(CountersWindow, AFailedExportIsReportedAndACancelWritesNothing)
+{
+    ASSERT_NE(counters, nullptr);
+    QTemporaryDir folder;
+    counters->setAskSavePath([](QWidget*, const QString&, const QString&, QString*) { return QString(); });
+    QTest::mouseClick(counters->ExportButton, Qt::LeftButton);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(errors.errors, QStringList());
+
+    const QString blocked = folder.filePath(QStringLiteral("missing/map.csv"));
+    counters->setAskSavePath([&](QWidget*, const QString&, const QString&, QString*) { return blocked; });
+    QTest::mouseClick(counters->ExportButton, Qt::LeftButton);
+    ASSERT_EQ(errors.errors.size(), 1);
+    EXPECT_TRUE(errors.errors[0].startsWith(QStringLiteral("Cannot write ") + blocked))
+        << errors.errors[0].toStdString();
+}
+
+}  // namespace
