@@ -2,7 +2,8 @@
 # Takes the screenshots in docs/ from the real windows on virtual displays:
 # the tile game (board.png, selected.png, win.png, lose.png, hint.png,
 # paused.png, keys.png), the calculator's reference viewer with each
-# document (*-document.png) and its Counters window (counters.png), and
+# document (*-document.png), its Counters window (counters.png) with the
+# map as exported (matchups.png), and
 # LayoutLeaders beside the game's table on the same files
 # (leaders-beside-game.png). The
 # deals and the clock of the screenshots are fixed, so the same build takes

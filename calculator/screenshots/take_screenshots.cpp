@@ -1,7 +1,7 @@
 // Screenshots of the reference viewer showing each of the three documents,
 // opened through the calculator's own buttons, and of the Counters window
-// opened by its key, on the display (scripts/take-screenshots.sh gives it a
-// virtual one).
+// with its map as exported, on the display (scripts/take-screenshots.sh gives
+// it a virtual one).
 //   take_calculator_screenshots <folder for the pictures>
 
 #include "calculator/window/about_form.h"
@@ -82,7 +82,9 @@ int takeScreenshots(int argc, char* argv[])
     TCountersForm* counters = countersKey->open();
     if (!QTest::qWaitForWindowExposed(counters))
         return 1;
-    return capture(*counters, folder + QLatin1String("counters.png")) ? 0 : 1;
+    if (!capture(*counters, folder + QLatin1String("counters.png")))
+        return 1;
+    return counters->mapPicture().save(folder + QLatin1String("matchups.png")) ? 0 : 1;
 }
 
 }  // namespace mokaru::calculator

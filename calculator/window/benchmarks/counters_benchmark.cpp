@@ -3,12 +3,21 @@
 
 #include "calculator/model/counters.h"
 #include "calculator/model/matchup_map.h"
+#include "calculator/window/calculator_form.h"
+#include "calculator/window/counters_key.h"
+#include "platform/error_box/testing/recording_error_box.h"
+#include "platform/widget_test_main/benchmark_window.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 
 using namespace mokaru::calculator;
+using namespace mokaru::platform;
 
 namespace {
 
@@ -48,5 +57,33 @@ void matchupMapAfterAChangedInput(benchmark::State& state)
     }
 }
 BENCHMARK(matchupMapAfterAChangedInput)->Unit(benchmark::kMicrosecond);
+
+// The calculator with its Counters window open.
+struct CalculatorWithCounters {
+    RecordingErrorBox errors;
+    std::unique_ptr<TMainForm> form;
+};
+
+// A typed count in the main window, its recompute, then the Counters window following it:
+// the whole wait of a player who watches both windows.
+void countersWindowAfterTypedCount(benchmark::State& state)
+{
+    CalculatorWithCounters& calculator = benchmarkWindow<CalculatorWithCounters>([] {
+        auto made = std::make_unique<CalculatorWithCounters>();
+        made->errors.answerAbort = false;
+        made->form = std::make_unique<TMainForm>(made->errors);
+        made->form->show();
+        installCountersKey(*made->form, made->errors)->open();
+        return made;
+    });
+    const std::array<QString, 2> counts{QStringLiteral("120"), QStringLiteral("75")};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        calculator.form->Unit2NumBox->setText(counts[next]);
+        QCoreApplication::processEvents();
+        next ^= 1;
+    }
+}
+BENCHMARK(countersWindowAfterTypedCount)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
