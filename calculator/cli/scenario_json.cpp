@@ -152,14 +152,14 @@ Json optionalCount(const std::optional<std::int32_t>& count) { return count ? Js
 Json countersJson(const BattleInputs& inputs)
 {
     Json rows = Json::array();
-    for (const CounterRow& row : FindCounters(inputs)) {
-        Json item{{"Type", row.Type},
-                  {"Name", UnitCatalogue[static_cast<std::size_t>(row.Type)].Name},
-                  {"MenToWin", optionalCount(row.MenToWin)},
-                  {"MenToStand", optionalCount(row.MenToStand)},
-                  {"Standing", row.MenToStand ? Json(row.Standing) : Json(nullptr)}};
-        if (!row.Note.empty()) {
-            item["Note"] = row.Note;
+    for (const CounterRow& row : findCounters(inputs)) {
+        Json item{{"Type", row.type},
+                  {"Name", UnitCatalogue[static_cast<std::size_t>(row.type)].Name},
+                  {"MenToWin", optionalCount(row.menToWin)},
+                  {"MenToStand", optionalCount(row.menToStand)},
+                  {"Standing", row.menToStand ? Json(row.standing) : Json(nullptr)}};
+        if (!row.note.empty()) {
+            item["Note"] = row.note;
         }
         rows.push_back(std::move(item));
     }
@@ -173,19 +173,19 @@ Json matchupsJson(const MatchupMap& map)
         types.push_back(type.Name);
     }
     Json cells = Json::array();
-    for (const auto& row : map.Cells) {
+    for (const auto& row : map.cells) {
         Json line = Json::array();
         for (const MatchupCell& cell : row) {
-            Json item{{"Winner", cell.Winner == 0 ? Json(nullptr) : Json(cell.Winner)},
-                      {"Survivors", cell.Winner == 0 ? Json(nullptr) : Json(cell.Survivors)}};
-            if (!cell.Error.empty()) {
-                item["error"] = cell.Error;
+            Json item{{"Winner", cell.winner == 0 ? Json(nullptr) : Json(cell.winner)},
+                      {"Survivors", cell.winner == 0 ? Json(nullptr) : Json(cell.survivors)}};
+            if (!cell.error.empty()) {
+                item["error"] = cell.error;
             }
             line.push_back(std::move(item));
         }
         cells.push_back(std::move(line));
     }
-    return Json{{"Men", map.Men}, {"Types", std::move(types)}, {"Cells", std::move(cells)}};
+    return Json{{"Men", map.men}, {"Types", std::move(types)}, {"Cells", std::move(cells)}};
 }
 
 }  // namespace
@@ -212,9 +212,9 @@ std::optional<ScenarioAnswer> runScenarioLine(std::string_view line, ScenarioQue
     }
     switch (question) {
     case ScenarioQuestion::Counters: return ScenarioAnswer{countersJson(inputs).dump(), false};
-    case ScenarioQuestion::Matchups: return ScenarioAnswer{matchupsJson(MapMatchups(inputs)).dump(), false};
+    case ScenarioQuestion::Matchups: return ScenarioAnswer{matchupsJson(mapMatchups(inputs)).dump(), false};
     case ScenarioQuestion::MatchupsCsv: {
-        std::string csv = matchupMapCsv(MapMatchups(inputs));
+        std::string csv = matchupMapCsv(mapMatchups(inputs));
         csv.pop_back();
         return ScenarioAnswer{csv, false};
     }

@@ -160,7 +160,7 @@ Battle fight(const BattleInputs& in)
 
 }  // namespace
 
-void RefreshWorkingCopies(BattleInputs& inputs)
+void refreshWorkingCopies(BattleInputs& inputs)
 {
     inputs.Unit1Attack = catalogueRow(inputs.Side1.Type).Attack;
     inputs.Unit1Defense = catalogueRow(inputs.Side1.Type).Defense;
@@ -170,7 +170,7 @@ void RefreshWorkingCopies(BattleInputs& inputs)
 
 void ShowUnitStats(BattleInputs& inputs, BattleOutputs& outputs)
 {
-    RefreshWorkingCopies(inputs);
+    refreshWorkingCopies(inputs);
     outputs.setUnit1StatsLabel(StatsText(inputs.Side1.Type));
     outputs.setUnit2StatsLabel(StatsText(inputs.Side2.Type));
     ComputeBattle(inputs, outputs);
@@ -198,7 +198,7 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
     out.setLoserLabel(typeText(m.loserType, 3 - m.Winner, " need"));
 }
 
-BattleVerdict DecideBattle(const BattleInputs& inputs)
+BattleVerdict decideBattle(const BattleInputs& inputs)
 {
     const Battle b = fight(inputs);
     return {b.matchup.Winner, b.survivors, b.chance1, b.chance2};

@@ -9,7 +9,7 @@ namespace mokaru::calculator {
 
 // Copies attack and defence of both chosen types from the catalogue into the working copies.
 // Both types must be catalogue indices.
-void RefreshWorkingCopies(BattleInputs& inputs);
+void refreshWorkingCopies(BattleInputs& inputs);
 
 // Refreshes the working copies of both types' attack and defence from the catalogue,
 // writes both stats lines, then runs ComputeBattle. Both types must be catalogue indices.
@@ -32,6 +32,6 @@ struct BattleVerdict {
 
 // The verdict of ComputeBattle on the same inputs, without writing any result. Throws
 // BattleArithmeticError where ComputeBattle throws before its first result.
-BattleVerdict DecideBattle(const BattleInputs& inputs);
+BattleVerdict decideBattle(const BattleInputs& inputs);
 
 }  // namespace mokaru::calculator

@@ -20,7 +20,7 @@ std::optional<BattleVerdict> verdictAt(BattleInputs& inputs, std::int32_t count)
 {
     inputs.Unit1Count = count;
     try {
-        return DecideBattle(inputs);
+        return decideBattle(inputs);
     } catch (const BattleArithmeticError&) {
         return std::nullopt;
     }
@@ -70,39 +70,39 @@ std::string noWinNote(BattleInputs& inputs)
 CounterRow counterOfType(BattleInputs inputs, std::int32_t type)
 {
     inputs.Side1.Type = type;
-    RefreshWorkingCopies(inputs);
+    refreshWorkingCopies(inputs);
     CounterRow row;
-    row.Type = type;
-    row.MenToWin = fewestMen([&](std::int32_t count) {
+    row.type = type;
+    row.menToWin = fewestMen([&](std::int32_t count) {
         const auto verdict = verdictAt(inputs, count);
         return verdict && verdict->Winner == 1;
     });
-    if (!row.MenToWin) {
-        row.Note = noWinNote(inputs);
+    if (!row.menToWin) {
+        row.note = noWinNote(inputs);
         return row;
     }
-    row.MenToStand = fewestMen([&](std::int32_t count) {
+    row.menToStand = fewestMen([&](std::int32_t count) {
         const auto verdict = verdictAt(inputs, count);
         return verdict && verdict->Winner == 1 && verdict->Survivors >= 1;
     });
-    if (row.MenToStand) {
-        row.Standing = verdictAt(inputs, *row.MenToStand)->Survivors;
+    if (row.menToStand) {
+        row.standing = verdictAt(inputs, *row.menToStand)->Survivors;
     } else {
-        row.Note = "No count a count box holds leaves a man standing.";
+        row.note = "No count a count box holds leaves a man standing.";
     }
-    auto error = modelErrorAt(inputs, *row.MenToWin);
-    if (!error && row.MenToStand) {
-        error = modelErrorAt(inputs, *row.MenToStand);
+    auto error = modelErrorAt(inputs, *row.menToWin);
+    if (!error && row.menToStand) {
+        error = modelErrorAt(inputs, *row.menToStand);
     }
     if (error) {
-        row.Note += (row.Note.empty() ? "" : " ") + std::string("The calculator stops at \"") + *error + "\" there.";
+        row.note += (row.note.empty() ? "" : " ") + std::string("The calculator stops at \"") + *error + "\" there.";
     }
     return row;
 }
 
 }  // namespace
 
-CounterRows FindCounters(const BattleInputs& inputs)
+CounterRows findCounters(const BattleInputs& inputs)
 {
     CounterRows rows;
     for (std::int32_t type = 0; type < UnitTypeCount; ++type) {
@@ -114,8 +114,8 @@ CounterRows FindCounters(const BattleInputs& inputs)
 CounterRows sortedByMenNeeded(CounterRows rows)
 {
     const auto key = [](const CounterRow& row) {
-        return std::tuple{row.MenToWin.value_or(LargestCount), !row.MenToWin, row.MenToStand.value_or(LargestCount),
-                          !row.MenToStand, row.Type};
+        return std::tuple{row.menToWin.value_or(LargestCount), !row.menToWin, row.menToStand.value_or(LargestCount),
+                          !row.menToStand, row.type};
     };
     std::stable_sort(rows.begin(), rows.end(),
                      [&](const CounterRow& a, const CounterRow& b) { return key(a) < key(b); });

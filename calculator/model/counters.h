@@ -14,19 +14,19 @@ namespace mokaru::calculator {
 // battle model names the winner (a tie goes to unit 1, as in the model), and the fewest that
 // win with at least one man standing. Counts run from 0 to the largest a count box holds.
 struct CounterRow {
-    std::int32_t Type = 0;
-    std::optional<std::int32_t> MenToWin;
-    std::optional<std::int32_t> MenToStand;
-    std::int32_t Standing = 0;  // the survivors at MenToStand
+    std::int32_t type = 0;
+    std::optional<std::int32_t> menToWin;
+    std::optional<std::int32_t> menToStand;
+    std::int32_t standing = 0;  // the survivors at menToStand
     // Why a figure is missing, or the division the model stops at when run with a figure.
-    std::string Note;
+    std::string note;
 };
 
 using CounterRows = std::array<CounterRow, UnitTypeCount>;
 
 // One row per unit type, in catalogue order. Unit 1's type and count in the inputs are
 // ignored; every other input counts as set. Unit 2's type must be a catalogue index.
-CounterRows FindCounters(const BattleInputs& inputs);
+CounterRows findCounters(const BattleInputs& inputs);
 
 // The rows with the fewest men needed first: a win before no win, then fewer men to win,
 // then fewer to win with men standing, then catalogue order.

@@ -14,32 +14,32 @@ MatchupCell cellOf(const BattleInputs& inputs)
 {
     MatchupCell cell;
     try {
-        const BattleVerdict verdict = DecideBattle(inputs);
-        cell.Winner = verdict.Winner;
-        cell.Survivors = verdict.Survivors;
+        const BattleVerdict verdict = decideBattle(inputs);
+        cell.winner = verdict.Winner;
+        cell.survivors = verdict.Survivors;
         // The rest of the run, for a division after the verdict.
         DiscardedOutputs discarded;
         ComputeBattle(inputs, discarded);
     } catch (const BattleArithmeticError& error) {
-        cell.Error = error.what();
+        cell.error = error.what();
     }
     return cell;
 }
 
 }  // namespace
 
-MatchupMap MapMatchups(const BattleInputs& inputs)
+MatchupMap mapMatchups(const BattleInputs& inputs)
 {
     MatchupMap map;
-    map.Men = inputs.Unit1Count;
+    map.men = inputs.Unit1Count;
     BattleInputs pair = inputs;
     pair.Unit2Count = inputs.Unit1Count;
     for (std::int32_t type1 = 0; type1 < UnitTypeCount; ++type1) {
         for (std::int32_t type2 = 0; type2 < UnitTypeCount; ++type2) {
             pair.Side1.Type = type1;
             pair.Side2.Type = type2;
-            RefreshWorkingCopies(pair);
-            map.Cells[static_cast<std::size_t>(type1)][static_cast<std::size_t>(type2)] = cellOf(pair);
+            refreshWorkingCopies(pair);
+            map.cells[static_cast<std::size_t>(type1)][static_cast<std::size_t>(type2)] = cellOf(pair);
         }
     }
     return map;
@@ -47,10 +47,10 @@ MatchupMap MapMatchups(const BattleInputs& inputs)
 
 double survivorShare(const MatchupCell& cell, std::int32_t men)
 {
-    if (cell.Winner == 0 || men <= 0) {
+    if (cell.winner == 0 || men <= 0) {
         return 0;
     }
-    return std::clamp(double(cell.Survivors) / men, 0.0, 1.0);
+    return std::clamp(double(cell.survivors) / men, 0.0, 1.0);
 }
 
 }  // namespace mokaru::calculator

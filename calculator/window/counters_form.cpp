@@ -70,21 +70,21 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
 
 QString cellSpeech(const MatchupCell& cell)
 {
-    QString speech = cell.Winner == 0
+    QString speech = cell.winner == 0
         ? QStringLiteral("No winner")
-        : QStringLiteral("Unit %1 wins with %2 men standing").arg(cell.Winner).arg(cell.Survivors);
-    if (!cell.Error.empty()) {
-        speech += QStringLiteral(", the calculator stops at \"%1\"").arg(QString::fromStdString(cell.Error));
+        : QStringLiteral("Unit %1 wins with %2 men standing").arg(cell.winner).arg(cell.survivors);
+    if (!cell.error.empty()) {
+        speech += QStringLiteral(", the calculator stops at \"%1\"").arg(QString::fromStdString(cell.error));
     }
     return speech;
 }
 
 QString cellFigure(const MatchupCell& cell)
 {
-    if (cell.Winner == 0) {
+    if (cell.winner == 0) {
         return QStringLiteral("-");
     }
-    return QString::number(cell.Survivors) + (cell.Error.empty() ? QString() : QStringLiteral("*"));
+    return QString::number(cell.survivors) + (cell.error.empty() ? QString() : QStringLiteral("*"));
 }
 
 QList<platform::KeyHelpEntry> countersKeys()
@@ -104,14 +104,14 @@ QList<platform::KeyHelpEntry> countersKeys()
 
 QPoint placeBeside(const QRect& main, const QSize& window, const QRect& room)
 {
-    constexpr int Gap = 8;
+    constexpr int gap = 8;
     const int top = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - window.height()));
-    const int right = main.left() + main.width() + Gap;
+    const int right = main.left() + main.width() + gap;
     if (right + window.width() <= room.left() + room.width()) {
         return {right, top};
     }
-    if (main.left() - Gap - window.width() >= room.left()) {
-        return {main.left() - Gap - window.width(), top};
+    if (main.left() - gap - window.width() >= room.left()) {
+        return {main.left() - gap - window.width(), top};
     }
     return {std::max(room.left(), room.right() + 1 - window.width()), top};
 }
@@ -127,29 +127,29 @@ TCountersForm::TCountersForm(TMainForm& mainForm, platform::ErrorBox& errorBox)
     setWindowTitle(QStringLiteral("Counters"));
     setFont(calculatorFont(FontSize));
 
-    EnemyLabel = plainLabel(QString(), this);
-    EnemyLabel->setObjectName(QStringLiteral("EnemyLabel"));
-    EnemyLabel->setFont(calculatorFont(FontSize, true));
+    enemyLabel = plainLabel(QString(), this);
+    enemyLabel->setObjectName(QStringLiteral("enemyLabel"));
+    enemyLabel->setFont(calculatorFont(FontSize, true));
     createCountersTable();
     auto* hint = plainLabel(QStringLiteral("Enter or double-click a row: unit 1 takes its type and the men to win with "
                                            "men standing (or to win, where none stand)."),
                             this);
     createMap();
 
-    ExportButton = new QPushButton(QStringLiteral("Export map..."), this);
-    ExportButton->setObjectName(QStringLiteral("ExportButton"));
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    connect(ExportButton, &QPushButton::clicked, this, &TCountersForm::exportMap);
-    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    exportButton = new QPushButton(QStringLiteral("Export map..."), this);
+    exportButton->setObjectName(QStringLiteral("ExportButton"));
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(exportButton, &QPushButton::clicked, this, &TCountersForm::exportMap);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ExportButton);
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(EnemyLabel);
-    layout->addWidget(CountersTable);
+    layout->addWidget(enemyLabel);
+    layout->addWidget(countersTable);
     layout->addWidget(hint);
     layout->addSpacing(6);
     layout->addWidget(mapPanel_);
@@ -167,39 +167,39 @@ TCountersForm::TCountersForm(TMainForm& mainForm, platform::ErrorBox& errorBox)
 
 void TCountersForm::createCountersTable()
 {
-    CountersTable = new QTableWidget(UnitTypeCount, CountersColumnCount, this);
-    CountersTable->setObjectName(QStringLiteral("CountersTable"));
-    CountersTable->setAccessibleName(QStringLiteral("Counters to unit 2"));
-    CountersTable->setHorizontalHeaderLabels({QStringLiteral("Unit 1 type"), QStringLiteral("Men to win"),
+    countersTable = new QTableWidget(UnitTypeCount, CountersColumnCount, this);
+    countersTable->setObjectName(QStringLiteral("countersTable"));
+    countersTable->setAccessibleName(QStringLiteral("Counters to unit 2"));
+    countersTable->setHorizontalHeaderLabels({QStringLiteral("Unit 1 type"), QStringLiteral("Men to win"),
                                               QStringLiteral("With men standing"), QStringLiteral("Standing"),
                                               QStringLiteral("Note")});
-    CountersTable->verticalHeader()->hide();
-    CountersTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CountersTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    CountersTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    CountersTable->setTabKeyNavigation(false);
-    CountersTable->setWordWrap(false);
-    CountersTable->verticalHeader()->setDefaultSectionSize(CountersRowHeight);
+    countersTable->verticalHeader()->hide();
+    countersTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    countersTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    countersTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    countersTable->setTabKeyNavigation(false);
+    countersTable->setWordWrap(false);
+    countersTable->verticalHeader()->setDefaultSectionSize(CountersRowHeight);
     for (int row = 0; row < UnitTypeCount; ++row) {
-        CountersTable->setItem(row, TypeColumn, readOnlyItem(Qt::AlignLeft));
-        CountersTable->setItem(row, WinColumn, readOnlyItem(Qt::AlignRight));
-        CountersTable->setItem(row, StandColumn, readOnlyItem(Qt::AlignRight));
-        CountersTable->setItem(row, StandingColumn, readOnlyItem(Qt::AlignRight));
-        CountersTable->setItem(row, NoteColumn, readOnlyItem(Qt::AlignLeft));
+        countersTable->setItem(row, TypeColumn, readOnlyItem(Qt::AlignLeft));
+        countersTable->setItem(row, WinColumn, readOnlyItem(Qt::AlignRight));
+        countersTable->setItem(row, StandColumn, readOnlyItem(Qt::AlignRight));
+        countersTable->setItem(row, StandingColumn, readOnlyItem(Qt::AlignRight));
+        countersTable->setItem(row, NoteColumn, readOnlyItem(Qt::AlignLeft));
     }
-    QHeaderView* header = CountersTable->horizontalHeader();
+    QHeaderView* header = countersTable->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->resizeSection(TypeColumn, 230);
     header->resizeSection(WinColumn, 96);
     header->resizeSection(StandColumn, 150);
     header->resizeSection(StandingColumn, 80);
     header->setStretchLastSection(true);
-    CountersTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    CountersTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    CountersTable->setFixedHeight(header->sizeHint().height() + UnitTypeCount * CountersRowHeight
-                                  + 2 * CountersTable->frameWidth());
-    CountersTable->setCurrentCell(0, 0);
-    connect(CountersTable, &QTableWidget::activated, this,
+    countersTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    countersTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    countersTable->setFixedHeight(header->sizeHint().height() + UnitTypeCount * CountersRowHeight
+                                  + 2 * countersTable->frameWidth());
+    countersTable->setCurrentCell(0, 0);
+    connect(countersTable, &QTableWidget::activated, this,
             [this](const QModelIndex& index) { chooseRow(index.row()); });
 }
 
@@ -208,51 +208,51 @@ void TCountersForm::createMap()
     mapPanel_ = new QWidget(this);
     mapPanel_->setObjectName(QStringLiteral("MapPanel"));
     mapPanel_->setAutoFillBackground(true);
-    MapLabel = plainLabel(QString(), mapPanel_);
-    MapLabel->setObjectName(QStringLiteral("MapLabel"));
-    MapLabel->setFont(calculatorFont(FontSize, true));
+    mapLabel = plainLabel(QString(), mapPanel_);
+    mapLabel->setObjectName(QStringLiteral("mapLabel"));
+    mapLabel->setFont(calculatorFont(FontSize, true));
 
-    MapTable = new QTableWidget(UnitTypeCount, UnitTypeCount, mapPanel_);
-    MapTable->setObjectName(QStringLiteral("MapTable"));
-    MapTable->setAccessibleName(QStringLiteral("Matchup map"));
+    mapTable = new QTableWidget(UnitTypeCount, UnitTypeCount, mapPanel_);
+    mapTable->setObjectName(QStringLiteral("mapTable"));
+    mapTable->setAccessibleName(QStringLiteral("Matchup map"));
     QStringList unit1Types;
     QStringList unit2Types;
     for (std::int32_t type = 0; type < UnitTypeCount; ++type) {
         unit1Types.append(typeName(type));
         unit2Types.append(headerName(type));
     }
-    MapTable->setVerticalHeaderLabels(unit1Types);
-    MapTable->setHorizontalHeaderLabels(unit2Types);
-    MapTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MapTable->setSelectionMode(QAbstractItemView::NoSelection);
-    MapTable->setTabKeyNavigation(false);
-    MapTable->setGridStyle(Qt::SolidLine);
-    MapTable->setFont(calculatorFont(FontSize, true));
-    MapTable->horizontalHeader()->setFont(calculatorFont(FontSize - 1));
-    MapTable->verticalHeader()->setFont(calculatorFont(FontSize - 1));
-    MapTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MapTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MapTable->horizontalHeader()->setDefaultSectionSize(MapCellWidth);
-    MapTable->verticalHeader()->setDefaultSectionSize(MapCellHeight);
-    MapTable->horizontalHeader()->setFixedHeight(2 * MapTable->horizontalHeader()->fontMetrics().height() + 10);
-    MapTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MapTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mapTable->setVerticalHeaderLabels(unit1Types);
+    mapTable->setHorizontalHeaderLabels(unit2Types);
+    mapTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mapTable->setSelectionMode(QAbstractItemView::NoSelection);
+    mapTable->setTabKeyNavigation(false);
+    mapTable->setGridStyle(Qt::SolidLine);
+    mapTable->setFont(calculatorFont(FontSize, true));
+    mapTable->horizontalHeader()->setFont(calculatorFont(FontSize - 1));
+    mapTable->verticalHeader()->setFont(calculatorFont(FontSize - 1));
+    mapTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mapTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mapTable->horizontalHeader()->setDefaultSectionSize(MapCellWidth);
+    mapTable->verticalHeader()->setDefaultSectionSize(MapCellHeight);
+    mapTable->horizontalHeader()->setFixedHeight(2 * mapTable->horizontalHeader()->fontMetrics().height() + 10);
+    mapTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mapTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < UnitTypeCount; ++row) {
         for (int column = 0; column < UnitTypeCount; ++column) {
-            MapTable->setItem(row, column, readOnlyItem(Qt::AlignHCenter));
+            mapTable->setItem(row, column, readOnlyItem(Qt::AlignHCenter));
         }
     }
-    MapTable->setFixedSize(
-        MapTable->verticalHeader()->sizeHint().width() + UnitTypeCount * MapCellWidth + 2 * MapTable->frameWidth(),
-        MapTable->horizontalHeader()->height() + UnitTypeCount * MapCellHeight + 2 * MapTable->frameWidth());
+    mapTable->setFixedSize(
+        mapTable->verticalHeader()->sizeHint().width() + UnitTypeCount * MapCellWidth + 2 * mapTable->frameWidth(),
+        mapTable->horizontalHeader()->height() + UnitTypeCount * MapCellHeight + 2 * mapTable->frameWidth());
 
-    Legend = new MatchupLegend(mapPanel_);
-    Legend->setFont(calculatorFont(FontSize - 1));
+    legend = new MatchupLegend(mapPanel_);
+    legend->setFont(calculatorFont(FontSize - 1));
     auto* layout = new QVBoxLayout(mapPanel_);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(MapLabel);
-    layout->addWidget(MapTable);
-    layout->addWidget(Legend);
+    layout->addWidget(mapLabel);
+    layout->addWidget(mapTable);
+    layout->addWidget(legend);
 }
 
 void TCountersForm::showBeside()
@@ -266,7 +266,7 @@ void TCountersForm::showBeside()
     show();
     raise();
     activateWindow();
-    CountersTable->setFocus();
+    countersTable->setFocus();
 }
 
 void TCountersForm::showEvent(QShowEvent* event)
@@ -295,47 +295,47 @@ void TCountersForm::scheduleRefresh()
 void TCountersForm::refresh()
 {
     const BattleInputs& inputs = mainForm_.inputs();
-    rows_ = sortedByMenNeeded(FindCounters(inputs));
-    map_ = MapMatchups(inputs);
+    rows_ = sortedByMenNeeded(findCounters(inputs));
+    map_ = mapMatchups(inputs);
     showCounters(inputs);
     showMap();
 }
 
 void TCountersForm::showCounters(const BattleInputs& inputs)
 {
-    EnemyLabel->setText(QStringLiteral("Against unit 2: %1 %2, all else as set in the calculator")
+    enemyLabel->setText(QStringLiteral("Against unit 2: %1 %2, all else as set in the calculator")
                             .arg(inputs.Unit2Count)
                             .arg(typeName(inputs.Side2.Type)));
     const QFont plain = calculatorFont(FontSize);
     const QFont marked = calculatorFont(FontSize, true);
     for (int row = 0; row < UnitTypeCount; ++row) {
         const CounterRow& counter = rows_[std::size_t(row)];
-        const bool current = counter.Type == inputs.Side1.Type;
-        QTableWidgetItem* type = CountersTable->item(row, TypeColumn);
-        type->setText(current ? typeName(counter.Type) + QStringLiteral("  (unit 1 now)") : typeName(counter.Type));
-        CountersTable->item(row, WinColumn)->setText(countText(counter.MenToWin));
-        CountersTable->item(row, StandColumn)->setText(countText(counter.MenToStand));
-        CountersTable->item(row, StandingColumn)
-            ->setText(counter.MenToStand ? QString::number(counter.Standing) : QStringLiteral("none"));
-        QTableWidgetItem* note = CountersTable->item(row, NoteColumn);
-        note->setText(QString::fromStdString(counter.Note));
+        const bool current = counter.type == inputs.Side1.Type;
+        QTableWidgetItem* type = countersTable->item(row, TypeColumn);
+        type->setText(current ? typeName(counter.type) + QStringLiteral("  (unit 1 now)") : typeName(counter.type));
+        countersTable->item(row, WinColumn)->setText(countText(counter.menToWin));
+        countersTable->item(row, StandColumn)->setText(countText(counter.menToStand));
+        countersTable->item(row, StandingColumn)
+            ->setText(counter.menToStand ? QString::number(counter.standing) : QStringLiteral("none"));
+        QTableWidgetItem* note = countersTable->item(row, NoteColumn);
+        note->setText(QString::fromStdString(counter.note));
         note->setToolTip(note->text());
         // An empty cell would be read out as nothing at all.
-        note->setData(Qt::AccessibleTextRole, counter.Note.empty() ? QStringLiteral("no note") : QString());
+        note->setData(Qt::AccessibleTextRole, counter.note.empty() ? QStringLiteral("no note") : QString());
         for (int column = 0; column < CountersColumnCount; ++column) {
-            CountersTable->item(row, column)->setFont(current ? marked : plain);
+            countersTable->item(row, column)->setFont(current ? marked : plain);
         }
     }
 }
 
 void TCountersForm::showMap()
 {
-    MapLabel->setText(QStringLiteral("Every type against every type, %1 men each: men left standing").arg(map_.Men));
+    mapLabel->setText(QStringLiteral("Every type against every type, %1 men each: men left standing").arg(map_.men));
     for (int row = 0; row < UnitTypeCount; ++row) {
         for (int column = 0; column < UnitTypeCount; ++column) {
-            const MatchupCell& cell = map_.Cells[std::size_t(row)][std::size_t(column)];
-            QTableWidgetItem* item = MapTable->item(row, column);
-            const QColor background = matchupCellColor(cell, map_.Men);
+            const MatchupCell& cell = map_.cells[std::size_t(row)][std::size_t(column)];
+            QTableWidgetItem* item = mapTable->item(row, column);
+            const QColor background = matchupCellColor(cell, map_.men);
             item->setText(cellFigure(cell));
             item->setBackground(background);
             item->setForeground(textColorOn(background));
@@ -350,21 +350,21 @@ void TCountersForm::chooseRow(int row)
         return;
     }
     const CounterRow& counter = rows_[std::size_t(row)];
-    mainForm_.chooseUnit1(counter.Type, counter.MenToStand ? counter.MenToStand : counter.MenToWin);
+    mainForm_.chooseUnit1(counter.type, counter.menToStand ? counter.menToStand : counter.menToWin);
 }
 
 // Drawn without the keyboard's current cell, which is no part of the map.
 QImage TCountersForm::mapPicture()
 {
-    const QModelIndex current = MapTable->currentIndex();
-    MapTable->setCurrentIndex(QModelIndex());
+    const QModelIndex current = mapTable->currentIndex();
+    mapTable->setCurrentIndex(QModelIndex());
     QImage picture(mapPanel_->size() * 2, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(2);
     picture.fill(palette().color(QPalette::Window));
     QPainter painter(&picture);
     mapPanel_->render(&painter);
     painter.end();
-    MapTable->setCurrentIndex(current);
+    mapTable->setCurrentIndex(current);
     return picture;
 }
 

@@ -49,13 +49,13 @@ public:
     // The map as it is exported: its caption, table and legend.
     QImage mapPicture();
 
-    QLabel* EnemyLabel;
-    QTableWidget* CountersTable;
-    QLabel* MapLabel;
-    QTableWidget* MapTable;
-    MatchupLegend* Legend;
-    QPushButton* ExportButton;
-    QPushButton* CloseButton;
+    QLabel* enemyLabel;
+    QTableWidget* countersTable;
+    QLabel* mapLabel;
+    QTableWidget* mapTable;
+    MatchupLegend* legend;
+    QPushButton* exportButton;
+    QPushButton* closeButton;
 
 protected:
     void showEvent(QShowEvent* event) override;

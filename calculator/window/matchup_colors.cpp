@@ -31,10 +31,10 @@ QColor winnerShade(int winner, double share)
 
 QColor matchupCellColor(const MatchupCell& cell, std::int32_t men)
 {
-    if (cell.Winner == 0) {
+    if (cell.winner == 0) {
         return NoWinnerColor;
     }
-    return winnerShade(cell.Winner, survivorShare(cell, men));
+    return winnerShade(cell.winner, survivorShare(cell, men));
 }
 
 QColor textColorOn(const QColor& background)

@@ -74,19 +74,19 @@ TEST(Counters, EqualTheSmallestCountsTheModelCallsAWin)
     std::mt19937 random(27);
     for (int scenario = 0; scenario < 40; ++scenario) {
         const BattleInputs in = randomScenario(random);
-        const CounterRows rows = FindCounters(in);
+        const CounterRows rows = findCounters(in);
         for (std::int32_t type = 0; type < UnitTypeCount; ++type) {
             SCOPED_TRACE("scenario " + std::to_string(scenario) + ", type " + std::to_string(type));
             const CounterRow& row = rows[static_cast<std::size_t>(type)];
             const BruteForce brute = bruteForce(in, type);
-            EXPECT_EQ(row.Type, type);
-            expectSameOrBeyondLimit(row.MenToWin, brute.menToWin);
-            expectSameOrBeyondLimit(row.MenToStand, brute.menToStand);
+            EXPECT_EQ(row.type, type);
+            expectSameOrBeyondLimit(row.menToWin, brute.menToWin);
+            expectSameOrBeyondLimit(row.menToStand, brute.menToStand);
             if (brute.menToStand) {
-                EXPECT_EQ(row.Standing, brute.standing);
+                EXPECT_EQ(row.standing, brute.standing);
             }
-            if (!row.MenToWin || !row.MenToStand) {
-                EXPECT_FALSE(row.Note.empty());
+            if (!row.menToWin || !row.menToStand) {
+                EXPECT_FALSE(row.note.empty());
             }
         }
     }
@@ -124,13 +124,13 @@ TEST(Counters, AshigaruAgainstEightyHeavyCavalry)
     BattleInputs in;
     in.Unit2Count = 80;
     in.Side2.Type = 8;
-    const CounterRow row = FindCounters(in)[0];
+    const CounterRow row = findCounters(in)[0];
     // 35 % against 45 %: 103 men are the first to reach the enemy's 3600, but 103 − 45 × 80 / 35
     // leaves 0.14 of a man; 104 leave one.
-    EXPECT_EQ(row.MenToWin, 103);
-    EXPECT_EQ(row.MenToStand, 104);
-    EXPECT_EQ(row.Standing, 1);
-    EXPECT_EQ(row.Note, "");
+    EXPECT_EQ(row.menToWin, 103);
+    EXPECT_EQ(row.menToStand, 104);
+    EXPECT_EQ(row.standing, 1);
+    EXPECT_EQ(row.note, "");
 }
 
 struct NoteCase {
@@ -178,9 +178,9 @@ TEST(Counters, SayWhyAFigureIsMissingOrWhereTheModelStops)
         SCOPED_TRACE(c.name);
         BattleInputs in;
         c.change(in);
-        const CounterRow row = FindCounters(in)[0];
-        EXPECT_EQ(row.MenToWin, c.menToWin);
-        EXPECT_EQ(row.Note, c.note);
+        const CounterRow row = findCounters(in)[0];
+        EXPECT_EQ(row.menToWin, c.menToWin);
+        EXPECT_EQ(row.note, c.note);
     }
 }
 
@@ -196,7 +196,7 @@ TEST(Counters, SortByMenNeededWithNoWinLast)
     }
     std::vector<std::int32_t> order;
     for (const CounterRow& row : sortedByMenNeeded(rows)) {
-        order.push_back(row.Type);
+        order.push_back(row.type);
     }
     EXPECT_EQ(order, (std::vector<std::int32_t>{5, 2, 7, 3, 1, 6, 8, 0, 4}));
 }

@@ -39,8 +39,8 @@ TEST(MatchupMap, EveryCellIsTheModelsOutcomeForThatPair)
         SCOPED_TRACE(c.name);
         BattleInputs in;
         c.change(in);
-        const MatchupMap map = MapMatchups(in);
-        EXPECT_EQ(map.Men, in.Unit1Count);
+        const MatchupMap map = mapMatchups(in);
+        EXPECT_EQ(map.men, in.Unit1Count);
         for (std::int32_t type1 = 0; type1 < UnitTypeCount; ++type1) {
             for (std::int32_t type2 = 0; type2 < UnitTypeCount; ++type2) {
                 SCOPED_TRACE(std::to_string(type1) + " against " + std::to_string(type2));
@@ -49,10 +49,10 @@ TEST(MatchupMap, EveryCellIsTheModelsOutcomeForThatPair)
                 pair.Side1.Type = type1;
                 pair.Side2.Type = type2;
                 const WrittenVerdict expected = writtenVerdict(pair);
-                const MatchupCell& cell = map.Cells[std::size_t(type1)][std::size_t(type2)];
-                EXPECT_EQ(cell.Winner, expected.winner);
-                EXPECT_EQ(cell.Survivors, expected.survivors);
-                EXPECT_EQ(cell.Error, expected.error);
+                const MatchupCell& cell = map.cells[std::size_t(type1)][std::size_t(type2)];
+                EXPECT_EQ(cell.winner, expected.winner);
+                EXPECT_EQ(cell.survivors, expected.survivors);
+                EXPECT_EQ(cell.error, expected.error);
             }
         }
     }

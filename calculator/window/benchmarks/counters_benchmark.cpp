@@ -40,7 +40,7 @@ void countersAfterAChangedInput(benchmark::State& state)
     const auto inputs = enemies();
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FindCounters(inputs[next]));
+        benchmark::DoNotOptimize(findCounters(inputs[next]));
         next = (next + 1) % inputs.size();
     }
 }
@@ -52,7 +52,7 @@ void matchupMapAfterAChangedInput(benchmark::State& state)
     inputs[2].Unit1Count = 0;  // every cell stops at a division
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MapMatchups(inputs[next]));
+        benchmark::DoNotOptimize(mapMatchups(inputs[next]));
         next = (next + 1) % inputs.size();
     }
 }

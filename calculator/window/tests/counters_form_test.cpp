@@ -85,19 +85,19 @@ TEST_F(CountersWindow, ShowsTheNineTypesByMenNeededWithUnit1Marked)
     paste(form.Unit2NumBox, QStringLiteral("80"));
     choose(form.Unit1TypeBox, 3);
     settle();
-    const CounterRows expected = sortedByMenNeeded(FindCounters(form.inputs()));
+    const CounterRows expected = sortedByMenNeeded(findCounters(form.inputs()));
     QStringList names;
     QStringList toWin;
     for (const CounterRow& row : expected) {
-        const QString name = QString::fromUtf8(UnitCatalogue[std::size_t(row.Type)].Name);
-        names.append(row.Type == 3 ? name + QStringLiteral("  (unit 1 now)") : name);
-        toWin.append(QString::number(*row.MenToWin));
+        const QString name = QString::fromUtf8(UnitCatalogue[std::size_t(row.type)].Name);
+        names.append(row.type == 3 ? name + QStringLiteral("  (unit 1 now)") : name);
+        toWin.append(QString::number(*row.menToWin));
     }
-    EXPECT_EQ(column(counters->CountersTable, 0), names);
-    EXPECT_EQ(column(counters->CountersTable, 1), toWin);
+    EXPECT_EQ(column(counters->countersTable, 0), names);
+    EXPECT_EQ(column(counters->countersTable, 1), toWin);
     EXPECT_TRUE(std::is_sorted(expected.begin(), expected.end(),
-                               [](const CounterRow& a, const CounterRow& b) { return *a.MenToWin < *b.MenToWin; }));
-    EXPECT_EQ(counters->EnemyLabel->text().left(34), QStringLiteral("Against unit 2: 80 Heavy Cavalry, "));
+                               [](const CounterRow& a, const CounterRow& b) { return *a.menToWin < *b.menToWin; }));
+    EXPECT_EQ(counters->enemyLabel->text().left(34), QStringLiteral("Against unit 2: 80 Heavy Cavalry, "));
 }
 
 TEST_F(CountersWindow, ChoosingARowSetsUnit1AsAnOrdinaryInputChange)
@@ -107,18 +107,18 @@ TEST_F(CountersWindow, ChoosingARowSetsUnit1AsAnOrdinaryInputChange)
     settle();
     const int row = 4;
     const CounterRow chosen = counters->rows()[row];
-    counters->CountersTable->setFocus();
-    counters->CountersTable->setCurrentCell(row, 0);
-    QTest::keyClick(counters->CountersTable, Qt::Key_Return);
+    counters->countersTable->setFocus();
+    counters->countersTable->setCurrentCell(row, 0);
+    QTest::keyClick(counters->countersTable, Qt::Key_Return);
     settle();
-    EXPECT_EQ(form.inputs().Side1.Type, chosen.Type);
-    EXPECT_EQ(form.inputs().Unit1Count, *chosen.MenToStand);
-    EXPECT_EQ(form.Unit1TypeBox->currentIndex(), chosen.Type);
-    EXPECT_EQ(form.Unit1NumBox->text(), QString::number(*chosen.MenToStand));
+    EXPECT_EQ(form.inputs().Side1.Type, chosen.type);
+    EXPECT_EQ(form.inputs().Unit1Count, *chosen.menToStand);
+    EXPECT_EQ(form.Unit1TypeBox->currentIndex(), chosen.type);
+    EXPECT_EQ(form.Unit1NumBox->text(), QString::number(*chosen.menToStand));
     EXPECT_EQ(results(), modelResults());
     EXPECT_EQ(form.WinningUnitLabel->text().right(4), QStringLiteral("(1) "));
-    EXPECT_EQ(form.WinningUnitNumber->text(), QStringLiteral("%1  men.").arg(chosen.Standing));
-    EXPECT_TRUE(counters->CountersTable->item(row, 0)->text().endsWith(QStringLiteral("(unit 1 now)")));
+    EXPECT_EQ(form.WinningUnitNumber->text(), QStringLiteral("%1  men.").arg(chosen.standing));
+    EXPECT_TRUE(counters->countersTable->item(row, 0)->text().endsWith(QStringLiteral("(unit 1 now)")));
 }
 
 TEST_F(CountersWindow, TheMapFollowsUnit1sMenAndShowsTheModelsFigures)
@@ -126,12 +126,12 @@ TEST_F(CountersWindow, TheMapFollowsUnit1sMenAndShowsTheModelsFigures)
     ASSERT_NE(counters, nullptr);
     paste(form.Unit1NumBox, QStringLiteral("75"));
     settle();
-    EXPECT_EQ(counters->map().Men, 75);
-    const MatchupMap expected = MapMatchups(form.inputs());
+    EXPECT_EQ(counters->map().men, 75);
+    const MatchupMap expected = mapMatchups(form.inputs());
     for (int row = 0; row < UnitTypeCount; ++row) {
         for (int column = 0; column < UnitTypeCount; ++column) {
-            const MatchupCell& cell = expected.Cells[std::size_t(row)][std::size_t(column)];
-            EXPECT_EQ(counters->MapTable->item(row, column)->text(), QString::number(cell.Survivors));
+            const MatchupCell& cell = expected.cells[std::size_t(row)][std::size_t(column)];
+            EXPECT_EQ(counters->mapTable->item(row, column)->text(), QString::number(cell.survivors));
         }
     }
 }
@@ -145,16 +145,16 @@ TEST_F(CountersWindow, ADivisionByZeroIsARowNoteNotASecondErrorBox)
     paste(form.Unit1NumBox, QStringLiteral("0"));
     settle();
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("Invalid floating point operation.")});
-    EXPECT_EQ(counters->rows()[0].MenToWin, 0);
-    EXPECT_EQ(counters->CountersTable->item(0, 4)->text(),
+    EXPECT_EQ(counters->rows()[0].menToWin, 0);
+    EXPECT_EQ(counters->countersTable->item(0, 4)->text(),
               QStringLiteral("The calculator stops at \"Invalid floating point operation\" there."));
-    EXPECT_EQ(counters->MapTable->item(0, 0)->text(), QStringLiteral("0*"));
+    EXPECT_EQ(counters->mapTable->item(0, 0)->text(), QStringLiteral("0*"));
 
     paste(form.Unit1NumBox, QStringLiteral("-2147483648"));
     paste(form.Unit2NumBox, QStringLiteral("99999999999"));
     settle();
-    EXPECT_EQ(counters->CountersTable->item(8, 1)->text(), QStringLiteral("none")) << "the weakest type is last";
-    EXPECT_EQ(counters->CountersTable->item(8, 4)->text(), QStringLiteral("It needs more men than a count box holds."));
+    EXPECT_EQ(counters->countersTable->item(8, 1)->text(), QStringLiteral("none")) << "the weakest type is last";
+    EXPECT_EQ(counters->countersTable->item(8, 4)->text(), QStringLiteral("It needs more men than a count box holds."));
     EXPECT_EQ(errors.errors.size(), 1);
 }
 
@@ -184,7 +184,7 @@ TEST_F(CountersWindow, EscapeClosesIt)
     ASSERT_NE(counters, nullptr);
     counters->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(counters));
-    QTest::keyClick(counters->CountersTable, Qt::Key_Escape);
+    QTest::keyClick(counters->countersTable, Qt::Key_Escape);
     EXPECT_FALSE(counters->isVisible());
     EXPECT_TRUE(form.isVisible());
 }
@@ -194,7 +194,7 @@ TEST_F(CountersWindow, AScreenReaderFindsTwoTablesWithHeaders)
     ASSERT_NE(counters, nullptr);
     EXPECT_EQ(unnamedAccessibles(accessible(counters)), QStringList());
 
-    QAccessibleInterface* table = accessible(counters->CountersTable);
+    QAccessibleInterface* table = accessible(counters->countersTable);
     ASSERT_EQ(table->role(), QAccessible::Table);
     EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Counters to unit 2"));
     QAccessibleTableInterface* rows = table->tableInterface();
@@ -204,16 +204,16 @@ TEST_F(CountersWindow, AScreenReaderFindsTwoTablesWithHeaders)
     ASSERT_EQ(cell->columnHeaderCells().size(), 1);
     EXPECT_EQ(cell->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Men to win"));
 
-    QAccessibleInterface* map = accessible(counters->MapTable);
+    QAccessibleInterface* map = accessible(counters->mapTable);
     ASSERT_EQ(map->role(), QAccessible::Table);
     EXPECT_EQ(map->text(QAccessible::Name), QStringLiteral("Matchup map"));
     QAccessibleTableCellInterface* pair = map->tableInterface()->cellAt(8, 0)->tableCellInterface();
     ASSERT_EQ(pair->rowHeaderCells().size(), 1);
     EXPECT_EQ(pair->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Heavy Cavalry"));
     EXPECT_EQ(pair->columnHeaderCells()[0]->text(QAccessible::Name).simplified(), QStringLiteral("Yari Ashigaru"));
-    const MatchupCell& shown = counters->map().Cells[8][0];
+    const MatchupCell& shown = counters->map().cells[8][0];
     EXPECT_EQ(map->tableInterface()->cellAt(8, 0)->text(QAccessible::Name),
-              QStringLiteral("Unit %1 wins with %2 men standing").arg(shown.Winner).arg(shown.Survivors));
+              QStringLiteral("Unit %1 wins with %2 men standing").arg(shown.winner).arg(shown.survivors));
 }
 
 TEST_F(CountersWindow, F1ListsItsKeysAndTheMainWindowsListHasCtrlK)
@@ -281,13 +281,13 @@ TEST_F(CountersWindow, AFailedExportIsReportedAndACancelWritesNothing)
     ASSERT_NE(counters, nullptr);
     QTemporaryDir folder;
     counters->setAskSavePath([](QWidget*, const QString&, const QString&, QString*) { return QString(); });
-    QTest::mouseClick(counters->ExportButton, Qt::LeftButton);
+    QTest::mouseClick(counters->exportButton, Qt::LeftButton);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
     EXPECT_EQ(errors.errors, QStringList());
 
-    const QString blocked = folder.filePath(QStringLiteral("missing/map.csv"));
+    QString blocked = folder.filePath(QStringLiteral("missing/map.csv"));
     counters->setAskSavePath([&](QWidget*, const QString&, const QString&, QString*) { return blocked; });
-    QTest::mouseClick(counters->ExportButton, Qt::LeftButton);
+    QTest::mouseClick(counters->exportButton, Qt::LeftButton);
     ASSERT_EQ(errors.errors.size(), 1);
     EXPECT_TRUE(errors.errors[0].startsWith(QStringLiteral("Cannot write ") + blocked))
         << errors.errors[0].toStdString();
