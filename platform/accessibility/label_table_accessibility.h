@@ -21,6 +21,13 @@ struct LabelTable {
 
 // Makes `panel` a table and its labels its cells for as long as the panel
 // lives. Every row must have as many labels as there are headers.
+//
+// The table is also one stop of Tab: there the keyboard focus rests on a
+// cell, first the top-left one, and the arrow keys, Home and End (of the
+// row), Ctrl+Home and Ctrl+End (of the table) move it, so a screen reader
+// reads each cell with its row and column as a table is read. The labels
+// draw no focus and take none from a click, so nothing changes for the eye
+// or the pointer.
 void describeAsTable(QWidget* panel, LabelTable table);
 
 }  // namespace mokaru::platform
