@@ -85,7 +85,8 @@ void TForm1::describeControls()
     platform::LabelTable table{
         QStringLiteral("Leaders of the layouts"),
         {QStringLiteral("Layout"), QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
-        {}};
+        {},
+        true};
     for (int i = 1; i <= LayoutRows; ++i)
         table.rows.append({Label[i], name[i], tiles[i], time[i]});
     platform::describeAsTable(Panel1, table);

@@ -14,6 +14,8 @@
 # file as "SPEECH OUTPUT: '...'". Each program's heard lines are then matched,
 # in order, against the lines it must say; other lines may come between.
 # --keep leaves the scratch folder (debug file, heard lines) and names it.
+# KEY_PAUSE sets the seconds between keys (default 1.2: on a busy machine
+# Orca needs them to speak each answer before the next key).
 # Needs the test packages (scripts/install-deps.sh --tests).
 set -eu
 
@@ -25,7 +27,7 @@ for argument in "$@"; do
   case "$argument" in
     --keep) keep=true ;;
     calculator | leaders | probe | tiles) programs+=("$argument") ;;
-    -h | --help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "usage: $0 [--keep] [calculator] [leaders] [probe] [tiles]" >&2; exit 2 ;;
   esac
 done
@@ -131,7 +133,7 @@ press() {
   local key
   for key in "$@"; do
     xdotool key --clearmodifiers "$key"
-    sleep "${KEY_PAUSE:-0.8}"
+    sleep "${KEY_PAUSE:-1.2}"
   done
 }
 
@@ -144,6 +146,8 @@ start_program() {
   [ -x "$binary" ] || { echo "$0: $binary is not built" >&2; return 1; }
   rm -rf "$scratch/run"
   "$root/scripts/prepare-run-folder.sh" "$scratch/run" >/dev/null
+  # No music at start: without a sound device the game would first say so in a message box.
+  sed -i '7s/^1/0/' "$scratch/run/mt_config.txt"
   (cd "$scratch/run" && exec "$binary") >"$scratch/program.log" 2>&1 &
   program_pid=$!
   started+=($program_pid)
@@ -222,10 +226,10 @@ probe_keys() {
 }
 
 tiles_keys() {
-  # Layout 16, deal 1, dealt by number; then the board.
-  press ctrl+g ctrl+a 1 Return
-  press ctrl+b
-  press Home n space n space
+  # The board, its first pile, the next free tile, selected; the next free
+  # tile again (a pair only when it is of the same kind), a hint, undo and
+  # redo, pause and play on.
+  press ctrl+b Home n space n space
   press h ctrl+z ctrl+y
   press p space
 }

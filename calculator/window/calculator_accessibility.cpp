@@ -54,7 +54,8 @@ QString resultSentence(TMainForm& form)
                       form.findChild<QLabel*>(QStringLiteral("Label7"))->text()}
               .join(u' ')
               .simplified();
-    return winner + QStringLiteral(". ") + draw;
+    // The survivors' figure may end the winner line with its own full stop.
+    return winner + (winner.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + draw;
 }
 
 constexpr const char* SpokenResultProperty = "mokaruSpokenResult";

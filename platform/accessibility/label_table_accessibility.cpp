@@ -222,6 +222,11 @@ public:
         : QObject(panel), panel_(panel), table_(std::move(table)), current_(table_->rows.first().first())
     {
         panel->setFocusPolicy(Qt::TabFocus);
+        // Last in Tab order, so that a window opens with its focus where it did
+        // before the table took any.
+        QWidget* last = panel->window()->previousInFocusChain();
+        if (last != panel && !panel->isAncestorOf(last))
+            QWidget::setTabOrder(last, panel);
         panel->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             const auto found = cells().constFind(now);
@@ -320,7 +325,7 @@ void describeAsTable(QWidget* panel, LabelTable table)
     for (const QList<QLabel*>& row : shared->rows)
         for (QLabel* label : row)
             replaceEarlierInterface<LabelCell>(label);
-    if (shared->rows.isEmpty() || shared->rows.first().isEmpty())
+    if (!shared->reachedByTab || shared->rows.isEmpty() || shared->rows.first().isEmpty())
         return;
     auto* keys = new CellKeys(panel, shared);
     for (const QList<QLabel*>& row : shared->rows)

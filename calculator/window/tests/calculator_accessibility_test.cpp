@@ -125,13 +125,16 @@ TEST_F(CalculatorAccessibility, ATypeListReadsItsEntryAsItsText)
 
 TEST_F(CalculatorAccessibility, TheButtonRowIsAPanel) { EXPECT_EQ(accessible(form.Panel1)->role(), QAccessible::Pane); }
 
-// The sentence the player hears: the winner line, then the draw line.
+// The sentence the player hears: the winner line, then the draw line, with
+// one full stop between them.
 QString resultSentence(const TMainForm& form)
 {
+    QString survivors = form.WinningUnitNumber->text().simplified();
+    if (survivors.endsWith(u'.'))
+        survivors.chop(1);
     return QStringLiteral("Last men standing: %1 with %2. %3 %4 more %5 for a draw.")
-        .arg(form.WinningUnitLabel->text().trimmed(), form.WinningUnitNumber->text().simplified(),
-             form.LoserLabel->text().simplified(), form.NumLabel->text().simplified(),
-             form.ParameterBox->currentText());
+        .arg(form.WinningUnitLabel->text().trimmed(), survivors, form.LoserLabel->text().simplified(),
+             form.NumLabel->text().simplified(), form.ParameterBox->currentText());
 }
 
 // The news the player hears, in order.
