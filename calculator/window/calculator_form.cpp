@@ -306,7 +306,7 @@ void TMainForm::recompute()
 {
     emit inputsChanged();
     ShowUnitStats(inputs_, *this);
-    tellWinnerLineChanged(*this);
+    tellResultsChanged(*this);
 }
 
 // The box's text is rewritten as the number it was read as; when that changes the text,
