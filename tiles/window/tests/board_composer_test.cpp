@@ -1,6 +1,7 @@
 // The board composed without a painter must show, pixel for pixel, what
 // painting the cloth and every cell of every picture in order shows.
 
+#include "platform/testing/same_content.h"
 #include "tiles/window/board_composer.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <random>
 
 using namespace mokaru::tiles;
+using mokaru::platform::samePixels;
 
 namespace {
 
@@ -202,7 +204,8 @@ TEST(BoardComposer, ShowsWhatPaintingEachPictureOverTheOnesBeforeShows)
             for (int deal = 0; deal < 10; ++deal) {
                 SCOPED_TRACE(testing::Message() << way.name << ", " << c.name << ", deal " << deal);
                 const std::vector<PlacedPicture> placed = stackedPiles(c.origin, random);
-                EXPECT_TRUE(fixture.composed(way.cloth, placed, way.pieces) == fixture.painted(way.cloth, placed));
+                EXPECT_TRUE(
+                    samePixels(fixture.composed(way.cloth, placed, way.pieces), fixture.painted(way.cloth, placed)));
             }
         }
     }
@@ -212,9 +215,9 @@ TEST(BoardComposer, ShowsTheClothWherePicturesLeaveItAndOnAnEmptyBoard)
 {
     Fixture fixture;
     const QImage cloth = clothOf(QSize(40, 30));
-    EXPECT_TRUE(fixture.composed(cloth, {}) == cloth);
+    EXPECT_TRUE(samePixels(fixture.composed(cloth, {}), cloth));
     const QImage paletted = palettedClothOf(QSize(40, 30));
-    EXPECT_TRUE(fixture.composed(paletted, {}) == paletted.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(samePixels(fixture.composed(paletted, {}), paletted.convertToFormat(QImage::Format_RGB32)));
     const std::vector<PlacedPicture> markOnly{{6, QPoint(3, 4)}};
     const QImage board = fixture.composed(cloth, markOnly);
     EXPECT_EQ(board.pixel(10, 12), cloth.pixel(10, 12)) << "inside the mark";
