@@ -2,7 +2,7 @@
 // back, then read again as the leaders viewer does. The first four bytes of an input choose
 // the layout and the result; the rest is the file.
 #include "tiles/records/best_times.h"
-#include "tiles/records/best_times_file.h"
+#include "tiles/files/best_times_file.h"
 #include "fuzz/scratch_file.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The configuration file mt_config.txt, with any content.
-#include "tiles/records/config_file.h"
+#include "tiles/files/config_file.h"
 #include "fuzz/scratch_file.h"
 
 #include <cstddef>

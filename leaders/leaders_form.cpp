@@ -1,7 +1,7 @@
 #include "leaders/leaders_form.h"
 
-#include "tiles/records/best_times_file.h"
-#include "tiles/records/config_file.h"
+#include "tiles/files/best_times_file.h"
+#include "tiles/files/config_file.h"
 #include "platform/error_box/error_box.h"
 #include "platform/text_file/file_text_qt.h"
 #include "platform/accessibility/key_help.h"

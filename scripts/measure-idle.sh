@@ -40,7 +40,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-export ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf"
+export ALSA_CONFIG_PATH="$root/benchmarks/null_sound_device.conf"
 export PULSE_SERVER=unix:/nonexistent
 export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"

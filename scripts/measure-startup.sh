@@ -68,7 +68,7 @@ mkdir -p "$work/floor" "$work/calculator"
 
 # A sound device that discards what it is given, so that the music opens as on
 # a desktop but stays silent; no sound server is tried.
-export ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf"
+export ALSA_CONFIG_PATH="$root/benchmarks/null_sound_device.conf"
 export PULSE_SERVER=unix:/nonexistent
 export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"

@@ -114,6 +114,19 @@ const QStringList FatigueEntries{"Fresh", "Quite Tired", "Very Tired", "Exhauste
 const QStringList FormationEntries{"Default", "Wedge", "Hold"};
 const QStringList DirectionEntries{"Head on", "Attacking flank", "Attacking rear"};
 
+// Counts a handler as running until it ends, also when it ends by an exception
+// that is not the model's: the count stays right for the handlers after it.
+class HandlerRun {
+public:
+    explicit HandlerRun(int& depth) : depth_(depth) { ++depth_; }
+    ~HandlerRun() { --depth_; }
+    HandlerRun(const HandlerRun&) = delete;
+    HandlerRun& operator=(const HandlerRun&) = delete;
+
+private:
+    int& depth_;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(platform::ErrorBox& errorBox, QWidget* parent) : QWidget(parent), errorBox_(errorBox)
@@ -290,13 +303,14 @@ void TMainForm::InitUnitLists()
 // was waiting on it in a nested change; the user sees it once, when the outermost ends.
 void TMainForm::runHandler(const std::function<void()>& body)
 {
-    ++handlerDepth_;
-    try {
-        body();
-    } catch (const BattleArithmeticError& error) {
-        pendingError_ = QString::fromUtf8(error.what());
+    {
+        const HandlerRun run(handlerDepth_);
+        try {
+            body();
+        } catch (const BattleArithmeticError& error) {
+            pendingError_ = QString::fromUtf8(error.what());
+        }
     }
-    --handlerDepth_;
     if (handlerDepth_ == 0 && pendingError_) {
         errorBox_.showError(*std::exchange(pendingError_, std::nullopt));
     }

@@ -1,6 +1,6 @@
 #include "tiles/records/best_times.h"
 
-#include "tiles/records/config_file.h"
+#include "tiles/files/config_file.h"
 #include "platform/text_file/decimal_integer.h"
 #include "platform/text_file/file_lock.h"
 #include "platform/text_file/utf8_text.h"

@@ -14,7 +14,7 @@
 // checkhiscores runs after stoptimer when a board is left or the game closes;
 // writehiscores is its last step.
 
-#include "tiles/records/best_times_file.h"
+#include "tiles/files/best_times_file.h"
 #include "platform/text_file/file_error.h"
 #include "tiles/rules/game_state.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/records/best_times_file.h"
+#include "tiles/files/best_times_file.h"
 
 #include <array>
 #include <cstdint>

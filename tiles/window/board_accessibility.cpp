@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
 
 #include <array>
@@ -20,20 +21,32 @@ namespace {
 
 constexpr char NewsProperty[] = "boardNews";
 
+QHash<const BoardPaintBox*, const BoardReading*>& readings()
+{
+    static QHash<const BoardPaintBox*, const BoardReading*> all;
+    return all;
+}
+
+const GameState* gameOf(const BoardPaintBox* board)
+{
+    const BoardReading* reading = readings().value(board);
+    return reading != nullptr ? reading->shownGame() : nullptr;
+}
+
 int topLayer(const BoardPaintBox* board, PilePlace place)
 {
-    return FindPileHeight(board->game()->Board, place.row, place.column);
+    return FindPileHeight(gameOf(board)->Board, place.row, place.column);
 }
 
 bool isTopTileFree(const BoardPaintBox* board, PilePlace place)
 {
     const int layer = topLayer(board, place);
-    return layer > 0 && isFree(*board->game(), layer, place.row, place.column);
+    return layer > 0 && isFree(*gameOf(board), layer, place.row, place.column);
 }
 
 bool isSelectedPile(const BoardPaintBox* board, PilePlace place)
 {
-    const GameState& game = *board->game();
+    const GameState& game = *gameOf(board);
     return game.SelectionState == 1 && game.SelectedRow == place.row && game.SelectedColumn == place.column;
 }
 
@@ -42,7 +55,10 @@ class TileItem final : public QAccessibleInterface, public QAccessibleActionInte
 public:
     TileItem(BoardPaintBox* board, PilePlace place) : board_(board), place_(place) {}
 
-    bool isValid() const override { return !board_.isNull() && board_->game() && topLayer(board_, place_) > 0; }
+    bool isValid() const override
+    {
+        return !board_.isNull() && gameOf(board_) != nullptr && topLayer(board_, place_) > 0;
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -167,11 +183,11 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        if (!board()->game())
+        const GameState* game = gameOf(board());
+        if (game == nullptr)
             return nullptr;
         const QPoint local = board()->mapFromGlobal(QPoint(x, y));
-        const PileUnderPointer pile
-            = boardGeometry(*board()->game()).pileAt(board()->game()->Board, local.x(), local.y());
+        const PileUnderPointer pile = boardGeometry(*game).pileAt(game->Board, local.x(), local.y());
         if (pile.height == 0)
             return nullptr;
         return item({pile.row, pile.column});
@@ -208,7 +224,7 @@ private:
     template <typename Visit>
     void forEachPile(Visit visit) const
     {
-        const GameState* game = board()->game();
+        const GameState* game = gameOf(board());
         if (game == nullptr)
             return;
         for (int row = 1; row <= RowCount; ++row)
@@ -248,10 +264,18 @@ void installTilesAccessibility()
     (void)installed;
 }
 
+void readBoardFrom(const BoardPaintBox* board, const BoardReading* reading)
+{
+    if (reading != nullptr)
+        readings().insert(board, reading);
+    else
+        readings().remove(board);
+}
+
 QString tileAccessibleName(const BoardPaintBox* board, PilePlace place)
 {
     const int layer = topLayer(board, place);
-    const std::string_view kind = tileKindName(board->game()->Board[layer][place.row][place.column]);
+    const std::string_view kind = tileKindName(gameOf(board)->Board[layer][place.row][place.column]);
     return QStringLiteral("%1, row %2, column %3, layer %4")
         .arg(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())))
         .arg(place.row)

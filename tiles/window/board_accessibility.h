@@ -4,7 +4,8 @@
 // tiles of the piles, each named after its kind and its place, selectable
 // when free and selected when it is the selected tile, with the keyboard
 // cursor as the focused item. What happens on the board is told through the
-// board's description.
+// board's description. The tree reads the game from the board's owner, not
+// from the board's widget.
 
 #include "tiles/rules/keyboard_cursor.h"
 
@@ -13,11 +14,28 @@
 namespace mokaru::tiles {
 
 class BoardPaintBox;
+struct GameState;
+
+// Where the board's screen-reader tree reads the game.
+class BoardReading {
+public:
+    virtual ~BoardReading() = default;
+    // The game whose tiles are shown, or none while the board is covered.
+    virtual const GameState* shownGame() const = 0;
+
+protected:
+    BoardReading() = default;
+    BoardReading(const BoardReading&) = default;
+    BoardReading& operator=(const BoardReading&) = default;
+};
 
 // Installs, once per program, the factories of the tile game's window: the
 // window as a window, the board with its items, and the picture of the
 // selected tile as a picture.
 void installTilesAccessibility();
+
+// The board's tree reads the game from `reading` from now on; none ends that.
+void readBoardFrom(const BoardPaintBox* board, const BoardReading* reading);
 
 // The spoken name of the top tile of a pile: "fan, row 3, column 7, layer 2".
 QString tileAccessibleName(const BoardPaintBox* board, PilePlace place);

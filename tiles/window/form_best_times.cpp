@@ -2,10 +2,11 @@
 
 #include "tiles/window/main_form.h"
 
-#include "tiles/records/best_times.h"
-#include "tiles/window/edit_box.h"
 #include "platform/error_box/error_box.h"
 #include "platform/text_file/file_text_qt.h"
+#include "tiles/records/best_times.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/window/play_aids.h"
 
 #include <QLabel>
 
@@ -20,6 +21,18 @@ AskAbort askThrough(platform::ErrorBox& errorBox)
     };
 }
 
+using TableColumn = std::array<QLabel*, 6>;
+
+void showTable(const TableColumn& names, const TableColumn& tiles, const TableColumn& times,
+               const OneBased<BestTimeEntry, 5>& table)
+{
+    for (std::size_t i = 1; i <= 5; ++i) {
+        names[i]->setText(platform::fileTextToQString(hinameText(table[i].name)));
+        tiles[i]->setText(platform::fileTextToQString(table[i].tiles));
+        times[i]->setText(platform::fileTextToQString(table[i].time));
+    }
+}
+
 }  // namespace
 
 void TMainForm::readhiscores() { applyHiscoresRead(tiles::readhiscores(Game, askThrough(*services_.errorBox))); }
@@ -29,7 +42,7 @@ void TMainForm::applyHiscoresRead(const HiscoresRead& read)
     switch (read.status) {
     case HiscoresStatus::Loaded: displayhiscores(); break;
     case HiscoresStatus::Missing: break;
-    case HiscoresStatus::Aborted: endProgram(); break;
+    case HiscoresStatus::Aborted: endProgram(true); break;
     case HiscoresStatus::Failed: showError(read.errorText); break;
     }
 }
@@ -37,28 +50,19 @@ void TMainForm::applyHiscoresRead(const HiscoresRead& read)
 void TMainForm::checkhiscores()
 {
     // A result reached with a hint or an undo is not the player's alone.
-    if (!mayEnterBestTimes(aids))
+    if (!mayEnterBestTimes(playAids_->aids()))
         return;
     const HiscoresCheck check = tiles::checkhiscores(Game, askThrough(*services_.errorBox));
     // The table shown is the one the ranking read, not the one it may have written.
     if (check.read.status == HiscoresStatus::Loaded)
-        showTable(check.tableRead);
+        showTable(hiname, hitiles, hitime, check.tableRead);
     else
         applyHiscoresRead(check.read);
     if (check.ranking == RankingStatus::ConversionFailed || check.ranking == RankingStatus::WriteFailed)
         showError(check.errorText);
 }
 
-void TMainForm::displayhiscores() { showTable(Game.BestTimes); }
-
-void TMainForm::showTable(const OneBased<BestTimeEntry, 5>& table)
-{
-    for (int i = 1; i <= 5; ++i) {
-        hiname[i]->setText(platform::fileTextToQString(hinameText(table[i].name)));
-        hitiles[i]->setText(platform::fileTextToQString(table[i].tiles));
-        hitime[i]->setText(platform::fileTextToQString(table[i].time));
-    }
-}
+void TMainForm::displayhiscores() { showTable(hiname, hitiles, hitime, Game.BestTimes); }
 
 void TMainForm::nameeditChange() { Game.PlayerName = platform::qStringToFileText(nameedit->text()); }
 

@@ -4,10 +4,12 @@
 
 #include "tiles/rules/board_start.h"
 #include "tiles/rules/deal_number.h"
-#include "tiles/window/edit_box.h"
 #include "tiles/rules/layout_catalogue.h"
-#include "tiles/window/picture_box.h"
 #include "tiles/rules/selection.h"
+#include "tiles/window/board_access.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/window/picture_box.h"
+#include "tiles/window/play_aids.h"
 
 #include <QFrame>
 #include <QSpinBox>
@@ -40,17 +42,17 @@ void TMainForm::runBoardStart()
     if (programEnded_)
         return;
     blankChosenImage();
-    const int dealNumber = takeDealNumber();
+    const int dealNumber = playAids_->takeDealNumber(*random_);
     DealRandom dealRandom(dealNumber);
     const BoardStart start = tiles::startBoard(Game, dealRandom);
-    startAids(dealNumber);
+    playAids_->startBoard(dealNumber);
     chooseboardspin->setValue(Game.LayoutNumber);
     DrawBoard();
     applyEdgeCount(start.edges);
     starttimer();
     layoutnumedit->setText(QString::fromStdString(start.layoutOfSixteen));
     layoutnumedit2->setText(QString::fromStdString(start.layoutNumber));
-    tellBoardStart(start);
+    access_->tellBoardStart(start, dealNumber);
 }
 
 void TMainForm::finishlastboard()

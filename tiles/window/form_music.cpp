@@ -18,7 +18,7 @@ constexpr const char* MusicFileName = "tiles1.mid";
 
 void TMainForm::openMusic()
 {
-    const std::string path = inWorkingFolder(MusicFileName);
+    const std::string path = services_.inWorkingFolder(MusicFileName);
     if (!QFileInfo::exists(QString::fromStdString(path)))
         return;
     MediaPlayer1 = services_.createMidiPlayer();

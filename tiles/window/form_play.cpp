@@ -2,18 +2,20 @@
 
 #include "tiles/window/main_form.h"
 
-#include "tiles/rules/board_geometry.h"
-#include "tiles/window/edit_box.h"
 #include "tiles/rules/free_tiles.h"
 #include "tiles/rules/hit_test.h"
+#include "tiles/rules/tile_click.h"
+#include "tiles/window/board_access.h"
+#include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
-#include "tiles/rules/tile_click.h"
-#include "tiles/rules/tile_picture.h"
+#include "tiles/window/play_aids.h"
+#include "tiles/window/tile_set.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace mokaru::tiles {
 
@@ -22,20 +24,20 @@ void TMainForm::PaintBoxMouseMove(int x, int y) { tiles::PaintBoxMouseMove(Game,
 void TMainForm::PaintBoxMouseDown()
 {
     const BoardCells before = Game.Board;
-    const ClickOutcome outcome = tiles::PaintBoxMouseDown(Game);
-    keepRemovedPair(before);
-    applyClick(outcome);
+    applyClick(before, tiles::PaintBoxMouseDown(Game));
 }
 
-void TMainForm::applyClick(const ClickOutcome& outcome)
+// A click by the pointer or by a key, on the board as it was `before`.
+void TMainForm::applyClick(const BoardCells& before, const ClickOutcome& outcome)
 {
+    playAids_->keepRemovedPair(before);
     if (outcome.remainingText)
         remainingedit->setText(QString::fromStdString(*outcome.remainingText));
     if (outcome.selectedPicture != SelectedTilePicture::Keep) {
         blankChosenImage();
         if (outcome.selectedPicture == SelectedTilePicture::Face) {
             QPainter painter(&chosenimage->canvas());
-            shownTiles().draw(painter, 0, 0, tilePictureIndex(outcome.faceKind, outcome.faceLayer));
+            scaledPictures_.drawTile(painter, outcome.faceKind, outcome.faceLayer);
         }
     }
     if (outcome.redraw)
@@ -46,7 +48,7 @@ void TMainForm::applyClick(const ClickOutcome& outcome)
         stoptimer();
         winpanel1024->show();
     }
-    tellClick(outcome);
+    access_->tellClick(outcome);
 }
 
 void TMainForm::find_all_edges() { applyEdgeCount(tiles::find_all_edges(Game)); }
@@ -67,37 +69,35 @@ void TMainForm::edgesbuttonClick()
     e_label->setText(QString::number(Game.FreeTileCount));
 }
 
-// Rows top to bottom, columns left to right, layers bottom up: each tile
-// covers the parts of the ones drawn before it that it overlaps, and the mark
-// on the selected tile is covered by its neighbours exactly as the tile is.
-std::vector<PlacedPicture> TMainForm::boardPictures() const
+// The board after an undo or a redo is shown as after a click that removed a
+// pair: no selection, the count applied (a loss stops the clock and shows its
+// notice), a cleared board won. A board that an undo brings back into play
+// after it ended has its clock going again from the board's start.
+void TMainForm::showHistoryStep(const EdgeCount& edges)
 {
-    std::vector<PlacedPicture> placed;
-    const BoardGeometry geometry = boardGeometry(Game);
-    const int mark = shownTiles().count();
-    for (int row = 1; row <= RowCount; ++row) {
-        for (int column = 1; column <= ColumnCount; ++column) {
-            for (int layer = 1; layer <= Game.LayoutHeights[row][column]; ++layer) {
-                const int kind = Game.Board[layer][row][column];
-                if (kind == 0)
-                    continue;
-                const PixelPoint at = geometry.tileOrigin(layer, row, column);
-                placed.push_back({tilePictureIndex(kind, layer), QPoint(at.x, at.y)});
-                if (Game.SelectionState == 1 && row == Game.SelectedRow && column == Game.SelectedColumn
-                    && layer == Game.SelectedLayer)
-                    placed.push_back({mark, QPoint(at.x, at.y)});
-            }
-        }
+    remainingedit->clear();
+    blankChosenImage();
+    access_->tellNoSelection();
+    for (QFrame* notice : {winpanel1024, losepanel1024})
+        notice->hide();
+    DrawBoard();
+    applyEdgeCount(edges);
+    if (Game.TilesLeft == 0) {
+        stoptimer();
+        winpanel1024->show();
+    } else if (!edges.lost && !Timer1->isActive()) {
+        Timer1->start();
+        Timer1Timer();
     }
-    return placed;
+    access_->tellBoardChanged();
 }
 
 void TMainForm::DrawBoard()
 {
-    fitBoardToDisplay();
-    std::vector<PlacedPicture> placed = boardPictures();
-    if (!composeBoard(placed))
-        paintBoard(placed);
+    scaledPictures_.fit(PaintBox->devicePixelRatioF(), PaintBox->size(),
+                        services_.inWorkingFolder(SharpTileSetFileName));
+    chosenimage->setCanvasScale(scaledPictures_.tileScale());
+    scaledPictures_.draw(boardPictures(Game));
     PaintBox->update();
     piecesleftedit->setText(QString::number(Game.TilesLeft));
 }

@@ -1,19 +1,23 @@
 #include "tiles/window/main_form.h"
 
-#include "tiles/window/board_accessibility.h"
-#include "tiles/records/config_file.h"
-#include "tiles/window/edit_box.h"
 #include "platform/error_box/error_box.h"
-#include "platform/text_file/file_text_qt.h"
-#include "tiles/records/game_clock.h"
 #include "platform/midi/midi_player.h"
+#include "platform/text_file/file_text_qt.h"
+#include "tiles/files/config_file.h"
+#include "tiles/records/game_clock.h"
+#include "tiles/rules/random_source.h"
+#include "tiles/rules/tile_click.h"
+#include "tiles/window/board_access.h"
+#include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
-#include "tiles/rules/random_source.h"
+#include "tiles/window/picture_button.h"
+#include "tiles/window/play_aids.h"
 #include "tiles/window/tile_set.h"
 #include "tiles/window/window_picture.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QPainter>
 #include <QTimer>
@@ -27,9 +31,18 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     // Before any control exists: Qt keeps the first interface it makes for an object.
     installTilesAccessibility();
     createControls();
-    createKeyboardAccess();
-    createPlayExtras();
-    describeControls();
+    access_ = new BoardAccess(this, Game,
+                              {PaintBox, layoutnumedit2, piecesleftedit, nameedit, timeedit, chosenimage, remainingedit,
+                               chooseboardspin, sameboardbutton1024, randombutton1024, chooseboard1024, musiconbutton,
+                               musicoffbutton, winpanel1024, losepanel1024, Panel1, hiname, hitiles, hitime});
+    playAids_
+        = new PlayAids({this, &Game, PaintBox, nameedit, timeedit, Timer1, services_.clock, &redcloth1024, access_,
+                        [this] { return programEnded_; }, [this](const EdgeCount& edges) { showHistoryStep(edges); },
+                        [this] { NewBoard_buttonClick(); }});
+    connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
+        const BoardCells before = Game.Board;
+        applyClick(before, clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));
+    });
     FormCreate();
 }
 
@@ -37,7 +50,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate()
 {
-    const ConfigurationRead configuration = readconfiguration(inWorkingFolder(ConfigFileName));
+    const ConfigurationRead configuration = readconfiguration(services_.inWorkingFolder(ConfigFileName));
     if (configuration.error)
         showError(configuration.error->text);
     nameedit->setText(platform::fileTextToQString(configuration.values.playerName));
@@ -46,15 +59,15 @@ void TMainForm::FormCreate()
     Game.MusicAtStart = configuration.values.musicAtStart;
     // The data folder is a prefix of the best-times file names, so a relative
     // one lies in the working folder like every other file.
-    Game.DataPath = inWorkingFolder(configuration.values.dataPath);
+    Game.DataPath = services_.inWorkingFolder(configuration.values.dataPath);
 
     timeedit->setText(QStringLiteral("00:00"));
 
-    TileSetLoad tileSet
-        = loadTileSet(QString::fromStdString(inWorkingFolder(TileSetFileName)), QString::fromLatin1(TileSetFileName));
+    TileSetLoad tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
+                                      QString::fromLatin1(TileSetFileName));
     if (tileSet.picture.isNull()) {
         services_.errorBox->showError(tileSet.error);
-        endProgram();
+        endProgram(true);
         return;
     }
     // Moved, so that releasing tilesetpage after the cut frees its pixels.
@@ -81,8 +94,8 @@ void TMainForm::FormCreate()
     chosenimage->resize(Game.TileWidth, Game.TileHeight);
     tilesetpage = QImage();
     random_ = services_.seedRandom();
-    // Stacked rather than composed: at 100 % the board is painted, which
-    // draws a stacked tile as quickly, and the 2x tiles are composed apart.
+    // Stacked rather than composed: a painter draws a stacked tile, base and
+    // face, as quickly as one picture, with 2.5 MiB less at start-up.
     stackTiles(tilesetslist, Tiles);
 
     imagebuffer = QImage(PaintBox->size(), QImage::Format_RGB32);
@@ -120,42 +133,35 @@ void TMainForm::closeEvent(QCloseEvent* event)
         checkhiscores();
     }
     // An Abort in the ranking's missing-file message has ended the program already.
-    if (!programEnded_) {
-        releasePictures();
-        programEnded_ = true;
-        services_.quit();
-    }
+    if (!programEnded_)
+        endProgram(false);
     event->accept();
+}
+
+// Minimising the window pauses the board in play.
+void TMainForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        playAids_->pauseGame();
+    QWidget::changeEvent(event);
 }
 
 void TMainForm::showError(const std::string& text) { services_.errorBox->showError(QString::fromStdString(text)); }
 
-std::string TMainForm::inWorkingFolder(const std::string& name) const
-{
-    if (services_.workingFolder.empty() || name.starts_with('/'))
-        return name;
-    return services_.workingFolder + "/" + name;
-}
-
-// Ends the program at once: nothing more is recorded, dealt or drawn.
-void TMainForm::endProgram()
+// Ends the program at once: nothing more is recorded, dealt or drawn. A
+// program that cannot go on hides its window; a closed one is gone already.
+void TMainForm::endProgram(bool byError)
 {
     Timer1->stop();
-    releasePictures();
-    programEnded_ = true;
-    endedByError_ = true;
-    hide();
-    services_.quit();
-}
-
-void TMainForm::releasePictures()
-{
     WorkBitmap = QImage();
     Tiles.clear();
     tilesetslist.clear();
-    sharpTiles_.clear();
-    sharpCells_.clear();
-    composer_.clear();
+    scaledPictures_.release();
+    programEnded_ = true;
+    endedByError_ = byError;
+    if (byError)
+        hide();
+    services_.quit();
 }
 
 }  // namespace mokaru::tiles

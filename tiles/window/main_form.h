@@ -5,12 +5,14 @@
 // music buttons. Its handlers run the tile rules on `Game` and show what
 // changed. Creating the window runs FormCreate; closing it runs FormClose.
 // The controls are its own; others find them by their object names.
+//
+// It owns three helpers, each behind a few calls: the board at the display's
+// scale (`scaledPictures_`), the keyboard and screen-reader access
+// (`access_`) and the help a player asks for by key (`playAids_`).
 
-#include "tiles/records/clock_pause.h"
-#include "tiles/rules/board_aids.h"
 #include "tiles/rules/game_state.h"
-#include "tiles/window/board_composer.h"
 #include "tiles/window/picture_list.h"
+#include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
 
@@ -20,11 +22,9 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-class QInputDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -37,11 +37,10 @@ class MidiPlayer;
 
 namespace mokaru::tiles {
 
-struct BoardStart;
 struct EdgeCount;
+class BoardAccess;
 class EditBox;
-class HintMark;
-class PauseCover;
+class PlayAids;
 class BoardPaintBox;
 class PictureBox;
 class PictureButton;
@@ -99,17 +98,9 @@ public:
     void musiconbuttonClick();
 
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
-    void showHint();
-    void undoMove();
-    void redoMove();
-    void pauseGame();
-    void resumeGame();
-    bool paused() const { return pause_.has_value(); }
-    void askDealNumber();
-    void dealNumbered(int dealNumber);
+    PlayAids& playAids() { return *playAids_; }
 
     GameState Game;
-    BoardAids aids;
 
     // Pictures.
     PictureList Tiles;
@@ -125,57 +116,23 @@ protected:
 
 private:
     void createControls();
-    void createBestTimesTable();
     void createSideControls();
     void createBoardButtons();
-    void createNotices();
     void createHiddenControls();
-    QFrame* createNotice(const char* name, const char* pictureName);
 
-    bool loadTilePictures();
     void openMusic();
     void startPendingMusic();
     void showMusicButton(PictureButton* shown);
     void dropMusic(const std::string& error);
 
     void runBoardStart();
-
-    // The board drawn at the display's own pixels, from the 2x tile set when it is there.
-    void fitBoardToDisplay();
-    // The tiles in drawing order; the selection mark is the picture after the last tile.
-    std::vector<PlacedPicture> boardPictures() const;
-    void prepareComposer();
-    bool composeBoard(const std::vector<PlacedPicture>& placed);
-    void paintBoard(const std::vector<PlacedPicture>& placed);
-    void copyBackground();
-    void loadSharpTileSet();
-    const PictureList& shownTiles() const;
-    const PictureList& shownCells() const;
-
-    // Keyboard and screen reader.
-    void createKeyboardAccess();
-    void describeControls();
-    void keyboardClick();
-    void tellClick(const ClickOutcome& outcome);
-    void tellBoardStart(const BoardStart& start);
-
-    // Help on a board.
-    void createPlayExtras();
-    int takeDealNumber();
-    void startAids(int dealNumber);
-    void applyHistoryStep(const EdgeCount& edges);
-    void showAssisted();
-    void keepRemovedPair(const BoardCells& before);
-
+    void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
-    void applyClick(const ClickOutcome& outcome);
+    void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void applyHiscoresRead(const HiscoresRead& read);
-    void showTable(const OneBased<BestTimeEntry, 5>& table);
     void showError(const std::string& text);
-    std::string inWorkingFolder(const std::string& name) const;
-    void endProgram();
-    void releasePictures();
+    void endProgram(bool byError);
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
@@ -211,12 +168,6 @@ private:
     QLabel* e_label = nullptr;
     QLabel* ve_label = nullptr;
 
-    HintMark* hintMark_ = nullptr;
-    PauseCover* pauseCover_ = nullptr;
-    QInputDialog* dealNumberDialog_ = nullptr;
-    std::optional<int> askedDealNumber_;
-    std::optional<ClockPause> pause_;
-
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
@@ -225,12 +176,9 @@ private:
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;
-    // The tile pictures from the 2x tile set, only while the display's ratio is above 1.
-    PictureList sharpTiles_;
-    PictureList sharpCells_;
-    // The shown tiles and the mark, when their scale is the display's.
-    BoardComposer composer_;
-    qreal boardRatio_ = 0;
+    ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
+    BoardAccess* access_ = nullptr;
+    PlayAids* playAids_ = nullptr;
     bool programEnded_ = false;
     bool endedByError_ = false;
 };

@@ -63,6 +63,51 @@ QFrame* hiddenPanel(QWidget* parent, const char* name)
     return panel;
 }
 
+// The table of the five best times of the board's layout, its rows 1 to 5 in
+// the three columns (element 0 is unused).
+QFrame* createBestTimesTable(QWidget* form, std::array<QLabel*, 6>& hiname, std::array<QLabel*, 6>& hitiles,
+                             std::array<QLabel*, 6>& hitime)
+{
+    auto* Panel1 = new QFrame(form);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(777, 72, 195, 131);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFont(tilesFont(TableFontPixels));
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Panel1->setPalette(white);
+
+    for (std::size_t i = 1; i <= 5; ++i) {
+        const QString number = QString::number(i);
+        const int top = 24 * static_cast<int>(i - 1);
+        hiname[i] = tableLabel(Panel1, QStringLiteral("hiname") + number, QStringLiteral("hiname") + number,
+                               QRect(6, top, 105, 25), Qt::AlignLeft);
+        hitiles[i] = tableLabel(Panel1, QStringLiteral("hitiles") + number, QStringLiteral("120"),
+                                QRect(96, top, 42, 25), Qt::AlignRight);
+        hitime[i] = tableLabel(Panel1, QStringLiteral("hitime") + number, QStringLiteral("00:00"),
+                               QRect(128, top, 62, 25), Qt::AlignRight);
+    }
+    return Panel1;
+}
+
+QFrame* createNotice(QWidget* form, const char* name, const char* pictureName)
+{
+    auto* panel = new QFrame(form);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(149, 257, 481, 161);
+    // The panel's own caption lies under the picture.
+    auto* caption = new QLabel(QStringLiteral("No more matches left"), panel);
+    caption->setGeometry(panel->rect());
+    caption->setAlignment(Qt::AlignCenter);
+    auto* picture = new PictureView(pictureName, panel);
+    picture->setObjectName(QLatin1String(pictureName));
+    picture->setGeometry(0, 0, 480, 160);
+    panel->hide();
+    return panel;
+}
+
 }  // namespace
 
 void TMainForm::createControls()
@@ -75,41 +120,17 @@ void TMainForm::createControls()
     connect(PaintBox, &BoardPaintBox::mouseMoved, this, &TMainForm::PaintBoxMouseMove);
     connect(PaintBox, &BoardPaintBox::mouseDown, this, &TMainForm::PaintBoxMouseDown);
 
-    createBestTimesTable();
+    Panel1 = createBestTimesTable(this, hiname, hitiles, hitime);
     createSideControls();
     createBoardButtons();
-    createNotices();
+    winpanel1024 = createNotice(this, "winpanel1024", "winbox1024");
+    losepanel1024 = createNotice(this, "losepanel1024", "losebox1024");
     createHiddenControls();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
-}
-
-void TMainForm::createBestTimesTable()
-{
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(777, 72, 195, 131);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFont(tilesFont(TableFontPixels));
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Panel1->setPalette(white);
-
-    for (int i = 1; i <= 5; ++i) {
-        const QString number = QString::number(i);
-        const int top = 24 * (i - 1);
-        hiname[i] = tableLabel(Panel1, QStringLiteral("hiname") + number, QStringLiteral("hiname") + number,
-                               QRect(6, top, 105, 25), Qt::AlignLeft);
-        hitiles[i] = tableLabel(Panel1, QStringLiteral("hitiles") + number, QStringLiteral("120"),
-                                QRect(96, top, 42, 25), Qt::AlignRight);
-        hitime[i] = tableLabel(Panel1, QStringLiteral("hitime") + number, QStringLiteral("00:00"),
-                               QRect(128, top, 62, 25), Qt::AlignRight);
-    }
 }
 
 void TMainForm::createSideControls()
@@ -158,28 +179,6 @@ void TMainForm::createBoardButtons()
     palette.setColor(QPalette::Base, QColor(192, 192, 192));
     palette.setColor(QPalette::Text, QColor(64, 0, 64));
     chooseboardspin->setPalette(palette);
-}
-
-QFrame* TMainForm::createNotice(const char* name, const char* pictureName)
-{
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(149, 257, 481, 161);
-    // The panel's own caption lies under the picture.
-    auto* caption = new QLabel(QStringLiteral("No more matches left"), panel);
-    caption->setGeometry(panel->rect());
-    caption->setAlignment(Qt::AlignCenter);
-    auto* picture = new PictureView(pictureName, panel);
-    picture->setObjectName(QLatin1String(pictureName));
-    picture->setGeometry(0, 0, 480, 160);
-    panel->hide();
-    return panel;
-}
-
-void TMainForm::createNotices()
-{
-    winpanel1024 = createNotice("winpanel1024", "winbox1024");
-    losepanel1024 = createNotice("losepanel1024", "losebox1024");
 }
 
 void TMainForm::createHiddenControls()

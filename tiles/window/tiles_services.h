@@ -32,6 +32,14 @@ struct TilesServices {
     std::function<std::unique_ptr<platform::MidiPlayer>()> createMidiPlayer;
     // Ends the program's message loop.
     std::function<void()> quit;
+
+    // `name` in the working folder, unless it names a folder of its own.
+    std::string inWorkingFolder(const std::string& name) const
+    {
+        if (workingFolder.empty() || name.starts_with('/'))
+            return name;
+        return workingFolder + "/" + name;
+    }
 };
 
 }  // namespace mokaru::tiles

@@ -3,7 +3,7 @@
 
 #include "tiles/records/best_times.h"
 
-#include "tiles/records/tests/best_times_bytes.h"
+#include "tiles/files/tests/best_times_bytes.h"
 #include "platform/text_file/file_lock.h"
 #include "platform/text_file/testing/temp_folder.h"
 

@@ -6,7 +6,9 @@
 #include "tiles/records/game_clock.h"
 #include "tiles/window/main_form.h"
 #include "tiles/window/paint_box.h"
+#include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/system_services.h"
+#include "tiles/window/tile_set.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -45,6 +47,25 @@ void drawBoardOf120Tiles(benchmark::State& state)
     state.counters["tiles"] = form.Game.TilesLeft;
 }
 BENCHMARK(drawBoardOf120Tiles)->Unit(benchmark::kMicrosecond);
+
+// The board's pictures alone, without showing them, at the scale the run is
+// given (QT_SCALE_FACTOR).
+void drawBoardPictures(benchmark::State& state)
+{
+    TMainForm& form = window();
+    form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
+    form.chooseboardbuttonClick();
+    const auto* board = form.findChild<BoardPaintBox*>(QStringLiteral("PaintBox"));
+    QImage cloth;
+    QImage buffer;
+    ScaledBoardPictures pictures(form.Tiles, form.tilesetslist, form.WorkBitmap, cloth, buffer);
+    pictures.fit(board->devicePixelRatioF(), board->size(), std::string(MOKARU_RUN_FOLDER "/") + SharpTileSetFileName);
+    const std::vector<BoardTile> tiles = boardPictures(form.Game);
+    for (auto _ : state)
+        pictures.draw(tiles);
+    state.counters["scale"] = board->devicePixelRatioF();
+}
+BENCHMARK(drawBoardPictures)->Unit(benchmark::kMicrosecond);
 
 void pointerMovementOverTheBoard(benchmark::State& state)
 {

@@ -14,6 +14,7 @@
 #include "tiles/records/game_clock.h"
 #include "tiles/window/main_form.h"
 #include "tiles/window/paint_box.h"
+#include "tiles/window/play_aids.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/window/system_services.h"
 #include "tiles/window/tiles_application.h"
@@ -165,14 +166,14 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
     save(form, folder, "selected.png");
 
     chooseBoard(form, 1);
-    form.showHint();
+    form.playAids().showHint();
     save(form, folder, "hint.png");
     chooseBoard(form, 1);
     clock.seconds += 1;
     form.Timer1Timer();
-    form.pauseGame();
+    form.playAids().pauseGame();
     save(form, folder, "paused.png");
-    form.resumeGame();
+    form.playAids().resumeGame();
     if (!saveKeyList(form, folder))
         return 1;
 

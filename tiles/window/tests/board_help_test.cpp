@@ -82,7 +82,7 @@ TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssi
     EXPECT_NE(marked.pixelColor(faceCentre(pair->first.layer, pair->first.row, pair->first.column)), markColour())
         << "unlike the selection mark";
 
-    EXPECT_TRUE(form->aids.assisted);
+    EXPECT_TRUE(form->playAids().aids().assisted);
     EXPECT_FALSE(control<EditBox>("timeedit")->toolTip().isEmpty());
     EXPECT_NE(control<EditBox>("timeedit")->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 192, 192));
 
@@ -101,8 +101,8 @@ TEST_F(BoardHelp, AfterAClickOnTheBoardTheNameBoxStillGetsEveryLetter)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hp"));
     EXPECT_EQ(nameBox()->text(), QStringLiteral("Hp"));
     EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
-    EXPECT_FALSE(form->paused());
-    EXPECT_FALSE(form->aids.assisted);
+    EXPECT_FALSE(form->playAids().paused());
+    EXPECT_FALSE(form->playAids().aids().assisted);
     EXPECT_TRUE(clockTimer()->isActive());
 }
 
@@ -131,12 +131,12 @@ TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
 
         press(c.key, c.modifiers);
         EXPECT_EQ(control<HintMark>("hintMark")->isVisible(), c.hint);
-        EXPECT_EQ(form->aids.assisted, c.hint);
-        EXPECT_EQ(form->paused(), !c.hint);
+        EXPECT_EQ(form->playAids().aids().assisted, c.hint);
+        EXPECT_EQ(form->playAids().paused(), !c.hint);
         EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
-        if (form->paused()) {
+        if (form->playAids().paused()) {
             press(Qt::Key_A);
-            EXPECT_FALSE(form->paused());
+            EXPECT_FALSE(form->playAids().paused());
             EXPECT_EQ(QApplication::focusWidget(), hadTheKeys);
             EXPECT_EQ(nameBox()->text(), QStringLiteral("Player")) << "the key that resumes is not typed";
         }
@@ -157,7 +157,7 @@ TEST_F(BoardHelp, InTheNameBoxUndoAndRedoAreTheNamesNotTheBoards)
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
     EXPECT_EQ(form->Game.TilesLeft, 118);
-    EXPECT_FALSE(form->aids.assisted);
+    EXPECT_FALSE(form->playAids().aids().assisted);
 
     // With a pair put back from the board, neither redo key takes it again
     // from the name box, whatever the desktop makes of them there.
@@ -181,7 +181,7 @@ TEST_F(BoardHelp, WithoutAPairTheHintSaysSoAndGivesNoHelp)
 
     pressOnBoard(Qt::Key_H);
     EXPECT_TRUE(control<HintMark>("hintMark")->isVisible());
-    EXPECT_FALSE(form->aids.assisted);
+    EXPECT_FALSE(form->playAids().aids().assisted);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(board())->text(QAccessible::Description),
               QStringLiteral("No pair of free tiles is left."));
 }
@@ -203,7 +203,7 @@ TEST_F(BoardHelp, UndoGivesThePairBackWithThePictureAndRedoTakesItAgain)
     EXPECT_EQ(control<QLabel>("e_label")->text(), freeBefore);
     EXPECT_EQ(boardPicture(), dealt);
     EXPECT_TRUE(clockTimer()->isActive());
-    EXPECT_TRUE(form->aids.assisted);
+    EXPECT_TRUE(form->playAids().aids().assisted);
 
     pressOnBoard(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form->Game.TilesLeft, 118);
@@ -277,7 +277,7 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     const BoardCells dealtBoard = form->Game.Board;
 
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->paused());
+    ASSERT_TRUE(form->playAids().paused());
     EXPECT_FALSE(clockTimer()->isActive());
     EXPECT_TRUE(control<PauseCover>("pauseCover")->isVisible());
     EXPECT_EQ(tilePixels(boardPicture()), 0);
@@ -286,7 +286,7 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     clock.seconds += 300;
     // The key that would deal a new board only resumes.
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_FALSE(form->paused());
+    EXPECT_FALSE(form->playAids().paused());
     EXPECT_EQ(form->Game.Board, dealtBoard);
     EXPECT_FALSE(control<PauseCover>("pauseCover")->isVisible());
     EXPECT_TRUE(clockTimer()->isActive());
@@ -295,19 +295,19 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     form->Timer1Timer();
     EXPECT_EQ(timeShown(), QStringLiteral("00:15"));
     EXPECT_GT(QAccessible::queryAccessibleInterface(board())->childCount(), 0);
-    EXPECT_FALSE(form->aids.assisted) << "a pause is no help";
+    EXPECT_FALSE(form->playAids().aids().assisted) << "a pause is no help";
 }
 
 TEST_F(BoardHelp, AClickOnThePausedBoardOnlyResumes)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->paused());
+    ASSERT_TRUE(form->playAids().paused());
     const auto pair = findHint(form->Game);
     ASSERT_TRUE(pair);
     QTest::mouseClick(control<PauseCover>("pauseCover"), Qt::LeftButton, {},
                       cellCentre(pair->first.row, pair->first.column));
-    EXPECT_FALSE(form->paused());
+    EXPECT_FALSE(form->playAids().paused());
     EXPECT_EQ(form->Game.SelectionState, 0);
 }
 
@@ -319,13 +319,13 @@ TEST_F(BoardHelp, MinimisingPausesABoardInPlayButNotAFinishedOne)
     clickPile(4, 4);
     ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
     press(Qt::Key_P);
-    EXPECT_FALSE(form->paused());
+    EXPECT_FALSE(form->playAids().paused());
     restoreLayout();
     press(Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(form->Game.TilesLeft, 120);
 
     form->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(form->paused());
+    EXPECT_TRUE(form->playAids().paused());
 }
 
 TEST_F(BoardHelp, AHelpedBoardIsNeverRankedWhileTheSameResultWithoutHelpIs)
@@ -362,7 +362,7 @@ TEST_F(BoardHelp, AHelpedBoardIsNeverRankedWhileTheSameResultWithoutHelpIs)
         if (!c.ranked) {
             EXPECT_EQ(bestTimes(layout), defaultTable());
         }
-        EXPECT_FALSE(form->aids.assisted) << "the next board starts unhelped";
+        EXPECT_FALSE(form->playAids().aids().assisted) << "the next board starts unhelped";
         form.reset();
     }
 }
@@ -376,7 +376,7 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     press(Qt::Key_D, Qt::ControlModifier);
     auto* dialog = control<QInputDialog>("dealNumberDialog");
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->intValue(), form->aids.dealNumber);
+    EXPECT_EQ(dialog->intValue(), form->playAids().aids().dealNumber);
     dialog->setIntValue(123456);
     dialog->accept();
 
@@ -387,15 +387,15 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     startBoard(expected, random);
     EXPECT_EQ(form->Game.LayoutNumber, layout);
     EXPECT_EQ(form->Game.Board, expected.Board);
-    EXPECT_EQ(form->aids.dealNumber, 123456);
-    EXPECT_FALSE(form->aids.assisted);
+    EXPECT_EQ(form->playAids().aids().dealNumber, 123456);
+    EXPECT_FALSE(form->playAids().aids().assisted);
     form->findChild<mokaru::platform::KeyHelp*>()->dialog();
     EXPECT_EQ(control<QLabel>("KeyHelpNote")->text(),
               QStringLiteral("This board: layout %1, deal 123456.").arg(layout));
 
     // Retried, a numbered board gets a new number as any other.
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_NE(form->aids.dealNumber, 123456);
+    EXPECT_NE(form->playAids().aids().dealNumber, 123456);
     EXPECT_NE(form->Game.Board, expected.Board);
 }
 

@@ -4,6 +4,7 @@
 
 #include "tiles/window/tests/window_fixture.h"
 
+#include "platform/testing/same_content.h"
 #include "tiles/rules/tile_picture.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <optional>
 
 using namespace mokaru::tiles;
+using mokaru::platform::samePixels;
 
 namespace {
 
@@ -111,7 +113,7 @@ TEST_F(SharpBoard, IsComposedFromThe2xTileSetPixelForPixel)
     }
     const QImage shown = shownBoard();
     ASSERT_EQ(shown.size(), expected.size());
-    EXPECT_TRUE(shown == expected) << "the board differs from the one composed from the 2x tile set";
+    EXPECT_TRUE(samePixels(shown, expected)) << "the board differs from the one composed from the 2x tile set";
 
     // Not an enlarged 1x picture: the detail line is one display pixel wide.
     const QPoint face = devicePoint(faceCentre(2, 3, 5) - QPoint(33, 40), QPoint(DetailX, 70));

@@ -11,6 +11,7 @@
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
+#include "tiles/window/play_aids.h"
 #include "tiles/rules/random_source.h"
 #include "platform/error_box/testing/recording_error_box.h"
 #include "platform/text_file/testing/temp_folder.h"

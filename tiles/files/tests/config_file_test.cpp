@@ -1,4 +1,4 @@
-#include "tiles/records/config_file.h"
+#include "tiles/files/config_file.h"
 
 #include "platform/text_file/testing/temp_folder.h"
 

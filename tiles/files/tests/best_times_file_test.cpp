@@ -1,6 +1,6 @@
-#include "tiles/records/best_times_file.h"
+#include "tiles/files/best_times_file.h"
 
-#include "tiles/records/tests/best_times_bytes.h"
+#include "tiles/files/tests/best_times_bytes.h"
 #include "platform/text_file/testing/temp_folder.h"
 
 #include <gtest/gtest.h>

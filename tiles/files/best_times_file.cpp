@@ -1,4 +1,4 @@
-#include "tiles/records/best_times_file.h"
+#include "tiles/files/best_times_file.h"
 
 #include "platform/text_file/text_file.h"
 

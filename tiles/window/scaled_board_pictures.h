@@ -1,0 +1,79 @@
+#pragma once
+
+// The board at the display's scale. The buffer has the display's own pixels,
+// so that at 200 % one board frame has every tile edge and glyph at full
+// resolution; positions, the hit test and every figure stay in the window's
+// pixels. The 2x tile set and cloth are read only when the display needs
+// them, so a display at 100 % holds the 1x pictures alone.
+//
+// A painter draws the board: the cloth, then each tile. The board is drawn
+// once a click, not once an animation frame, and a painter draws a full
+// board well within the budgets of the README (1 ms at 100 %, 4 ms at
+// 200 %), so no composer of our own stands beside it.
+
+#include "tiles/window/picture_list.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace mokaru::tiles {
+
+struct GameState;
+
+// A tile on the board, with its top-left corner at a window pixel, or the
+// selection mark over the tile before it.
+struct BoardTile {
+    int kind = 0;
+    int layer = 0;
+    QPoint at;
+    bool mark = false;
+};
+
+// The tiles in drawing order: rows top to bottom, columns left to right,
+// layers bottom up, so that each tile covers the parts of the ones drawn
+// before it that it overlaps; the mark on the selected tile follows it and
+// is covered by its neighbours exactly as the tile is.
+std::vector<BoardTile> boardPictures(const GameState& game);
+
+class ScaledBoardPictures {
+public:
+    // The 1x tiles, the cells they are stacked from and the work picture the
+    // cells were cut through, the cloth and the board's buffer are the
+    // window's; the cloth and the buffer are fitted to the display here.
+    ScaledBoardPictures(const PictureList& tiles, const PictureList& cells, const QImage& workBitmap, QImage& cloth,
+                        QImage& buffer);
+
+    // Fits the buffer, the cloth and the tiles to a display ratio, reading
+    // the 2x tile set at `sharpTileSetPath` when the ratio needs it.
+    void fit(qreal ratio, QSize boardSize, const std::string& sharpTileSetPath);
+    // 2 while the tiles of the 2x set are shown, else 1.
+    int tileScale() const { return sharpTiles_.count() > 0 ? 2 : 1; }
+
+    void draw(const std::vector<BoardTile>& tiles);
+    // The picture of one tile, with its top-left corner at the painter's origin.
+    void drawTile(QPainter& painter, int kind, int layer) const;
+    void release();
+
+private:
+    void loadSharpTileSet(const std::string& path);
+    const PictureList& shownTiles() const;
+    const PictureList& shownCells() const;
+
+    const PictureList& tiles_;
+    const PictureList& cells_;
+    const QImage& workBitmap_;
+    QImage& cloth_;
+    QImage& buffer_;
+    // The tile pictures from the 2x tile set, only while the display's ratio is above 1.
+    PictureList sharpTiles_;
+    PictureList sharpCells_;
+    qreal ratio_ = 0;
+};
+
+}  // namespace mokaru::tiles
