@@ -172,7 +172,8 @@ std::vector<Chunk> chunksOf(const Bytes& body, std::uint64_t bodyOffset)
 {
     std::vector<Chunk> chunks;
     std::size_t at = 0;
-    while (body.size() - at >= 8) {
+    // A last chunk of odd size may lack its pad byte: at may then pass the end.
+    while (at <= body.size() && body.size() - at >= 8) {
         const std::uint64_t size = readDoubleWord(body.data() + at + 4);
         chunks.push_back({std::string(body.begin() + static_cast<std::ptrdiff_t>(at),
                                       body.begin() + static_cast<std::ptrdiff_t>(at + 4)),
