@@ -226,6 +226,16 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
         return openFailure(code, target);
     }
 
+    // The new file is the writer's: in a folder shared through a group, the
+    // table would leave its owner and its group at the first other player's
+    // ranking. It is given the old owner and group, and where the writer may
+    // not do that it is written in place, which keeps them.
+    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        && ::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
+        file.close();
+        ::unlink(temporaryPath.c_str());
+        return writeInPlace(target, content);
+    }
     auto error = writeAll(file.get(), content);
     if (!error && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0)
         error = fileErrorFromCode(errno);

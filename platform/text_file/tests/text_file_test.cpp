@@ -155,6 +155,26 @@ TEST(WriteTextFile, RemovesTemporaryFilesOfEndedWritesOfTheSameFileOnly)
 
 // A name that leaves no room for the temporary file's longer name stands for
 // any folder that cannot take a new file, and works when run as root.
+// A table in a folder shared through a group keeps its owner and group
+// whoever ranks into it.
+TEST(WriteTextFile, KeepsTheOwnerAndGroupOfTheOldFile)
+{
+    TempFolder folder;
+    folder.write("hi_layout1.hi", "old\r\n");
+    const std::string file = folder.file("hi_layout1.hi");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another player";
+    const uid_t owner = 12345;
+    const gid_t group = 12346;
+    ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+    ASSERT_FALSE(writeTextFile(file, {"new"}));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, owner);
+    EXPECT_EQ(after.st_gid, group);
+    EXPECT_EQ(readTextFile(file, 1).lines[0], "new");
+}
+
 TEST(WriteTextFile, FileWhoseFolderCannotTakeTheTemporaryFileIsWrittenInPlace)
 {
     TempFolder folder;
