@@ -298,6 +298,21 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     EXPECT_FALSE(form->aids.assisted) << "a pause is no help";
 }
 
+// The window's keys act from the pause: the key list shows over the covered
+// board, and the game can be left.
+TEST_F(BoardHelp, WindowKeysActFromThePause)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    pressOnBoard(Qt::Key_P);
+    ASSERT_TRUE(form->paused());
+    press(Qt::Key_F1);
+    EXPECT_TRUE(form->findChild<mokaru::platform::KeyHelp*>()->dialog()->isVisible());
+    EXPECT_TRUE(form->paused());
+    form->findChild<mokaru::platform::KeyHelp*>()->dialog()->close();
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(BoardHelp, AClickOnThePausedBoardOnlyResumes)
 {
     ASSERT_NO_FATAL_FAILURE(open());
