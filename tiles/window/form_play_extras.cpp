@@ -12,6 +12,7 @@
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/tile_kind_names.h"
 #include "tiles/window/board_accessibility.h"
+#include "tiles/window/deal_number_dialog.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/hint_mark.h"
 #include "tiles/window/paint_box.h"
@@ -101,13 +102,7 @@ void TMainForm::createPlayExtras()
     hintMark_ = new HintMark(PaintBox);
     pauseCover_ = new PauseCover(PaintBox, redcloth1024);
     connect(pauseCover_, &PauseCover::resumeAsked, this, &TMainForm::resumeGame);
-    dealNumberDialog_ = new QInputDialog(this);
-    dealNumberDialog_->setObjectName(QStringLiteral("dealNumberDialog"));
-    dealNumberDialog_->setWindowTitle(QStringLiteral("Deal by number"));
-    dealNumberDialog_->setLabelText(
-        QStringLiteral("Deal number (%1 to %2), dealt on this layout:").arg(FirstDealNumber).arg(LastDealNumber));
-    dealNumberDialog_->setInputMode(QInputDialog::IntInput);
-    dealNumberDialog_->setIntRange(FirstDealNumber, LastDealNumber);
+    dealNumberDialog_ = new DealNumberDialog(this);
     connect(dealNumberDialog_, &QInputDialog::intValueSelected, this, &TMainForm::dealNumbered);
 
     const auto shortcut = [this](const QKeySequence& keys, const char* name, void (TMainForm::*action)()) {

@@ -408,6 +408,16 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     EXPECT_EQ(control<QLabel>("KeyHelpNote")->text(),
               QStringLiteral("This board: layout %1, deal 123456.").arg(layout));
 
+    // A number no deal has is answered, and the box waits for another.
+    const auto board = form->Game.Board;
+    press(Qt::Key_D, Qt::ControlModifier);
+    dialog->setIntValue(0);
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->labelText().startsWith(QStringLiteral("There is no deal 0: deals are numbered 1 to 999999.")));
+    EXPECT_EQ(form->Game.Board, board);
+    dialog->reject();
+
     // Retried, a numbered board gets a new number as any other.
     press(Qt::Key_R, Qt::ControlModifier);
     EXPECT_NE(form->aids.dealNumber, 123456);
