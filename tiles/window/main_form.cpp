@@ -1,6 +1,7 @@
 #include "tiles/window/main_form.h"
 
 #include "tiles/window/board_accessibility.h"
+#include "tiles/records/best_times.h"
 #include "tiles/records/config_file.h"
 #include "tiles/window/edit_box.h"
 #include "platform/error_box/error_box.h"
@@ -47,6 +48,7 @@ void TMainForm::FormCreate()
     // The data folder is a prefix of the best-times file names, so a relative
     // one lies in the working folder like every other file.
     Game.DataPath = inWorkingFolder(configuration.values.dataPath);
+    sweepStaleTableWrites(Game.DataPath);
 
     timeedit->setText(QStringLiteral("00:00"));
 
