@@ -12,7 +12,8 @@ case "$seconds" in
   ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [seconds]" >&2; exit 2 ;;
 esac
 build=build-sanitize
-targets="fuzz_text_file fuzz_config_file fuzz_best_times fuzz_midi_file fuzz_scenario_json fuzz_rtf_reader"
+targets="fuzz_text_file fuzz_config_file fuzz_best_times fuzz_midi_file fuzz_scenario_json fuzz_rtf_reader
+  fuzz_soundfont_subset fuzz_piece_presets fuzz_tile_set"
 
 ./scripts/install-deps.sh --tests
 . ./scripts/sanitizer-environment.sh
@@ -32,7 +33,10 @@ for target in $targets; do
   echo "== $target, $seconds s"
   # New inputs go to a scratch corpus; the committed seeds are only read.
   mkdir -p "$work/$target"
-  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  # New memory is filled with one byte, so that pixels no byte of a tile set gave show.
+  fill=""
+  [ "$target" = fuzz_tile_set ] && fill=":max_malloc_fill_size=268435456:malloc_fill_byte=190"
+  if ! ASAN_OPTIONS="$ASAN_OPTIONS$fill" "$build/fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
       -artifact_prefix="$findings/$target-" -print_final_stats=1 \
       "$work/$target" "fuzz/corpus/$target" 2>"$work/$target.log"; then
     tail -n 60 "$work/$target.log"

@@ -60,8 +60,28 @@ int dataBytesOf(unsigned char status)
     return kind == 0xC0u || kind == 0xD0u ? 1 : 2;
 }
 
-// Only the channel messages are kept; a damaged track ends where its bytes
-// stop making sense, as the player reads it no further either.
+// Of the channel messages only those that choose a preset are kept: bank
+// selects, program changes and the first sounding note of each channel, the
+// later notes of a track change nothing. A piece of any length thus keeps a
+// few events. A damaged track ends where its bytes stop making sense, as the
+// player reads it no further either.
+bool choosesPreset(const ChannelEvent& event, std::array<bool, 16>& noteSeen)
+{
+    switch (event.status & 0xF0u) {
+    case 0xB0u: return event.first == BankSelectController;
+    case 0xC0u: return true;
+    case 0x90u: {
+        if (event.second == 0)
+            return false;
+        bool& seen = noteSeen[event.status & 0x0Fu];
+        const bool first = !seen;
+        seen = true;
+        return first;
+    }
+    default: return false;
+    }
+}
+
 void readTrack(const std::vector<unsigned char>& bytes, std::size_t at, std::size_t end, std::size_t track,
                std::vector<ChannelEvent>& events)
 {
@@ -69,6 +89,7 @@ void readTrack(const std::vector<unsigned char>& bytes, std::size_t at, std::siz
     std::uint64_t tick = 0;
     unsigned char runningStatus = 0;
     std::size_t order = 0;
+    std::array<bool, 16> noteSeen{};
     while (!reader.atEnd()) {
         tick += reader.variableLength();
         if (reader.atEnd())
@@ -92,10 +113,13 @@ void readTrack(const std::vector<unsigned char>& bytes, std::size_t at, std::siz
         if (status > 0xF0u)
             return;
         runningStatus = status;
-        ChannelEvent event{tick, track, order++, status, reader.next(), 0};
+        // A data byte of 0x80 or more is taken as its low seven bits, as a
+        // synthesizer takes it.
+        ChannelEvent event{tick, track, order++, status, static_cast<unsigned char>(reader.next() & 0x7Fu), 0};
         if (dataBytesOf(status) == 2)
-            event.second = reader.next();
-        events.push_back(event);
+            event.second = static_cast<unsigned char>(reader.next() & 0x7Fu);
+        if (choosesPreset(event, noteSeen))
+            events.push_back(event);
     }
 }
 

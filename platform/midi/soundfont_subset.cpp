@@ -172,7 +172,8 @@ std::vector<Chunk> chunksOf(const Bytes& body, std::uint64_t bodyOffset)
 {
     std::vector<Chunk> chunks;
     std::size_t at = 0;
-    while (body.size() - at >= 8) {
+    // A last chunk of odd size may lack its pad byte: at may then pass the end.
+    while (at <= body.size() && body.size() - at >= 8) {
         const std::uint64_t size = readDoubleWord(body.data() + at + 4);
         chunks.push_back({std::string(body.begin() + static_cast<std::ptrdiff_t>(at),
                                       body.begin() + static_cast<std::ptrdiff_t>(at + 4)),
@@ -236,19 +237,17 @@ std::optional<TopLevel> readTopLevel(const std::filesystem::path& file)
     return top;
 }
 
-}  // namespace
+// The nine tables of the preset data by their tags, each a whole number of
+// records; nothing when one is missing, cut or of another size.
+using PresetTables = std::map<std::string, Bytes>;
 
-std::optional<SoundfontSubset> SoundfontSubset::make(const std::filesystem::path& file,
-                                                     const std::set<PresetNumber>& wanted)
+std::optional<PresetTables> readPresetTables(const Bytes& presetData)
 {
-    const std::optional<TopLevel> top = readTopLevel(file);
-    if (!top)
-        return std::nullopt;
-    std::map<std::string, Bytes> tables;
-    for (const Chunk& chunk : chunksOf(top->presetData, 0)) {
-        if (chunk.size > top->presetData.size() - chunk.offset - 8)
+    PresetTables tables;
+    for (const Chunk& chunk : chunksOf(presetData, 0)) {
+        if (chunk.size > presetData.size() - chunk.offset - 8)
             return std::nullopt;
-        const auto begin = top->presetData.begin() + static_cast<std::ptrdiff_t>(chunk.offset + 8);
+        const auto begin = presetData.begin() + static_cast<std::ptrdiff_t>(chunk.offset + 8);
         tables[chunk.tag] = Bytes(begin, begin + static_cast<std::ptrdiff_t>(chunk.size));
     }
     const std::array<std::pair<const char*, std::size_t>, 9> layout{{{"phdr", PresetHeaderSize},
@@ -265,60 +264,88 @@ std::optional<SoundfontSubset> SoundfontSubset::make(const std::filesystem::path
         if (found == tables.end() || found->second.size() % recordSize != 0)
             return std::nullopt;
     }
-    const Level presetLevel{{&tables["phdr"], PresetHeaderSize},
-                            PresetBagAt,
-                            {&tables["pbag"], BagSize},
-                            {&tables["pmod"], ModulatorSize},
-                            {&tables["pgen"], GeneratorSize}};
-    const Level instrumentLevel{{&tables["inst"], InstrumentHeaderSize},
-                                InstrumentBagAt,
-                                {&tables["ibag"], BagSize},
-                                {&tables["imod"], ModulatorSize},
-                                {&tables["igen"], GeneratorSize}};
-    if (!presetLevel.isConsistent() || !instrumentLevel.isConsistent())
-        return std::nullopt;
+    return tables;
+}
 
-    const std::size_t presetCount = presetLevel.headers.count() - 1;
+struct Levels {
+    Level presets;
+    Level instruments;
+};
+
+// The two levels over the tables, when every zone they name lies inside them.
+std::optional<Levels> checkedLevels(const PresetTables& tables)
+{
+    Levels levels{{{&tables.at("phdr"), PresetHeaderSize},
+                   PresetBagAt,
+                   {&tables.at("pbag"), BagSize},
+                   {&tables.at("pmod"), ModulatorSize},
+                   {&tables.at("pgen"), GeneratorSize}},
+                  {{&tables.at("inst"), InstrumentHeaderSize},
+                   InstrumentBagAt,
+                   {&tables.at("ibag"), BagSize},
+                   {&tables.at("imod"), ModulatorSize},
+                   {&tables.at("igen"), GeneratorSize}}};
+    if (!levels.presets.isConsistent() || !levels.instruments.isConsistent())
+        return std::nullopt;
+    return levels;
+}
+
+PresetNumber presetNumberOf(const Level& presets, std::size_t index)
+{
+    return {static_cast<int>(presets.headers.word(index, PresetBankAt)),
+            static_cast<int>(presets.headers.word(index, PresetProgramAt))};
+}
+
+// The presets kept, by their place in the file, and the instruments they
+// play, each with its number in the subset.
+struct PresetChoice {
+    std::vector<std::size_t> presets;
+    std::map<unsigned, std::size_t> instruments;
+};
+
+std::optional<PresetChoice> choosePresets(const Levels& levels, const std::set<PresetNumber>& wanted)
+{
+    const Level& presets = levels.presets;
+    const std::size_t presetCount = presets.headers.count() - 1;
     std::set<PresetNumber> present;
     for (std::size_t i = 0; i < presetCount; ++i)
-        present.insert({static_cast<int>(presetLevel.headers.word(i, PresetBankAt)),
-                        static_cast<int>(presetLevel.headers.word(i, PresetProgramAt))});
+        present.insert(presetNumberOf(presets, i));
     const std::set<PresetNumber> kept = presetsToKeep(wanted, present);
     if (kept.empty())
         return std::nullopt;
 
-    SoundfontSubset subset;
-    subset.file_ = file;
-    std::vector<std::size_t> presetsKept;
-    std::map<unsigned, std::size_t> instruments;
+    PresetChoice choice;
     for (std::size_t i = 0; i < presetCount; ++i) {
-        const PresetNumber number{static_cast<int>(presetLevel.headers.word(i, PresetBankAt)),
-                                  static_cast<int>(presetLevel.headers.word(i, PresetProgramAt))};
-        if (!kept.contains(number))
+        if (!kept.contains(presetNumberOf(presets, i)))
             continue;
-        presetsKept.push_back(i);
-        subset.presets_.push_back(number);
-        for (std::size_t bag = presetLevel.headers.word(i, PresetBagAt);
-             bag < presetLevel.headers.word(i + 1, PresetBagAt); ++bag)
-            for (std::size_t g = presetLevel.bags.word(bag, 0); g < presetLevel.bags.word(bag + 1, 0); ++g)
-                if (presetLevel.generators.word(g, 0) == InstrumentGenerator)
-                    instruments[presetLevel.generators.word(g, 2)] = 0;
+        choice.presets.push_back(i);
+        for (std::size_t bag = presets.headers.word(i, PresetBagAt); bag < presets.headers.word(i + 1, PresetBagAt);
+             ++bag)
+            for (std::size_t g = presets.bags.word(bag, 0); g < presets.bags.word(bag + 1, 0); ++g)
+                if (presets.generators.word(g, 0) == InstrumentGenerator)
+                    choice.instruments[presets.generators.word(g, 2)] = 0;
     }
     std::size_t newNumber = 0;
-    for (auto& [instrument, number] : instruments) {
-        if (instrument + 1 >= instrumentLevel.headers.count())
+    for (auto& [instrument, number] : choice.instruments) {
+        if (instrument + 1 >= levels.instruments.headers.count())
             return std::nullopt;
         number = newNumber++;
     }
+    return choice;
+}
 
+// The preset data's list rebuilt for the presets chosen; the samples'
+// headers stay as they are, as the samples do.
+Bytes rebuildPresetData(const Levels& levels, const PresetChoice& choice, const Bytes& sampleHeaders)
+{
     LevelCopy presetCopy;
-    for (std::size_t i : presetsKept)
-        presetCopy.copy(presetLevel, i, &instruments);
-    presetCopy.close(presetLevel);
+    for (std::size_t i : choice.presets)
+        presetCopy.copy(levels.presets, i, &choice.instruments);
+    presetCopy.close(levels.presets);
     LevelCopy instrumentCopy;
-    for (const auto& entry : instruments)
-        instrumentCopy.copy(instrumentLevel, entry.first, nullptr);
-    instrumentCopy.close(instrumentLevel);
+    for (const auto& entry : choice.instruments)
+        instrumentCopy.copy(levels.instruments, entry.first, nullptr);
+    instrumentCopy.close(levels.instruments);
 
     Bytes presetData;
     appendTag(presetData, "LIST");
@@ -332,7 +359,7 @@ std::optional<SoundfontSubset> SoundfontSubset::make(const std::filesystem::path
                                                                        {"ibag", &instrumentCopy.bags},
                                                                        {"imod", &instrumentCopy.modulators},
                                                                        {"igen", &instrumentCopy.generators},
-                                                                       {"shdr", &tables["shdr"]}}};
+                                                                       {"shdr", &sampleHeaders}}};
     for (const auto& [tag, bytes] : rebuilt) {
         appendTag(presetData, tag);
         appendDoubleWord(presetData, bytes->size());
@@ -341,28 +368,59 @@ std::optional<SoundfontSubset> SoundfontSubset::make(const std::filesystem::path
     Bytes listSize;
     appendDoubleWord(listSize, presetData.size() - 8);
     std::copy(listSize.begin(), listSize.end(), presetData.begin() + 4);
+    return presetData;
+}
 
-    // The other lists (the file's information and its samples) are read
-    // from the file where they are.
-    subset.pieces_.push_back({0, 12, 0, {}});
+}  // namespace
+
+std::optional<SoundfontSubset> SoundfontSubset::make(const std::filesystem::path& file,
+                                                     const std::set<PresetNumber>& wanted)
+{
+    const std::optional<TopLevel> top = readTopLevel(file);
+    if (!top)
+        return std::nullopt;
+    const std::optional<PresetTables> tables = readPresetTables(top->presetData);
+    if (!tables)
+        return std::nullopt;
+    const std::optional<Levels> levels = checkedLevels(*tables);
+    if (!levels)
+        return std::nullopt;
+    const std::optional<PresetChoice> choice = choosePresets(*levels, wanted);
+    if (!choice)
+        return std::nullopt;
+
+    SoundfontSubset subset;
+    subset.file_ = file;
+    for (std::size_t i : choice->presets)
+        subset.presets_.push_back(presetNumberOf(levels->presets, i));
+    // The file's information and its samples stay where they are.
+    std::vector<FileStretch> fileLists;
+    for (std::size_t i = 0; i < top->lists.size(); ++i)
+        if (top->listTypes[i] != "pdta")
+            fileLists.push_back({top->lists[i].offset, 8 + top->lists[i].size + (top->lists[i].size & 1u)});
+    subset.layOut(fileLists, rebuildPresetData(*levels, *choice, tables->at("shdr")));
+    return subset;
+}
+
+// The file's own lists come first, read where they are, then the rebuilt
+// preset data, all under a RIFF header of the new size.
+void SoundfontSubset::layOut(const std::vector<FileStretch>& fileLists, std::vector<unsigned char> presetData)
+{
+    pieces_.push_back({0, 12, 0, {}});
     std::uint64_t at = 12;
-    for (std::size_t i = 0; i < top->lists.size(); ++i) {
-        if (top->listTypes[i] == "pdta")
-            continue;
-        const std::uint64_t length = 8 + top->lists[i].size + (top->lists[i].size & 1u);
-        subset.pieces_.push_back({at, length, top->lists[i].offset, {}});
-        at += length;
+    for (const FileStretch& list : fileLists) {
+        pieces_.push_back({at, list.length, list.offset, {}});
+        at += list.length;
     }
     const std::uint64_t presetDataLength = presetData.size();
-    subset.pieces_.push_back({at, presetDataLength, 0, std::move(presetData)});
-    subset.size_ = at + presetDataLength;
+    pieces_.push_back({at, presetDataLength, 0, std::move(presetData)});
+    size_ = at + presetDataLength;
 
     Bytes riffHeader;
     appendTag(riffHeader, "RIFF");
-    appendDoubleWord(riffHeader, subset.size_ - 8);
+    appendDoubleWord(riffHeader, size_ - 8);
     appendTag(riffHeader, "sfbk");
-    subset.pieces_.front().bytes = std::move(riffHeader);
-    return subset;
+    pieces_.front().bytes = std::move(riffHeader);
 }
 
 bool SoundfontSubset::read(std::FILE* stream, std::uint64_t position, unsigned char* target, std::uint64_t count) const

@@ -33,6 +33,12 @@ public:
     bool read(std::FILE* stream, std::uint64_t position, unsigned char* target, std::uint64_t count) const;
 
 private:
+    struct FileStretch {
+        std::uint64_t offset = 0;
+        std::uint64_t length = 0;
+    };
+    void layOut(const std::vector<FileStretch>& fileLists, std::vector<unsigned char> presetData);
+
     // A stretch of the view: either bytes of the file from fileOffset on, or
     // bytes of our own.
     struct Piece {

@@ -34,7 +34,27 @@ bool fontSystemKnows(const QString& family)
     return knows;
 }
 
+QString genericFamily(QFont::StyleHint hint)
+{
+    switch (hint) {
+    case QFont::TypeWriter: return QStringLiteral("monospace");
+    case QFont::Serif: return QStringLiteral("serif");
+    case QFont::SansSerif: return QStringLiteral("sans-serif");
+    case QFont::Cursive: return QStringLiteral("cursive");
+    case QFont::Decorative: return QStringLiteral("fantasy");
+    default: return {};
+    }
+}
+
 }  // namespace
+
+QStringList fontFamilies(const QString& family, QFont::StyleHint familyWordHint)
+{
+    const QString generic = genericFamily(fontStyleHint(family, familyWordHint));
+    if (generic.isEmpty())
+        return {family};
+    return {family, generic};
+}
 
 QFont::StyleHint fontStyleHint(const QString& family, QFont::StyleHint familyWordHint)
 {

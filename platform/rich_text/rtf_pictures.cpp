@@ -1,6 +1,8 @@
 #include "platform/rich_text/rtf_pictures.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTextDocument>
 #include <QUrl>
@@ -20,16 +22,16 @@ constexpr QSize PlaceholderFallback(96, 96);
 int clampSide(double side) { return static_cast<int>(std::lround(std::clamp(side, 1.0, double{MaxSide}))); }
 
 // The size to show: the goal size (twips) when given, else the natural one, both scaled.
-QSize displaySize(const RtfPicture& picture, const QImage& image)
+QSize displaySize(const RtfPicture& picture, QSize natural)
 {
     double width = 0;
     double height = 0;
     if (picture.goalWidth > 0 && picture.goalHeight > 0) {
         width = picture.goalWidth / 15.0;
         height = picture.goalHeight / 15.0;
-    } else if (!image.isNull()) {
-        width = image.width();
-        height = image.height();
+    } else if (natural.isValid()) {
+        width = natural.width();
+        height = natural.height();
     } else if (picture.width > 0 && picture.height > 0) {
         // Metafiles give their extent in hundredths of a millimetre.
         width = picture.width * 96.0 / 2540.0;
@@ -52,14 +54,44 @@ QImage placeholder(QSize size)
     return image;
 }
 
+// The pixels a document's pictures keep as its resources, kept on the document itself.
+constexpr const char* PictureBytesProperty = "mokaruPictureBytes";
+
+// Decoded at the size it is shown at: a document of a few megabytes can hold pictures of
+// thousands of pixels a side, which kept whole would take a gigabyte. Null when it does not
+// decode, or when the document's pictures already hold their share of memory.
+QImage decodedPicture(QTextDocument& document, const RtfPicture& picture, QSize& shown)
+{
+    if (picture.kind == RtfPicture::Kind::Other || picture.data.size() > MaxPictureBytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(picture.data);
+    QImageReader reader(&buffer, picture.kind == RtfPicture::Kind::Png ? "PNG" : "JPG");
+    const QSize natural = reader.size();
+    if (!natural.isValid())
+        return {};
+    shown = displaySize(picture, natural);
+    const qint64 held = document.property(PictureBytesProperty).toLongLong();
+    const qint64 bytes = qint64{shown.boundedTo(natural).width()} * shown.boundedTo(natural).height() * 4;
+    if (held + bytes > MaxDocumentPictureBytes)
+        return {};
+    // A picture shown larger than it is keeps its own pixels, the fewer.
+    if (shown.width() < natural.width() || shown.height() < natural.height())
+        reader.setScaledSize(shown.boundedTo(natural));
+    QImage image = reader.read();
+    if (!image.isNull())
+        document.setProperty(PictureBytesProperty, held + bytes);
+    return image;
+}
+
 }  // namespace
 
 QTextImageFormat addPicture(QTextDocument& document, const RtfPicture& picture, int index)
 {
-    QImage image;
-    if (picture.kind != RtfPicture::Kind::Other && picture.data.size() <= MaxPictureBytes)
-        image = QImage::fromData(picture.data, picture.kind == RtfPicture::Kind::Png ? "PNG" : "JPG");
-    const QSize size = displaySize(picture, image);
+    QSize size;
+    const QImage image = decodedPicture(document, picture, size);
+    if (image.isNull())
+        size = displaySize(picture, QSize());
     QUrl name(QStringLiteral("rtf-picture:%1").arg(index));
     if (image.isNull()) {
         // Placeholders of one size share one image.

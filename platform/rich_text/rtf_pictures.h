@@ -23,10 +23,14 @@ struct RtfPicture {
 
 // Pictures larger than this are not decoded.
 inline constexpr qsizetype MaxPictureBytes = qsizetype{64} * 1024 * 1024;
+// The pixels of all the pictures of one document, decoded at the size they are shown at;
+// pictures beyond it show as placeholders.
+inline constexpr qint64 MaxDocumentPictureBytes = qint64{256} * 1024 * 1024;
 
 // Adds the picture to the document's resources under a name of its own (numbered by `index`) and
 // returns the format that shows it at the size the document asks for. PNG and JPEG pictures show
-// themselves; other kinds, and pictures that do not decode, show a framed placeholder of their size.
+// themselves, decoded at that size; other kinds, and pictures that do not decode, show a framed placeholder of their
+// size.
 QTextImageFormat addPicture(QTextDocument& document, const RtfPicture& picture, int index);
 
 }  // namespace mokaru::platform

@@ -691,7 +691,7 @@ private:
         // machine maps its name to, would draw them in another face on every machine.
         if (const auto font = fonts_.find(state.font); font != fonts_.end() && !font->second.family.isEmpty()
             && font->second.codePage != SymbolCodePage && font->second.codePage != WingdingsCodePage) {
-            format.setFontFamilies(QStringList{font->second.family});
+            format.setFontFamilies(fontFamilies(font->second.family, font->second.styleHint));
             format.setFontStyleHint(fontStyleHint(font->second.family, font->second.styleHint));
         }
         if (const QColor color = colorAt(state.foreground); color.isValid())

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -27,11 +28,23 @@ std::string lockedFile(const std::string& path)
 int openLockFile(const std::string& file)
 {
     // Read-only is enough for flock, and lets a player open a lock file that
-    // another player of a shared folder made.
-    const int fd = ::open((file + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd >= 0)
-        return fd;
+    // another player of a shared folder made. Another player can also plant
+    // a link or a pipe under its name: a link is not followed, so no file is
+    // made where it points, and anything but a plain file is refused.
+    const int fd = ::open((file + ".lock").c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        struct stat lockFile {};
+        if (::fstat(fd, &lockFile) == 0 && S_ISREG(lockFile.st_mode))
+            return fd;
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
     const int lockFileError = errno;
+    if (lockFileError == ELOOP) {
+        errno = EACCES;
+        return -1;
+    }
     const int itself = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     errno = lockFileError;
     return itself;
@@ -49,6 +62,11 @@ FileLock::~FileLock()
 
 FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait)
 {
+    return lockFile(path, wait, ::flock);
+}
+
+FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait, LockCall takeLock)
+{
     FileLockResult result;
     const int fd = openLockFile(lockedFile(path));
     if (fd < 0) {
@@ -56,11 +74,15 @@ FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait)
         return result;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (takeLock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
-        if ((code != EWOULDBLOCK && code != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-            result.error = code == EWOULDBLOCK || code == EINTR ? FileError{EWOULDBLOCK, FileInUseText}
-                                                                : fileErrorFromCode(code);
+        // Only another holder stops a write. A file system that keeps no
+        // locks (a network share without its lock service) is written
+        // unlocked, as it was before writes took a lock.
+        if (code != EWOULDBLOCK && code != EINTR)
+            break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            result.error = FileError{EWOULDBLOCK, FileInUseText};
             ::close(fd);
             return result;
         }

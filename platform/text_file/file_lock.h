@@ -29,7 +29,8 @@ public:
     ~FileLock();  // lets go
 
 private:
-    friend FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait);
+    friend FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait,
+                                   int (*takeLock)(int fd, int operation));
     explicit FileLock(int fd) : fd_(fd) {}
     int fd_;
 };
@@ -43,7 +44,13 @@ struct FileLockResult {
 inline constexpr const char* FileInUseText = "File in use";
 
 // Takes the lock of the file at path, waiting at most wait for another
-// holder to let go.
+// holder to let go. A lock file that is not a plain file (a link or a pipe
+// someone put there) is refused; a file system that refuses locks gives the
+// lock without holding anything.
 FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait);
+
+// The same with the system's flock replaced, to stand for a file system.
+using LockCall = int (*)(int fd, int operation);
+FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait, LockCall takeLock);
 
 }  // namespace mokaru::platform

@@ -1,5 +1,6 @@
 #include "platform/text_file/text_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -120,25 +121,27 @@ pid_t temporaryOwner(std::string_view rest)
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
 
-// A write killed half-way leaves its temporary file behind; the next write
-// of the same file removes those whose process no longer exists.
-void sweepStaleTemporaries(const std::string& target)
+}  // namespace
+
+void sweepStaleTemporaries(const std::string& folder, const std::vector<std::string>& names)
 {
-    const std::string prefix = nameIn(target) + std::string(TemporaryMark);
-    const std::string folder = folderOf(target);
     DIR* listing = ::opendir(folder.c_str());
     if (listing == nullptr)
         return;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name(entry->d_name);
-        if (!name.starts_with(prefix))
+        const auto mark = name.rfind(TemporaryMark);
+        if (mark == std::string_view::npos
+            || std::find(names.begin(), names.end(), name.substr(0, mark)) == names.end())
             continue;
-        const pid_t owner = temporaryOwner(name.substr(prefix.size()));
+        const pid_t owner = temporaryOwner(name.substr(mark + TemporaryMark.size()));
         if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
             ::unlink((folder + "/" + std::string(name)).c_str());
     }
     ::closedir(listing);
 }
+
+namespace {
 
 // The rename is an entry of the folder: without this a power cut could bring
 // the old name back. A folder that cannot be synced changes nothing for the
@@ -211,7 +214,7 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
     for (const auto& line : lines)
         content.append(line).append("\r\n");
 
-    sweepStaleTemporaries(target);
+    sweepStaleTemporaries(folderOf(target), {nameIn(target)});
     std::string temporaryPath;
     FileDescriptor file(openTemporaryBeside(target, temporaryPath));
     if (file.get() < 0) {
@@ -226,6 +229,16 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
         return openFailure(code, target);
     }
 
+    // The new file is the writer's: in a folder shared through a group, the
+    // table would leave its owner and its group at the first other player's
+    // ranking. It is given the old owner and group, and where the writer may
+    // not do that it is written in place, which keeps them.
+    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        && ::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
+        file.close();
+        ::unlink(temporaryPath.c_str());
+        return writeInPlace(target, content);
+    }
     auto error = writeAll(file.get(), content);
     if (!error && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0)
         error = fileErrorFromCode(errno);

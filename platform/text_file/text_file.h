@@ -41,6 +41,12 @@ struct TextFileLines {
 // given: a name without a folder refers to the working folder.
 TextFileLines readTextFile(const std::string& path, std::size_t lineCount);
 
+// A write killed half-way leaves its temporary file behind: removes from
+// folder those of the files named whose process no longer exists. Every
+// write does so for its own file; a program does it at start for all of its
+// files, so that none stays behind until that file is next written.
+void sweepStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
+
 // Replaces the file at path by the given lines. Returns the failure, if any.
 std::optional<FileError> writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 

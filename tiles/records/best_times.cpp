@@ -3,11 +3,13 @@
 #include "tiles/files/config_file.h"
 #include "platform/text_file/decimal_integer.h"
 #include "platform/text_file/file_lock.h"
+#include "platform/text_file/text_file.h"
 #include "platform/text_file/utf8_text.h"
 
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <vector>
 
 namespace mokaru::tiles {
 
@@ -94,6 +96,16 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
 {
     HiscoresCheck check;
     const std::string path = hiscoresPath(state.DataPath, state.LayoutNumber);
+    // A missing table is asked about before the lock is taken: the box may
+    // stay open for long, and another game would wait for it all that time.
+    std::optional<bool> abortAnswer;
+    if (!fileExists(path)) {
+        abortAnswer = askAbort(MissingHiscoresCaption, missingHiscoresText(path));
+        if (*abortAnswer) {
+            check.read = {HiscoresStatus::Aborted, path, {}};
+            return check;
+        }
+    }
     const platform::FileLockResult locked
         = state.TilesLeft == TileCount ? platform::FileLockResult{} : platform::lockFile(path, lockWait);
     const std::string lockError = locked.error ? lockErrorText(path, *locked.error) : std::string();
@@ -101,7 +113,9 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
         check.read = {HiscoresStatus::Failed, path, lockError};
         return check;
     }
-    check.read = readhiscores(state, askAbort);
+    check.read = readhiscores(state, [&](const std::string& caption, const std::string& text) {
+        return abortAnswer ? *abortAnswer : askAbort(caption, text);
+    });
     if (check.read.status == HiscoresStatus::Aborted || check.read.status == HiscoresStatus::Failed)
         return check;
     check.tableRead = state.BestTimes;
@@ -147,6 +161,16 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
 std::optional<platform::FileError> writehiscores(const GameState& state)
 {
     return writeBestTimesFile(hiscoresPath(state.DataPath, state.LayoutNumber), state.BestTimes);
+}
+
+void sweepStaleTableWrites(const std::string& dataPath)
+{
+    std::vector<std::string> names;
+    for (int layout = 1; layout <= LayoutCount; ++layout)
+        names.push_back(hiscoresPath({}, layout));
+    const std::string first = hiscoresPath(dataPath, 1);
+    const auto slash = first.rfind('/');
+    platform::sweepStaleTemporaries(slash == std::string::npos ? "." : first.substr(0, slash + 1), names);
 }
 
 std::string hinameText(const std::string& name) { return platform::firstCharacters(name, ShownNameLength); }

@@ -66,11 +66,16 @@ struct HiscoresCheck {
 // Offers TilesLeft and ElapsedSeconds/ElapsedText under PlayerName to the
 // table of LayoutNumber, and writes the file when the result enters.
 // Another game ranking into the same table is waited for at most lockWait.
-inline constexpr std::chrono::milliseconds HiscoresLockWait{5000};
+// A game holds the lock only while it reads, ranks and writes, never across a
+// box, so the window that waits is kept still for a moment at most.
+inline constexpr std::chrono::milliseconds HiscoresLockWait{1000};
 HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort,
                             std::chrono::milliseconds lockWait = HiscoresLockWait);
 
 // Writes BestTimes to the file of LayoutNumber.
+// Removes what writes of the tables killed half-way left in the data folder.
+void sweepStaleTableWrites(const std::string& dataPath);
+
 std::optional<platform::FileError> writehiscores(const GameState& state);
 
 // A name as the table shows it: its first 12 characters.

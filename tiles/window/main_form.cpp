@@ -4,6 +4,7 @@
 #include "platform/midi/midi_player.h"
 #include "platform/text_file/file_text_qt.h"
 #include "tiles/files/config_file.h"
+#include "tiles/records/best_times.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/rules/tile_click.h"
@@ -60,6 +61,7 @@ void TMainForm::FormCreate()
     // The data folder is a prefix of the best-times file names, so a relative
     // one lies in the working folder like every other file.
     Game.DataPath = services_.inWorkingFolder(configuration.values.dataPath);
+    sweepStaleTableWrites(Game.DataPath);
 
     timeedit->setText(QStringLiteral("00:00"));
 

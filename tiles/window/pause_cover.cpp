@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -50,6 +51,19 @@ bool isModifierKey(int key)
     case Qt::Key_CapsLock: return true;
     default: return false;
     }
+}
+
+// The window's own keys act from the pause as from the board: they neither
+// play nor show a tile.
+bool isWindowKey(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QKeySequence& windowKey :
+         {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_M)}) {
+        if (pressed == windowKey)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -122,14 +136,18 @@ void PauseCover::paintEvent(QPaintEvent*)
 // Only events meant for this window's widgets: the window-system events that
 // carry them, and other windows such as the key list, are left alone. A key
 // that would trigger a shortcut is claimed first, so it reaches here as a key
-// press rather than acting.
+// press rather than acting; only the window's own keys are let through.
 bool PauseCover::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != window())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::ShortcutOverride: event->accept(); return true;
+    case QEvent::ShortcutOverride:
+        if (isWindowKey(*static_cast<QKeyEvent*>(event)))
+            return false;
+        event->accept();
+        return true;
     case QEvent::KeyPress:
         // A modifier goes down before the key it modifies: the key resumes,
         // and takes its modifier with it.

@@ -7,6 +7,7 @@
 #include "tiles/rules/free_tiles.h"
 #include "tiles/rules/tile_kind_names.h"
 #include "tiles/window/board_access.h"
+#include "tiles/window/deal_number_dialog.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/hint_mark.h"
 #include "tiles/window/paint_box.h"
@@ -96,13 +97,7 @@ PlayAids::PlayAids(PlayAidsWindow window) : QObject(window.window), window_(std:
     hintMark_ = new HintMark(window_.board);
     pauseCover_ = new PauseCover(window_.board, *window_.cloth);
     connect(pauseCover_, &PauseCover::resumeAsked, this, &PlayAids::resumeGame);
-    dealNumberDialog_ = new QInputDialog(window_.window);
-    dealNumberDialog_->setObjectName(QStringLiteral("dealNumberDialog"));
-    dealNumberDialog_->setWindowTitle(QStringLiteral("Deal by number"));
-    dealNumberDialog_->setLabelText(
-        QStringLiteral("Deal number (%1 to %2), dealt on this layout:").arg(FirstDealNumber).arg(LastDealNumber));
-    dealNumberDialog_->setInputMode(QInputDialog::IntInput);
-    dealNumberDialog_->setIntRange(FirstDealNumber, LastDealNumber);
+    dealNumberDialog_ = new DealNumberDialog(window_.window);
     connect(dealNumberDialog_, &QInputDialog::intValueSelected, this, &PlayAids::dealNumbered);
     addKeys();
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace mokaru::tiles {
 
@@ -26,35 +27,112 @@ std::uint32_t littleEndian(QByteArrayView bytes, int at, int count)
     return value;
 }
 
+// Sides beyond this are refused, as everywhere else in the project; they
+// also keep every size computed from a header far from overflowing.
+constexpr qint64 MaxSide = 16384;
+
+// What a bitmap's headers say, read as Qt's reader reads them.
+struct BitmapHeader {
+    qint64 infoSize = 0;
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bitsPerPixel = 0;
+    qint64 compression = 0;
+    qint64 pixelBytes = 0;  // the size the compressed pixels declare
+    qint64 colours = 0;
+    qint64 pixelsAt = 0;
+};
+
+// The headers of the kinds both readers agree on; nothing for any other, so
+// that a field read one way here and another way by Qt cannot pass.
+std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file)
+{
+    if (file.size() < 18 || !file.startsWith("BM"))
+        return std::nullopt;
+    BitmapHeader header;
+    header.pixelsAt = littleEndian(file, 10, 4);
+    header.infoSize = littleEndian(file, 14, 4);
+    constexpr std::array<qint64, 6> KnownInfoSizes{12, 40, 52, 56, 108, 124};
+    if (std::find(KnownInfoSizes.begin(), KnownInfoSizes.end(), header.infoSize) == KnownInfoSizes.end()
+        || file.size() < 14 + header.infoSize)
+        return std::nullopt;
+    if (header.infoSize == 12) {
+        header.width = littleEndian(file, 18, 2);
+        header.height = littleEndian(file, 20, 2);
+        header.bitsPerPixel = littleEndian(file, 24, 2);
+    } else {
+        header.width = static_cast<std::int32_t>(littleEndian(file, 18, 4));
+        header.height = std::abs(static_cast<qint64>(static_cast<std::int32_t>(littleEndian(file, 22, 4))));
+        header.bitsPerPixel = littleEndian(file, 28, 2);
+        header.compression = littleEndian(file, 30, 4);
+        header.pixelBytes = littleEndian(file, 34, 4);
+        header.colours = littleEndian(file, 46, 4);
+    }
+    if (header.width < 1 || header.width > MaxSide || header.height < 1 || header.height > MaxSide)
+        return std::nullopt;
+    const bool knownDepth = header.bitsPerPixel == 1 || header.bitsPerPixel == 4 || header.bitsPerPixel == 8
+        || header.bitsPerPixel == 16 || header.bitsPerPixel == 24 || header.bitsPerPixel == 32;
+    const bool knownCompression = header.compression == 0 || (header.compression == 1 && header.bitsPerPixel == 8)
+        || (header.compression == 2 && header.bitsPerPixel == 4)
+        || ((header.compression == 3 || header.compression == 6)
+            && (header.bitsPerPixel == 16 || header.bitsPerPixel == 32));
+    if (!knownDepth || !knownCompression)
+        return std::nullopt;
+    if (header.bitsPerPixel > 8)
+        header.colours = 0;
+    else if (header.colours == 0)
+        header.colours = qint64{1} << header.bitsPerPixel;
+    if (header.colours > 256)
+        return std::nullopt;
+    return header;
+}
+
 // The image reader fills the rows missing from a file cut short with
-// nothing and reports no error, so the board would show no tiles. The file's
-// headers say how many bytes its pixels take: uncompressed rows are padded
-// to four bytes, compressed pixels give their size in the header.
+// nothing and reports no error, so the board would show no tiles, or
+// whatever the memory held. The headers say how many bytes the pixels take
+// and where they begin: after the headers, the colour masks and the palette.
+// Uncompressed rows are padded to four bytes; compressed pixels give their
+// size in the header.
 bool bitmapIsWhole(QByteArrayView file)
 {
-    const QByteArrayView head = file.first(std::min<qsizetype>(file.size(), 54));
-    if (head.size() < 26 || !head.startsWith("BM"))
+    const std::optional<BitmapHeader> header = readBitmapHeader(file);
+    if (!header)
         return false;
-    const qint64 pixelsAt = littleEndian(head, 10, 4);
-    const std::uint32_t infoSize = littleEndian(head, 14, 4);
-    qint64 pixelBytes = 0;
-    if (infoSize == 12) {
-        const qint64 width = littleEndian(head, 18, 2);
-        const qint64 height = littleEndian(head, 20, 2);
-        const qint64 bitsPerPixel = littleEndian(head, 24, 2);
-        pixelBytes = (width * bitsPerPixel + 31) / 32 * 4 * height;
-    } else {
-        if (head.size() < 38)
-            return false;
-        const qint64 width = static_cast<std::int32_t>(littleEndian(head, 18, 4));
-        const qint64 height = std::abs(static_cast<qint64>(static_cast<std::int32_t>(littleEndian(head, 22, 4))));
-        const qint64 bitsPerPixel = littleEndian(head, 28, 2);
-        const std::uint32_t compression = littleEndian(head, 30, 4);
-        const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-        pixelBytes = uncompressed ? (width * bitsPerPixel + 31) / 32 * 4 * height : littleEndian(head, 34, 4);
-    }
-    return file.size() >= pixelsAt + pixelBytes;
+    const qint64 masks = header->infoSize != 40 ? 0 : header->compression == 3 ? 12 : header->compression == 6 ? 16 : 0;
+    const qint64 paletteEntry = header->infoSize == 12 ? 3 : 4;
+    const qint64 pixelsFrom = 14 + header->infoSize + masks + header->colours * paletteEntry;
+    if (header->pixelsAt < pixelsFrom || header->pixelsAt > file.size())
+        return false;
+    const bool compressed = header->compression == 1 || header->compression == 2;
+    const qint64 pixelBytes
+        = compressed ? header->pixelBytes : (header->width * header->bitsPerPixel + 31) / 32 * 4 * header->height;
+    return (!compressed || pixelBytes > 0) && pixelBytes <= file.size() - header->pixelsAt;
 }
+
+// The bytes of a bitmap as Qt's reader takes them, noting any read that
+// asks for more than is left: whatever the headers say, pixels the file
+// does not hold are never shown.
+class ConsumedBytes : public QBuffer {
+public:
+    explicit ConsumedBytes(const QByteArray& bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool ranShort() const { return ranShort_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 read = QBuffer::readData(data, maxSize);
+        ranShort_ = ranShort_ || read < maxSize;
+        return read;
+    }
+
+private:
+    bool ranShort_ = false;
+};
 
 // Rows of three bytes a pixel without compression, as the game's own sets and
 // most painted ones are, read in one pass: Qt's reader converts them a pixel
@@ -115,12 +193,11 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
     const QImage plain = readPlainBitmap(bytes);
     if (!plain.isNull())
         return {plain, {}};
-    QBuffer buffer;
-    buffer.setData(bytes);
+    ConsumedBytes buffer(bytes);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     const QImage picture = reader.read();
-    if (picture.isNull())
+    if (picture.isNull() || buffer.ranShort())
         return {{}, QStringLiteral("Bitmap image is not valid")};
     return {picture.convertToFormat(QImage::Format_RGB32), {}};
 }

@@ -21,7 +21,16 @@ struct TileSetLoad {
     QString error;   // the text for the error box
 };
 
-// Loads a Windows bitmap file.
+// Loads a tile set from a Windows bitmap file, read once. Bitmaps of 24-bit
+// rows without compression (the game's own sets, and most painted ones) are
+// read by a pass of our own; every other kind the headers of which both
+// readers understand alike goes to Qt's reader. Either way the file must be
+// whole first: the headers must be of a known size and kind, with sides of
+// at most 16 384 pixels, the pixels must begin after the headers, masks and
+// palette, and the file must hold every byte of them that the headers
+// declare; Qt's reader must not ask for more bytes than the file holds. A
+// file that fails gives the error "Bitmap image is not valid", a missing or
+// unreadable one "Cannot open file <shownName>".
 TileSetLoad loadTileSet(const QString& path, const QString& shownName);
 
 // Cuts the mark (0), the four bases (1..4) and the 30 faces (5..34) into

@@ -76,6 +76,18 @@ TEST(SoundfontSubset, IsNotMadeOfAFileItCannotFollow)
     EXPECT_FALSE(SoundfontSubset::make(path.parent_path() / "missing.sf2", {{0, 0}}));
 }
 
+// The preset data's last chunk has an odd size and the list ends before its
+// pad byte: reading stops at the list's end.
+TEST(SoundfontSubset, IsNotMadeOfAPresetListEndingInAnOddChunk)
+{
+    const auto path = std::filesystem::path(testing::TempDir()) / "odd_chunk.sf2";
+    const char bytes[] = {'R', 'I', 'F', 'F', 26,  0,   0,   0,   's', 'f', 'b', 'k', 'L', 'I', 'S', 'T', 13,
+                          0,   0,   0,   'p', 'd', 't', 'a', 'p', 'h', 'd', 'r', 1,   0,   0,   0,   7,   0};
+    static_assert(sizeof bytes == 34);
+    std::ofstream(path, std::ios::binary).write(bytes, sizeof bytes);
+    EXPECT_FALSE(SoundfontSubset::make(path, {{0, 0}}));
+}
+
 // The game's piece loaded with the presets it selects sounds exactly as with
 // the whole soundfont, played through twice as after switching the music
 // off and on again.

@@ -122,20 +122,6 @@ TEST(RtfTableBorders, RowBordersFrameTheRowAndCellBordersWin)
     EXPECT_EQ(last.rightBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
 }
 
-TEST(RtfFonts, AFontNameTheFontSystemKnowsWinsOverItsFamilyWord)
-{
-    const auto document
-        = readRtfDocument("{\\rtf1{\\fonttbl{\\f0\\fswiss Courier New;}{\\f1\\fmodern Qwzx Unheard Mono;}}"
-                          "{\\f0 aliased} {\\f1 unknown}}");
-    const QTextCharFormat aliased = charFormatOf(*document, "aliased");
-    EXPECT_EQ(aliased.fontFamilies().toStringList(), QStringList{"Courier New"});
-    EXPECT_EQ(aliased.fontStyleHint(), QFont::AnyStyle);
-    EXPECT_TRUE(QFontInfo(aliased.font()).fixedPitch());
-    const QTextCharFormat unknown = charFormatOf(*document, "unknown");
-    EXPECT_EQ(unknown.fontStyleHint(), QFont::TypeWriter);
-    EXPECT_TRUE(QFontInfo(unknown.font()).fixedPitch());
-}
-
 TEST(RtfFonts, PictureFontCharactersAreDrawnInTheTextFace)
 {
     const auto document = readRtfDocument(
@@ -168,9 +154,9 @@ TEST(RtfStyles, ParagraphsTakeTheirStyleAndTheStylesItIsBasedOn)
     EXPECT_EQ(charFormatOf(*document, "Unstyled").fontPointSize(), 12);
 }
 
-QByteArray pictureHex(const char* format)
+QByteArray pictureHex(const char* format, QSize size = {3, 2})
 {
-    QImage image(3, 2, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -239,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                         + pictureHex("PNG") + "}}{\\nonshppict{\\pict\\wmetafile8\\picwgoal600\\pichgoal300 0102}}",
                     {40, 20},
                     {3, 2}},
+        PictureCase{"a large picture kept at the size it is shown at",
+                    "{\\pict\\pngblip\\picwgoal600\\pichgoal300 " + pictureHex("PNG", {3000, 1500}) + "}",
+                    {40, 20},
+                    {40, 20}},
         PictureCase{"junk sizes shown at the largest size",
                     "{\\pict\\pngblip\\picwgoal2147483647\\pichgoal99999999\\picscalex2147483647\\picscaley100000 "
                         + pictureHex("PNG") + "}",

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace mokaru::platform;
 
@@ -49,6 +51,38 @@ TEST(FileLock, FileWithoutItsFolderCannotBeLocked)
     EXPECT_FALSE(result.lock);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->text, "Path not found");
+}
+
+// A network share without its lock service refuses every lock: only
+// another holder may stop a write, so the lock is given without holding.
+TEST(FileLock, AFileSystemThatRefusesLocksGivesTheLockAnyway)
+{
+    TempFolder folder;
+    folder.write("hi_layout1.hi", "x");
+    const auto refuse = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    const FileLockResult result = lockFile(folder.file("hi_layout1.hi"), 0ms, refuse);
+    EXPECT_TRUE(result.lock);
+    EXPECT_FALSE(result.error);
+}
+
+// Another player of a shared folder plants the lock file's name: no file is
+// made where a link points, and a pipe or a link is never taken as the lock.
+TEST(FileLock, ALockFileThatIsNotAPlainFileIsRefused)
+{
+    TempFolder folder;
+    folder.write("hi_layout1.hi", "x");
+    const std::string file = folder.file("hi_layout1.hi");
+    std::filesystem::create_symlink(folder.file("elsewhere"), file + ".lock");
+    const FileLockResult linked = lockFile(file, 0ms);
+    EXPECT_FALSE(linked.lock);
+    EXPECT_TRUE(linked.error);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("elsewhere")));
+    std::filesystem::remove(file + ".lock");
+    ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0600), 0);
+    EXPECT_FALSE(lockFile(file, 0ms).lock);
 }
 
 }  // namespace

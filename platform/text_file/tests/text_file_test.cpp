@@ -153,6 +153,47 @@ TEST(WriteTextFile, RemovesTemporaryFilesOfEndedWritesOfTheSameFileOnly)
     EXPECT_EQ(folder.read("out.hi"), "new\r\n");
 }
 
+// At start a program sweeps the leftovers of all of its files at once.
+TEST(SweepStaleTemporaries, RemovesThoseOfEndedProcessesForEveryFileNamed)
+{
+    TempFolder folder;
+    const std::string ended = std::to_string(endedProcess());
+    const struct {
+        std::string name;
+        bool kept;
+    } leftovers[] = {
+        {"hi_layout1.hi.tmp-" + ended + "-3", false},
+        {"hi_layout16.hi.tmp-" + ended + "-0", false},
+        {"hi_layout2.hi.tmp-" + std::to_string(::getpid()) + "-1", true},
+        {"notes.txt.tmp-" + ended + "-1", true},  // not a file of the program's
+    };
+    for (const auto& leftover : leftovers)
+        folder.write(leftover.name, "half");
+    sweepStaleTemporaries(folder.path().string(), {"hi_layout1.hi", "hi_layout2.hi", "hi_layout16.hi"});
+    for (const auto& leftover : leftovers)
+        EXPECT_EQ(std::filesystem::exists(folder.path() / leftover.name), leftover.kept) << leftover.name;
+}
+
+// A table in a folder shared through a group keeps its owner and group
+// whoever ranks into it.
+TEST(WriteTextFile, KeepsTheOwnerAndGroupOfTheOldFile)
+{
+    TempFolder folder;
+    folder.write("hi_layout1.hi", "old\r\n");
+    const std::string file = folder.file("hi_layout1.hi");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another player";
+    const uid_t owner = 12345;
+    const gid_t group = 12346;
+    ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+    ASSERT_FALSE(writeTextFile(file, {"new"}));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, owner);
+    EXPECT_EQ(after.st_gid, group);
+    EXPECT_EQ(readTextFile(file, 1).lines[0], "new");
+}
+
 // A name that leaves no room for the temporary file's longer name stands for
 // any folder that cannot take a new file, and works when run as root.
 TEST(WriteTextFile, FileWhoseFolderCannotTakeTheTemporaryFileIsWrittenInPlace)

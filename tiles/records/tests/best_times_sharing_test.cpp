@@ -166,6 +166,29 @@ TEST(SharedBestTimes, RankingWaitsForTheLockAndThenReportsTheTableInUse)
     EXPECT_EQ(untouched.ranking, RankingStatus::NotEntered);
 }
 
+// The box about a missing table can stay open for long: another game may
+// rank into the table meanwhile.
+TEST(SharedBestTimes, TheLockIsNotHeldWhileAMissingTableIsAskedAbout)
+{
+    TempFolder folder;
+    GameState state;
+    state.DataPath = folder.prefix();
+    state.LayoutNumber = 1;
+    state.TilesLeft = 0;
+    state.ElapsedSeconds = 1;
+    state.ElapsedText = "00:01";
+    bool lockFreeWhileAsked = false;
+    const HiscoresCheck check = checkhiscores(
+        state,
+        [&](const std::string&, const std::string&) {
+            lockFreeWhileAsked = lockFile(folder.file("hi_layout1.hi"), 0ms).lock.has_value();
+            return false;
+        },
+        20ms);
+    EXPECT_TRUE(lockFreeWhileAsked);
+    EXPECT_EQ(check.read.status, HiscoresStatus::Missing);
+}
+
 // A game killed at a random moment of its writes leaves the old table or the
 // new one, whole, and the next write removes what the killed one left.
 TEST(SharedBestTimes, KilledWhileWritingLeavesAWholeTableAndTheNextWriteClearsUp)

@@ -6,8 +6,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTimer>
+
+#include <cstdlib>
 
 using namespace mokaru::tiles;
 
@@ -88,6 +91,45 @@ TEST_F(BoardButtons, TypedBoardNumberStaysAsTypedAndIsHeldWithin1To16)
         press(control<PictureButton>("chooseboard1024"));
         EXPECT_EQ(form->Game.LayoutNumber, c.layout) << "typed \"" << c.typed << '"';
         EXPECT_EQ(spin->value(), c.layout);
+    }
+}
+
+// Pixels of the text's colour, or near it, in a picture of the box's text.
+int inkPixels(const QImage& picture, QColor ink)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            count += std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green())
+                        + std::abs(pixel.blue() - ink.blue())
+                    < 160
+                ? 1
+                : 0;
+        }
+    return count;
+}
+
+// The box keeps its size and place, and the two digits of layouts 10 to 16
+// show whole in it: as many pixels of ink as the number drawn in the open.
+TEST_F(BoardButtons, TheBoardNumberBoxShowsTwoDigitsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* spin = control<QSpinBox>("chooseboardspin");
+    EXPECT_EQ(spin->geometry(), QRect(945, 573, 41, 26));
+    auto* typing = spin->findChild<QLineEdit*>();
+    const QColor ink = typing->palette().color(QPalette::Text);
+    for (int layout = 10; layout <= 16; ++layout) {
+        spin->setValue(layout);
+        QImage open(80, 40, QImage::Format_RGB32);
+        open.fill(typing->palette().color(QPalette::Base));
+        QPainter painter(&open);
+        painter.setFont(typing->font());
+        painter.setPen(ink);
+        painter.drawText(QRect(0, 0, 80, 40), Qt::AlignCenter, QString::number(layout));
+        painter.end();
+        const int shown = inkPixels(typing->grab().toImage(), ink);
+        EXPECT_GE(shown * 10, inkPixels(open, ink) * 9) << "layout " << layout;
     }
 }
 

@@ -298,6 +298,21 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     EXPECT_FALSE(form->playAids().aids().assisted) << "a pause is no help";
 }
 
+// The window's keys act from the pause: the key list shows over the covered
+// board, and the game can be left.
+TEST_F(BoardHelp, WindowKeysActFromThePause)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    pressOnBoard(Qt::Key_P);
+    ASSERT_TRUE(form->paused());
+    press(Qt::Key_F1);
+    EXPECT_TRUE(form->findChild<mokaru::platform::KeyHelp*>()->dialog()->isVisible());
+    EXPECT_TRUE(form->paused());
+    form->findChild<mokaru::platform::KeyHelp*>()->dialog()->close();
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(BoardHelp, AClickOnThePausedBoardOnlyResumes)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -392,6 +407,16 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     form->findChild<mokaru::platform::KeyHelp*>()->dialog();
     EXPECT_EQ(control<QLabel>("KeyHelpNote")->text(),
               QStringLiteral("This board: layout %1, deal 123456.").arg(layout));
+
+    // A number no deal has is answered, and the box waits for another.
+    const auto board = form->Game.Board;
+    press(Qt::Key_D, Qt::ControlModifier);
+    dialog->setIntValue(0);
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->labelText().startsWith(QStringLiteral("There is no deal 0: deals are numbered 1 to 999999.")));
+    EXPECT_EQ(form->Game.Board, board);
+    dialog->reject();
 
     // Retried, a numbered board gets a new number as any other.
     press(Qt::Key_R, Qt::ControlModifier);

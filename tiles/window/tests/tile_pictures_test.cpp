@@ -191,6 +191,31 @@ TEST(TilePictures, EveryKindOfBitmapLoadsAsQtReadsIt)
                 && colours.convertToFormat(QImage::Format_Indexed8).save(&paletteBuffer, "BMP"));
     ASSERT_EQ(palette[28], 8);
 
+    // A header whose size the wholeness check and Qt's reader could read
+    // differently: 0xFFFFFFF4 before a 12-byte header of 24-bit rows, no pixels.
+    QByteArray oddHeaderSize(38, '\0');
+    oddHeaderSize.replace(0, 2, "BM");
+    qToLittleEndian<quint32>(26, oddHeaderSize.data() + 10);
+    qToLittleEndian<quint32>(0xFFFFFFF4, oddHeaderSize.data() + 14);
+    for (const auto& [at, value] : {std::pair{18, 67}, std::pair{20, 5}, std::pair{22, 1}, std::pair{24, 24}})
+        qToLittleEndian<quint16>(quint16(value), oddHeaderSize.data() + at);
+    // A V4 header (with a masks' compression Qt reads) whose pixels would
+    // begin inside it: the file is as long as pixels from there need.
+    QByteArray pixelsInHeader = bottomUp.left(14 + 40);
+    qToLittleEndian<quint32>(108, pixelsInHeader.data() + 14);
+    qToLittleEndian<quint16>(32, pixelsInHeader.data() + 28);
+    qToLittleEndian<quint32>(3, pixelsInHeader.data() + 30);
+    pixelsInHeader.append(QByteArray(108 - 40, '\0'));
+    for (const auto& [at, mask] : {std::pair{54, 0xFF0000u}, std::pair{58, 0xFF00u}, std::pair{62, 0xFFu}})
+        qToLittleEndian<quint32>(mask, pixelsInHeader.data() + at);
+    qToLittleEndian<quint32>(54, pixelsInHeader.data() + 10);
+    pixelsInHeader.append(QByteArray(54 + 67 * 4 * 5 - pixelsInHeader.size(), '\x40'));
+    // Sides and depth whose row size overflows any integer.
+    QByteArray hugeSides = bottomUp;
+    qToLittleEndian<qint32>(2147483647, hugeSides.data() + 18);
+    qToLittleEndian<qint32>(2147483647, hugeSides.data() + 22);
+    qToLittleEndian<quint16>(65535, hugeSides.data() + 28);
+
     TempFolder folder;
     struct Case {
         const char* what;
@@ -200,7 +225,9 @@ TEST(TilePictures, EveryKindOfBitmapLoadsAsQtReadsIt)
     for (const Case& c :
          {Case{"24-bit rows from the bottom up", bottomUp, true}, Case{"24-bit rows from the top down", topDown, true},
           Case{"8-bit palette", palette, true}, Case{"24-bit rows cut short", bottomUp.chopped(rowBytes), false},
-          Case{"8-bit palette cut short", palette.chopped(20), false}}) {
+          Case{"8-bit palette cut short", palette.chopped(20), false},
+          Case{"header size read two ways", oddHeaderSize, false},
+          Case{"pixels inside the header", pixelsInHeader, false}, Case{"sides overflowing", hugeSides, false}}) {
         SCOPED_TRACE(c.what);
         folder.write("set.bmp", c.bytes.toStdString());
         const TileSetLoad load = loadTileSet(QString::fromStdString(folder.file("set.bmp")), QStringLiteral("set.bmp"));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QInputDialog>
+
+namespace mokaru::tiles {
+
+// The box that asks for a deal number. A number outside the deals' range is
+// not taken without a word: the box stays open and says which numbers deal.
+class DealNumberDialog : public QInputDialog {
+    Q_OBJECT
+public:
+    explicit DealNumberDialog(QWidget* parent);
+
+    void done(int result) override;
+};
+
+}  // namespace mokaru::tiles
