@@ -10,6 +10,7 @@
 #include "platform/midi/offline_renderer.h"
 #include "platform/midi/soundfont_lookup.h"
 #include "platform/midi/soundfont_subset.h"
+#include "platform/testing/same_samples.h"
 
 using namespace mokaru::platform;
 
@@ -107,7 +108,7 @@ TEST_F(SubsetOfInstalledSoundfont, ThePieceSoundsAsWithTheWholeSoundfont)
     }
     ASSERT_GT(rendered[0].size(), 0u);
     EXPECT_EQ(rendered[0].size(), rendered[1].size());
-    EXPECT_TRUE(rendered[0] == rendered[1]);
+    EXPECT_TRUE(sameSamples(rendered[0], rendered[1]));
 }
 
 }  // namespace

@@ -304,10 +304,10 @@ TEST_F(BoardHelp, WindowKeysActFromThePause)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->paused());
+    ASSERT_TRUE(form->playAids().paused());
     press(Qt::Key_F1);
     EXPECT_TRUE(form->findChild<mokaru::platform::KeyHelp*>()->dialog()->isVisible());
-    EXPECT_TRUE(form->paused());
+    EXPECT_TRUE(form->playAids().paused());
     form->findChild<mokaru::platform::KeyHelp*>()->dialog()->close();
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());

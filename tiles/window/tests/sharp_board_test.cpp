@@ -4,7 +4,7 @@
 
 #include "tiles/window/tests/window_fixture.h"
 
-#include "platform/testing/same_content.h"
+#include "platform/testing/same_pixels.h"
 #include "tiles/rules/tile_picture.h"
 
 #include <QApplication>

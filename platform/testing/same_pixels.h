@@ -1,18 +1,15 @@
 #pragma once
 
-// Comparisons for tests that say where two pictures or two sample buffers
-// part: the first pixel or sample that differs, both values there, and how
-// many differ, instead of a bare "false". Use as
-//   EXPECT_TRUE(samePixels(shown, expected));
-//   EXPECT_TRUE(sameSamples(rendered, reference));
+// A comparison for tests that says where two pictures part: the first pixel
+// that differs, both colours there, and how many differ, instead of a bare
+// "false". Use as EXPECT_TRUE(samePixels(shown, expected)); sample buffers
+// have the same in same_samples.h.
 
 #include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <sstream>
 #include <string>
 
 namespace mokaru::platform {
@@ -49,27 +46,6 @@ inline ::testing::AssertionResult samePixels(const QImage& actual, const QImage&
                                          << " pixels differ, the first at (" << firstX << ", " << firstY
                                          << "): " << rgbText(actual.pixel(firstX, firstY)) << " against "
                                          << rgbText(expected.pixel(firstX, firstY));
-}
-
-// Two buffers of samples (any container of numbers with size() and []).
-template <typename Samples>
-::testing::AssertionResult sameSamples(const Samples& actual, const Samples& expected)
-{
-    std::size_t differing = 0;
-    std::size_t first = 0;
-    const std::size_t common = actual.size() < expected.size() ? actual.size() : expected.size();
-    for (std::size_t i = 0; i < common; ++i)
-        if (!(actual[i] == expected[i]) && differing++ == 0)
-            first = i;
-    if (differing == 0 && actual.size() == expected.size())
-        return ::testing::AssertionSuccess();
-    auto failure = ::testing::AssertionFailure();
-    if (actual.size() != expected.size())
-        failure << "the lengths differ: " << actual.size() << " against " << expected.size() << " samples; ";
-    if (differing > 0)
-        failure << differing << " of the first " << common << " samples differ, the first at " << first << ": "
-                << +actual[first] << " against " << +expected[first];
-    return failure;
 }
 
 }  // namespace mokaru::platform
