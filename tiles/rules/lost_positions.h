@@ -30,6 +30,8 @@ public:
 
     bool contains(const Key& key) const
     {
+        if (key.empty())
+            return false;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t probe = 0, at = key.hash() & mask; probe < ProbeLimit; ++probe, at = (at + 1) & mask) {
             if (slots_[at] == key)
