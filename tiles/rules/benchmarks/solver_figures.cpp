@@ -1,8 +1,9 @@
 // Prints, for each of the 16 layouts, the share of numbered deals that can
 // be won and the solver's time per deal, as the README's table. Each deal has
-// the nodes one core searches in about a second; the times are the processor
+// the nodes one core searches in about a second unless told otherwise; the times are the processor
 // time of the search, which other programs on the machine do not inflate.
-//   tiles_solver_figures [deals per layout, 1000 unless given] [first deal, 1 unless given] [one layout]
+//   tiles_solver_figures [deals per layout, 1000 unless given] [first deal, 1 unless given]
+//                        [one layout, 0 for all] [nodes per deal]
 
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/dealt_board.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int firstDeal = argc > 2 ? std::atoi(argv[2]) : FirstDealNumber;
     const int onlyLayout = argc > 3 ? std::atoi(argv[3]) : 0;
+    const std::uint64_t nodes = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : NodesInASecond;
     if (deals < 1 || firstDeal < FirstDealNumber || firstDeal + deals - 1 > LastDealNumber) {
         std::fprintf(stderr, "usage: tiles_solver_figures [deals per layout] [first deal]\n");
         return 2;
@@ -50,7 +52,7 @@ int main(int argc, char* argv[])
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     SolverLimits limits;
     limits.time = std::chrono::seconds(30);
-    limits.nodes = NodesInASecond;
+    limits.nodes = nodes;
     std::vector<double> everyTime;
     int everyUnknown = 0;
     int everyWinnable = 0;

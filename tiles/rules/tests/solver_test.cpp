@@ -86,12 +86,20 @@ TEST(Solver, AnswersHandMadeBoards)
         // Of the three free 7s, the one left must be the one beside the 8s:
         // taking it first shuts the 8 in the middle of its row.
         {"the free tile kept matters",
-            {{2, 1, {8}}, {2, 2, {8}}, {2, 3, {7}}, {2, 4, {8}}, {2, 5, {8}}, {1, 1, {7}}, {4, 1, {7}}, {1, 6, {7, 9}},
-                {4, 6, {9}}},
-            Verdict::Winnable},
+         {{2, 1, {8}},
+          {2, 2, {8}},
+          {2, 3, {7}},
+          {2, 4, {8}},
+          {2, 5, {8}},
+          {1, 1, {7}},
+          {4, 1, {7}},
+          {1, 6, {7, 9}},
+          {4, 6, {9}}},
+         Verdict::Winnable},
         // The 8 in the middle of a row of 5 and 6 pairs opens only when a whole side is gone.
-        {"a row that can never open", {{1, 1, {5}}, {1, 2, {6}}, {1, 3, {8}}, {1, 4, {5}}, {1, 5, {6}}, {3, 1, {8}}},
-            Verdict::NotWinnable},
+        {"a row that can never open",
+         {{1, 1, {5}}, {1, 2, {6}}, {1, 3, {8}}, {1, 4, {5}}, {1, 5, {6}}, {3, 1, {8}}},
+         Verdict::NotWinnable},
     };
     for (const HandMadeCase& c : cases) {
         const GameState state = boardWithPiles(c.piles);
