@@ -24,12 +24,12 @@ check() {
   fi
 }
 
-for program in MokaruTiles LayoutLeaders MokaruCalculator; do
-  check "lib/mokaru/$program" --version 0 "^$program $version\$"
-  check "lib/mokaru/$program" --help 0 "^Usage: .*$program \[options\]"
-  check "lib/mokaru/$program" -h 0 "--version"
-  check "lib/mokaru/$program" --bogus 2 "Try '$program --help'"
-  check "lib/mokaru/$program" stray 2 "Unexpected argument 'stray'"
+for name in MokaruTiles LayoutLeaders MokaruCalculator; do
+  check "lib/mokaru/$name" --version 0 "^$name $version\$"
+  check "lib/mokaru/$name" --help 0 "^Usage: .*$name \[options\]"
+  check "lib/mokaru/$name" -h 0 "--version"
+  check "lib/mokaru/$name" --bogus 2 "Try '.*$name --help'"
+  check "lib/mokaru/$name" stray 2 "Unexpected argument 'stray'"
 done
 check games/mokaru-battle --version 0 "^mokaru-battle $version\$"
 check games/mokaru-battle --help 0 "^Usage: mokaru-battle"
