@@ -1,6 +1,8 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file of our own is laid out as .clang-format says and
-# passes the checks of .clang-tidy.
+# passes the checks of .clang-tidy, and that every source, script and CMake file
+# names its licence in an SPDX line at its head.
 #   scripts/check-style.sh [--full] [--tidy-only | --format-only] [build folder]
 # clang-tidy reads the compile commands of a clang build, with Qt's generated
 # headers already made: by default build-sanitize/, which
@@ -45,6 +47,24 @@ if [ "$format" = yes ]; then
   if [ -n "$upward" ]; then
     echo "check-style.sh: an include runs up from a lower layer of the tile game:" >&2
     echo "$upward" >&2
+    exit 1
+  fi
+  # C++, shell, Python and CMake files and anything that starts with #!; the
+  # pictures, music and documents are covered by the package's copyright file.
+  unlicensed="$(git ls-files -z | xargs -0 awk '
+    function report() { if (name != "" && ours && !found) print name }
+    FNR == 1 {
+      report()
+      name = FILENAME
+      ours = FILENAME ~ /\.(cpp|h|sh|py|cmake)$/ || FILENAME ~ /(^|\/)CMakeLists\.txt$/ || /^#!/
+      found = 0
+    }
+    FNR <= 5 && /SPDX-License-Identifier: / { found = 1 }
+    FNR > 5 { nextfile }
+    END { report() }')"
+  if [ -n "$unlicensed" ]; then
+    echo "check-style.sh: no SPDX-License-Identifier line in the first 5 lines of:" >&2
+    echo "$unlicensed" | sed 's/^/  /' >&2
     exit 1
   fi
 fi

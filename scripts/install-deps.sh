@@ -1,9 +1,11 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the suite needs. Safe to run again: when
 # nothing is missing it only asks dpkg, never apt.
 #   scripts/install-deps.sh            building and running the programs (run-*.sh)
 #   scripts/install-deps.sh --tests    and the tests, benchmarks, art and checks (test.sh)
 #   scripts/install-deps.sh --package  and making the Debian package (build-package.sh)
+#   scripts/install-deps.sh --fresh-machine  and trying the suite on fresh roots (fresh-machine-check.sh)
 set -eu
 
 PACKAGES="
@@ -23,12 +25,14 @@ TEST_PACKAGES="
   orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
 "
 PACKAGE_PACKAGES="dpkg-dev file"
+FRESH_MACHINE_PACKAGES="debootstrap lintian git xvfb xdotool"
 
 for option in "$@"; do
   case "$option" in
     --tests) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
     --package) PACKAGES="$PACKAGES $PACKAGE_PACKAGES" ;;
-    *) echo "usage: scripts/install-deps.sh [--tests] [--package]" >&2; exit 2 ;;
+    --fresh-machine) PACKAGES="$PACKAGES $FRESH_MACHINE_PACKAGES" ;;
+    *) echo "usage: scripts/install-deps.sh [--tests] [--package] [--fresh-machine]" >&2; exit 2 ;;
   esac
 done
 

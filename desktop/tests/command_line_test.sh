@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every installed program answers --help and --version, and refuses an unknown
 # argument, without a display: with no X server to reach, a program that opened
 # its window first would abort.
@@ -13,7 +14,7 @@ trap 'rm -f "$out"' EXIT
 # program, arguments, expected exit status, pattern a line of the output must match
 check() {
   program="$1"; arguments="$2"; expected_status="$3"; expected_text="$4"
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/$program" $arguments >"$out" 2>&1 </dev/null
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/$program" $arguments >"$out" 2>&1 </dev/null
   actual_status=$?
   if [ "$actual_status" -ne "$expected_status" ] || ! grep -q -- "$expected_text" "$out"; then
     echo "$program $arguments: exit status $actual_status (expected $expected_status), output:" >&2
@@ -23,19 +24,20 @@ check() {
   fi
 }
 
-for program in MokaruTiles LayoutLeaders MokaruCalculator; do
-  check "$program" --version 0 "^$program $version\$"
-  check "$program" --help 0 "^Usage: .*$program \[options\]"
-  check "$program" -h 0 "--version"
-  check "$program" --bogus 2 "Try '$program --help'"
-  check "$program" stray 2 "Unexpected argument 'stray'"
+for name in MokaruTiles LayoutLeaders MokaruCalculator; do
+  check "lib/mokaru/$name" --version 0 "^$name $version\$"
+  check "lib/mokaru/$name" --help 0 "^Usage: .*$name \[options\]"
+  check "lib/mokaru/$name" -h 0 "--version"
+  check "lib/mokaru/$name" --bogus 2 "Try '.*$name --help'"
+  check "lib/mokaru/$name" stray 2 "Unexpected argument 'stray'"
 done
-check mokaru-battle --version 0 "^mokaru-battle $version\$"
-check mokaru-battle --help 0 "^Usage: mokaru-battle"
-check mokaru-deal --version 0 "^mokaru-deal $version\$"
-check mokaru-deal --help 0 "^Usage: mokaru-deal"
-check mokaru-deal "--layout 17 --deal 1" 2 "layout must be"
-check mokaru --version 0 "^mokaru $version\$"
-check mokaru --help 0 "Usage: mokaru"
-check mokaru chess 2 "Usage: mokaru"
+check games/mokaru-battle --version 0 "^mokaru-battle $version\$"
+check games/mokaru-battle --help 0 "^Usage: mokaru-battle"
+check games/mokaru-deal --version 0 "^mokaru-deal $version\$"
+check games/mokaru-deal --help 0 "^Usage: mokaru-deal"
+check games/mokaru-deal "--layout 17 --deal 1" 2 "layout must be"
+check games/mokaru --version 0 "^mokaru $version\$"
+check games/mokaru --help 0 "Usage: mokaru"
+check games/mokaru chess 2 "there is no program 'chess'; the programs are tiles, leaders and calculator"
+check games/mokaru "" 2 "name the program to start: tiles, leaders or calculator"
 exit "$status"

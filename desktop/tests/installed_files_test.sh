@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install holds exactly the programs, the launcher, the default data and the
 # desktop files: nothing of the tests, benchmarks or generators, no libraries.
 #   installed_files_test.sh <prefix> <list of expected files>
@@ -12,6 +13,9 @@ if ! diff -u "$expected" "$actual"; then
   echo "the install differs from the expected files (- expected, + installed)" >&2
   exit 1
 fi
-for program in MokaruTiles LayoutLeaders MokaruCalculator mokaru-battle mokaru-deal mokaru; do
-  [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not executable" >&2; exit 1; }
+for program in lib/mokaru/MokaruTiles lib/mokaru/LayoutLeaders lib/mokaru/MokaruCalculator games/mokaru-battle games/mokaru-deal games/mokaru; do
+  [ -x "$prefix/$program" ] || { echo "$program is not executable" >&2; exit 1; }
 done
+# The programs are found only through the launcher: none of them is where a
+# command is looked for.
+[ ! -e "$prefix/bin" ] || { echo "bin/ holds: $(ls "$prefix/bin")" >&2; exit 1; }
