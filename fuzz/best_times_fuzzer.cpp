@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A layout's best-times file with any content, read, ranked against a result and written
 // back, then read again as the leaders viewer does. The first four bytes of an input choose
 // the layout and the result; the rest is the file.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The configuration file mt_config.txt, with any content.
 #include "tiles/files/config_file.h"
 #include "fuzz/scratch_file.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the seed corpora of the fuzz targets whose inputs are binary files made here
 // rather than kept by hand: tile sets of every kind of bitmap Qt's reader and the game's
 // own take, a small soundfont, and pieces that choose presets.

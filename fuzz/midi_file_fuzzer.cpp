@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check that a music file is a sound Standard MIDI File before it is handed to the
 // synthesizer, on any content.
 #include "platform/midi/midi_file_check.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The presets of any content taken as tiles1.mid, once the music file check passes it,
 // and the subset of a small soundfont made for them.
 #include "fuzz/scratch_file.h"

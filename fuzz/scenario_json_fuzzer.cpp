@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One line of mokaru-battle's standard input.
 #include "calculator/cli/scenario_json.h"
 

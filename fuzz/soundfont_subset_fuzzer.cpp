@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soundfont subset on any content as the .sf2: a subset made is read back whole and
 // must itself make a subset with the same presets, as FluidSynth would read it.
 #include "fuzz/scratch_file.h"

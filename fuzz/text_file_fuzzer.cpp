@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line reader and the decimal conversion behind the configuration and best-times files,
 // on any content.
 #include "platform/text_file/decimal_integer.h"

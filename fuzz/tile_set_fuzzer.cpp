@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tile set on any content: loading, cutting and stacking. Run with ASan filling new
 // memory with one byte (scripts/fuzz.sh sets malloc_fill_byte), pixels that no byte of the
 // file gave show as long runs of that byte, which the input itself does not hold.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "leaders/leaders_form.h"
 
 #include "tiles/files/best_times_file.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The one window of LayoutLeaders: for each of the 16 layouts, the leading

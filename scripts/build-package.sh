@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package mokaru_<version>_amd64.deb into build-package/,
 # from a build of the programs alone (no tests).
 set -eu

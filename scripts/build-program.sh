@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running the programs needs and builds one program
 # into build/, so that a start of an already built checkout is quick.
 #   scripts/build-program.sh <target>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing the suite needs and builds all of it,
 # tests, benchmarks and tools included, into build/.
 set -eu

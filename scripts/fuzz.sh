@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of fuzz/ for the given number of seconds each (default 60), each
 # from its seed corpus in fuzz/corpus/<target>/, in the sanitized clang build
 # build-sanitize/ (made here if scripts/test-clang.sh --sanitize has not made it).

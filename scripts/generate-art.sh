@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture of the tile game into assets/pictures/ and the art
 # documents (contact sheets, board mock) into docs/.
 #   scripts/generate-art.sh          write the files

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes .clang-tidy from scripts/clang-tidy.in, with the names of
 # scripts/kept-names.txt in each option that keeps names as they are.
 #   scripts/generate-clang-tidy.sh [--check]

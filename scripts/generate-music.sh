@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the tile game's background piece, assets/music/tiles1.mid, from
 # its generator program. With --wav it also renders the piece offline with the
 # game's own synthesizer set-up to <build>/tiles1.wav, for listening.

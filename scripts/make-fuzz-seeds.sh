@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the binary seeds of fuzz_tile_set, fuzz_soundfont_subset and fuzz_piece_presets
 # into fuzz/corpus/, from fuzz/make_seeds.cpp built in the fuzz build (build-sanitize/,
 # or the build folder given).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the CPU that MokaruTiles uses while nothing plays: once with the
 # music off at start, once after its piece has played to the end. The sound
 # device discards samples without blocking, so the piece plays in seconds and

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the start-up of the three programs against the toolkit's floor (a
 # bare Qt Widgets window of the tile game's size): from launch to the first
 # painted frame, the CPU time of all threads, the wall time and the peak

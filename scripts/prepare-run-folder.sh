@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prepares the working folder of the tile game (default run/).
 # The configuration and best-times files are copied only when missing, so a
 # player's settings and results are never overwritten; the tile set and the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the calculator, prepares run-calculator/ with the reference documents and starts the
 # battle calculator inside it.
 set -eu

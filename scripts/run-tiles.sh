@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program, prepares run/ and starts the tile game inside it.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced from the project's root folder by the scripts that run sanitized programs
 # (test-clang.sh --sanitize, fuzz.sh): stop at the first report, with a stack, and check
 # leaks with the suppressions of scripts/lsan-suppressions.txt.

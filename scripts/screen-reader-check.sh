@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays each program with the keys a blind player would press, with Orca (the
 # GNOME screen reader) listening, and checks what Orca would have said.
 #   scripts/screen-reader-check.sh [--keep] [calculator] [leaders] [probe] [tiles]

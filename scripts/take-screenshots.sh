@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots in docs/ from the real windows on virtual displays:
 # the tile game (board.png, selected.png, win.png, lose.png, hint.png,
 # paused.png, keys.png), the calculator's reference viewer with each

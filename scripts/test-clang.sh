@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole suite with clang and runs every test in that build.
 #   scripts/test-clang.sh              into build-clang/
 #   scripts/test-clang.sh --sanitize   into build-sanitize/, with AddressSanitizer and

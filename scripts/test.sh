@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the suite needs, builds it and runs every test.
 set -eu
 cd "$(dirname "$0")/.."

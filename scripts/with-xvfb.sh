@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a virtual X display of its own and ends the display with
 # it. Xvfb chooses a free display number and reports it (-displayfd), so the
 # command never draws on a display that another run or another user has.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/art/contact_sheet.h"
 
 #include "assets/art/raster.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/art/icons.h"
 
 #include "assets/art/faces.h"

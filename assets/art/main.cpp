@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates every picture of the tile game from code, so the art can be rebuilt byte for byte.
 #include "assets/art/board_mock.h"
 #include "assets/art/buttons.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the calculator's reference documents (Units.rtf, Buildings.rtf, Tips.rtf) from their HTML
 # sources with LibreOffice Writer, so they are real word-processor RTF.
 # Needs: apt-get install --no-install-recommends libreoffice-writer-nogui

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <iostream>
 
 #include "assets/music/smf_writer.h"

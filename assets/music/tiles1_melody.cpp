@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/music/phrase_writer.h"
 #include "assets/music/tiles1_form.h"
 

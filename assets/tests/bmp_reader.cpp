@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/tests/bmp_reader.h"
 
 #include <cstdlib>

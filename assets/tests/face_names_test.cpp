@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game speaks each tile kind's name; the picture generator draws each
 // kind's face from the emblem filed under a name. Both lists must agree.
 #include "assets/art/faces.h"

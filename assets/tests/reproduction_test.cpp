@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed pictures must be what the generator makes, so that a change
 // to the art is always a change to its code. Anti-aliased edges may come out
 // one step of a colour channel apart on another processor; nothing else may

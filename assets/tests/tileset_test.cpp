@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the committed tile set against what the game needs of it: the grid, the
 // transparency key and faces a player can tell apart.
 #include "assets/tests/bmp_reader.h"

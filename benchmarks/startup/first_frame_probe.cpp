@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a Qt Widgets program (LD_PRELOAD), this reports when the
 // program has painted its first frame and ends it there, so that the program
 // itself is measured unchanged. It prints one line:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program of the tile game's window size costs: an
 // application and one empty window of the same client size. Start-up times
 // and memory of the programs are compared with this one's.

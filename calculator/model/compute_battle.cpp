@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/model/compute_battle.h"
 
 #include "calculator/model/checked_division.h"

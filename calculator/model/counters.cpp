@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/model/counters.h"
 
 #include "calculator/model/checked_division.h"

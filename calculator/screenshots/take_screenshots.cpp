@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screenshots of the reference viewer showing each of the three documents,
 // opened through the calculator's own buttons, and of the Counters window
 // with its map as exported, on the display (scripts/take-screenshots.sh gives

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/calculator_accessibility.h"
 
 #include "calculator/window/drop_down_list.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/calculator_form.h"
 
 #include "calculator/window/about_form.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/counters_form.h"
 
 #include "calculator/model/unit_catalogue.h"

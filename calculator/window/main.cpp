@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/about_form.h"
 #include "platform/carried_picture/carried_picture.h"
 #include "platform/command_line/command_line.h"

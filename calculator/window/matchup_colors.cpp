@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/matchup_colors.h"
 
 #include "calculator/window/side_colors.h"

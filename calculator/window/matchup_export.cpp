@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/matchup_export.h"
 
 #include "calculator/model/matchup_csv.h"

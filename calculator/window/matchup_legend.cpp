@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/matchup_legend.h"
 
 #include "calculator/window/matchup_colors.h"

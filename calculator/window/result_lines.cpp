@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/result_lines.h"
 
 #include "calculator/window/calculator_font.h"

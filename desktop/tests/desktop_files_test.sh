@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed menu entries and AppStream data pass the desktop's own checks,
 # and every entry names an icon, a window class and a launcher that exist.
 #   desktop_files_test.sh <prefix>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The keys of a window, listed in a dialog that F1 opens and F1 or Escape

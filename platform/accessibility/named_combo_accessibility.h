@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // On Linux Qt reads a combo box's current text as its name, so two lists

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a PNG picture as the bytes a program carries, keeping only the bands
 // round a hole when one is given (a part of the picture that is never seen),
 // with one byte a pixel and a table of colours when asked and it has few:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/gauge/gauge.h"
 
 #include "platform/gauge/gauge_accessibility.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A gauge reaches a screen reader as a value between 0 and 100 under its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/midi/offline_renderer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/rich_text/rich_text_box.h"
 
 #include "platform/rich_text/rtf_reader.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of every benchmark program that opens widgets: an application
 // object, offscreen unless a platform is asked for, then every benchmark.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The board of mokaru-deal in JSON: 4 layers of 6 rows of 12 cells, bottom

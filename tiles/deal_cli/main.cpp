@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/deal_cli/board_json.h"
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/dealt_board.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/files/config_file.h"
 
 #include "platform/text_file/text_file.h"

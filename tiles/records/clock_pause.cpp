@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/records/clock_pause.h"
 
 namespace mokaru::tiles {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/rules/deal.h"
 
 namespace mokaru::tiles {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Numbered deals. Every deal is drawn by the one deal of deal.h from a

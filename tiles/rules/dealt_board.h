@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The board that a numbered deal gives on a layout, dealt exactly as a board

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/rules/free_tiles.h"
 
 #include "tiles/rules/selection.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The free-tile rule: a tile may be removed when nothing lies on it and its

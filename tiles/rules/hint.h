@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A hint: two free tiles of one kind, found by the same free-tile rule as the

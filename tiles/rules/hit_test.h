@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Which pile's top tile the pointer is on. The window calls PaintBoxMouseMove

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The spoken name of each of the 30 tile kinds, from what its face shows. The

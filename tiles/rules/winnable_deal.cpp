@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/rules/winnable_deal.h"
 
 #include "tiles/rules/deal_number.h"

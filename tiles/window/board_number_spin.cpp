@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/window/board_number_spin.h"
 
 #include "tiles/rules/layout_catalogue.h"

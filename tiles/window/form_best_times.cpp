@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The best-times table of the board's layout, its file and the player's name.
 
 #include "tiles/window/main_form.h"

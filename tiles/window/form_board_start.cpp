@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting a board: closing the board in play, choosing the layout, dealing.
 
 #include "tiles/window/main_form.h"

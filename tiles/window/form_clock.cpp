@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game clock: Timer1 ticks once a second while a board is in play.
 
 #include "tiles/window/main_form.h"

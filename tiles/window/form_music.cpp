@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background music and its two buttons; which button shows is the only
 // record of whether the music is on.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Play on the board: the pointer, the clicks, the free-tile count and drawing.
 
 #include "tiles/window/main_form.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/window/hint_mark.h"
 
 #include "tiles/window/window_font.h"

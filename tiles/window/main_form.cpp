@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/window/main_form.h"
 
 #include "platform/error_box/error_box.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window definition: every control with its place, size and handler.
 
 #include "tiles/window/main_form.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/window/picture_box.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/window/play_aids.h"
 
 #include "platform/accessibility/key_help.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/window/system_services.h"
 
 #include "platform/midi/midi_player.h"

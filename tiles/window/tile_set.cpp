@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/window/tile_set.h"
 
 #include <QBuffer>

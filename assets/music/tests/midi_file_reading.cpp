@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/music/tests/midi_file_reading.h"
 
 #include <glib.h>

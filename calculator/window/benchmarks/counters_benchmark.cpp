@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answers of the Counters window, beside the window's own recompute in the same run:
 // the nine counters must follow a change of any input well within what a player notices.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One change of an input in the real window, offscreen: the handler stores
 // it, the battle model runs, and every result control takes its new value.
 

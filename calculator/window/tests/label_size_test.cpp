@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/calculator_font.h"
 #include "calculator/window/label_size.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator's three reference documents load cleanly and say what they should.
 #include "platform/rich_text/rich_text_box.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/window/tests/calculator_fixture.h"
 #include "platform/pie/pie.h"
 #include "platform/rich_text/rich_text_box.h"

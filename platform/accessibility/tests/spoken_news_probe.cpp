@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small window for trying, with a real screen reader, what the suite's
 // ways of telling news make it say (scripts/screen-reader-check.sh probe).
 // Each key tells news while the focus stays on the button:

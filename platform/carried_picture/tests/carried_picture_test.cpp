@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/carried_picture/carried_picture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/error_box/error_box.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading RTF of several shapes at growing sizes. Each benchmark reports its complexity, so a
 // reader that stops being linear in the document's size shows as a worse fit than O(N).
 #include "platform/rich_text/rich_text_box.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading files into the rich-text box the way the reference viewer does.
 #include "platform/rich_text/tests/qt_print.h"
 #include "platform/rich_text/rich_text_box.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // rich_text_snapshot <file> <picture.png> [width height]: loads the file into a RichTextBox of the
 // reference viewer's size and saves what it shows.
 #include "platform/rich_text/rich_text_box.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces of the font table's names and family words, under a font configuration of the
 // test's own: the faces of this machine, with a proportional face as the choice for any name
 // fontconfig does not know, as desktops with many fonts installed have it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader on RTF written by a real word processor (LibreOffice Writer, see fixtures/README.md).
 #include "platform/rich_text/tests/rtf_test_support.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry point for the RTF reader (built with -DRTF_FUZZER=ON and clang).
 #include "platform/rich_text/rtf_reader.h"
 

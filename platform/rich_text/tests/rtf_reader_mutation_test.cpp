@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Broken input: word-processor RTF mutated at random (fixed seeds, so every run tries the same
 // inputs) must always give a document, never a crash or a hang.
 #include "platform/rich_text/tests/rtf_test_support.h"

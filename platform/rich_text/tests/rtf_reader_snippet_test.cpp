@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader on hand-written RTF: the corners of the format that word processors use less often.
 #include "platform/rich_text/tests/rtf_test_support.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader on the forms that word processors other than ours write: pandoc's tables, Word's
 // styles, pictures and list tables, the older \pn numbering, fonts known only by an alias.
 #include "platform/rich_text/tests/rtf_test_support.h"

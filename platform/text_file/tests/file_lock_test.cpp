@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/text_file/file_lock.h"
 
 #include "platform/text_file/testing/temp_folder.h"

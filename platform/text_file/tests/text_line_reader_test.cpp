@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/text_file/text_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/rules/dealt_board.h"
 #include "tiles/rules/tests/solver_checks.h"
 

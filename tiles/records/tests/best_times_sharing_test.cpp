@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Best-times files shared between running games: two games ranking into one
 // table at once, and a game killed while it writes a table.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/records/best_times.h"
 
 #include "tiles/files/tests/best_times_bytes.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The solver from the deal and after a removal (the live answer while a game
 // is played), beside the hint's search for a free pair on the same positions
 // as the baseline. Each iteration takes the next position of a fixed list;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints, for each of the 16 layouts, the share of numbered deals that can
 // be won and the solver's time per deal, as the README's table. Each deal has
 // the nodes one core searches in about a second unless told otherwise; the times are the processor

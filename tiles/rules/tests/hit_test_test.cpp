@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/rules/hit_test.h"
 
 #include "tiles/rules/tests/board_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/rules/lost_move.h"
 
 #include "tiles/rules/dealt_board.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/rules/tile_click.h"
 
 #include "tiles/rules/tests/board_fixture.h"

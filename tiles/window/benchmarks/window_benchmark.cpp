@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing the whole board and following the pointer, on a full deal with the
 // real tile set, in the real window offscreen.
 

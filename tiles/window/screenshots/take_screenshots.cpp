@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screenshots of the running game for the documentation: a fresh board, a
 // selected tile, the win notice and the lose notice, a hint, the paused board
 // and the list of keys. It opens the real window

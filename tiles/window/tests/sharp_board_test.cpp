@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board on a display at 200 %: composed at the display's own pixels from
 // the 2x tile set, and from the 1x set alone when no matching 2x set lies
 // beside it. The program runs with a scale factor of 2 for this.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tiles/window/tests/window_fixture.h"
 
 #include "tiles/rules/tile_picture.h"
