@@ -32,6 +32,9 @@ for program in MokaruTiles LayoutLeaders MokaruCalculator; do
 done
 check mokaru-battle --version 0 "^mokaru-battle $version\$"
 check mokaru-battle --help 0 "^Usage: mokaru-battle"
+check mokaru-deal --version 0 "^mokaru-deal $version\$"
+check mokaru-deal --help 0 "^Usage: mokaru-deal"
+check mokaru-deal "--layout 17 --deal 1" 2 "layout must be"
 check mokaru --version 0 "^mokaru $version\$"
 check mokaru --help 0 "Usage: mokaru"
 check mokaru chess 2 "Usage: mokaru"

@@ -12,6 +12,6 @@ if ! diff -u "$expected" "$actual"; then
   echo "the install differs from the expected files (- expected, + installed)" >&2
   exit 1
 fi
-for program in MokaruTiles LayoutLeaders MokaruCalculator mokaru-battle mokaru; do
+for program in MokaruTiles LayoutLeaders MokaruCalculator mokaru-battle mokaru-deal mokaru; do
   [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not executable" >&2; exit 1; }
 done

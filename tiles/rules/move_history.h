@@ -35,6 +35,8 @@ public:
 
     bool canUndo() const { return !removed_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
+    // The pairs removed from the deal to the board in play, first removed first.
+    const std::vector<RemovedPair>& removedPairs() const { return removed_; }
 
     // Each gives the free-tile count of the board it leaves, or nothing when
     // there is no step to take.

@@ -1,0 +1,63 @@
+#pragma once
+
+// Whether a board can still be cleared, and how.
+//
+// The solver searches depth first over the removals of free pairs, with the
+// game's own free-tile rule (a tile is free when nothing lies on it and a
+// neighbour on its layer is missing). Three things keep the search small:
+//
+// - Safe removals. When every tile of a kind that is left is free, all of
+//   them are removed at once without trying anything else first: removing
+//   tiles never makes another tile less free, so any winning sequence can take
+//   these pairs first. With four left of which only two or three are free, it
+//   matters which tile stays for the blocked one (the one left may be the very
+//   tile that holds something else down), so those pairs are tried one by one.
+// - Dead kinds. Two tiles of one pile must go one after the other, so a kind
+//   whose tiles left cannot be split into pairs that avoid this (two left in
+//   one pile, three of four in one pile, ...) ends the branch at once.
+// - A table of positions already known to be lost, keyed by the exact set of
+//   removed tiles (never by a hash alone, so a collision cannot turn a
+//   winnable board into a lost one). It grows as needed up to a byte limit
+//   (64 MiB by default) and is freed when the search returns.
+//
+// Pairs are tried in the order of the tiles they set free at once, then of
+// the tiles that lie under them: clearing tall piles early is what wins most
+// boards. Measured on 1000 numbered deals of each layout (README, "Can this
+// board be won?"), this order with the two reductions decides nearly every
+// deal in a few milliseconds.
+//
+// The answer is never wrong: `Unknown` when the budget of time or nodes runs
+// out or the stop token is set first (the window cancels a search when the
+// player removes a pair), and every `Winnable` comes with its pairs in order.
+
+#include "tiles/rules/game_state.h"
+#include "tiles/rules/move_history.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+namespace mokaru::tiles {
+
+enum class Verdict { Winnable, NotWinnable, Unknown };
+
+struct SolverLimits {
+    std::chrono::milliseconds time{1000};
+    std::uint64_t nodes = 50'000'000;
+    std::size_t tableBytes = 64u << 20;  // the table of lost positions
+    std::stop_token stop;                // set from another thread to give up
+};
+
+struct SolverAnswer {
+    Verdict verdict = Verdict::Unknown;
+    std::vector<RemovedPair> pairs;  // a winning sequence, empty unless Winnable
+    std::uint64_t nodes = 0;         // positions searched
+};
+
+// Answers for any position whose piles have no gaps; a board without tiles
+// is winnable with no pairs.
+SolverAnswer solveBoard(const BoardCells& board, const SolverLimits& limits = {});
+
+}  // namespace mokaru::tiles

@@ -1,0 +1,44 @@
+#pragma once
+
+// A set of tiles of a position, by their index in the position, as a row of
+// bits: the solver's key for a position is the set of tiles removed from it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace mokaru::tiles {
+
+template <int Words>
+struct TileSet {
+    std::array<std::uint64_t, Words> bits{};
+
+    bool contains(int tile) const { return (bits[word(tile)] >> bit(tile)) & 1u; }
+    void insert(int tile) { bits[word(tile)] |= std::uint64_t{1} << bit(tile); }
+    void erase(int tile) { bits[word(tile)] &= ~(std::uint64_t{1} << bit(tile)); }
+    bool empty() const { return *this == TileSet{}; }
+
+    bool operator==(const TileSet&) const = default;
+
+    std::uint64_t hash() const
+    {
+        std::uint64_t hash = 0;
+        for (const std::uint64_t word : bits)
+            hash = mix(hash ^ word);
+        return hash;
+    }
+
+private:
+    static std::size_t word(int tile) { return static_cast<std::size_t>(tile) / 64; }
+    static unsigned bit(int tile) { return static_cast<unsigned>(tile) % 64; }
+
+    // The finaliser of SplitMix64: every input bit changes half the output bits.
+    static std::uint64_t mix(std::uint64_t x)
+    {
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+        return x ^ (x >> 31);
+    }
+};
+
+}  // namespace mokaru::tiles
