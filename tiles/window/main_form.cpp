@@ -38,8 +38,10 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     playAids_
         = new PlayAids({this, &Game, PaintBox, nameedit, timeedit, Timer1, services_.clock, &redcloth1024, access_,
                         [this] { return programEnded_; }, [this](const EdgeCount& edges) { showHistoryStep(edges); },
-                        [this] { NewBoard_buttonClick(); }});
+                        [this] { NewBoard_buttonClick(); }, services_.inWorkingFolder(HelpSettingsFileName)});
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
+        if (!removalAllowed([this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
+            return;
         const BoardCells before = Game.Board;
         applyClick(before, clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));
     });
