@@ -165,8 +165,8 @@ void PlayAids::addKeys()
         keyHelp->addEntries(
             QStringLiteral("H or Ctrl+H"),
             {{QStringLiteral("W or Ctrl+W"),
-              QStringLiteral("Can I still win? Tell whether this board can still be won, and if not, when it was "
-                             "lost; Ctrl+Z then goes back there (the time is then not ranked)")},
+              QStringLiteral("Can I still win? If not, Ctrl+Z goes back to where it was lost (the time is then not "
+                             "ranked)")},
              {QStringLiteral("Ctrl+Shift+W"),
               QStringLiteral("Warn before a losing move: on or off (a warned board is not ranked)")}});
     }
