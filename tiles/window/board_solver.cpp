@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <random>
 #include <utility>
 
 namespace mokaru::tiles {
@@ -52,6 +54,32 @@ BoardJudgement judgeBoard(const BoardCells& board, const std::vector<RemovedPair
         return {};
     const HistoryVerdict history = judgeHistory(board, removed, limits);
     return {history.verdict, {}, history.winnableUntil, {}};
+}
+
+std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned seed, std::stop_token stop)
+{
+    constexpr unsigned Tries = 50;
+    std::vector<TilePlace> places;
+    std::vector<TileKind> kinds;
+    for (int layer = 1; layer <= LayerCount; ++layer)
+        for (int row = 1; row <= RowCount; ++row)
+            for (int column = 1; column <= ColumnCount; ++column)
+                if (board[layer][row][column] != 0) {
+                    places.push_back({layer, row, column});
+                    kinds.push_back(board[layer][row][column]);
+                }
+    SolverLimits limits;
+    limits.stop = stop;
+    for (unsigned attempt = 0; attempt < Tries && !stop.stop_requested(); ++attempt) {
+        std::mt19937 random(seed + attempt);
+        std::shuffle(kinds.begin(), kinds.end(), random);
+        BoardCells dealt = board;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            dealt[places[i].layer][places[i].row][places[i].column] = kinds[i];
+        if (solveBoard(dealt, limits).verdict == Verdict::Winnable)
+            return dealt;
+    }
+    return std::nullopt;
 }
 
 BoardSolver::BoardSolver(QObject* parent) : QObject(parent) {}

@@ -43,6 +43,12 @@ struct BoardJudgement {
 BoardJudgement judgeBoard(const BoardCells& board, const std::vector<RemovedPair>& removed, bool findLosingPairs,
                           std::stop_token stop);
 
+// The tiles of `board` dealt again onto the places they stand on, in an
+// arrangement the solver proves winnable; none when the tries (each from a
+// generator seeded with `seed` and the try's number) found none or `stop`
+// was set.
+std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned seed, std::stop_token stop);
+
 class BoardSolver final : public QObject {
 public:
     // Runs on the solver's thread and gives what the window then does with

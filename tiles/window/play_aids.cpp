@@ -5,6 +5,7 @@
 #include "tiles/rules/board_geometry.h"
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/free_tiles.h"
+#include "tiles/rules/selection.h"
 #include "tiles/rules/tile_kind_names.h"
 #include "tiles/rules/winnable_deal.h"
 #include "tiles/window/board_access.h"
@@ -157,6 +158,7 @@ void PlayAids::addKeys()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_D), "dealNumberShortcut", &PlayAids::askDealNumber);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), "winnableDealShortcut", &PlayAids::dealWinnable);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), "warningShortcut", &PlayAids::switchWarning);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "reshuffleShortcut", &PlayAids::reshuffle);
     if (auto* keyHelp = window_.window->findChild<platform::KeyHelp*>()) {
         keyHelp->addEntries(QStringLiteral("Ctrl+N"),
                             {{QStringLiteral("Ctrl+Shift+R"),
@@ -168,7 +170,9 @@ void PlayAids::addKeys()
               QStringLiteral("Can I still win? If not, Ctrl+Z goes back to where it was lost (the time is then not "
                              "ranked)")},
              {QStringLiteral("Ctrl+Shift+W"),
-              QStringLiteral("Warn before a losing move: on or off (a warned board is not ranked)")}});
+              QStringLiteral("Warn before a losing move: on or off (a warned board is not ranked)")},
+             {QStringLiteral("Ctrl+Shift+S"),
+              QStringLiteral("On a lost board: reshuffle the tiles left so it can be won (not ranked)")}});
     }
 }
 
@@ -380,6 +384,42 @@ void PlayAids::dealWinnable()
             dealNumbered(*deal);
             markAssisted();
             window_.access->announce(QStringLiteral("Deal %1 can be won.").arg(*deal));
+        };
+    });
+}
+
+// Only a lost board is reshuffled: its tiles stay on their places and only
+// their kinds move, so the board keeps its shape and its count.
+void PlayAids::reshuffle()
+{
+    const GameState& game = *window_.game;
+    if (helpBlocked() || game.TilesLeft == 0 || findHint(game))
+        return;
+    boardChanged();
+    dealing_ = true;
+    hintMark_->showLastingNotice(QStringLiteral("Reshuffling..."));
+    solver_->start([this, board = game.Board,
+                    seed = static_cast<unsigned>(aids_.dealNumber)](std::stop_token stop) -> std::function<void()> {
+        const std::optional<BoardCells> dealt = winnableReshuffle(board, seed, stop);
+        return [this, dealt] {
+            dealing_ = false;
+            hintMark_->clear();
+            if (helpBlocked())
+                return;
+            if (!dealt) {
+                const QString none = QStringLiteral("No arrangement of the tiles left can be won.");
+                hintMark_->showNotice(none, AnswerMilliseconds);
+                window_.access->announce(none);
+                return;
+            }
+            GameState& state = *window_.game;
+            dropselection(state);
+            state.Board = *dealt;
+            // The pairs taken before lay on other kinds: they cannot be put back.
+            aids_.history.clear();
+            markAssisted();
+            window_.showHistoryStep(find_all_edges(state));
+            window_.access->announce(QStringLiteral("Reshuffled: this board can be won."));
         };
     });
 }

@@ -91,6 +91,7 @@ public:
     void askCanWin();
     void dealWinnable();
     void switchWarning();
+    void reshuffle();
 
     // With the warning on, a click that would remove `before` to `after`
     // asks here first: a pair that loses a winnable board is refused once.

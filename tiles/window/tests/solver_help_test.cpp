@@ -228,6 +228,31 @@ TEST_F(SolverHelp, TheWarningIsOffUntilSwitchedOnAndTheSwitchIsKept)
     EXPECT_TRUE(form->playAids().warnsBeforeLosingMove());
 }
 
+TEST_F(SolverHelp, ALostBoardIsReshuffledOnItsPlacesIntoOneThatCanBeWonAndIsNotRanked)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const int layout = form->Game.LayoutNumber;
+    // The free tops are kinds 1 and 2 with no partner: lost.
+    placePiles({{1, 3, {1, 2}}, {1, 5, {2, 1}}});
+    form->find_all_edges();
+    ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
+    const BoardCells lost = form->Game.Board;
+
+    pressOnBoard(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!control<QFrame>("losepanel1024")->isVisible(), AnswerWait);
+    const BoardCells& dealt = form->Game.Board;
+    for (int layer = 1; layer <= LayerCount; ++layer)
+        for (int row = 1; row <= RowCount; ++row)
+            for (int column = 1; column <= ColumnCount; ++column)
+                EXPECT_EQ(dealt[layer][row][column] != 0, lost[layer][row][column] != 0);
+    EXPECT_EQ(solveBoard(dealt).verdict, Verdict::Winnable);
+    EXPECT_EQ(form->Game.TilesLeft, 4);
+    EXPECT_TRUE(form->playAids().aids().assisted);
+
+    pressOnBoard(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(bestTimes(layout), defaultTable());
+}
+
 TEST_F(SolverHelp, TheKeyListNamesTheSolversKeys)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -238,6 +263,7 @@ TEST_F(SolverHelp, TheKeyListNamesTheSolversKeys)
     EXPECT_EQ(keys.indexOf(QStringLiteral("W or Ctrl+W")), keys.indexOf(QStringLiteral("H or Ctrl+H")) + 1);
     EXPECT_EQ(keys.indexOf(QStringLiteral("Ctrl+Shift+R")), keys.indexOf(QStringLiteral("Ctrl+N")) + 1);
     EXPECT_EQ(keys.indexOf(QStringLiteral("Ctrl+Shift+W")), keys.indexOf(QStringLiteral("W or Ctrl+W")) + 1);
+    EXPECT_EQ(keys.indexOf(QStringLiteral("Ctrl+Shift+S")), keys.indexOf(QStringLiteral("Ctrl+Shift+W")) + 1);
 }
 
 }  // namespace
