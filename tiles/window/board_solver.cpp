@@ -4,6 +4,9 @@
 
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <random>
 #include <utility>
@@ -11,6 +14,8 @@
 namespace mokaru::tiles {
 
 namespace {
+
+constexpr int SearchNice = 10;
 
 // Pairs whose removal the solver proves loses the board; a pair it cannot
 // decide in time is not among them.
@@ -127,6 +132,11 @@ void BoardSolver::cancel()
 
 void BoardSolver::runSearches(std::stop_token threadStop)
 {
+    // The search gives way to the window when both want the processor, so
+    // that a repaint on a busy machine is not slowed by it. Linux gives each
+    // thread its own nice value; a little of the processor is still left to
+    // the search, so that an answer still comes on a busy machine.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SearchNice);
     for (;;) {
         std::function<void()> search;
         {
