@@ -15,6 +15,7 @@
 #include "tiles/window/paint_box.h"
 #include "tiles/window/pause_cover.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QInputDialog>
@@ -42,6 +43,8 @@ QString assistedNote()
 constexpr int AnswerMilliseconds = 5000;
 // Most layouts give a winnable deal within a few tries.
 constexpr int WinnableDealTries = 100;
+// Half the time a pair is shown before it goes, half the time it is gone.
+constexpr int ReplayStepMilliseconds = 700;
 // A quick answer comes without a word of thinking first.
 constexpr int ThinkingDelayMilliseconds = 150;
 
@@ -126,6 +129,9 @@ PlayAids::PlayAids(PlayAidsWindow window) : QObject(window.window), window_(std:
     connect(dealNumberDialog_, &QInputDialog::intValueSelected, this, &PlayAids::dealNumbered);
     settings_ = readHelpSettings(window_.helpSettingsPath);
     solver_ = new BoardSolver(this);
+    replayTimer_ = new QTimer(this);
+    replayTimer_->setInterval(ReplayStepMilliseconds);
+    connect(replayTimer_, &QTimer::timeout, this, &PlayAids::replayStep);
     thinking_ = new QTimer(this);
     thinking_->setSingleShot(true);
     thinking_->setInterval(ThinkingDelayMilliseconds);
@@ -159,6 +165,7 @@ void PlayAids::addKeys()
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), "winnableDealShortcut", &PlayAids::dealWinnable);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), "warningShortcut", &PlayAids::switchWarning);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "reshuffleShortcut", &PlayAids::reshuffle);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), "winningWayShortcut", &PlayAids::showWinningWay);
     if (auto* keyHelp = window_.window->findChild<platform::KeyHelp*>()) {
         keyHelp->addEntries(QStringLiteral("Ctrl+N"),
                             {{QStringLiteral("Ctrl+Shift+R"),
@@ -172,11 +179,13 @@ void PlayAids::addKeys()
              {QStringLiteral("Ctrl+Shift+W"),
               QStringLiteral("Warn before a losing move: on or off (a warned board is not ranked)")},
              {QStringLiteral("Ctrl+Shift+S"),
-              QStringLiteral("On a lost board: reshuffle the tiles left so it can be won (not ranked)")}});
+              QStringLiteral("On a lost board: reshuffle the tiles left so it can be won (not ranked)")},
+             {QStringLiteral("Ctrl+Shift+H"),
+              QStringLiteral("After a loss: show how the deal could have been won; any key stops it")}});
     }
 }
 
-bool PlayAids::helpBlocked() const { return window_.programEnded() || paused(); }
+bool PlayAids::helpBlocked() const { return window_.programEnded() || paused() || replaying(); }
 
 // A board asked for by number is dealt from that number; any other from a
 // number the game's generator draws, so every board has one.
@@ -422,6 +431,131 @@ void PlayAids::reshuffle()
             window_.access->announce(QStringLiteral("Reshuffled: this board can be won."));
         };
     });
+}
+
+namespace {
+
+// While a winning way is shown, any key or click only stops it.
+class ReplayKeys : public QObject {
+public:
+    ReplayKeys(std::function<void()> stop, QObject* parent) : QObject(parent), stop_(std::move(stop)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Claimed, so that no shortcut acts; the key press that follows stops.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress: QMetaObject::invokeMethod(parent(), stop_, Qt::QueuedConnection); return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: return true;
+        default: return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    std::function<void()> stop_;
+};
+
+// The deal of a board: the board with every removed pair put back.
+BoardCells dealOf(BoardCells board, const std::vector<RemovedPair>& removed)
+{
+    for (const RemovedPair& pair : removed)
+        for (const TilePlace& tile : {pair.first, pair.second})
+            board[tile.layer][tile.row][tile.column] = static_cast<TileKind>(pair.kind);
+    return board;
+}
+
+}  // namespace
+
+void PlayAids::showWinningWay()
+{
+    const GameState& game = *window_.game;
+    if (helpBlocked() || game.TilesLeft == 0 || findHint(game))
+        return;
+    boardChanged();
+    dealing_ = true;
+    markAssisted();
+    hintMark_->showLastingNotice(QStringLiteral("Thinking..."));
+    const BoardCells deal = dealOf(game.Board, aids_.history.removedPairs());
+    solver_->start([this, deal](std::stop_token stop) -> std::function<void()> {
+        SolverLimits limits;
+        limits.stop = stop;
+        auto answer = std::make_shared<SolverAnswer>(solveBoard(deal, limits));
+        return [this, deal, answer] {
+            dealing_ = false;
+            hintMark_->clear();
+            if (helpBlocked())
+                return;
+            if (answer->verdict != Verdict::Winnable) {
+                const QString none = answer->verdict == Verdict::NotWinnable
+                    ? QStringLiteral("This deal could not be won.")
+                    : QStringLiteral("This deal is too hard to solve in time.");
+                hintMark_->showNotice(none, AnswerMilliseconds);
+                window_.access->announce(none);
+                return;
+            }
+            startReplay(deal, std::move(answer->pairs));
+        };
+    });
+}
+
+void PlayAids::startReplay(const BoardCells& deal, std::vector<RemovedPair> pairs)
+{
+    GameState& game = *window_.game;
+    replay_ = Replay{game, std::move(pairs), 0, new ReplayKeys([this] { stopReplay(); }, this)};
+    QCoreApplication::instance()->installEventFilter(replay_->keys);
+    dropselection(game);
+    game.Board = deal;
+    game.TilesLeft = static_cast<std::int32_t>(2 * replay_->pairs.size());
+    if (auto* lost = window_.window->findChild<QWidget*>(QStringLiteral("losepanel1024")))
+        lost->hide();
+    window_.drawBoard();
+    window_.access->announce(QStringLiteral("How this deal could have been won. Any key stops."));
+    replayStep();
+    replayTimer_->start();
+}
+
+// Each step takes the pair marked at the step before and marks the next.
+void PlayAids::replayStep()
+{
+    if (!replay_)
+        return;
+    GameState& game = *window_.game;
+    Replay& replay = *replay_;
+    if (replay.step > 0 && replay.step <= replay.pairs.size()) {
+        const RemovedPair& taken = replay.pairs[replay.step - 1];
+        for (const TilePlace& tile : {taken.first, taken.second})
+            game.Board[tile.layer][tile.row][tile.column] = 0;
+        game.TilesLeft -= 2;
+        window_.drawBoard();
+    }
+    if (replay.step < replay.pairs.size()) {
+        const RemovedPair& next = replay.pairs[replay.step];
+        hintMark_->showPair(tileRect(game, next.first), tileRect(game, next.second));
+    } else if (replay.step > replay.pairs.size()) {
+        stopReplay();
+        return;
+    }
+    ++replay.step;
+}
+
+void PlayAids::stopReplay()
+{
+    if (!replay_)
+        return;
+    replayTimer_->stop();
+    delete replay_->keys;
+    *window_.game = replay_->lost;
+    replay_.reset();
+    hintMark_->clear();
+    window_.drawBoard();
+    if (auto* lost = window_.window->findChild<QWidget*>(QStringLiteral("losepanel1024")))
+        lost->show();
 }
 
 void PlayAids::switchWarning()

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QImage;
 class QInputDialog;
@@ -65,6 +66,8 @@ struct PlayAidsWindow {
     std::function<void()> dealAgain;
     // The file of the help's own settings.
     std::string helpSettingsPath;
+    // Draws `game` as it stands, without any other change to the window.
+    std::function<void()> drawBoard;
 };
 
 class PlayAids final : public QObject {
@@ -92,6 +95,8 @@ public:
     void dealWinnable();
     void switchWarning();
     void reshuffle();
+    void showWinningWay();
+    bool replaying() const { return replay_.has_value(); }
 
     // With the warning on, a click that would remove `before` to `after`
     // asks here first: a pair that loses a winnable board is refused once.
@@ -114,6 +119,9 @@ private:
     void showVerdict(const BoardJudgement& judged);
     void showPair(const HintPair& pair);
     void showThinking();
+    void startReplay(const BoardCells& deal, std::vector<RemovedPair> pairs);
+    void replayStep();
+    void stopReplay();
 
     PlayAidsWindow window_;
     BoardAids aids_;
@@ -135,6 +143,16 @@ private:
     HelpSettings settings_;
     // The losing pair refused once; taken when asked for again.
     std::optional<RemovedPair> warnedPair_;
+    // A winning way through the deal, shown pair by pair after a loss over
+    // the lost board, which comes back when it ends.
+    struct Replay {
+        GameState lost;
+        std::vector<RemovedPair> pairs;
+        std::size_t step = 0;
+        QObject* keys = nullptr;
+    };
+    std::optional<Replay> replay_;
+    QTimer* replayTimer_ = nullptr;
 };
 
 }  // namespace mokaru::tiles

@@ -253,6 +253,35 @@ TEST_F(SolverHelp, ALostBoardIsReshuffledOnItsPlacesIntoOneThatCanBeWonAndIsNotR
     EXPECT_EQ(bestTimes(layout), defaultTable());
 }
 
+TEST_F(SolverHelp, AfterALossAWinningWayIsShownPairByPairAndTheLostBoardComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    placeBoardWithOnlyALosingPair();
+    clickPile(1, 3);
+    clickPile(1, 5);
+    ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
+    const BoardCells lost = form->Game.Board;
+
+    pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().replaying(), AnswerWait);
+    EXPECT_EQ(form->Game.TilesLeft, 4) << "from the deal";
+    EXPECT_FALSE(control<QFrame>("losepanel1024")->isVisible());
+    EXPECT_TRUE(framed(2, 1, 9)) << "the first pair of the way is marked";
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.TilesLeft, 0, AnswerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->playAids().replaying(), AnswerWait);
+    EXPECT_EQ(form->Game.Board, lost);
+    EXPECT_EQ(form->Game.TilesLeft, 2);
+    EXPECT_TRUE(control<QFrame>("losepanel1024")->isVisible());
+    EXPECT_TRUE(form->playAids().aids().assisted);
+
+    // Any key stops it at once, and does nothing else.
+    pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().replaying(), AnswerWait);
+    pressOnBoard(Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY(!form->playAids().replaying());
+    EXPECT_EQ(form->Game.Board, lost);
+}
+
 TEST_F(SolverHelp, TheKeyListNamesTheSolversKeys)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -264,6 +293,7 @@ TEST_F(SolverHelp, TheKeyListNamesTheSolversKeys)
     EXPECT_EQ(keys.indexOf(QStringLiteral("Ctrl+Shift+R")), keys.indexOf(QStringLiteral("Ctrl+N")) + 1);
     EXPECT_EQ(keys.indexOf(QStringLiteral("Ctrl+Shift+W")), keys.indexOf(QStringLiteral("W or Ctrl+W")) + 1);
     EXPECT_EQ(keys.indexOf(QStringLiteral("Ctrl+Shift+S")), keys.indexOf(QStringLiteral("Ctrl+Shift+W")) + 1);
+    EXPECT_EQ(keys.indexOf(QStringLiteral("Ctrl+Shift+H")), keys.indexOf(QStringLiteral("Ctrl+Shift+S")) + 1);
 }
 
 }  // namespace
