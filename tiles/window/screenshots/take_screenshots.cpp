@@ -1,9 +1,10 @@
 // Screenshots of the running game for the documentation: a fresh board, a
 // selected tile, the win notice and the lose notice, a hint, the paused board
 // and the list of keys, and the answers to "can I still win?" on a fresh
-// board and on the lost one. It opens the real window
-// on the display (scripts/take-screenshots.sh gives it a virtual one), plays
-// with pointer events on the board and captures the window from the screen.
+// board and on the lost one, and how the lost one could have been won. It
+// opens the real window on the display (scripts/take-screenshots.sh gives it
+// a virtual one), plays with pointer events on the board and captures the
+// window from the screen.
 // Its deals come from a generator of a fixed seed and its clock moves only
 // when it says, so that the same build takes the same pictures every time.
 //   take_screenshots <folder for the pictures>
@@ -214,6 +215,13 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
             if (!waitForMark(form, true))
                 return 1;
             save(form, folder, "lost-when.png");
+            form.playAids().showWinningWay();
+            if (!QTest::qWaitFor([&] { return form.playAids().replaying() && form.Game.TilesLeft < 100; }, 60000))
+                return 1;
+            save(form, folder, "winning-way.png");
+            QTest::keyClick(&form, Qt::Key_Escape);
+            if (!QTest::qWaitFor([&] { return !form.playAids().replaying(); }))
+                return 1;
         }
     }
     return won && lost ? 0 : 1;
