@@ -106,6 +106,17 @@ void KeyHelp::setNote(const QString& note)
         dialog_->setNote(note);
 }
 
+void KeyHelp::addEntries(const QString& afterKeys, const QList<KeyHelpEntry>& entries)
+{
+    qsizetype at = entries_.size();
+    for (qsizetype i = 0; i < entries_.size(); ++i)
+        if (entries_.at(i).keys == afterKeys)
+            at = i + 1;
+    for (const KeyHelpEntry& entry : entries)
+        entries_.insert(at++, entry);
+    delete dialog_.data();
+}
+
 KeyHelp* installKeyHelp(QWidget* window, const QString& title, const QList<KeyHelpEntry>& entries)
 {
     auto* help = new KeyHelp(window, title, entries);

@@ -50,6 +50,10 @@ public:
     void toggle();
     // Kept until the list is built, and shown in it from then on.
     void setNote(const QString& note);
+    // More keys, listed after the entry for `afterKeys` (at the end when no
+    // entry has those keys), for a part of the window that adds its own.
+    // Added before the list is first shown.
+    void addEntries(const QString& afterKeys, const QList<KeyHelpEntry>& entries);
 
 private:
     QWidget* window_;

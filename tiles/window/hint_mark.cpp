@@ -41,23 +41,29 @@ void HintMark::showPair(QRect first, QRect second)
     first_ = first;
     second_ = second;
     notice_.clear();
-    showForAMoment();
+    showForAMoment(ShownMilliseconds);
 }
 
-void HintMark::showNotice(const QString& text)
+void HintMark::showNotice(const QString& text, int milliseconds)
 {
     first_ = second_ = QRect();
     notice_ = text;
-    showForAMoment();
+    showForAMoment(milliseconds);
 }
 
-void HintMark::showForAMoment()
+void HintMark::showLastingNotice(const QString& text)
+{
+    showNotice(text, 0);
+    timer_->stop();
+}
+
+void HintMark::showForAMoment(int milliseconds)
 {
     setGeometry(parentWidget()->rect());
     show();
     raise();
     update();
-    timer_->start();
+    timer_->start(milliseconds);
 }
 
 void HintMark::clear()

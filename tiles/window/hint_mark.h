@@ -26,8 +26,13 @@ public:
     explicit HintMark(QWidget* board);
 
     void showPair(QRect first, QRect second);
-    void showNotice(const QString& text);
+    void showNotice(const QString& text, int milliseconds = ShownMilliseconds);
+    // Shown until the next mark or notice, or until cleared.
+    void showLastingNotice(const QString& text);
     void clear();
+
+    // The notice shown, empty when a pair or nothing is shown.
+    QString notice() const { return isVisible() ? notice_ : QString(); }
 
     // The frame's colour, for finding the mark in the board's picture.
     static QColor frameColour();
@@ -36,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void showForAMoment();
+    void showForAMoment(int milliseconds);
 
     QRect first_;
     QRect second_;

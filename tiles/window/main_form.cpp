@@ -38,11 +38,13 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
                               {PaintBox, layoutnumedit2, piecesleftedit, nameedit, timeedit, chosenimage, remainingedit,
                                chooseboardspin, sameboardbutton1024, randombutton1024, chooseboard1024, musiconbutton,
                                musicoffbutton, winpanel1024, losepanel1024, Panel1, hiname, hitiles, hitime});
-    playAids_
-        = new PlayAids({this, &Game, PaintBox, nameedit, timeedit, Timer1, services_.clock, &redcloth1024, access_,
-                        [this] { return programEnded_; }, [this](const EdgeCount& edges) { showHistoryStep(edges); },
-                        [this] { NewBoard_buttonClick(); }});
+    playAids_ = new PlayAids(
+        {this, &Game, PaintBox, nameedit, timeedit, Timer1, services_.clock, &redcloth1024, access_,
+         [this] { return programEnded_; }, [this](const EdgeCount& edges) { showHistoryStep(edges); },
+         [this] { NewBoard_buttonClick(); }, services_.inWorkingFolder(HelpSettingsFileName), [this] { DrawBoard(); }});
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
+        if (!removalAllowed([this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
+            return;
         const BoardCells before = Game.Board;
         applyClick(before, clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));
     });

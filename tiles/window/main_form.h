@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,7 @@ private:
     void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
+    bool removalAllowed(const std::function<void(GameState&)>& click);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void applyHiscoresRead(const HiscoresRead& read);
     void showError(const std::string& text);

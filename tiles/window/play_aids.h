@@ -8,17 +8,28 @@
 // plays and is ranked exactly as before; a board on which a hint or an undo
 // was used is marked in the time box and never ranked.
 //
+// The solver's help goes the same way: whether the board can still be won
+// (and which removal lost it, with Ctrl+Z back to it), a hint that keeps the
+// board winnable, and deals that can be won. The solver runs on a thread of
+// its own (board_solver.h); until its answer comes the board says it is
+// thinking, and any change to the board drops the question.
+//
 // A new kind of help is a method here with its key in the constructor; it
 // reaches the window only through `PlayAidsWindow`.
 
+#include "tiles/files/help_settings_file.h"
 #include "tiles/records/clock_pause.h"
 #include "tiles/rules/board_aids.h"
 #include "tiles/rules/game_state.h"
 
 #include <QObject>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QImage;
 class QInputDialog;
@@ -30,6 +41,8 @@ namespace mokaru::tiles {
 struct EdgeCount;
 class BoardAccess;
 class BoardPaintBox;
+class BoardSolver;
+struct BoardJudgement;
 class EditBox;
 class HintMark;
 class PauseCover;
@@ -53,6 +66,10 @@ struct PlayAidsWindow {
     std::function<void(const EdgeCount&)> showHistoryStep;
     // Closes and ranks the board in play and deals one on the same layout.
     std::function<void()> dealAgain;
+    // The file of the help's own settings.
+    std::string helpSettingsPath;
+    // Draws `game` as it stands, without any other change to the window.
+    std::function<void()> drawBoard;
 };
 
 class PlayAids final : public QObject {
@@ -76,11 +93,37 @@ public:
     void resumeGame();
     void askDealNumber();
     void dealNumbered(int dealNumber);
+    void askCanWin();
+    void dealWinnable();
+    void switchWarning();
+    void reshuffle();
+    void showWinningWay();
+    bool replaying() const { return replay_.has_value(); }
+
+    // With the warning on, a click that would remove `before` to `after`
+    // asks here first: a pair that loses a winnable board is refused once.
+    bool warnsBeforeLosingMove() const { return settings_.warnBeforeLosingMove; }
+    bool allowsRemoval(const BoardCells& before, const BoardCells& after);
+
+    BoardSolver& solver() { return *solver_; }
 
 private:
+    enum class Question { None, CanWin, Hint };
+
     void addKeys();
     bool helpBlocked() const;
     void showAssisted();
+    void markAssisted();
+    void boardChanged();
+    void ask(Question question);
+    void judge();
+    void answer();
+    void showVerdict(const BoardJudgement& judged);
+    void showPair(const HintPair& pair);
+    void showThinking();
+    void startReplay(const BoardCells& deal, std::vector<RemovedPair> pairs);
+    void replayStep();
+    void stopReplay();
 
     PlayAidsWindow window_;
     BoardAids aids_;
@@ -89,6 +132,29 @@ private:
     QInputDialog* dealNumberDialog_ = nullptr;
     std::optional<int> askedDealNumber_;
     std::optional<ClockPause> pause_;
+    BoardSolver* solver_ = nullptr;
+    QTimer* thinking_ = nullptr;
+    Question asked_ = Question::None;
+    bool judging_ = false;
+    bool following_ = false;
+    bool dealing_ = false;
+    // The solver's answer for the board in play, once it came.
+    std::shared_ptr<const BoardJudgement> judged_;
+    // After "lost N pairs ago", Ctrl+Z goes back those N pairs at once.
+    std::optional<std::size_t> pairsBackToWinnable_;
+    HelpSettings settings_;
+    // The losing pair refused once; taken when asked for again.
+    std::optional<RemovedPair> warnedPair_;
+    // A winning way through the deal, shown pair by pair after a loss over
+    // the lost board, which comes back when it ends.
+    struct Replay {
+        GameState lost;
+        std::vector<RemovedPair> pairs;
+        std::size_t step = 0;
+        QObject* keys = nullptr;
+    };
+    std::optional<Replay> replay_;
+    QTimer* replayTimer_ = nullptr;
 };
 
 }  // namespace mokaru::tiles

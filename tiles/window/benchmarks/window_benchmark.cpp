@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Drawing the whole board and following the pointer, on a full deal with the
-// real tile set, in the real window offscreen.
+// real tile set, in the real window offscreen; drawing also while the
+// solver searches on its own thread.
 
 #include "platform/error_box/testing/recording_error_box.h"
 #include "platform/widget_test_main/benchmark_window.h"
 #include "tiles/records/game_clock.h"
+#include "tiles/window/board_solver.h"
 #include "tiles/window/main_form.h"
 #include "tiles/window/paint_box.h"
+#include "tiles/window/play_aids.h"
 #include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/system_services.h"
 #include "tiles/window/tile_set.h"
@@ -18,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <stop_token>
 
 using namespace mokaru::tiles;
 using namespace mokaru::platform;
@@ -49,6 +54,27 @@ void drawBoardOf120Tiles(benchmark::State& state)
     state.counters["tiles"] = form.Game.TilesLeft;
 }
 BENCHMARK(drawBoardOf120Tiles)->Unit(benchmark::kMicrosecond);
+
+// The same drawing while the solver's thread searches all the time, as it
+// does between a question and its answer: the window must not wait for it.
+void drawBoardOf120TilesWhileTheSolverSearches(benchmark::State& state)
+{
+    TMainForm& form = window();
+    form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
+    form.chooseboardbuttonClick();
+    BoardSolver& solver = form.playAids().solver();
+    solver.start([board = form.Game.Board](std::stop_token stop) -> std::function<void()> {
+        SolverLimits limits;
+        limits.stop = stop;
+        while (!stop.stop_requested())
+            benchmark::DoNotOptimize(solveBoard(board, limits).nodes);
+        return [] {};
+    });
+    for (auto _ : state)
+        form.DrawBoard();
+    solver.cancel();
+}
+BENCHMARK(drawBoardOf120TilesWhileTheSolverSearches)->Unit(benchmark::kMicrosecond);
 
 // The board's pictures alone, without showing them, at the scale the run is
 // given (QT_SCALE_FACTOR).

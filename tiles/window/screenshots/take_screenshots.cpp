@@ -2,9 +2,11 @@
 
 // Screenshots of the running game for the documentation: a fresh board, a
 // selected tile, the win notice and the lose notice, a hint, the paused board
-// and the list of keys. It opens the real window
-// on the display (scripts/take-screenshots.sh gives it a virtual one), plays
-// with pointer events on the board and captures the window from the screen.
+// and the list of keys, and the answers to "can I still win?" on a fresh
+// board and on the lost one, and how the lost one could have been won. It
+// opens the real window on the display (scripts/take-screenshots.sh gives it
+// a virtual one), plays with pointer events on the board and captures the
+// window from the screen.
 // Its deals come from a generator of a fixed seed and its clock moves only
 // when it says, so that the same build takes the same pictures every time.
 //   take_screenshots <folder for the pictures>
@@ -14,6 +16,7 @@
 #include "platform/error_box/error_box.h"
 #include "tiles/rules/free_tiles.h"
 #include "tiles/records/game_clock.h"
+#include "tiles/window/hint_mark.h"
 #include "tiles/window/main_form.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/play_aids.h"
@@ -117,6 +120,18 @@ void playOut(TMainForm& form)
     }
 }
 
+// The solver answers from a thread of its own: a pair marked, or a note.
+bool waitForMark(TMainForm& form, bool note)
+{
+    auto* mark = form.findChild<HintMark*>(QStringLiteral("hintMark"));
+    const bool shown = QTest::qWaitFor([&] {
+        return mark->isVisible() && mark->notice() != QStringLiteral("Thinking...") && mark->notice().isEmpty() != note;
+    });
+    if (!shown)
+        std::fprintf(stderr, "the solver did not answer\n");
+    return shown;
+}
+
 void save(TMainForm& form, const QString& folder, const char* name)
 {
     for (int i = 0; i < 10; ++i)
@@ -169,7 +184,14 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
 
     chooseBoard(form, 1);
     form.playAids().showHint();
+    if (!waitForMark(form, false))
+        return 1;
     save(form, folder, "hint.png");
+    chooseBoard(form, 1);
+    form.playAids().askCanWin();
+    if (!waitForMark(form, true))
+        return 1;
+    save(form, folder, "can-win.png");
     chooseBoard(form, 1);
     clock.seconds += 1;
     form.Timer1Timer();
@@ -191,6 +213,17 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
         } else if (losepanel1024->isVisible() && !lost && form.Game.TilesLeft < 80) {
             lost = true;
             save(form, folder, "lose.png");
+            form.playAids().askCanWin();
+            if (!waitForMark(form, true))
+                return 1;
+            save(form, folder, "lost-when.png");
+            form.playAids().showWinningWay();
+            if (!QTest::qWaitFor([&] { return form.playAids().replaying() && form.Game.TilesLeft < 100; }, 60000))
+                return 1;
+            save(form, folder, "winning-way.png");
+            QTest::keyClick(&form, Qt::Key_Escape);
+            if (!QTest::qWaitFor([&] { return !form.playAids().replaying(); }))
+                return 1;
         }
     }
     return won && lost ? 0 : 1;

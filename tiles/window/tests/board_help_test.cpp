@@ -8,6 +8,7 @@
 #include "tiles/rules/free_tiles.h"
 #include "tiles/rules/hint.h"
 #include "tiles/rules/layout_catalogue.h"
+#include "tiles/rules/solver.h"
 #include "tiles/window/hint_mark.h"
 #include "tiles/window/pause_cover.h"
 
@@ -67,10 +68,12 @@ TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssi
     const QImage before = boardPicture();
     pressOnBoard(Qt::Key_H);
 
+    // The solver's first pair, which keeps the deal winnable.
     auto* mark = control<HintMark>("hintMark");
-    ASSERT_TRUE(mark->isVisible());
-    const auto pair = findHint(form->Game);
-    ASSERT_TRUE(pair);
+    QTRY_VERIFY_WITH_TIMEOUT(mark->isVisible(), 5000);
+    const SolverAnswer solved = solveBoard(form->Game.Board);
+    ASSERT_EQ(solved.verdict, Verdict::Winnable);
+    const RemovedPair* pair = &solved.pairs.front();
     const QImage marked = boardPicture();
     for (const TilePlace& tile : {pair->first, pair->second}) {
         SCOPED_TRACE(testing::Message() << "tile " << tile.layer << "/" << tile.row << "/" << tile.column);
@@ -132,7 +135,11 @@ TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
         QWidget* hadTheKeys = QApplication::focusWidget();
 
         press(c.key, c.modifiers);
-        EXPECT_EQ(control<HintMark>("hintMark")->isVisible(), c.hint);
+        if (c.hint) {
+            QTRY_VERIFY_WITH_TIMEOUT(control<HintMark>("hintMark")->isVisible(), 5000);
+        } else {
+            EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
+        }
         EXPECT_EQ(form->playAids().aids().assisted, c.hint);
         EXPECT_EQ(form->playAids().paused(), !c.hint);
         EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
