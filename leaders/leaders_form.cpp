@@ -85,10 +85,15 @@ void TForm1::describeControls()
     platform::LabelTable table{
         QStringLiteral("Leaders of the layouts"),
         {QStringLiteral("Layout"), QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
-        {}};
+        {},
+        true};
     for (int i = 1; i <= LayoutRows; ++i)
         table.rows.append({Label[i], name[i], tiles[i], time[i]});
     platform::describeAsTable(Panel1, table);
+    // The window opens with the focus on the button, as it did before the
+    // table took the focus; Tab then reaches the table.
+    QWidget::setTabOrder(updatebutton, Panel1);
+    updatebutton->setFocus();
     platform::installKeyHelp(
         this, QStringLiteral("LayoutLeaders keys"),
         {{QStringLiteral("Space, Return"), QStringLiteral("Update: read the best-times files again")},

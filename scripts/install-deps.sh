@@ -20,6 +20,7 @@ TEST_PACKAGES="
   fonts-vollkorn fonts-ipafont-mincho
   desktop-file-utils appstream dpkg-dev file
   clang clang-format clang-tidy libclang-rt-14-dev
+  orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
 "
 PACKAGE_PACKAGES="dpkg-dev file"
 

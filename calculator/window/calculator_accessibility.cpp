@@ -6,10 +6,13 @@
 #include "platform/accessibility/key_help.h"
 #include "calculator/window/calculator_form.h"
 #include "platform/accessibility/named_combo_accessibility.h"
+#include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/window_accessibility.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
+#include <QVariant>
 #include <QLineEdit>
 
 namespace mokaru::calculator {
@@ -40,6 +43,22 @@ void describeUnit(const QString& unit, const UnitControls& controls)
     controls.chance->setAccessibleName(unit + QStringLiteral(" chance to kill"));
     controls.damage->setAccessibleName(unit + QStringLiteral(" damage per cycle"));
 }
+
+// The words of the winner line, then of the draw line, as the eye reads them.
+QString resultSentence(TMainForm& form)
+{
+    const QString winner = QAccessible::queryAccessibleInterface(form.Panel3)->text(QAccessible::Name);
+    const QString draw
+        = QStringList{form.LoserLabel->text(), form.NumLabel->text(),
+                      form.findChild<QLabel*>(QStringLiteral("Label6"))->text(), form.ParameterBox->currentText(),
+                      form.findChild<QLabel*>(QStringLiteral("Label7"))->text()}
+              .join(u' ')
+              .simplified();
+    // The survivors' figure may end the winner line with its own full stop.
+    return winner + (winner.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + draw;
+}
+
+constexpr const char* SpokenResultProperty = "mokaruSpokenResult";
 
 QList<platform::KeyHelpEntry> calculatorKeys()
 {
@@ -79,9 +98,20 @@ void describeCalculator(TMainForm& form)
                                 {form.Panel3->findChild<QLabel*>(QStringLiteral("Label3")), form.WinningUnitLabel,
                                  form.Panel3->findChild<QLabel*>(QStringLiteral("Label4")), form.WinningUnitNumber});
 
+    platform::describeAsPanel(form.Panel1);
+    new platform::SpokenNews(&form);
     platform::installKeyHelp(&form, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
 }
 
-void tellWinnerLineChanged(TMainForm& form) { platform::tellJoinedTextChanged(form.Panel3); }
+void tellResultsChanged(TMainForm& form)
+{
+    platform::tellJoinedTextChanged(form.Panel3);
+    const QString sentence = resultSentence(form);
+    // The results are first computed before the player has done anything.
+    const QVariant spoken = form.property(SpokenResultProperty);
+    form.setProperty(SpokenResultProperty, sentence);
+    if (spoken.isValid() && spoken.toString() != sentence)
+        form.findChild<platform::SpokenNews*>()->tell(sentence);
+}
 
 }  // namespace mokaru::calculator

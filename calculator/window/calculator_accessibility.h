@@ -12,7 +12,8 @@ void installCalculatorAccessibility();
 
 void describeCalculator(TMainForm& form);
 
-// The winner line has new words.
-void tellWinnerLineChanged(TMainForm& form);
+// The results were computed again after an input: the winner line and the
+// draw line are spoken as one sentence, as news, when their words changed.
+void tellResultsChanged(TMainForm& form);
 
 }  // namespace mokaru::calculator

@@ -319,7 +319,7 @@ void TMainForm::runHandler(const std::function<void()>& body)
 void TMainForm::recompute()
 {
     ShowUnitStats(inputs_, *this);
-    tellWinnerLineChanged(*this);
+    tellResultsChanged(*this);
 }
 
 // The box's text is rewritten as the number it was read as; when that changes the text,

@@ -6,6 +6,7 @@
 #include "platform/text_file/testing/temp_folder.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QFontMetrics>
@@ -242,6 +243,48 @@ TEST_F(LeadersWindow, ScreenReaderHearsEachRowAsALayoutWithItsLeader)
     EXPECT_EQ(table->cellAt(6, 1)->text(QAccessible::Name), QStringLiteral("Leader 7"));
     EXPECT_EQ(table->cellAt(6, 2)->text(QAccessible::Name), QStringLiteral("14"));
     EXPECT_EQ(table->cellAt(6, 3)->text(QAccessible::Name), QStringLiteral("07:31"));
+}
+
+TEST_F(LeadersWindow, TabReachesTheTableWhoseCellsTheArrowsWalk)
+{
+    writeFixture();
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->updatebutton) << "the window opens on its button";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), form->Label[1]) << "the table begins at its top-left cell";
+    const std::vector<std::pair<QKeyCombination, QLabel*>> walk = {
+        {Qt::Key_Right, form->name[1]},
+        {Qt::Key_Down, form->name[2]},
+        {Qt::Key_Up, form->name[1]},
+        {Qt::Key_Up, form->name[1]},  // the edge holds
+        {Qt::Key_End, form->time[1]},
+        {Qt::Key_Home, form->Label[1]},
+        {Qt::CTRL | Qt::Key_End, form->time[16]},
+        {Qt::Key_Left, form->tiles[16]},
+        {Qt::CTRL | Qt::Key_Home, form->Label[1]},
+    };
+    for (const auto& [key, cell] : walk) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(QApplication::focusWidget(), cell) << cell->objectName().toStdString();
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(form->name[2]);
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name), "Name");
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 1);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->Label[2])->state().focused);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->updatebutton) << "Tab leaves the table";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), form->Label[2]) << "Shift+Tab comes back to the cell it left";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form->updatebutton) << "and leaves it";
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -178,6 +181,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
+        state.focusable = true;  // by the arrow keys, though not by Tab
         return state;
     }
 
@@ -207,6 +211,83 @@ QAccessibleInterface* labelTableInterface(const QString&, QObject* object)
         return new LabelCell(static_cast<QLabel*>(object), *cell);
     return nullptr;
 }
+
+// Tab gives the focus to the panel, which hands it on to the cell that last
+// had it. While a cell has the focus the panel takes none, so that Tab and
+// Shift+Tab leave the table instead of coming back into it. The arrow keys
+// on a cell move the focus to the cell beside it; the table keeps them.
+class CellKeys final : public QObject {
+public:
+    CellKeys(QWidget* panel, std::shared_ptr<LabelTable> table)
+        : QObject(panel), panel_(panel), table_(std::move(table)), current_(table_->rows.first().first())
+    {
+        panel->setFocusPolicy(Qt::TabFocus);
+        // Last in Tab order, so that a window opens with its focus where it did
+        // before the table took any.
+        QWidget* last = panel->window()->previousInFocusChain();
+        if (last != panel && !panel->isAncestorOf(last))
+            QWidget::setTabOrder(last, panel);
+        panel->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            const auto found = cells().constFind(now);
+            if (found == cells().constEnd() || found->panel != panel_)
+                panel_->setFocusPolicy(Qt::TabFocus);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == panel_) {
+            // Once the panel's own focus is told, so that the cell is heard after the table.
+            if (event->type() == QEvent::FocusIn)
+                QMetaObject::invokeMethod(
+                    this, [this] { enter(current_ ? current_.data() : table_->rows.first().first()); },
+                    Qt::QueuedConnection);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto found = cells().constFind(watched);
+        if (found == cells().constEnd())
+            return false;
+        const int lastRow = static_cast<int>(table_->rows.size()) - 1;
+        const int lastColumn = static_cast<int>(table_->columnHeaders.size()) - 1;
+        int row = found->row;
+        int column = found->column;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool control = key->modifiers().testFlag(Qt::ControlModifier);
+        switch (key->key()) {
+        case Qt::Key_Up: row = std::max(row - 1, 0); break;
+        case Qt::Key_Down: row = std::min(row + 1, lastRow); break;
+        case Qt::Key_Left: column = std::max(column - 1, 0); break;
+        case Qt::Key_Right: column = std::min(column + 1, lastColumn); break;
+        case Qt::Key_Home:
+            column = 0;
+            row = control ? 0 : row;
+            break;
+        case Qt::Key_End:
+            column = lastColumn;
+            row = control ? lastRow : row;
+            break;
+        default: return false;
+        }
+        enter(table_->rows.at(row).at(column));
+        return true;
+    }
+
+private:
+    void enter(QLabel* cell)
+    {
+        current_ = cell;
+        panel_->setFocusPolicy(Qt::NoFocus);
+        cell->setFocus(Qt::OtherFocusReason);
+    }
+
+    QWidget* panel_;
+    std::shared_ptr<LabelTable> table_;
+    QPointer<QLabel> current_;
+};
 
 // An interface Qt made before the object was described (a label announces
 // each new text) would otherwise be kept for the object's whole life.
@@ -244,6 +325,12 @@ void describeAsTable(QWidget* panel, LabelTable table)
     for (const QList<QLabel*>& row : shared->rows)
         for (QLabel* label : row)
             replaceEarlierInterface<LabelCell>(label);
+    if (!shared->reachedByTab || shared->rows.isEmpty() || shared->rows.first().isEmpty())
+        return;
+    auto* keys = new CellKeys(panel, shared);
+    for (const QList<QLabel*>& row : shared->rows)
+        for (QLabel* label : row)
+            label->installEventFilter(keys);
 }
 
 }  // namespace mokaru::platform

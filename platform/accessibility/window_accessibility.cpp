@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QSet>
 #include <QWidget>
 
 namespace mokaru::platform {
@@ -20,7 +21,34 @@ QAccessibleInterface* plainWindowInterface(const QString& key, QObject* object)
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
+QSet<const QObject*>& panels()
+{
+    static QSet<const QObject*> registered;
+    return registered;
+}
+
+QAccessibleInterface* panelInterface(const QString&, QObject* object)
+{
+    if (panels().contains(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    return nullptr;
+}
+
 }  // namespace
+
+void describeAsPanel(QWidget* group)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(panelInterface);
+        return true;
+    }();
+    (void)installed;
+    panels().insert(group);
+    QObject::connect(group, &QObject::destroyed, [group] { panels().remove(group); });
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(group);
+    if (existing && existing->role() != QAccessible::Pane)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
 
 void installWindowAccessibility()
 {

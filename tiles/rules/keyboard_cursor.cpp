@@ -31,10 +31,12 @@ Offset offsetOf(PilePlace from, int row, int column, CursorDirection direction)
     return {};
 }
 
-// Piles ahead are ranked by how far they lie aside first, so the cursor keeps
-// to its row (or column) while that has piles ahead and otherwise moves to
-// the nearest row beside it; then by distance ahead; then the upper or left
-// one wins a tie, so the same key always leads to the same pile.
+// Left and Right rank the piles ahead by how far they lie aside first, so the
+// cursor keeps to its row while that has piles ahead and otherwise moves to
+// the nearest row beside it; then by distance ahead. Up and Down rank by
+// distance ahead first: rows are few and a row whose piles start a column
+// further in would otherwise never be reached from that column. The upper or
+// left pile wins a tie, so the same key always leads to the same pile.
 std::optional<PilePlace> nearestAhead(const BoardCells& board, PilePlace from, CursorDirection direction)
 {
     std::optional<PilePlace> best;
@@ -46,7 +48,9 @@ std::optional<PilePlace> nearestAhead(const BoardCells& board, PilePlace from, C
             const Offset offset = offsetOf(from, row, column, direction);
             if (offset.ahead <= 0)
                 continue;
-            const std::tuple<int, int, int, int> rank{offset.aside, offset.ahead, row, column};
+            const bool vertical = direction == CursorDirection::Up || direction == CursorDirection::Down;
+            const std::tuple<int, int, int, int> rank = vertical ? std::tuple{offset.ahead, offset.aside, row, column}
+                                                                 : std::tuple{offset.aside, offset.ahead, row, column};
             if (!best || rank < bestRank) {
                 best = PilePlace{row, column};
                 bestRank = rank;
@@ -66,6 +70,42 @@ PilePlace oppositeEdge(PilePlace from, CursorDirection direction)
     case CursorDirection::Up: return {RowCount + 1, from.column};
     }
     return from;
+}
+
+// The first pile after `from` in reading order, going `step` (1 or -1) and
+// round past the end, whose top tile is free and passes `wanted` (given the
+// layer, row and column of that tile); `from` when there is none.
+template <typename Wanted>
+PilePlace freePileAfter(const GameState& state, PilePlace from, int step, Wanted wanted)
+{
+    const int cells = RowCount * ColumnCount;
+    // From no place at all, forward starts at the first cell and back at the last.
+    const int start = from.row >= 1 ? (from.row - 1) * ColumnCount + (from.column - 1) : (step > 0 ? -1 : cells);
+    for (int count = 1; count <= cells; ++count) {
+        const int cell = ((start + step * count) % cells + cells) % cells;
+        const int row = cell / ColumnCount + 1;
+        const int column = cell % ColumnCount + 1;
+        const int height = FindPileHeight(state.Board, row, column);
+        if (height > 0 && isFree(state, height, row, column) && wanted(height, row, column))
+            return {row, column};
+    }
+    return from;
+}
+
+PilePlace freeTileOfKind(const GameState& state, PilePlace from, int step)
+{
+    int kind = state.SelectionState == 1 ? state.SelectedKind : 0;
+    const int fromHeight = from.row >= 1 ? FindPileHeight(state.Board, from.row, from.column) : 0;
+    if (kind == 0 && fromHeight > 0)
+        kind = state.Board[fromHeight][from.row][from.column];
+    if (kind == 0)
+        return from;
+    const PilePlace found = freePileAfter(state, from, step, [&](int height, int row, int column) {
+        const bool selected = state.SelectionState == 1 && row == state.SelectedRow && column == state.SelectedColumn
+            && height == state.SelectedLayer;
+        return state.Board[height][row][column] == kind && !selected;
+    });
+    return found;
 }
 
 }  // namespace
@@ -90,17 +130,45 @@ PilePlace moveCursor(const BoardCells& board, PilePlace from, CursorDirection di
 
 PilePlace nextFreePile(const GameState& state, PilePlace from)
 {
-    const int cells = RowCount * ColumnCount;
-    const int start = from.row >= 1 ? (from.row - 1) * ColumnCount + (from.column - 1) : -1;
-    for (int step = 1; step <= cells; ++step) {
-        const int cell = ((start + step) % cells + cells) % cells;
-        const int row = cell / ColumnCount + 1;
-        const int column = cell % ColumnCount + 1;
-        const int height = FindPileHeight(state.Board, row, column);
-        if (height > 0 && isFree(state, height, row, column))
-            return {row, column};
+    return freePileAfter(state, from, 1, [](int, int, int) { return true; });
+}
+
+PilePlace previousFreePile(const GameState& state, PilePlace from)
+{
+    return freePileAfter(state, from, -1, [](int, int, int) { return true; });
+}
+
+PilePlace nextFreeTileOfKind(const GameState& state, PilePlace from) { return freeTileOfKind(state, from, 1); }
+
+PilePlace previousFreeTileOfKind(const GameState& state, PilePlace from) { return freeTileOfKind(state, from, -1); }
+
+PilePlace cursorAfterPair(const GameState& state, PilePlace from)
+{
+    if (from.row >= 1 && holdsTile(state.Board, from.row, from.column))
+        return from;
+    std::optional<PilePlace> nearestFree;
+    std::optional<PilePlace> nearestAny;
+    std::tuple<int, int, int> freeRank{};
+    std::tuple<int, int, int> anyRank{};
+    for (int row = 1; row <= RowCount; ++row) {
+        for (int column = 1; column <= ColumnCount; ++column) {
+            const int height = FindPileHeight(state.Board, row, column);
+            if (height == 0)
+                continue;
+            const int rows = row - from.row;
+            const int columns = column - from.column;
+            const std::tuple<int, int, int> rank{rows * rows + columns * columns, row, column};
+            if (!nearestAny || rank < anyRank) {
+                nearestAny = PilePlace{row, column};
+                anyRank = rank;
+            }
+            if (isFree(state, height, row, column) && (!nearestFree || rank < freeRank)) {
+                nearestFree = PilePlace{row, column};
+                freeRank = rank;
+            }
+        }
     }
-    return from;
+    return nearestFree.value_or(nearestAny.value_or(from));
 }
 
 ClickOutcome clickPileFromKeyboard(GameState& state, PilePlace place)

@@ -1,6 +1,7 @@
 #include "calculator/window/tests/calculator_fixture.h"
 
 #include "platform/accessibility/testing/accessible_tree.h"
+#include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/key_help.h"
 
 #include <QAccessible>
@@ -8,6 +9,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -107,6 +109,69 @@ TEST_F(CalculatorAccessibility, F1ListsTheKeys)
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->table()->item(help->table()->rowCount() - 1, 0)->text(), QStringLiteral("F1"));
     help->close();
+}
+
+TEST_F(CalculatorAccessibility, ATypeListReadsItsEntryAsItsText)
+{
+    choose(form.Unit1TypeBox, 3);
+    QAccessibleInterface* box = accessible(form.Unit1TypeBox);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Unit 1 type"));
+    ASSERT_NE(box->textInterface(), nullptr);
+    QAccessibleTextInterface* text = box->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), form.Unit1TypeBox->currentText());
+    EXPECT_FALSE(form.Unit1TypeBox->currentText().isEmpty());
+    EXPECT_EQ(accessible(form.Unit1HonorBox)->textInterface(), nullptr) << "its line edit is its text";
+}
+
+TEST_F(CalculatorAccessibility, TheButtonRowIsAPanel) { EXPECT_EQ(accessible(form.Panel1)->role(), QAccessible::Pane); }
+
+// The sentence the player hears: the winner line, then the draw line, with
+// one full stop between them.
+QString resultSentence(const TMainForm& form)
+{
+    QString survivors = form.WinningUnitNumber->text().simplified();
+    if (survivors.endsWith(u'.'))
+        survivors.chop(1);
+    return QStringLiteral("Last men standing: %1 with %2. %3 %4 more %5 for a draw.")
+        .arg(form.WinningUnitLabel->text().trimmed(), survivors, form.LoserLabel->text().simplified(),
+             form.NumLabel->text().simplified(), form.ParameterBox->currentText());
+}
+
+// The news the player hears, in order.
+QStringList toldNews(const QSignalSpy& told)
+{
+    QStringList news;
+    for (const QList<QVariant>& telling : told)
+        news.append(telling.at(0).toString());
+    return news;
+}
+
+TEST_F(CalculatorAccessibility, ANewResultIsToldOnceAsOneSentence)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Unit2TypeBox->setFocus(Qt::TabFocusReason);
+    const QString before = resultSentence(form);
+    QSignalSpy told(form.findChild<SpokenNews*>(), &SpokenNews::told);
+
+    QTest::keyClick(form.Unit2TypeBox, Qt::Key_Down);
+    const QString after = resultSentence(form);
+    ASSERT_NE(after, before) << "another unit type changes the result";
+    EXPECT_EQ(toldNews(told), QStringList{after}) << "once, as one sentence";
+    EXPECT_EQ(QApplication::focusWidget(), form.Unit2TypeBox) << "the focus stays on the input";
+
+    told.clear();
+    QTest::keyClick(form.Unit2TypeBox, Qt::Key_Up);
+    EXPECT_EQ(toldNews(told), QStringList{before}) << "back to the first result";
+
+    // Typing a count: each figure typed is an input with its own result.
+    form.Unit1NumBox->setFocus(Qt::TabFocusReason);
+    form.Unit1NumBox->selectAll();
+    told.clear();
+    QTest::keyClicks(form.Unit1NumBox, QStringLiteral("30"));
+    QStringList toldWhileTyping = toldNews(told);
+    ASSERT_FALSE(toldWhileTyping.isEmpty());
+    EXPECT_EQ(toldWhileTyping.last(), resultSentence(form));
+    EXPECT_EQ(toldWhileTyping.removeDuplicates(), 0) << "a result is told when it changes, not again";
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/accessibility/joined_text_accessibility.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/label_table_accessibility.h"
+#include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/window_accessibility.h"
 
 #include <QAccessible>
 #include <QDialog>
+#include <QFrame>
+#include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -145,6 +149,41 @@ TEST(JoinedText, LabelsOfOneSentenceAreHeardAsOneTextInTheirOrder)
     EXPECT_EQ(line->childCount(), 0) << "the loose words are not heard a second time";
     number->setText(QStringLiteral("37  men."));
     EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Last men standing: Yari Ashigaru (1) with 37 men."));
+}
+
+TEST(WindowAccessibility, AGroupingFrameIsAPanel)
+{
+    QWidget window;
+    auto* group = new QFrame(&window);
+    QAccessible::queryAccessibleInterface(group);  // made before it is described
+    describeAsPanel(group);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(group)->role(), QAccessible::Pane);
+}
+
+TEST(SpokenNews, EachNewsIsToldAsANotificationThatIsNeverDrawn)
+{
+    QWidget window;
+    auto* news = new SpokenNews(&window);
+    window.show();
+    QSignalSpy told(news, &SpokenNews::told);
+    news->tell(QStringLiteral("Pair removed, 104 tiles left."));
+    news->tell(QStringLiteral("Pair removed, 104 tiles left."));
+    news->tell(QString());
+    ASSERT_EQ(told.size(), 2) << "the same news twice is told twice; no news is not told";
+    EXPECT_EQ(told.at(1).at(0).toString(), QStringLiteral("Pair removed, 104 tiles left."));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(news);
+    EXPECT_EQ(read->role(), QAccessible::Notification);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Pair removed, 104 tiles left."));
+    EXPECT_FALSE(news->isVisible());
+}
+
+TEST(SpokenNews, ANoticeIsANotification)
+{
+    QWidget window;
+    auto* notice = new QWidget(&window);
+    QAccessible::queryAccessibleInterface(notice);  // made before it is described
+    describeAsNotice(notice);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+#!/bin/bash
+# Plays each program with the keys a blind player would press, with Orca (the
+# GNOME screen reader) listening, and checks what Orca would have said.
+#   scripts/screen-reader-check.sh [--keep] [calculator] [leaders] [probe] [tiles]
+# With no program named, the calculator, the viewer and the probe (a small
+# window that tells news in each way the suite has) are played; the tile game
+# only on request. The programs must be built with the tests on (scripts/build.sh).
+#
+# Everything runs in a session of its own: a virtual display (Xvfb picks a
+# free number), a D-Bus session bus, the accessibility bus and Orca with a
+# fresh settings folder. SPEECHD_ADDRESS names a socket that does not exist,
+# so Orca never waits on a speech server (without a sound device it would
+# block on its first words) and writes every line it would say to its debug
+# file as "SPEECH OUTPUT: '...'". Each program's heard lines are then matched,
+# in order, against the lines it must say; other lines may come between.
+# --keep leaves the scratch folder (debug file, heard lines) and names it.
+# KEY_PAUSE sets the seconds between keys (default 1.2: on a busy machine
+# Orca needs them to speak each answer before the next key).
+# Needs the test packages (scripts/install-deps.sh --tests).
+set -eu
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${MOKARU_BUILD:-$root/build}"
+keep=false
+programs=()
+for argument in "$@"; do
+  case "$argument" in
+    --keep) keep=true ;;
+    calculator | leaders | probe | tiles) programs+=("$argument") ;;
+    -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "usage: $0 [--keep] [calculator] [leaders] [probe] [tiles]" >&2; exit 2 ;;
+  esac
+done
+[ ${#programs[@]} -gt 0 ] || programs=(calculator leaders probe)
+
+for tool in Xvfb dbus-daemon xdotool orca; do
+  command -v "$tool" >/dev/null || { echo "$0: $tool is missing: run scripts/install-deps.sh --tests" >&2; exit 1; }
+done
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$bus_launcher" ] || { echo "$0: $bus_launcher is missing (Debian package at-spi2-core)" >&2; exit 1; }
+
+scratch="$(mktemp -d)"
+started=()  # every process this script starts, ended at exit by its id
+
+# A process and the processes it started (the buses start theirs on demand).
+descendants() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+    descendants "$child"
+  done
+  echo "$1"
+}
+
+end_process() {
+  local pid
+  for pid in $(descendants "$1"); do
+    kill "$pid" 2>/dev/null || true
+  done
+}
+
+cleanup() {
+  local index
+  for ((index = ${#started[@]} - 1; index >= 0; index--)); do
+    end_process "${started[index]}"
+  done
+  for index in "${started[@]}"; do
+    wait "$index" 2>/dev/null || true
+  done
+  if $keep; then
+    echo "scratch folder kept: $scratch"
+  else
+    rm -rf "$scratch"
+  fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Waits up to $2 tenths of a second for the command after them to succeed.
+wait_for() {
+  local what="$1" tries="$2"
+  shift 2
+  until "$@"; do
+    tries=$((tries - 1))
+    if [ "$tries" -le 0 ]; then
+      echo "$0: timed out waiting for $what" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# The session: a display, the buses and the screen reader.
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/home/.config"
+export XDG_CACHE_HOME="$scratch/home/.cache" XDG_DATA_HOME="$scratch/home/.local/share"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+export SPEECHD_ADDRESS="unix_socket:$scratch/no-speech-server"
+# Nor does Orca start one: its speech client would otherwise try for seconds.
+export SPEECHD_CMD="$scratch/no-speech-dispatcher"
+unset WAYLAND_DISPLAY SESSION_MANAGER
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+started+=($!)
+wait_for "the virtual display" 100 grep -q '^[0-9][0-9]*$' "$scratch/display"
+export DISPLAY=":$(cat "$scratch/display")"
+
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$scratch/bus" >"$scratch/dbus.log" 2>&1 &
+started+=($!)
+wait_for "the session bus" 50 grep -q . "$scratch/bus"
+DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$scratch/bus")"
+export DBUS_SESSION_BUS_ADDRESS
+
+"$bus_launcher" --launch-immediately >"$scratch/at-spi.log" 2>&1 &
+started+=($!)
+
+orca_log="$scratch/orca-debug.txt"
+# Orca writes its debug file in blocks; each line is wanted as it is written.
+mkdir "$scratch/orca-settings"
+cat >"$scratch/orca-settings/orca-customizations.py" <<'EOF'
+from orca import debug
+if debug.debugFile:
+    debug.debugFile.reconfigure(line_buffering=True)
+EOF
+orca -u "$scratch/orca-settings" --debug-file "$orca_log" >"$scratch/orca.log" 2>&1 &
+orca_pid=$!
+started+=($orca_pid)
+orca_ready() { grep -q 'SPEECH OUTPUT' "$orca_log" 2>/dev/null; }
+wait_for "Orca to start" 600 orca_ready || { cat "$scratch/orca.log" >&2; exit 1; }
+
+# The keys, at a human pace: Orca is given time to speak each answer.
+press() {
+  local key
+  for key in "$@"; do
+    xdotool key --clearmodifiers "$key"
+    sleep "${KEY_PAUSE:-1.2}"
+  done
+}
+
+# The spoken text of each SPEECH OUTPUT line after line $1, without the voice that follows it.
+heard_lines() { sed -n "$(($1 + 1)),\$p" "$orca_log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p"; }
+
+# Starts a program in a fresh copy of the working folder and waits for its window.
+start_program() {
+  local binary="$1" title="$2"
+  [ -x "$binary" ] || { echo "$0: $binary is not built" >&2; return 1; }
+  rm -rf "$scratch/run"
+  "$root/scripts/prepare-run-folder.sh" "$scratch/run" >/dev/null
+  # No music at start: without a sound device the game would first say so in a message box.
+  sed -i '7s/^1/0/' "$scratch/run/mt_config.txt"
+  (cd "$scratch/run" && exec "$binary") >"$scratch/program.log" 2>&1 &
+  program_pid=$!
+  started+=($program_pid)
+  wait_for "the window \"$title\"" 150 xdotool search --onlyvisible --name "^$title\$" >/dev/null
+  window="$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)"
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  sleep 2
+}
+
+stop_program() {
+  end_process "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+}
+
+failures=0
+# Matches the heard lines of one program against its expected lines, in order.
+check_heard() {
+  local name="$1" expected="$2" heard="$3" line found=0 count=0 missing=""
+  local -a lines
+  mapfile -t lines <"$heard"
+  local next=0
+  while IFS= read -r line; do
+    [ -n "$line" ] || continue
+    count=$((count + 1))
+    found=0
+    while [ "$next" -lt ${#lines[@]} ]; do
+      next=$((next + 1))
+      if [[ "${lines[next - 1]}" == *"$line"* ]]; then
+        found=1
+        break
+      fi
+    done
+    if [ "$found" -eq 0 ]; then
+      missing="$line"
+      break
+    fi
+  done <"$expected"
+  if [ -z "$missing" ]; then
+    echo "$name: all $count expected lines heard"
+  else
+    failures=$((failures + 1))
+    echo "$name: not heard (in this order): \"$missing\". Orca said:"
+    sed 's/^/    /' "$heard"
+  fi
+}
+
+# Plays one program: $1 its name, then the function that presses its keys.
+play() {
+  local name="$1" keys="$2" binary="$3" title="$4" mark
+  mark="$(wc -l <"$orca_log")"
+  start_program "$binary" "$title"
+  "$keys"
+  sleep 1.5
+  heard_lines "$mark" >"$scratch/$name.heard"
+  stop_program
+  sed -n "/^# $name\$/,/^# end\$/p" "$root/scripts/screen-reader-expected.txt" | sed '1d;$d' >"$scratch/$name.expected"
+  check_heard "$name" "$scratch/$name.expected" "$scratch/$name.heard"
+}
+
+calculator_keys() {
+  # The focus starts on the first button; past the four buttons and Unit 1's men lies Unit 1's type.
+  press Tab Tab Tab Tab Tab
+  # Another unit type, then another count of men for Unit 1.
+  press Down
+  press shift+Tab
+  press ctrl+a 3 0 Tab
+}
+
+leaders_keys() {
+  # From the Update button into the table, down a row and right to the name.
+  press Tab Down Right
+}
+
+probe_keys() {
+  press d r n h e
+}
+
+tiles_keys() {
+  # The board, its first pile, the next free tile, selected; the next free
+  # tile again (a pair only when it is of the same kind), a hint, undo and
+  # redo, pause and play on.
+  press ctrl+b Home n space n space
+  press h ctrl+z ctrl+y
+  press p space
+}
+
+started_at="$(date +%s)"
+for program in "${programs[@]}"; do
+  case "$program" in
+    calculator) play calculator calculator_keys "$build/calculator/window/MokaruCalculator" "Mokaru Battle Calculator" ;;
+    leaders) play leaders leaders_keys "$build/leaders/LayoutLeaders" "Top of the tables" ;;
+    probe) play probe probe_keys "$build/platform/accessibility/tests/spoken_news_probe" "Spoken news probe" ;;
+    tiles) play tiles tiles_keys "$build/tiles/window/MokaruTiles" "MokaruTiles v2.09" ;;
+  esac
+done
+echo "played in $(($(date +%s) - started_at)) s"
+[ "$failures" -eq 0 ]
