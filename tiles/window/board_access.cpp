@@ -101,10 +101,15 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, const AccessCon
     board->setGame(&game_);
     readBoardFrom(board, this);
     news_ = new platform::SpokenNews(window);
-    connect(board, &BoardPaintBox::keyboardCursorMoved, this, [board] {
-        forgetBoardNews(board);
-        tellCursorMoved(board);
-    });
+    // Queued: on entering the board, the tile is told after Qt tells of the
+    // board's own focus, or the screen reader stays on the board.
+    connect(
+        board, &BoardPaintBox::keyboardCursorMoved, this,
+        [board] {
+            forgetBoardNews(board);
+            tellCursorMoved(board);
+        },
+        Qt::QueuedConnection);
     // The name box keeps the focus a window opens with; Tab from it reaches the board.
     QWidget::setTabOrder(controls_.nameBox, board);
     controls_.boardNumberBox->installEventFilter(
@@ -135,8 +140,13 @@ void BoardAccess::addShortcuts(QWidget* window)
         connect(key, &QShortcut::activated, window, action);
     };
     const AccessControls& c = controls_;
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), "boardShortcut",
-             [board = c.board] { board->setFocus(Qt::ShortcutFocusReason); });
+    // On the board already (back from a dialog, say), the key says where the cursor is.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), "boardShortcut", [board = c.board] {
+        if (board->hasFocus())
+            tellCursorMoved(board);
+        else
+            board->setFocus(Qt::ShortcutFocusReason);
+    });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), "retryShortcut", [button = c.retryButton] { button->click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), "randomShortcut", [button = c.randomButton] { button->click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), "boardNumberShortcut", [box = c.boardNumberBox] {

@@ -125,6 +125,7 @@ TEST_F(BoardSpeech, EachAidIsSpokenOnceAsItHappens)
         press(step.key, step.modifiers);
         EXPECT_EQ(spokenNews(), std::vector<QString>{step.news}) << step.news.toStdString();
     }
+    EXPECT_TRUE(board()->hasFocus()) << "playing on gives the keys back to the board";
     press(Qt::Key_H);
     const std::vector<QString> hint = spokenNews();
     ASSERT_EQ(hint.size(), 1U);
@@ -174,9 +175,17 @@ TEST_F(BoardSpeech, EnteringTheBoardSpeaksTheTileUnderTheCursorNotOldNews)
     control<EditBox>("nameedit")->setFocus(Qt::OtherFocusReason);
     events.take();
     press(Qt::Key_B, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     const std::vector<HeardEvent> heard = events.take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front().type, QAccessible::Focus);
+    EXPECT_EQ(heard.front().name, QStringLiteral("Board"));
     EXPECT_TRUE(has(heard, QAccessible::Focus, tileAccessibleName(board(), board()->keyboardCursor())));
     EXPECT_EQ(accessible(board())->text(QAccessible::Description), QString());
+
+    press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(has(events.take(), QAccessible::Focus, tileAccessibleName(board(), board()->keyboardCursor())))
+        << "on the board already, the key says the tile again";
 }
 
 TEST_F(BoardSpeech, TheLayoutBoxIsNamedApartFromTheDealNumber)
