@@ -246,6 +246,9 @@ tiles_keys() {
   # redo, pause and play on; then pairs until the board is won.
   press ctrl+g 1 Return
   press ctrl+d ctrl+a 9 6 Return
+  # Without a window manager nothing tells Orca that the window is active
+  # again once the dialog is gone.
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   press ctrl+b
   pair_by_keys 20 "${KEY_PAUSE:-1.2}" || true
   press h ctrl+z ctrl+y
