@@ -27,7 +27,6 @@ void Gauge::setValue(int value)
     if (held != value_) {
         value_ = held;
         update();
-        announceGaugeValue(this);
     }
 }
 

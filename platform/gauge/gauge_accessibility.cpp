@@ -9,7 +9,12 @@ namespace mokaru::platform {
 
 namespace {
 
-class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+// Its text is its name and its value ("Unit 1 chance to kill 62%"): a screen
+// reader reviewing the window reads a progress bar's text where there is one,
+// and otherwise its value alone, which does not say which gauge it is.
+class GaugeAccessible final : public QAccessibleWidget,
+                              public QAccessibleValueInterface,
+                              public QAccessibleTextInterface {
 public:
     explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
 
@@ -17,7 +22,30 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
     }
 
     QString text(QAccessible::Text t) const override
@@ -43,6 +71,7 @@ public:
 
 private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
+    QString shownText() const { return (gauge()->accessibleName() + u' ' + gauge()->text()).trimmed(); }
 };
 
 QAccessibleInterface* gaugeInterface(const QString& key, QObject* object)
@@ -61,12 +90,6 @@ void installGaugeAccessibility()
         return true;
     }();
     (void)installed;
-}
-
-void announceGaugeValue(Gauge* gauge)
-{
-    QAccessibleValueChangeEvent event(gauge, gauge->value());
-    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace mokaru::platform

@@ -56,6 +56,10 @@ TEST_F(CalculatorAccessibility, GaugesReportTheirValuesUnderTheirNames)
         ASSERT_NE(read->valueInterface(), nullptr) << name.toStdString();
         EXPECT_EQ(read->valueInterface()->currentValue().toInt(), gauge->value()) << name.toStdString();
         EXPECT_EQ(read->valueInterface()->maximumValue().toInt(), 100);
+        ASSERT_NE(read->textInterface(), nullptr) << name.toStdString();
+        QAccessibleTextInterface* text = read->textInterface();
+        EXPECT_EQ(text->text(0, text->characterCount()), name + u' ' + QString::number(gauge->value()) + u'%')
+            << "reviewed, a gauge says which it is";
     }
     EXPECT_NE(form.Damage1CGauge->value(), 50) << "the gauges moved with the input";
 }
