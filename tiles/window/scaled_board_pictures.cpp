@@ -44,11 +44,9 @@ void ScaledBoardPictures::fit(qreal ratio, QSize boardSize, const std::string& s
     if (ratio == ratio_)
         return;
     ratio_ = ratio;
-    // Converted once, so that every board copies it without a conversion; a
-    // paletted cloth stays so, a quarter of the memory, and is copied through its table.
-    cloth_ = windowPicture("redcloth1024", ratio);
-    if (!composing_ || cloth_.format() != QImage::Format_Indexed8)
-        cloth_.convertTo(QImage::Format_RGB32);
+    // Converted once, to the buffer's format, so that every board copies it
+    // without a conversion.
+    cloth_ = windowPicture("redcloth1024", ratio).convertToFormat(QImage::Format_RGB32);
     sharpTiles_.clear();
     sharpCells_.clear();
     if (pictureScale(ratio) == 2)
@@ -59,15 +57,25 @@ void ScaledBoardPictures::fit(qreal ratio, QSize boardSize, const std::string& s
         buffer_.fill(Qt::black);
     }
     buffer_.setDevicePixelRatio(ratio);
-    composer_.clear();
-    if (composing_ && shownCells().count() > 0 && shownCells().devicePixelRatio() == ratio)
-        prepareComposer();
 }
 
+// The cloth covers the whole buffer; the tiles follow in order, each over the
+// ones before it, and the mark over its tile.
 void ScaledBoardPictures::draw(const std::vector<BoardTile>& tiles)
 {
-    if (!compose(tiles))
-        paint(tiles);
+    const PictureList& shown = shownTiles();
+    QPainter painter(&buffer_);
+    // Pictures of another scale than the display's are drawn smaller or larger smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, cloth_.devicePixelRatio() != buffer_.devicePixelRatio());
+    painter.drawImage(QRectF(QPointF(0, 0), buffer_.deviceIndependentSize()), cloth_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          shown.count() > 0 && buffer_.devicePixelRatio() != shown.devicePixelRatio());
+    for (const BoardTile& tile : tiles) {
+        if (tile.mark)
+            shownCells().draw(painter, tile.at.x(), tile.at.y(), 0);
+        else
+            shown.draw(painter, tile.at.x(), tile.at.y(), tilePictureIndex(tile.kind, tile.layer));
+    }
 }
 
 void ScaledBoardPictures::drawTile(QPainter& painter, int kind, int layer) const
@@ -79,72 +87,6 @@ void ScaledBoardPictures::release()
 {
     sharpTiles_.clear();
     sharpCells_.clear();
-    composer_.clear();
-}
-
-// The cells are checked and cut into runs once, while the scale stays: 35
-// of them rather than the 120 tiles, so that the start is hardly longer.
-void ScaledBoardPictures::prepareComposer()
-{
-    for (int index = 0; index < shownCells().count(); ++index) {
-        if (!composer_.append(shownCells().at(index))) {
-            composer_.clear();
-            return;
-        }
-    }
-}
-
-// At a whole display scale with cells drawn at that scale, every cell lands
-// on whole display pixels, so the board is composed without a painter. A
-// tile is its base (cell `layer`) with its face (cell `kind + 4`) laid over
-// it, as a painter draws them; the mark is cell 0.
-bool ScaledBoardPictures::compose(const std::vector<BoardTile>& tiles)
-{
-    if (composer_.count() == 0 || !BoardComposer::fits(buffer_, cloth_))
-        return false;
-    const int scale = qRound(buffer_.devicePixelRatio());
-    std::vector<PlacedPicture> cells;
-    cells.reserve(tiles.size());
-    for (const BoardTile& tile : tiles) {
-        const QPoint at = tile.at * scale;
-        if (tile.mark)
-            cells.push_back({0, at});
-        else
-            cells.push_back({tile.layer, at, tile.kind + 4});
-    }
-    composer_.compose(buffer_, cloth_, cells);
-    return true;
-}
-
-void ScaledBoardPictures::paint(const std::vector<BoardTile>& tiles)
-{
-    copyBackground();
-    const PictureList& shown = shownTiles();
-    QPainter painter(&buffer_);
-    // Pictures of another scale than the display's are drawn smaller or larger smoothly.
-    if (shown.count() > 0 && buffer_.devicePixelRatio() != shown.devicePixelRatio())
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const BoardTile& tile : tiles) {
-        if (tile.mark)
-            shownCells().draw(painter, tile.at.x(), tile.at.y(), 0);
-        else
-            shown.draw(painter, tile.at.x(), tile.at.y(), tilePictureIndex(tile.kind, tile.layer));
-    }
-}
-
-// The cloth covers the buffer pixel for pixel at 100 % and 200 %: its rows
-// are copied as they are, which at 200 % costs a third less than a painter,
-// whose scale makes it take the path for pictures that are stretched.
-void ScaledBoardPictures::copyBackground()
-{
-    if (composing_ && BoardComposer::fits(buffer_, cloth_)) {
-        BoardComposer::layCloth(buffer_, cloth_);
-        return;
-    }
-    const QImage cloth = cloth_.convertToFormat(buffer_.format());
-    QPainter painter(&buffer_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), buffer_.deviceIndependentSize()), cloth);
 }
 
 // A missing, broken or foreign 2x set is no error: the 1x set is drawn as at 100 %.

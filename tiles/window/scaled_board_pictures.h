@@ -5,8 +5,12 @@
 // resolution; positions, the hit test and every figure stay in the window's
 // pixels. The 2x tile set and cloth are read only when the display needs
 // them, so a display at 100 % holds the 1x pictures alone.
+//
+// A painter draws the board: the cloth, then each tile. The board is drawn
+// once a click, not once an animation frame, and a painter draws a full
+// board well within the budgets of the README (1 ms at 100 %, 4 ms at
+// 200 %), so no composer of our own stands beside it.
 
-#include "tiles/window/board_composer.h"
 #include "tiles/window/picture_list.h"
 
 #include <QImage>
@@ -45,11 +49,6 @@ public:
     ScaledBoardPictures(const PictureList& tiles, const PictureList& cells, const QImage& workBitmap, QImage& cloth,
                         QImage& buffer);
 
-    // Whether the board is composed where the scale allows (the default) or
-    // always painted, the cloth too; set before `fit`. The benchmarks weigh
-    // the one against the other.
-    void setComposing(bool composing) { composing_ = composing; }
-
     // Fits the buffer, the cloth and the tiles to a display ratio, reading
     // the 2x tile set at `sharpTileSetPath` when the ratio needs it.
     void fit(qreal ratio, QSize boardSize, const std::string& sharpTileSetPath);
@@ -62,10 +61,6 @@ public:
     void release();
 
 private:
-    void prepareComposer();
-    bool compose(const std::vector<BoardTile>& tiles);
-    void paint(const std::vector<BoardTile>& tiles);
-    void copyBackground();
     void loadSharpTileSet(const std::string& path);
     const PictureList& shownTiles() const;
     const PictureList& shownCells() const;
@@ -78,10 +73,7 @@ private:
     // The tile pictures from the 2x tile set, only while the display's ratio is above 1.
     PictureList sharpTiles_;
     PictureList sharpCells_;
-    // The shown cells, when their scale is the display's.
-    BoardComposer composer_;
     qreal ratio_ = 0;
-    bool composing_ = true;
 };
 
 }  // namespace mokaru::tiles

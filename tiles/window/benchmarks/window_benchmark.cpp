@@ -48,10 +48,9 @@ void drawBoardOf120Tiles(benchmark::State& state)
 }
 BENCHMARK(drawBoardOf120Tiles)->Unit(benchmark::kMicrosecond);
 
-// The board's pictures alone, without showing them, drawn by the composer
-// where the display's scale allows it or always by a painter, at the scale
-// the run is given (QT_SCALE_FACTOR).
-void drawBoardPictures(benchmark::State& state, bool composing)
+// The board's pictures alone, without showing them, at the scale the run is
+// given (QT_SCALE_FACTOR).
+void drawBoardPictures(benchmark::State& state)
 {
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
@@ -60,15 +59,13 @@ void drawBoardPictures(benchmark::State& state, bool composing)
     QImage cloth;
     QImage buffer;
     ScaledBoardPictures pictures(form.Tiles, form.tilesetslist, form.WorkBitmap, cloth, buffer);
-    pictures.setComposing(composing);
     pictures.fit(board->devicePixelRatioF(), board->size(), std::string(MOKARU_RUN_FOLDER "/") + SharpTileSetFileName);
     const std::vector<BoardTile> tiles = boardPictures(form.Game);
     for (auto _ : state)
         pictures.draw(tiles);
     state.counters["scale"] = board->devicePixelRatioF();
 }
-BENCHMARK_CAPTURE(drawBoardPictures, composed, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(drawBoardPictures, painted, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawBoardPictures)->Unit(benchmark::kMicrosecond);
 
 void pointerMovementOverTheBoard(benchmark::State& state)
 {
