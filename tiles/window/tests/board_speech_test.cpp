@@ -196,6 +196,24 @@ TEST_F(BoardSpeech, TheLayoutBoxIsNamedApartFromTheDealNumber)
               QStringLiteral("Board number"));
 }
 
+TEST_F(BoardSpeech, TabReachesTheBestTimesTableAndItsFirstCell)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* table = control<QFrame>("Panel1");
+    QWidget* reached = nullptr;
+    for (int tabs = 0; tabs < 30 && reached == nullptr; ++tabs) {
+        press(Qt::Key_Tab);
+        if (table->isAncestorOf(QApplication::focusWidget()))
+            reached = QApplication::focusWidget();
+    }
+    ASSERT_NE(reached, nullptr) << "Tab never reached the best-times table";
+    // The table hands the focus on to its first cell.
+    QCoreApplication::processEvents();
+    QAccessibleInterface* cell = accessible(QApplication::focusWidget());
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("no name"));
+}
+
 TEST_F(BoardSpeech, ShiftNGoesBackAndFFindsThePartner)
 {
     ASSERT_NO_FATAL_FAILURE(openOnTheBoard());
