@@ -17,7 +17,7 @@ PACKAGES="
   fonts-dejavu-core fonts-dejavu-extra
 "
 TEST_PACKAGES="
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   xvfb xauth imagemagick sox valgrind
   fonts-vollkorn fonts-ipafont-mincho
   desktop-file-utils appstream dpkg-dev file

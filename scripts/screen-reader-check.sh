@@ -16,7 +16,8 @@
 # in order, against the lines it must say; other lines may come between.
 # --keep leaves the scratch folder (debug file, heard lines) and names it.
 # KEY_PAUSE sets the seconds between keys (default 1.2: on a busy machine
-# Orca needs them to speak each answer before the next key).
+# Orca needs them to speak each answer before the next key); BULK_KEY_PAUSE
+# (default 0.25) those of the many pairs that play the tile game to its win.
 # Needs the test packages (scripts/install-deps.sh --tests).
 set -eu
 
@@ -226,13 +227,39 @@ probe_keys() {
   press d r n h e
 }
 
+# Presses N, Space, F, Space (to a free tile, select it, to its partner,
+# click it) until Orca says a pair went, at most $1 times; other keys are
+# pressed $2 seconds apart.
+pair_by_keys() {
+  local tries="$1" mark
+  mark="$(wc -l <"$orca_log")"
+  while [ "$tries" -gt 0 ]; do
+    KEY_PAUSE="$2" press n space f space
+    heard_lines "$mark" | grep -q 'Pair removed\|You win\|No more matches' && return 0
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
 tiles_keys() {
-  # The board, its first pile, the next free tile, selected; the next free
-  # tile again (a pair only when it is of the same kind), a hint, undo and
-  # redo, pause and play on.
-  press ctrl+b Home n space n space
+  # Layout 1 by its number, then its deal 96, which these keys win: the keys
+  # go back to the board after each. A pair found by keys; a hint, undo and
+  # redo, pause and play on; then pairs until the board is won.
+  press ctrl+g 1 Return
+  press ctrl+d ctrl+a 9 6 Return
+  # Without a window manager nothing tells Orca that the window is active
+  # again once the dialog is gone.
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  press ctrl+b
+  pair_by_keys 20 "${KEY_PAUSE:-1.2}" || true
   press h ctrl+z ctrl+y
   press p space
+  local pairs=0
+  while [ "$pairs" -lt 80 ] && ! heard_lines "$tiles_mark" | grep -q 'You win\|No more matches left'; do
+    pair_by_keys 40 "${BULK_KEY_PAUSE:-0.25}" || break
+    pairs=$((pairs + 1))
+  done
+  sleep 1
 }
 
 started_at="$(date +%s)"
@@ -241,7 +268,7 @@ for program in "${programs[@]}"; do
     calculator) play calculator calculator_keys "$build/calculator/window/MokaruCalculator" "Mokaru Battle Calculator" ;;
     leaders) play leaders leaders_keys "$build/leaders/LayoutLeaders" "Top of the tables" ;;
     probe) play probe probe_keys "$build/platform/accessibility/tests/spoken_news_probe" "Spoken news probe" ;;
-    tiles) play tiles tiles_keys "$build/tiles/window/MokaruTiles" "MokaruTiles v2.09" ;;
+    tiles) tiles_mark="$(wc -l <"$orca_log")"; play tiles tiles_keys "$build/tiles/window/MokaruTiles" "MokaruTiles v2.09" ;;
   esac
 done
 echo "played in $(($(date +%s) - started_at)) s"

@@ -4,6 +4,7 @@
 
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/label_table_accessibility.h"
+#include "platform/accessibility/spoken_news.h"
 #include "tiles/rules/board_start.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/keyboard_cursor.h"
@@ -33,10 +34,14 @@ QString kindName(int kind)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Return in the board-number box deals that board, as the button beside it does.
+// Return in the board-number box deals that board, as the button beside it
+// does, and the keys go back to the board.
 class ReturnPressesButton final : public QObject {
 public:
-    ReturnPressesButton(QAbstractButton* button, QObject* parent) : QObject(parent), button_(button) {}
+    ReturnPressesButton(QAbstractButton* button, QWidget* board, QObject* parent)
+        : QObject(parent), button_(button), board_(board)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -45,6 +50,7 @@ protected:
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 button_->click();
+                board_->setFocus(Qt::OtherFocusReason);
                 return true;
             }
         }
@@ -53,6 +59,7 @@ protected:
 
 private:
     QAbstractButton* button_;
+    QWidget* board_;
 };
 
 QList<platform::KeyHelpEntry> tilesKeys()
@@ -61,7 +68,11 @@ QList<platform::KeyHelpEntry> tilesKeys()
         {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move between the board, the name box and the buttons")},
         {QStringLiteral("Ctrl+B"), QStringLiteral("Go to the board")},
         {QStringLiteral("Arrow keys"), QStringLiteral("On the board: move to the nearest pile in that direction")},
-        {QStringLiteral("N"), QStringLiteral("On the board: move to the next free tile")},
+        {QStringLiteral("Up, Down"),
+         QStringLiteral("On the board: move to the nearest pile in the next row that has piles")},
+        {QStringLiteral("N, Shift+N"), QStringLiteral("On the board: move to the next (previous) free tile")},
+        {QStringLiteral("F, Shift+F"),
+         QStringLiteral("On the board: move to the next (previous) free tile of the selected kind")},
         {QStringLiteral("Home"), QStringLiteral("On the board: move to the first pile")},
         {QStringLiteral("Space, Return"), QStringLiteral("On the board: click the top tile of the pile")},
         {QStringLiteral("Space, Return"), QStringLiteral("On a button: press it")},
@@ -91,14 +102,25 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, const AccessCon
     BoardPaintBox* board = controls_.board;
     board->setGame(&game_);
     readBoardFrom(board, this);
-    connect(board, &BoardPaintBox::keyboardCursorMoved, this, [board] { tellCursorMoved(board); });
+    news_ = new platform::SpokenNews(window);
+    // Queued: on entering the board, the tile is told after Qt tells of the
+    // board's own focus, or the screen reader stays on the board.
+    connect(
+        board, &BoardPaintBox::keyboardCursorMoved, this,
+        [board] {
+            forgetBoardNews(board);
+            tellCursorMoved(board);
+        },
+        Qt::QueuedConnection);
     // The name box keeps the focus a window opens with; Tab from it reaches the board.
     QWidget::setTabOrder(controls_.nameBox, board);
     controls_.boardNumberBox->installEventFilter(
-        new ReturnPressesButton(controls_.boardNumberButton, controls_.boardNumberBox));
+        new ReturnPressesButton(controls_.boardNumberButton, board, controls_.boardNumberBox));
     addShortcuts(window);
     platform::installKeyHelp(window, QStringLiteral("MokaruTiles keys"), tilesKeys());
     describeControls();
+    // The best-times table is a stop of Tab now, yet the window opens on the name.
+    controls_.nameBox->setFocus(Qt::OtherFocusReason);
 }
 
 BoardAccess::~BoardAccess() { readBoardFrom(controls_.board, nullptr); }
@@ -120,8 +142,13 @@ void BoardAccess::addShortcuts(QWidget* window)
         connect(key, &QShortcut::activated, window, action);
     };
     const AccessControls& c = controls_;
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), "boardShortcut",
-             [board = c.board] { board->setFocus(Qt::ShortcutFocusReason); });
+    // On the board already (back from a dialog, say), the key says where the cursor is.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), "boardShortcut", [board = c.board] {
+        if (board->hasFocus())
+            tellCursorMoved(board);
+        else
+            board->setFocus(Qt::ShortcutFocusReason);
+    });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), "retryShortcut", [button = c.retryButton] { button->click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), "randomShortcut", [button = c.randomButton] { button->click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), "boardNumberShortcut", [box = c.boardNumberBox] {
@@ -145,28 +172,61 @@ void BoardAccess::describeControls()
 {
     const AccessControls& c = controls_;
     c.board->setAccessibleName(QStringLiteral("Board"));
-    c.layoutBox->setAccessibleName(QStringLiteral("Layout of the best times"));
+    c.layoutBox->setAccessibleName(QStringLiteral("Layout number"));
     c.tilesLeftBox->setAccessibleName(QStringLiteral("Tiles left"));
     c.nameBox->setAccessibleName(QStringLiteral("Player name"));
     c.timeBox->setAccessibleName(QStringLiteral("Time taken"));
     c.selectedTile->setAccessibleName(QStringLiteral("Selected tile: none"));
     c.remainingBox->setAccessibleName(QStringLiteral("Tiles of the selected kind remaining"));
     c.boardNumberBox->setAccessibleName(QStringLiteral("Board number"));
+    // Each notice is spoken when it appears, with the words its picture shows.
     c.winNotice->setAccessibleName(QStringLiteral("You win"));
-    c.winNotice->setAccessibleDescription(QStringLiteral("Now clear the board in a faster time."));
     c.loseNotice->setAccessibleName(QStringLiteral("No more matches left"));
+    if (auto* caption = c.winNotice->findChild<QLabel*>())
+        caption->setText(QStringLiteral("Now clear the board in a faster time."));
+    if (auto* caption = c.loseNotice->findChild<QLabel*>())
+        caption->setText(QString());
+    platform::describeAsNotice(c.winNotice);
+    platform::describeAsNotice(c.loseNotice);
 
     platform::LabelTable table{QStringLiteral("Best times"),
                                {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
-                               {}};
+                               {},
+                               true};
     for (std::size_t i = 1; i <= 5; ++i)
         table.rows.append({c.names[i], c.tiles[i], c.times[i]});
     platform::describeAsTable(c.bestTimes, table);
 }
 
-void BoardAccess::announce(const QString& news) { announceOnBoard(controls_.board, news); }
+void BoardAccess::announce(const QString& news)
+{
+    announceOnBoard(controls_.board, news);
+    news_->tell(news);
+}
 
-void BoardAccess::tellBoardChanged() { tiles::tellBoardChanged(controls_.board); }
+void BoardAccess::tellBoardChanged()
+{
+    keepCursorOnAPile();
+    tiles::tellBoardChanged(controls_.board);
+}
+
+void BoardAccess::keepCursorOnAPile()
+{
+    BoardPaintBox* board = controls_.board;
+    const PilePlace cursor = board->keyboardCursor();
+    if (covered_ || cursor.row == 0)
+        return;
+    if (game_.TilesLeft == 0) {
+        if (board->hasFocus() && controls_.winNotice->isVisible())
+            controls_.winNotice->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const PilePlace after = cursorAfterPair(game_, cursor);
+    if (after == cursor)
+        return;
+    board->setKeyboardCursor(after);
+    tellCursorMoved(board);
+}
 
 void BoardAccess::tellNoSelection()
 {
@@ -192,9 +252,10 @@ void BoardAccess::tellClick(const ClickOutcome& outcome)
     } else if (outcome.redraw && game_.SelectionState == 0) {
         news = QStringLiteral("Selection dropped.");
     }
+    // The win notice, when it appears, tells the win.
     if (outcome.won)
-        news = QStringLiteral("You win. The board is clear.");
-    if (!news.isEmpty())
+        announceOnBoard(controls_.board, QStringLiteral("You win. The board is clear."));
+    else if (!news.isEmpty())
         announce(news);
     tellBoardChanged();
 }

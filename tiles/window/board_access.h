@@ -17,6 +17,10 @@
 
 #include <array>
 
+namespace mokaru::platform {
+class SpokenNews;
+}
+
 class QAbstractButton;
 class QFrame;
 class QLabel;
@@ -67,9 +71,13 @@ public:
     // A covered board shows a screen reader no tiles and takes no cursor keys.
     void setCovered(bool covered);
 
-    // Tells a screen reader what just happened on the board.
+    // Tells a screen reader what just happened on the board, the moment it
+    // happens, wherever the player's focus is.
     void announce(const QString& news);
-    // Tiles went or came back, or the selection changed.
+    // Tiles went or came back, or the selection changed. A cursor left on an
+    // emptied pile moves to the nearest pile left, and a player on the board
+    // hears the tile it is on; a player on the board of a won game is taken
+    // to the win notice.
     void tellBoardChanged();
     void tellClick(const ClickOutcome& outcome);
     void tellBoardStart(const BoardStart& start, int dealNumber);
@@ -78,9 +86,11 @@ public:
 private:
     void addShortcuts(QWidget* window);
     void describeControls();
+    void keepCursorOnAPile();
 
     const GameState& game_;
     AccessControls controls_;
+    platform::SpokenNews* news_ = nullptr;
     bool covered_ = false;
 };
 

@@ -16,12 +16,20 @@
 #include <QPointer>
 
 #include <array>
+#include <utility>
 
 namespace mokaru::tiles {
 
 namespace {
 
 constexpr char NewsProperty[] = "boardNews";
+
+// The selected pile each board last told a screen reader of.
+QHash<const BoardPaintBox*, PilePlace>& shownSelections()
+{
+    static QHash<const BoardPaintBox*, PilePlace> all;
+    return all;
+}
 
 QHash<const BoardPaintBox*, const BoardReading*>& readings()
 {
@@ -268,10 +276,12 @@ void installTilesAccessibility()
 
 void readBoardFrom(const BoardPaintBox* board, const BoardReading* reading)
 {
-    if (reading != nullptr)
+    if (reading != nullptr) {
         readings().insert(board, reading);
-    else
+    } else {
         readings().remove(board);
+        shownSelections().remove(board);
+    }
 }
 
 QString tileAccessibleName(const BoardPaintBox* board, PilePlace place)
@@ -285,14 +295,9 @@ QString tileAccessibleName(const BoardPaintBox* board, PilePlace place)
         .arg(layer);
 }
 
-void announceOnBoard(BoardPaintBox* board, const QString& news)
-{
-    board->setProperty(NewsProperty, news);
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(board, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-}
+void forgetBoardNews(BoardPaintBox* board) { board->setProperty(NewsProperty, QString()); }
+
+void announceOnBoard(BoardPaintBox* board, const QString& news) { board->setProperty(NewsProperty, news); }
 
 void tellCursorMoved(BoardPaintBox* board)
 {
@@ -310,23 +315,37 @@ void tellCursorMoved(BoardPaintBox* board)
 
 void tellBoardChanged(BoardPaintBox* board)
 {
+    const GameState* game = gameOf(board);
+    const PilePlace selected = game != nullptr && game->SelectionState == 1
+        ? PilePlace{game->SelectedRow, game->SelectedColumn}
+        : PilePlace{};
+    const PilePlace selectedBefore = std::exchange(shownSelections()[board], selected);
     if (!QAccessible::isActive())
         return;
     BoardAccessible* accessible = boardAccessible(board);
     if (accessible == nullptr)
         return;
-    // The cursor's item may now be another tile, or the selection may have
-    // come or gone on it.
+    // The cursor's item may now be another tile.
     if (board->keyboardCursor().row != 0) {
         QAccessibleInterface* cursor = accessible->item(board->keyboardCursor());
         if (cursor->isValid()) {
             QAccessibleEvent named(cursor, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&named);
-            QAccessible::State changed;
-            changed.selected = true;
-            QAccessibleStateChangeEvent selection(cursor, changed);
-            QAccessible::updateAccessibility(&selection);
         }
+    }
+    if (selected == selectedBefore)
+        return;
+    // The tile that lost the selection and the one that gained it.
+    for (const PilePlace place : {selectedBefore, selected}) {
+        if (place.row == 0)
+            continue;
+        QAccessibleInterface* item = accessible->item(place);
+        if (!item->isValid())
+            continue;
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent selection(item, changed);
+        QAccessible::updateAccessibility(&selection);
     }
 }
 

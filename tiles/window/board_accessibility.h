@@ -5,8 +5,8 @@
 // The board as a screen reader meets it: a list whose items are the top
 // tiles of the piles, each named after its kind and its place, selectable
 // when free and selected when it is the selected tile, with the keyboard
-// cursor as the focused item. What happens on the board is told through the
-// board's description. The tree reads the game from the board's owner, not
+// cursor as the focused item. The latest news of the board is also its
+// description. The tree reads the game from the board's owner, not
 // from the board's widget.
 
 #include "tiles/rules/keyboard_cursor.h"
@@ -42,13 +42,17 @@ void readBoardFrom(const BoardPaintBox* board, const BoardReading* reading);
 // The spoken name of the top tile of a pile: "fan, row 3, column 7, layer 2".
 QString tileAccessibleName(const BoardPaintBox* board, PilePlace place);
 
-// Tells a screen reader what just happened on the board.
+// Keeps the latest news as the board's description, for a screen reader that
+// asks what happened last.
 void announceOnBoard(BoardPaintBox* board, const QString& news);
+// The news is old: entering the board then says the tile under the cursor.
+void forgetBoardNews(BoardPaintBox* board);
 
 // The keyboard cursor moved: its item becomes the focused one.
 void tellCursorMoved(BoardPaintBox* board);
 
-// Tiles went or the selection changed: the items' names and states are new.
+// Tiles went or the selection changed: the items' names and states are new;
+// the tiles that gained or lost the selection say so.
 void tellBoardChanged(BoardPaintBox* board);
 
 }  // namespace mokaru::tiles

@@ -113,7 +113,10 @@ void TMainForm::DrawBoard()
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
     scaledPictures_.draw(boardPictures(Game));
     PaintBox->update();
-    piecesleftedit->setText(QString::number(Game.TilesLeft));
+    // An unchanged count is not written again, so a screen reader is not told it again.
+    const QString tilesLeft = QString::number(Game.TilesLeft);
+    if (piecesleftedit->text() != tilesLeft)
+        piecesleftedit->setText(tilesLeft);
 }
 
 }  // namespace mokaru::tiles

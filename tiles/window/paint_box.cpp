@@ -77,18 +77,32 @@ void BoardPaintBox::mousePressEvent(QMouseEvent*) { emit mouseDown(); }
 
 void BoardPaintBox::keyPressEvent(QKeyEvent* event)
 {
-    if (game_ == nullptr || event->modifiers() & ~Qt::KeypadModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (game_ == nullptr || modifiers & ~Qt::ShiftModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const bool back = modifiers == Qt::ShiftModifier;
     const BoardCells& board = game_->Board;
+    switch (event->key()) {
+    case Qt::Key_N:
+        moveKeyboardCursor(back ? previousFreePile(*game_, cursor_) : nextFreePile(*game_, cursor_));
+        return;
+    case Qt::Key_F:
+        moveKeyboardCursor(back ? previousFreeTileOfKind(*game_, cursor_) : nextFreeTileOfKind(*game_, cursor_));
+        return;
+    default: break;
+    }
+    if (back) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left: moveKeyboardCursor(moveCursor(board, cursor_, CursorDirection::Left)); break;
     case Qt::Key_Right: moveKeyboardCursor(moveCursor(board, cursor_, CursorDirection::Right)); break;
     case Qt::Key_Up: moveKeyboardCursor(moveCursor(board, cursor_, CursorDirection::Up)); break;
     case Qt::Key_Down: moveKeyboardCursor(moveCursor(board, cursor_, CursorDirection::Down)); break;
     case Qt::Key_Home: moveKeyboardCursor(firstPile(board)); break;
-    case Qt::Key_N: moveKeyboardCursor(nextFreePile(*game_, cursor_)); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:

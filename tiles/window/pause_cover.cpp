@@ -119,10 +119,12 @@ void PauseCover::cover(int dealNumber)
 void PauseCover::uncover()
 {
     qApp->removeEventFilter(this);
-    hide();
+    // The keys go back before the cover hides: a hidden focused cover would
+    // hand them to the next control in the Tab order first.
     if (focusBefore_ != nullptr)
         focusBefore_->setFocus(Qt::OtherFocusReason);
     focusBefore_ = nullptr;
+    hide();
 }
 
 void PauseCover::paintEvent(QPaintEvent*)

@@ -110,7 +110,7 @@ TEST_F(KeyboardAccess, EveryShownControlAndOutputHasANameAndTheWindowIsAWindow)
         {"piecesleftedit", "Tiles left", QAccessible::EditableText},
         {"timeedit", "Time taken", QAccessible::EditableText},
         {"nameedit", "Player name", QAccessible::EditableText},
-        {"layoutnumedit2", "Layout of the best times", QAccessible::EditableText},
+        {"layoutnumedit2", "Layout number", QAccessible::EditableText},
         {"remainingedit", "Tiles of the selected kind remaining", QAccessible::EditableText},
         {"chooseboardspin", "Board number", QAccessible::SpinBox},
         {"sameboardbutton1024", "Retry this board", QAccessible::Button},
