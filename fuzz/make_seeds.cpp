@@ -2,9 +2,11 @@
 
 // Writes the seed corpora of the fuzz targets whose inputs are binary files made here
 // rather than kept by hand: tile sets of every kind of bitmap Qt's reader and the game's
-// own take, a small soundfont, and pieces that choose presets.
+// own take, a small soundfont, pieces that choose presets, documents holding pictures and
+// carried pictures of every carried kind.
 //   make_seeds <corpus folder>
 #include "fuzz/small_soundfont.h"
+#include "platform/carried_picture/carried_picture.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -39,12 +41,12 @@ QImage smallTileSet()
     return picture;
 }
 
-QByteArray bitmapOf(const QImage& picture)
+QByteArray encoded(const QImage& picture, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
+    picture.save(&buffer, format);
     return bytes;
 }
 
@@ -64,6 +66,51 @@ QByteArray midiOf(std::initializer_list<std::vector<unsigned char>> tracks)
     return bytes;
 }
 
+// A \pict group of the picture in hex digits, after the control words given.
+QByteArray pictureGroup(const char* words, const QByteArray& picture)
+{
+    return QByteArray("{\\pict") + words + ' ' + picture.toHex() + '}';
+}
+
+QByteArray documentOf(const QByteArray& body)
+{
+    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Sans;}}\\pard ") + body + "\\par}";
+}
+
+bool writePictureSeeds(const QString& corpus)
+{
+    const QString documents = corpus + QStringLiteral("/fuzz_rtf_pictures");
+    const QImage set = smallTileSet();
+    const QByteArray png = encoded(set.scaled(12, 8), "PNG");
+    const QByteArray jpeg = encoded(set.scaled(16, 12), "JPG");
+    QImage wide(2400, 2, QImage::Format_RGB32);
+    wide.fill(QColor(30, 90, 160));
+    const QByteArray widePng = encoded(wide, "PNG");
+    const QImage paletted = set.scaled(8, 6).convertToFormat(QImage::Format_RGB32);
+    QImage seeThrough = set.scaled(6, 4).convertToFormat(QImage::Format_ARGB32);
+    seeThrough.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const QString carried = corpus + QStringLiteral("/fuzz_carried_picture");
+    return writeSeed(documents, QStringLiteral("png_goal_size.rtf"),
+                     documentOf(pictureGroup("\\pngblip\\picw12\\pich8\\picwgoal360\\pichgoal240", png)))
+        && writeSeed(documents, QStringLiteral("jpeg_scaled.rtf"),
+                     documentOf(pictureGroup("\\jpegblip\\picscalex50\\picscaley200", jpeg)))
+        && writeSeed(documents, QStringLiteral("png_wider_than_shown.rtf"),
+                     documentOf(pictureGroup("\\pngblip", widePng)))
+        && writeSeed(documents, QStringLiteral("three_kinds.rtf"),
+                     documentOf(pictureGroup("\\wmetafile8\\picw2540\\pich1270", "0100")
+                                + pictureGroup("\\pngblip\\picscalex300", png) + " text "
+                                + pictureGroup("\\jpegblip\\picwgoal30000\\pichgoal15", jpeg)))
+        && writeSeed(carried, QStringLiteral("whole_rgb.pixels"), mokaru::platform::rawPictureBytes(paletted))
+        && writeSeed(carried, QStringLiteral("see_through.pixels"), mokaru::platform::rawPictureBytes(seeThrough))
+        && writeSeed(carried, QStringLiteral("bands_round_a_hole.pixels"),
+                     mokaru::platform::rawPictureBytes(
+                         paletted, mokaru::platform::bandsAround(paletted.rect(), QRect(2, 2, 4, 2))))
+        && writeSeed(carried, QStringLiteral("paletted_bands.pixels"),
+                     mokaru::platform::rawPictureBytes(
+                         paletted, mokaru::platform::bandsAround(paletted.rect(), QRect(3, 1, 2, 3)),
+                         mokaru::platform::CarriedPixels::Paletted));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -77,10 +124,11 @@ int main(int argc, char** argv)
     const QString corpus = QString::fromLocal8Bit(argv[1]);
     const QString tileSets = corpus + QStringLiteral("/fuzz_tile_set");
     const QImage set = smallTileSet();
-    bool written = writeSeed(tileSets, QStringLiteral("rows_24_bit.bmp"), bitmapOf(set))
+    bool written = writeSeed(tileSets, QStringLiteral("rows_24_bit.bmp"), encoded(set, "BMP"))
         && writeSeed(tileSets, QStringLiteral("palette_8_bit.bmp"),
-                     bitmapOf(set.convertToFormat(QImage::Format_Indexed8)))
-        && writeSeed(tileSets, QStringLiteral("mono_1_bit.bmp"), bitmapOf(set.convertToFormat(QImage::Format_Mono)));
+                     encoded(set.convertToFormat(QImage::Format_Indexed8), "BMP"))
+        && writeSeed(tileSets, QStringLiteral("mono_1_bit.bmp"),
+                     encoded(set.convertToFormat(QImage::Format_Mono), "BMP"));
 
     const std::vector<unsigned char> soundfont = mokaru::fuzz::smallSoundfont();
     const QByteArray soundfontBytes(reinterpret_cast<const char*>(soundfont.data()),
@@ -98,6 +146,7 @@ int main(int argc, char** argv)
                      midiOf({{0x00, 0xB0, 0, 8, 0x00, 0xC0, 4, 0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0},
                              {0x00, 0x99, 36, 100, 0x00, 0xC9, 16, 0x00, 0xC1, 77, 0x00, 0x91, 64, 90}}))
         && writeSeed(pieces, QStringLiteral("notes_only.mid"), midiOf({{0x00, 0x92, 60, 100, 0x60, 0x92, 60, 0}}));
+    written = written && writePictureSeeds(corpus);
     if (!written) {
         std::fputs("make_seeds: a seed could not be written\n", stderr);
         return 1;

@@ -3,11 +3,11 @@
 // The tile set on any content: loading, cutting and stacking. Run with ASan filling new
 // memory with one byte (scripts/fuzz.sh sets malloc_fill_byte), pixels that no byte of the
 // file gave show as long runs of that byte, which the input itself does not hold.
+#include "fuzz/offscreen_application.h"
 #include "fuzz/scratch_file.h"
 #include "tiles/window/picture_list.h"
 #include "tiles/window/tile_set.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -46,14 +46,7 @@ bool showsUnwrittenPixels(const QImage& picture)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_tile_set";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    startOffscreenApplication("fuzz_tile_set");
     const QString path = QString::fromStdString(writeScratchFile("tileset1_1024.bmp", data, size));
     const TileSetLoad load = loadTileSet(path, QStringLiteral("tileset1_1024.bmp"));
     if (load.picture.isNull())

@@ -14,7 +14,7 @@ case "$seconds" in
 esac
 build=build-sanitize
 targets="fuzz_text_file fuzz_config_file fuzz_best_times fuzz_midi_file fuzz_scenario_json fuzz_rtf_reader
-  fuzz_soundfont_subset fuzz_piece_presets fuzz_tile_set"
+  fuzz_soundfont_subset fuzz_piece_presets fuzz_tile_set fuzz_rtf_pictures fuzz_carried_picture"
 
 ./scripts/install-deps.sh --tests
 . ./scripts/sanitizer-environment.sh

@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the binary seeds of fuzz_tile_set, fuzz_soundfont_subset and fuzz_piece_presets
-# into fuzz/corpus/, from fuzz/make_seeds.cpp built in the fuzz build (build-sanitize/,
-# or the build folder given).
+# Writes the binary seeds of fuzz_tile_set, fuzz_soundfont_subset, fuzz_piece_presets,
+# fuzz_rtf_pictures and fuzz_carried_picture into fuzz/corpus/, from fuzz/make_seeds.cpp
+# built in the fuzz build (build-sanitize/, or the build folder given).
 #   scripts/make-fuzz-seeds.sh [build folder]
 set -eu
 cd "$(dirname "$0")/.."

@@ -112,8 +112,20 @@ int inkPixels(const QImage& picture, QColor ink)
     return count;
 }
 
+// The widget as a display of that ratio shows it: painted at the ratio's pixels in the same
+// place and size, as QT_SCALE_FACTOR does for the whole window.
+QImage shownAtRatio(QWidget& widget, qreal ratio, QColor background)
+{
+    QImage shown((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(background);
+    widget.render(&shown);
+    return shown;
+}
+
 // The box keeps its size and place, and the two digits of layouts 10 to 16
-// show whole in it: as many pixels of ink as the number drawn in the open.
+// show whole in it at 100, 150 and 200 %: as many pixels of ink as the number
+// drawn in the open at the same ratio.
 TEST_F(BoardButtons, TheBoardNumberBoxShowsTwoDigitsWhole)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -121,17 +133,21 @@ TEST_F(BoardButtons, TheBoardNumberBoxShowsTwoDigitsWhole)
     EXPECT_EQ(spin->geometry(), QRect(945, 573, 41, 26));
     auto* typing = spin->findChild<QLineEdit*>();
     const QColor ink = typing->palette().color(QPalette::Text);
-    for (int layout = 10; layout <= 16; ++layout) {
-        spin->setValue(layout);
-        QImage open(80, 40, QImage::Format_RGB32);
-        open.fill(typing->palette().color(QPalette::Base));
-        QPainter painter(&open);
-        painter.setFont(typing->font());
-        painter.setPen(ink);
-        painter.drawText(QRect(0, 0, 80, 40), Qt::AlignCenter, QString::number(layout));
-        painter.end();
-        const int shown = inkPixels(typing->grab().toImage(), ink);
-        EXPECT_GE(shown * 10, inkPixels(open, ink) * 9) << "layout " << layout;
+    const QColor paper = typing->palette().color(QPalette::Base);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (int layout = 10; layout <= 16; ++layout) {
+            spin->setValue(layout);
+            QImage open((QSizeF(80, 40) * ratio).toSize(), QImage::Format_RGB32);
+            open.setDevicePixelRatio(ratio);
+            open.fill(paper);
+            QPainter painter(&open);
+            painter.setFont(typing->font());
+            painter.setPen(ink);
+            painter.drawText(QRect(0, 0, 80, 40), Qt::AlignCenter, QString::number(layout));
+            painter.end();
+            const int shown = inkPixels(shownAtRatio(*typing, ratio, paper), ink);
+            EXPECT_GE(shown * 10, inkPixels(open, ink) * 9) << "layout " << layout << " at " << ratio * 100 << " %";
+        }
     }
 }
 
