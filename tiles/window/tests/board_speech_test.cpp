@@ -18,6 +18,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 using namespace mokaru::tiles;
@@ -128,10 +129,21 @@ TEST_F(BoardSpeech, EachAidIsSpokenOnceAsItHappens)
         EXPECT_EQ(spokenNews(), std::vector<QString>{step.news}) << step.news.toStdString();
     }
     EXPECT_TRUE(board()->hasFocus()) << "playing on gives the keys back to the board";
+    // The hint comes from the solver off the window's thread; a slow answer
+    // is announced as thinking first.
     press(Qt::Key_H);
-    const std::vector<QString> hint = spokenNews();
-    ASSERT_EQ(hint.size(), 1U);
-    EXPECT_TRUE(hint[0].startsWith(QStringLiteral("Hint: "))) << hint[0].toStdString();
+    std::vector<QString> heard;
+    const auto hintHeard = [&] {
+        std::ranges::copy(spokenNews(), std::back_inserter(heard));
+        return std::ranges::any_of(heard,
+                                   [](const QString& news) { return news.startsWith(QStringLiteral("Hint: ")); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(hintHeard(), 5000);
+    EXPECT_EQ(
+        std::ranges::count_if(heard, [](const QString& news) { return news.startsWith(QStringLiteral("Hint: ")); }), 1);
+    EXPECT_TRUE(std::ranges::all_of(heard, [](const QString& news) {
+        return news.startsWith(QStringLiteral("Hint: ")) || news == QStringLiteral("Thinking.");
+    }));
 }
 
 TEST_F(BoardSpeech, TheWinIsANoticeWithItsWordsAndTakesTheFocus)
