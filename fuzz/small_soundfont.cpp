@@ -48,22 +48,22 @@ Bytes list(const char* tag, const char* type, const std::vector<Bytes>& chunks)
 
 std::vector<unsigned char> smallSoundfont(bool withOddChunk)
 {
-    constexpr std::array<std::pair<int, int>, 4> Presets{{{0, 0}, {0, 77}, {8, 4}, {128, 0}}};
+    constexpr std::array<std::pair<int, int>, 4> presets{{{0, 0}, {0, 77}, {8, 4}, {128, 0}}};
     Bytes headers;
-    for (std::size_t i = 0; i <= Presets.size(); ++i) {
-        const bool last = i == Presets.size();
+    for (std::size_t i = 0; i <= presets.size(); ++i) {
+        const bool last = i == presets.size();
         appendName(headers, last ? "EOP" : "preset" + std::to_string(i), 20);
-        appendNumber(headers, last ? 0 : static_cast<std::size_t>(Presets[i].second), 2);
-        appendNumber(headers, last ? 0 : static_cast<std::size_t>(Presets[i].first), 2);
+        appendNumber(headers, last ? 0 : static_cast<std::size_t>(presets[i].second), 2);
+        appendNumber(headers, last ? 0 : static_cast<std::size_t>(presets[i].first), 2);
         appendNumber(headers, i, 2);
         headers.resize(headers.size() + 12, 0);  // library, genre and morphology
     }
     Bytes presetBags;
     Bytes presetGenerators;
-    for (std::size_t i = 0; i <= Presets.size(); ++i) {
+    for (std::size_t i = 0; i <= presets.size(); ++i) {
         appendNumber(presetBags, i, 2);
         appendNumber(presetBags, 0, 2);
-        appendNumber(presetGenerators, i < Presets.size() ? 41 : 0, 2);  // the instrument
+        appendNumber(presetGenerators, i < presets.size() ? 41 : 0, 2);  // the instrument
         appendNumber(presetGenerators, 0, 2);
     }
     Bytes instruments;
@@ -79,13 +79,13 @@ std::vector<unsigned char> smallSoundfont(bool withOddChunk)
     appendNumber(instrumentBags, 0, 4);
     appendNumber(instrumentBags, 1, 2);
     appendNumber(instrumentBags, 0, 2);
-    constexpr std::size_t SampleCount = 64;
+    constexpr std::size_t sampleCount = 64;
     Bytes samples;
-    for (std::size_t i = 0; i < SampleCount + 46; ++i)
+    for (std::size_t i = 0; i < sampleCount + 46; ++i)
         appendNumber(samples, (i % 16) * 1000, 2);
     Bytes sampleHeaders;
     appendName(sampleHeaders, "sample", 20);
-    for (const std::size_t value : {std::size_t{0}, SampleCount, std::size_t{8}, SampleCount - 8, std::size_t{22050}})
+    for (const std::size_t value : {std::size_t{0}, sampleCount, std::size_t{8}, sampleCount - 8, std::size_t{22050}})
         appendNumber(sampleHeaders, value, 4);
     appendNumber(sampleHeaders, 60, 1);
     appendNumber(sampleHeaders, 0, 1);

@@ -27,9 +27,9 @@ void ComputeBattle(const BattleInputs& inputs, BattleOutputs& outputs);
 // truncation: what ComputeBattle decides before it writes its first result.
 struct BattleVerdict {
     int Winner;
-    std::int32_t Survivors;
-    double Chance1;
-    double Chance2;
+    std::int32_t survivors;
+    double chance1;
+    double chance2;
 };
 
 // The verdict of ComputeBattle on the same inputs, without writing any result. Throws

@@ -63,7 +63,7 @@ std::optional<std::string> modelErrorAt(BattleInputs inputs, std::int32_t count)
 std::string noWinNote(BattleInputs& inputs)
 {
     const auto verdict = verdictAt(inputs, LargestCount);
-    if (!verdict || verdict->Chance1 <= 0) {
+    if (!verdict || verdict->chance1 <= 0) {
         return "Its chance to kill is 0, so no count wins.";
     }
     return "It needs more men than a count box holds.";
@@ -85,10 +85,10 @@ CounterRow counterOfType(BattleInputs inputs, std::int32_t type)
     }
     row.menToStand = fewestMen([&](std::int32_t count) {
         const auto verdict = verdictAt(inputs, count);
-        return verdict && verdict->Winner == 1 && verdict->Survivors >= 1;
+        return verdict && verdict->Winner == 1 && verdict->survivors >= 1;
     });
     if (row.menToStand) {
-        row.standing = verdictAt(inputs, *row.menToStand)->Survivors;
+        row.standing = verdictAt(inputs, *row.menToStand)->survivors;
     } else {
         row.note = "No count a count box holds leaves a man standing.";
     }

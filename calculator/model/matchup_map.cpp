@@ -18,7 +18,7 @@ MatchupCell cellOf(const BattleInputs& inputs)
     try {
         const BattleVerdict verdict = decideBattle(inputs);
         cell.winner = verdict.Winner;
-        cell.survivors = verdict.Survivors;
+        cell.survivors = verdict.survivors;
         // The rest of the run, for a division after the verdict.
         DiscardedOutputs discarded;
         ComputeBattle(inputs, discarded);

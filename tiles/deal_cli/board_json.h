@@ -17,7 +17,7 @@
 namespace mokaru::tiles {
 
 // A board file is read only up to this size; no well-formed board comes near it.
-inline constexpr std::size_t MaxBoardFileBytes = 64 * 1024;
+inline constexpr std::size_t MaxBoardFileBytes = std::size_t{64} * 1024;
 
 // The board in the text, or the one line that says what is wrong with it.
 // The text holds the board itself or an object with it under "board", so an

@@ -9,11 +9,11 @@ namespace mokaru::tiles {
 
 std::optional<WinnableDeal> findWinnableDeal(int layoutNumber, int firstDeal, int tries, const SolverLimits& limits)
 {
-    constexpr int DealCount = LastDealNumber - FirstDealNumber + 1;
+    constexpr int dealCount = LastDealNumber - FirstDealNumber + 1;
     for (int i = 0; i < tries; ++i) {
         if (limits.stop.stop_requested())
             return std::nullopt;
-        const int dealNumber = FirstDealNumber + (firstDeal - FirstDealNumber + i) % DealCount;
+        const int dealNumber = FirstDealNumber + (firstDeal - FirstDealNumber + i) % dealCount;
         SolverAnswer answer = solveBoard(dealtBoard(layoutNumber, dealNumber).Board, limits);
         if (answer.verdict == Verdict::Winnable)
             return WinnableDeal{dealNumber, std::move(answer)};

@@ -52,7 +52,7 @@ BoardJudgement judgeBoard(const BoardCells& board, const std::vector<RemovedPair
                           std::stop_token stop)
 {
     SolverLimits limits;
-    limits.stop = stop;
+    limits.stop = std::move(stop);
     SolverAnswer answer = solveBoard(board, limits);
     if (answer.verdict == Verdict::Winnable)
         return {answer.verdict, std::move(answer.pairs), std::nullopt,
@@ -63,9 +63,9 @@ BoardJudgement judgeBoard(const BoardCells& board, const std::vector<RemovedPair
     return {history.verdict, {}, history.winnableUntil, {}};
 }
 
-std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned seed, std::stop_token stop)
+std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned seed, const std::stop_token& stop)
 {
-    constexpr unsigned Tries = 50;
+    constexpr unsigned tries = 50;
     std::vector<TilePlace> places;
     std::vector<TileKind> kinds;
     for (int layer = 1; layer <= LayerCount; ++layer)
@@ -77,7 +77,7 @@ std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned se
                 }
     SolverLimits limits;
     limits.stop = stop;
-    for (unsigned attempt = 0; attempt < Tries && !stop.stop_requested(); ++attempt) {
+    for (unsigned attempt = 0; attempt < tries && !stop.stop_requested(); ++attempt) {
         std::mt19937 random(seed + attempt);
         std::shuffle(kinds.begin(), kinds.end(), random);
         BoardCells dealt = board;
@@ -119,7 +119,7 @@ void BoardSolver::start(Work work)
         };
     }
     if (!thread_.joinable())
-        thread_ = std::jthread([this](std::stop_token threadStop) { runSearches(std::move(threadStop)); });
+        thread_ = std::jthread([this](const std::stop_token& threadStop) { runSearches(threadStop); });
     wake_.notify_one();
 }
 
@@ -132,7 +132,7 @@ void BoardSolver::cancel()
     next_.reset();
 }
 
-void BoardSolver::runSearches(std::stop_token threadStop)
+void BoardSolver::runSearches(const std::stop_token& threadStop)
 {
     // The search gives way to the window when both want the processor, so
     // that a repaint on a busy machine is not slowed by it. Linux gives each

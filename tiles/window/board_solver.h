@@ -49,7 +49,7 @@ BoardJudgement judgeBoard(const BoardCells& board, const std::vector<RemovedPair
 // arrangement the solver proves winnable; none when the tries (each from a
 // generator seeded with `seed` and the try's number) found none or `stop`
 // was set.
-std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned seed, std::stop_token stop);
+std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned seed, const std::stop_token& stop);
 
 class BoardSolver final : public QObject {
 public:
@@ -71,7 +71,7 @@ public:
     void setJudge(Judge judge) { judge_ = std::move(judge); }
 
 private:
-    void runSearches(std::stop_token threadStop);
+    void runSearches(const std::stop_token& threadStop);
     void answer(std::uint64_t search, const std::function<void()>& done);
 
     Judge judge_ = judgeBoard;

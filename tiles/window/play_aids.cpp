@@ -290,7 +290,7 @@ void PlayAids::judge()
     judging_ = true;
     solver_->start([this, judge = solver_->judge(), board = window_.game->Board, removed = aids_.history.removedPairs(),
                     warn = settings_.warnBeforeLosingMove](std::stop_token stop) -> std::function<void()> {
-        auto judged = std::make_shared<const BoardJudgement>(judge(board, removed, warn, stop));
+        auto judged = std::make_shared<const BoardJudgement>(judge(board, removed, warn, std::move(stop)));
         return [this, judged] {
             judging_ = false;
             judged_ = judged;
@@ -374,7 +374,7 @@ void PlayAids::dealWinnable()
     solver_->start([this, layout = window_.game->LayoutNumber,
                     from = drawDealNumber(numbers)](std::stop_token stop) -> std::function<void()> {
         SolverLimits limits;
-        limits.stop = stop;
+        limits.stop = std::move(stop);
         const auto found = findWinnableDeal(layout, from, WinnableDealTries, limits);
         const std::optional<int> deal = found ? std::optional<int>(found->dealNumber) : std::nullopt;
         return [this, deal] {
@@ -404,8 +404,8 @@ void PlayAids::reshuffle()
     boardChanged();
     dealing_ = true;
     hintMark_->showLastingNotice(QStringLiteral("Reshuffling..."));
-    solver_->start([this, board = game.Board,
-                    seed = static_cast<unsigned>(aids_.dealNumber)](std::stop_token stop) -> std::function<void()> {
+    solver_->start([this, board = game.Board, seed = static_cast<unsigned>(aids_.dealNumber)](
+                       const std::stop_token& stop) -> std::function<void()> {
         const std::optional<BoardCells> dealt = winnableReshuffle(board, seed, stop);
         return [this, dealt] {
             dealing_ = false;
@@ -481,7 +481,7 @@ void PlayAids::showWinningWay()
     const BoardCells deal = dealOf(game.Board, aids_.history.removedPairs());
     solver_->start([this, deal](std::stop_token stop) -> std::function<void()> {
         SolverLimits limits;
-        limits.stop = stop;
+        limits.stop = std::move(stop);
         auto answer = std::make_shared<SolverAnswer>(solveBoard(deal, limits));
         return [this, deal, answer] {
             dealing_ = false;

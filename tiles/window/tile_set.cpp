@@ -54,8 +54,8 @@ std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file)
     BitmapHeader header;
     header.pixelsAt = littleEndian(file, 10, 4);
     header.infoSize = littleEndian(file, 14, 4);
-    constexpr std::array<qint64, 6> KnownInfoSizes{12, 40, 52, 56, 108, 124};
-    if (std::find(KnownInfoSizes.begin(), KnownInfoSizes.end(), header.infoSize) == KnownInfoSizes.end()
+    constexpr std::array<qint64, 6> knownInfoSizes{12, 40, 52, 56, 108, 124};
+    if (std::find(knownInfoSizes.begin(), knownInfoSizes.end(), header.infoSize) == knownInfoSizes.end()
         || file.size() < 14 + header.infoSize)
         return std::nullopt;
     if (header.infoSize == 12) {

@@ -66,7 +66,9 @@ void solveFromTheDeal(benchmark::State& state)
     static const std::vector<BoardCells> boards = dealtBoards();
     timeEach(state, boards, [](const BoardCells& board) { return solveBoard(board).verdict; });
 }
-BENCHMARK(solveFromTheDeal)->Iterations(DealsPerLayout* LayoutCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(solveFromTheDeal)
+    ->Iterations(benchmark::IterationCount{DealsPerLayout} * LayoutCount)
+    ->Unit(benchmark::kMillisecond);
 
 void liveAnswerAfterARemoval(benchmark::State& state)
 {

@@ -12,6 +12,7 @@
 #include "tiles/rules/solver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,7 @@ constexpr std::uint64_t NodesInASecond = 700'000;
 double percentile(std::vector<double> sorted, double share)
 {
     std::sort(sorted.begin(), sorted.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(sorted.size() - 1)));
     return sorted[at];
 }
 

@@ -181,14 +181,14 @@ TEST(Solver, GivesUpRatherThanGuessWhenStoppedOrOutOfNodes)
 
 TEST(LostPositions, StaysWithinItsBytesAndForgetsOnlyOldPositions)
 {
-    constexpr std::size_t Limit = 64 * 1024;
-    LostPositions<2> lost(Limit);
+    constexpr std::size_t limit = std::size_t{64} * 1024;
+    LostPositions<2> lost(limit);
     TileSet<2> key;
     for (int i = 0; i < 20000; ++i) {
         key.bits = {static_cast<std::uint64_t>(i) + 1, static_cast<std::uint64_t>(i) * 7};
         lost.insert(key);
         ASSERT_TRUE(lost.contains(key)) << i;
-        ASSERT_LE(lost.bytes(), Limit);
+        ASSERT_LE(lost.bytes(), limit);
     }
     TileSet<2> never;
     never.bits = {0, 1};

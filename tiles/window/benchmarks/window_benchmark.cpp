@@ -63,7 +63,7 @@ void drawBoardOf120TilesWhileTheSolverSearches(benchmark::State& state)
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
     form.chooseboardbuttonClick();
     BoardSolver& solver = form.playAids().solver();
-    solver.start([board = form.Game.Board](std::stop_token stop) -> std::function<void()> {
+    solver.start([board = form.Game.Board](const std::stop_token& stop) -> std::function<void()> {
         SolverLimits limits;
         limits.stop = stop;
         while (!stop.stop_requested())

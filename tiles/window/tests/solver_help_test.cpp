@@ -117,7 +117,7 @@ struct EndlessJudge {
     BoardSolver::Judge judge() const
     {
         return [started = started, stopped = stopped](const BoardCells&, const std::vector<RemovedPair>&, bool,
-                                                      std::stop_token stop) {
+                                                      const std::stop_token& stop) {
             *started = true;
             while (!stop.stop_requested())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
