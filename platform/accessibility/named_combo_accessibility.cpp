@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/named_combo_accessibility.h"
 
+#include "platform/accessibility/read_only_text.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,8 +19,10 @@ namespace {
 // entry as its text too: a screen reader that finds no selected item in the
 // closed list (Qt marks none until the list is opened) reads the box's text,
 // on focus and when it reviews the window.
-class NamedComboBox final : public QAccessibleWidget, public QAccessibleTextInterface {
+class NamedComboBox final : public QAccessibleWidget, public ReadOnlyText {
 public:
+    using ReadOnlyText::text;
+
     explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -76,29 +80,10 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     // The entry, read only: no caret and no selection.
-    QString text(int startOffset, int endOffset) const override
-    {
-        return combo()->currentText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(combo()->currentText().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QString shownText() const override { return combo()->currentText(); }
 };
 
 QAccessibleInterface* namedComboInterface(const QString& key, QObject* object)

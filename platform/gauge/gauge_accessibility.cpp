@@ -2,6 +2,7 @@
 
 #include "platform/gauge/gauge_accessibility.h"
 
+#include "platform/accessibility/read_only_text.h"
 #include "platform/gauge/gauge.h"
 
 #include <QAccessible>
@@ -14,10 +15,10 @@ namespace {
 // Its text is its name and its value ("Unit 1 chance to kill 62%"): a screen
 // reader reviewing the window reads a progress bar's text where there is one,
 // and otherwise its value alone, which does not say which gauge it is.
-class GaugeAccessible final : public QAccessibleWidget,
-                              public QAccessibleValueInterface,
-                              public QAccessibleTextInterface {
+class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface, public ReadOnlyText {
 public:
+    using ReadOnlyText::text;
+
     explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -27,27 +28,6 @@ public:
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        return shownText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(shownText().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
     }
 
     QString text(QAccessible::Text t) const override
@@ -73,7 +53,7 @@ public:
 
 private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
-    QString shownText() const { return (gauge()->accessibleName() + u' ' + gauge()->text()).trimmed(); }
+    QString shownText() const override { return (gauge()->accessibleName() + u' ' + gauge()->text()).trimmed(); }
 };
 
 QAccessibleInterface* gaugeInterface(const QString& key, QObject* object)
