@@ -23,6 +23,18 @@ using namespace mokaru::platform;
 
 namespace {
 
+// Qt's item views make a new interface for each header cell they are asked
+// for and leave it to the caller, so the names are read and the cells freed.
+QStringList headerNames(const QList<QAccessibleInterface*>& cells)
+{
+    QStringList names;
+    for (QAccessibleInterface* cell : cells) {
+        names.append(cell->text(QAccessible::Name).simplified());
+    }
+    qDeleteAll(cells);
+    return names;
+}
+
 // The calculator as the program starts it, with the Counters window opened by its key.
 class CountersWindow : public CalculatorFixture {
 protected:
@@ -203,16 +215,14 @@ TEST_F(CountersWindow, AScreenReaderFindsTwoTablesWithHeaders)
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->rowCount(), 9);
     QAccessibleTableCellInterface* cell = rows->cellAt(0, 1)->tableCellInterface();
-    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-    EXPECT_EQ(cell->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Men to win"));
+    EXPECT_EQ(headerNames(cell->columnHeaderCells()), QStringList{QStringLiteral("Men to win")});
 
     QAccessibleInterface* map = accessible(counters->mapTable);
     ASSERT_EQ(map->role(), QAccessible::Table);
     EXPECT_EQ(map->text(QAccessible::Name), QStringLiteral("Matchup map"));
     QAccessibleTableCellInterface* pair = map->tableInterface()->cellAt(8, 0)->tableCellInterface();
-    ASSERT_EQ(pair->rowHeaderCells().size(), 1);
-    EXPECT_EQ(pair->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Heavy Cavalry"));
-    EXPECT_EQ(pair->columnHeaderCells()[0]->text(QAccessible::Name).simplified(), QStringLiteral("Yari Ashigaru"));
+    EXPECT_EQ(headerNames(pair->rowHeaderCells()), QStringList{QStringLiteral("Heavy Cavalry")});
+    EXPECT_EQ(headerNames(pair->columnHeaderCells()), QStringList{QStringLiteral("Yari Ashigaru")});
     const MatchupCell& shown = counters->map().cells[8][0];
     EXPECT_EQ(map->tableInterface()->cellAt(8, 0)->text(QAccessible::Name),
               QStringLiteral("Unit %1 wins with %2 men standing").arg(shown.winner).arg(shown.survivors));
