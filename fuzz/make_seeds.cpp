@@ -86,7 +86,7 @@ bool writePictureSeeds(const QString& corpus)
     QImage wide(2400, 2, QImage::Format_RGB32);
     wide.fill(QColor(30, 90, 160));
     const QByteArray widePng = encoded(wide, "PNG");
-    const QImage paletted = set.scaled(8, 6).convertToFormat(QImage::Format_RGB32);
+    const QImage opaque = set.scaled(8, 6).convertToFormat(QImage::Format_RGB32);
     QImage seeThrough = set.scaled(6, 4).convertToFormat(QImage::Format_ARGB32);
     seeThrough.setPixel(0, 0, qRgba(0, 0, 0, 0));
     const QString carried = corpus + QStringLiteral("/fuzz_carried_picture");
@@ -100,15 +100,11 @@ bool writePictureSeeds(const QString& corpus)
                      documentOf(pictureGroup("\\wmetafile8\\picw2540\\pich1270", "0100")
                                 + pictureGroup("\\pngblip\\picscalex300", png) + " text "
                                 + pictureGroup("\\jpegblip\\picwgoal30000\\pichgoal15", jpeg)))
-        && writeSeed(carried, QStringLiteral("whole_rgb.pixels"), mokaru::platform::rawPictureBytes(paletted))
+        && writeSeed(carried, QStringLiteral("whole_rgb.pixels"), mokaru::platform::rawPictureBytes(opaque))
         && writeSeed(carried, QStringLiteral("see_through.pixels"), mokaru::platform::rawPictureBytes(seeThrough))
         && writeSeed(carried, QStringLiteral("bands_round_a_hole.pixels"),
                      mokaru::platform::rawPictureBytes(
-                         paletted, mokaru::platform::bandsAround(paletted.rect(), QRect(2, 2, 4, 2))))
-        && writeSeed(carried, QStringLiteral("paletted_bands.pixels"),
-                     mokaru::platform::rawPictureBytes(
-                         paletted, mokaru::platform::bandsAround(paletted.rect(), QRect(3, 1, 2, 3)),
-                         mokaru::platform::CarriedPixels::Paletted));
+                         opaque, mokaru::platform::bandsAround(opaque.rect(), QRect(2, 2, 4, 2))));
 }
 
 }  // namespace

@@ -2,14 +2,10 @@
 
 #include "platform/carried_picture/carried_picture.h"
 
-#include <QHash>
-#include <QList>
 #include <QPixmap>
 #include <QResource>
-#include <QSet>
 #include <QtEndian>
 
-#include <algorithm>
 #include <cstring>
 
 namespace mokaru::platform {
@@ -17,48 +13,17 @@ namespace mokaru::platform {
 namespace {
 
 // "MKRP" as a little-endian word, then the whole picture's width, height and
-// QImage format and the number of pieces; a paletted picture (Indexed8) then
-// has the number of its colours and the colours. Each piece is its x, y,
-// width and height, then its rows: of four bytes a pixel in the host's byte
-// order, or of one byte a pixel padded to whole words.
+// QImage format and the number of pieces. Each piece is its x, y, width and
+// height, then its rows of four bytes a pixel in the host's byte order.
 constexpr quint32 Magic = 0x50524b4d;
 // No picture of ours comes near; it keeps every size computation in range.
 constexpr quint32 MaxSide = 16384;
 constexpr qsizetype BytesPerPixel = 4;
-constexpr qsizetype MaxColours = 256;
 
 bool isCarriedFormat(quint32 format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_Indexed8;
-}
-
-qsizetype rowBytesOf(int width, QImage::Format format)
-{
-    return format == QImage::Format_Indexed8 ? (qsizetype(width) + 3) / 4 * 4 : qsizetype(width) * BytesPerPixel;
-}
-
-// The colours of the areas of an opaque picture, when a table holds them all; otherwise none.
-QList<QRgb> fewColours(const QImage& picture, const std::vector<QRect>& areas)
-{
-    if (picture.hasAlphaChannel())
-        return {};
-    QList<QRgb> colours;
-    QSet<QRgb> seen;
-    for (const QRect& area : areas) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (seen.contains(line[x]))
-                    continue;
-                if (colours.size() == MaxColours)
-                    return {};
-                seen.insert(line[x]);
-                colours.append(line[x]);
-            }
-        }
-    }
-    return colours;
+        || format == QImage::Format_ARGB32_Premultiplied;
 }
 
 void appendWord(QByteArray& bytes, quint32 value)
@@ -95,7 +60,7 @@ void releaseBytes(void* bytes) { delete static_cast<QByteArray*>(bytes); }
 QImage pixelsAt(const QByteArray& bytes, qsizetype offset, QSize size, QImage::Format format)
 {
     const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + offset;
-    const qsizetype rowBytes = rowBytesOf(size.width(), format);
+    const qsizetype rowBytes = size.width() * BytesPerPixel;
     if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0) {
         QImage copy(size, format);
         for (int y = 0; y < size.height(); ++y)
@@ -103,20 +68,6 @@ QImage pixelsAt(const QByteArray& bytes, qsizetype offset, QSize size, QImage::F
         return copy;
     }
     return QImage(pixels, size.width(), size.height(), rowBytes, format, releaseBytes, new QByteArray(bytes));
-}
-
-// True when every pixel of the piece names one of `count` colours.
-bool indicesWithin(const QByteArray& bytes, qsizetype offset, QSize size, qsizetype count)
-{
-    const auto* rows = reinterpret_cast<const uchar*>(bytes.constData()) + offset;
-    const qsizetype rowBytes = rowBytesOf(size.width(), QImage::Format_Indexed8);
-    uchar highest = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        const uchar* row = rows + y * rowBytes;
-        for (int x = 0; x < size.width(); ++x)
-            highest = std::max(highest, row[x]);
-    }
-    return highest < count;
 }
 
 }  // namespace
@@ -152,10 +103,10 @@ std::vector<QRect> bandsAround(const QRect& whole, const QRect& hole)
     return kept;
 }
 
-QByteArray rawPictureBytes(const QImage& picture, const std::vector<QRect>& keep, CarriedPixels pixels)
+QByteArray rawPictureBytes(const QImage& picture, const std::vector<QRect>& keep)
 {
     QImage source = picture;
-    if (!isCarriedFormat(static_cast<quint32>(source.format())) || source.format() == QImage::Format_Indexed8)
+    if (!isCarriedFormat(static_cast<quint32>(source.format())))
         source = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     std::vector<QRect> areas;
     for (const QRect& area : keep.empty() ? std::vector<QRect>{source.rect()} : keep) {
@@ -163,35 +114,16 @@ QByteArray rawPictureBytes(const QImage& picture, const std::vector<QRect>& keep
         if (!inPicture.isEmpty())
             areas.push_back(inPicture);
     }
-    const QList<QRgb> colours = pixels == CarriedPixels::Paletted ? fewColours(source, areas) : QList<QRgb>();
-    const QImage::Format format = colours.isEmpty() ? source.format() : QImage::Format_Indexed8;
     QByteArray bytes;
     for (const qsizetype word : {qsizetype(Magic), qsizetype(source.width()), qsizetype(source.height()),
-                                 qsizetype(format), qsizetype(areas.size())})
+                                 qsizetype(source.format()), qsizetype(areas.size())})
         appendWord(bytes, static_cast<quint32>(word));
-    QHash<QRgb, char> indexOf;
-    if (!colours.isEmpty()) {
-        appendWord(bytes, static_cast<quint32>(colours.size()));
-        for (const QRgb colour : colours) {
-            indexOf.insert(colour, static_cast<char>(indexOf.size()));
-            appendWord(bytes, colour);
-        }
-    }
     for (const QRect& area : areas) {
         for (const int word : {area.x(), area.y(), area.width(), area.height()})
             appendWord(bytes, static_cast<quint32>(word));
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            if (colours.isEmpty()) {
-                bytes.append(reinterpret_cast<const char*>(source.constScanLine(y)) + area.x() * BytesPerPixel,
-                             area.width() * BytesPerPixel);
-                continue;
-            }
-            QByteArray row(rowBytesOf(area.width(), format), '\0');
-            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-            for (int x = area.left(); x <= area.right(); ++x)
-                row[x - area.left()] = indexOf.value(line[x]);
-            bytes.append(row);
-        }
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            bytes.append(reinterpret_cast<const char*>(source.constScanLine(y)) + area.x() * BytesPerPixel,
+                         area.width() * BytesPerPixel);
     }
     return bytes;
 }
@@ -210,17 +142,6 @@ CarriedPicture readRawPicture(const QByteArray& bytes)
     if (magic != Magic || !isCarriedFormat(format) || width > MaxSide || height > MaxSide)
         return {};
     const auto pixelFormat = static_cast<QImage::Format>(format);
-    QList<QRgb> colours;
-    if (pixelFormat == QImage::Format_Indexed8) {
-        quint32 colourCount = 0;
-        if (!reader.word(colourCount) || colourCount == 0 || colourCount > MaxColours)
-            return {};
-        colours.resize(colourCount);
-        for (QRgb& colour : colours) {
-            if (!reader.word(colour))
-                return {};
-        }
-    }
     CarriedPicture picture;
     picture.size = QSize(static_cast<int>(width), static_cast<int>(height));
     const QRect whole(QPoint(0, 0), picture.size);
@@ -234,16 +155,10 @@ CarriedPicture readRawPicture(const QByteArray& bytes)
                          static_cast<int>(place[3]));
         if (area.isEmpty() || !whole.contains(area))
             return {};
-        const qsizetype length = rowBytesOf(area.width(), pixelFormat) * area.height();
+        const qsizetype length = area.width() * BytesPerPixel * area.height();
         if (reader.left() < length)
             return {};
-        QImage pixels = pixelsAt(bytes, reader.at(), area.size(), pixelFormat);
-        if (!colours.isEmpty()) {
-            if (!indicesWithin(bytes, reader.at(), area.size(), colours.size()))
-                return {};
-            pixels.setColorTable(colours);
-        }
-        picture.pieces.push_back({pixels, area.topLeft()});
+        picture.pieces.push_back({pixelsAt(bytes, reader.at(), area.size(), pixelFormat), area.topLeft()});
         reader.skip(length);
     }
     if (reader.left() != 0)

@@ -38,19 +38,9 @@ struct CarriedPicture {
 // the empty ones left out.
 std::vector<QRect> bandsAround(const QRect& whole, const QRect& hole);
 
-enum class CarriedPixels {
-    Whole,     // four bytes a pixel, drawn as they are
-    Paletted,  // one byte a pixel and a table of the colours, for an opaque picture of few colours
-};
-
 // `picture` as carried bytes, of only the areas `keep` when there are any.
-// Pictures of other than 32-bit formats are carried as ARGB32 or RGB32, and
-// so is a picture asked for paletted that has a see-through pixel or more
-// than 256 colours. A paletted picture reads as an Indexed8 one: a quarter of
-// the memory, for a program that copies its pixels out through the table
-// rather than drawing it.
-QByteArray rawPictureBytes(const QImage& picture, const std::vector<QRect>& keep = {},
-                           CarriedPixels pixels = CarriedPixels::Whole);
+// Pictures of other than 32-bit formats are carried as ARGB32 or RGB32.
+QByteArray rawPictureBytes(const QImage& picture, const std::vector<QRect>& keep = {});
 
 // The picture in carried bytes; null when they are not such a picture. The
 // pieces share the bytes, which stay alive as long as any piece does.

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes a PNG picture as the bytes a program carries, keeping only the bands
-// round a hole when one is given (a part of the picture that is never seen),
-// with one byte a pixel and a table of colours when asked and it has few:
-//   mokaru-pack-picture [--paletted] picture.png carried.pixels [x,y,width,height]
+// round a hole when one is given (a part of the picture that is never seen):
+//   mokaru-pack-picture picture.png carried.pixels [x,y,width,height]
 
 #include "platform/carried_picture/carried_picture.h"
 
@@ -13,18 +12,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
-    auto pixels = mokaru::platform::CarriedPixels::Whole;
-    if (argc > 1 && std::strcmp(argv[1], "--paletted") == 0) {
-        pixels = mokaru::platform::CarriedPixels::Paletted;
-        --argc;
-        ++argv;
-    }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: mokaru-pack-picture [--paletted] picture.png carried.pixels [x,y,width,height]\n");
+        std::fprintf(stderr, "usage: mokaru-pack-picture picture.png carried.pixels [x,y,width,height]\n");
         return EXIT_FAILURE;
     }
     const QImage picture(QString::fromLocal8Bit(argv[1]));
@@ -46,7 +38,7 @@ int main(int argc, char** argv)
         keep = mokaru::platform::bandsAround(picture.rect(), QRect(numbers[0], numbers[1], numbers[2], numbers[3]));
     }
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(mokaru::platform::rawPictureBytes(picture, keep, pixels)) < 0
+    if (!out.open(QIODevice::WriteOnly) || out.write(mokaru::platform::rawPictureBytes(picture, keep)) < 0
         || !out.commit()) {
         std::fprintf(stderr, "mokaru-pack-picture: cannot write %s\n", argv[2]);
         return EXIT_FAILURE;

@@ -24,14 +24,15 @@ using namespace mokaru::platform;
 namespace {
 
 // Qt's item views make a new interface for each header cell they are asked
-// for and leave it to the caller, so the names are read and the cells freed.
+// for and leave it to the caller, who can free it only through the cache, as
+// the screen reader's bridge does: the names are read and the cells freed.
 QStringList headerNames(const QList<QAccessibleInterface*>& cells)
 {
     QStringList names;
     for (QAccessibleInterface* cell : cells) {
         names.append(cell->text(QAccessible::Name).simplified());
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
     }
-    qDeleteAll(cells);
     return names;
 }
 

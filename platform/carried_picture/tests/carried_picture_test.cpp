@@ -10,7 +10,6 @@ namespace {
 
 using mokaru::platform::bandsAround;
 using mokaru::platform::CarriedPicture;
-using mokaru::platform::CarriedPixels;
 using mokaru::platform::rawPictureBytes;
 using mokaru::platform::readRawPicture;
 
@@ -49,80 +48,6 @@ TEST(CarriedPicture, OtherFormatsAreCarriedAs32BitPixels)
     const QImage carried = readRawPicture(rawPictureBytes(gray)).whole();
     EXPECT_EQ(carried.format(), QImage::Format_RGB32);
     EXPECT_EQ(carried, gray.convertToFormat(QImage::Format_RGB32));
-}
-
-// An opaque picture of `colours` colours, taken in turn row after row.
-QImage fewColoured(QSize size, int colours)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const int colour = (x + size.width() * y) % colours;
-            picture.setPixel(x, y, qRgb(colour % 256, 10 + colour / 256 * 64, (colour * 37) % 256));
-        }
-    }
-    return picture;
-}
-
-// Widths that are no whole number of words show a row padding read wrong.
-TEST(CarriedPicture, APalettedPictureGivesItsPixelsBackThroughItsTable)
-{
-    for (const int width : {13, 16, 5}) {
-        const QImage source = fewColoured(QSize(width, 7), 256);
-        const QImage whole = readRawPicture(rawPictureBytes(source, {}, CarriedPixels::Paletted)).whole();
-        EXPECT_EQ(whole.format(), QImage::Format_Indexed8) << width;
-        EXPECT_EQ(whole.convertToFormat(QImage::Format_RGB32), source) << width;
-        const QRect band(1, 2, width - 2, 3);
-        const CarriedPicture banded = readRawPicture(rawPictureBytes(source, {band}, CarriedPixels::Paletted));
-        EXPECT_EQ(banded.part(band).convertToFormat(QImage::Format_RGB32), source.copy(band)) << width;
-    }
-    const QImage large = fewColoured(QSize(64, 64), 256);
-    const QByteArray paletted = rawPictureBytes(large, {}, CarriedPixels::Paletted);
-    // The header, the table and the piece's place come before the pixels.
-    constexpr qsizetype pixelsAt = 20 + 4 + qsizetype(256) * 4 + 16;
-    EXPECT_EQ(paletted.size(), pixelsAt + qsizetype(64) * 64) << "a quarter of the pixels' bytes";
-    const QImage read = readRawPicture(paletted).whole();
-    EXPECT_EQ(read.constBits(), reinterpret_cast<const uchar*>(paletted.constData()) + pixelsAt)
-        << "read in place, not copied";
-}
-
-TEST(CarriedPicture, OnlyOpaquePicturesOfAtMost256ColoursArePaletted)
-{
-    struct Case {
-        const char* what;
-        QImage picture;
-        QImage::Format carriedAs;
-    };
-    const Case cases[] = {
-        {"one colour", fewColoured(QSize(4, 4), 1), QImage::Format_Indexed8},
-        {"257 colours", fewColoured(QSize(40, 40), 257), QImage::Format_RGB32},
-        {"see-through pixels", numbered(QSize(4, 4), QImage::Format_ARGB32), QImage::Format_ARGB32},
-    };
-    for (const Case& c : cases) {
-        const QImage carried = readRawPicture(rawPictureBytes(c.picture, {}, CarriedPixels::Paletted)).whole();
-        EXPECT_EQ(carried.format(), c.carriedAs) << c.what;
-        EXPECT_EQ(carried.convertToFormat(c.picture.format()), c.picture) << c.what;
-    }
-}
-
-TEST(CarriedPicture, BrokenPalettedBytesReadAsNoPicture)
-{
-    // Header, 4 colours, one piece of 4 x 2 pixels whose first index is at 52.
-    const QByteArray bytes = rawPictureBytes(fewColoured(QSize(4, 2), 4), {}, CarriedPixels::Paletted);
-    ASSERT_EQ(bytes.size(), 20 + 4 + 4 * 4 + 16 + 8);
-    ASSERT_FALSE(readRawPicture(bytes).isNull());
-    for (qsizetype length = 0; length < bytes.size(); ++length)
-        EXPECT_TRUE(readRawPicture(bytes.left(length)).isNull()) << "cut at " << length;
-    auto withWord = [&bytes](qsizetype at, quint32 value) {
-        QByteArray changed = bytes;
-        changed.replace(at, 4, reinterpret_cast<const char*>(&value), 4);
-        return changed;
-    };
-    EXPECT_TRUE(readRawPicture(withWord(20, 0)).isNull()) << "no colours";
-    EXPECT_TRUE(readRawPicture(withWord(20, 257)).isNull()) << "more colours than a byte names";
-    QByteArray pastTheTable = bytes;
-    pastTheTable[52] = 4;
-    EXPECT_TRUE(readRawPicture(pastTheTable).isNull()) << "a pixel names no colour of the table";
 }
 
 TEST(CarriedPicture, BandsRoundAHoleAreAllThatIsCarried)

@@ -249,16 +249,11 @@ QImage artwork(const char* name) { return QImage(QStringLiteral(PICTURES_DIR "/%
 TEST(WindowPictures, AreTheArtworkPixelForPixel)
 {
     for (const char* name : {"panel_right_1024", "topbambooleft1024", "botbambooright1024", "winbox1024", "losebox1024",
-                             "chooseboard1024_pressed", "musicoffbutton", "icon_tiles"}) {
+                             "chooseboard1024_pressed", "musicoffbutton", "icon_tiles", "redcloth1024"}) {
         const QImage art = artwork(name);
         ASSERT_FALSE(art.isNull()) << name;
         EXPECT_EQ(windowPicture(name), art) << name << ": the same pixels in the same format";
     }
-    // The cloth is only ever copied into the board through its table.
-    const QImage cloth = windowPicture("redcloth1024");
-    EXPECT_EQ(cloth.format(), QImage::Format_Indexed8) << "the cloth is carried paletted";
-    EXPECT_EQ(cloth.convertToFormat(QImage::Format_RGB32),
-              artwork("redcloth1024").convertToFormat(QImage::Format_RGB32));
 
     // Of the left panel only the bands round the board are carried: the frame
     // is the artwork wherever the board leaves it to be seen.
