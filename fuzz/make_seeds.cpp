@@ -60,7 +60,7 @@ QByteArray midiOf(std::initializer_list<std::vector<unsigned char>> tracks)
         track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
         bytes.append("MTrk", 4);
         for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.append(static_cast<char>((track.size() >> shift) & 0xFFu));
+            bytes.append(static_cast<char>((track.size() >> shift) & 0xFFU));
         bytes.append(reinterpret_cast<const char*>(track.data()), static_cast<qsizetype>(track.size()));
     }
     return bytes;
@@ -74,7 +74,7 @@ QByteArray pictureGroup(const char* words, const QByteArray& picture)
 
 QByteArray documentOf(const QByteArray& body)
 {
-    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Sans;}}\\pard ") + body + "\\par}";
+    return QByteArray(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Sans;}}\pard )") + body + "\\par}";
 }
 
 bool writePictureSeeds(const QString& corpus)
@@ -91,15 +91,15 @@ bool writePictureSeeds(const QString& corpus)
     seeThrough.setPixel(0, 0, qRgba(0, 0, 0, 0));
     const QString carried = corpus + QStringLiteral("/fuzz_carried_picture");
     return writeSeed(documents, QStringLiteral("png_goal_size.rtf"),
-                     documentOf(pictureGroup("\\pngblip\\picw12\\pich8\\picwgoal360\\pichgoal240", png)))
+                     documentOf(pictureGroup(R"(\pngblip\picw12\pich8\picwgoal360\pichgoal240)", png)))
         && writeSeed(documents, QStringLiteral("jpeg_scaled.rtf"),
-                     documentOf(pictureGroup("\\jpegblip\\picscalex50\\picscaley200", jpeg)))
+                     documentOf(pictureGroup(R"(\jpegblip\picscalex50\picscaley200)", jpeg)))
         && writeSeed(documents, QStringLiteral("png_wider_than_shown.rtf"),
                      documentOf(pictureGroup("\\pngblip", widePng)))
         && writeSeed(documents, QStringLiteral("three_kinds.rtf"),
-                     documentOf(pictureGroup("\\wmetafile8\\picw2540\\pich1270", "0100")
+                     documentOf(pictureGroup(R"(\wmetafile8\picw2540\pich1270)", "0100")
                                 + pictureGroup("\\pngblip\\picscalex300", png) + " text "
-                                + pictureGroup("\\jpegblip\\picwgoal30000\\pichgoal15", jpeg)))
+                                + pictureGroup(R"(\jpegblip\picwgoal30000\pichgoal15)", jpeg)))
         && writeSeed(carried, QStringLiteral("whole_rgb.pixels"), mokaru::platform::rawPictureBytes(opaque))
         && writeSeed(carried, QStringLiteral("see_through.pixels"), mokaru::platform::rawPictureBytes(seeThrough))
         && writeSeed(carried, QStringLiteral("bands_round_a_hole.pixels"),

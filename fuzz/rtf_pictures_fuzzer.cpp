@@ -42,7 +42,7 @@ qint64 keptPictureBytes(QTextDocument& document)
             if (seen.contains(name))
                 continue;
             seen.append(name);
-            const QImage image = document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+            const auto image = document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
             if (image.width() > MaxShownSide || image.height() > MaxShownSide)
                 __builtin_trap();
             if (!name.startsWith(QLatin1String("rtf-placeholder:")))

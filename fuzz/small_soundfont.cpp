@@ -17,7 +17,7 @@ using Bytes = std::vector<unsigned char>;
 void appendNumber(Bytes& bytes, std::size_t value, int size)
 {
     for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFFu));
+        bytes.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFFU));
 }
 
 void appendName(Bytes& bytes, const std::string& name, std::size_t size)

@@ -30,5 +30,5 @@ int main(int argc, char* argv[])
     }
     mokaru::leaders::TForm1 form(errorBox, {});
     form.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -43,8 +43,11 @@ double nodeShade(double d)
 std::vector<int> nodePlaces(int width, Noise& noise)
 {
     std::vector<int> nodes;
-    for (double x = noise.range(60, 140); x < width - 20; x += noise.range(150, 230))
+    double x = noise.range(60, 140);
+    while (x < width - 20) {
         nodes.push_back(static_cast<int>(x));
+        x += noise.range(150, 230);
+    }
     return nodes;
 }
 

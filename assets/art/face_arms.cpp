@@ -120,7 +120,8 @@ QPainterPath momiji()
     };
     static const Lobe lobes[] = {{-90, 50}, {-42, 47}, {-138, 47}, {4, 40}, {176, 40}, {44, 24}, {136, 24}};
     QPolygonF outline;
-    for (double angle = -90; angle < 270; angle += 1) {
+    for (int degree = -90; degree < 270; ++degree) {
+        const double angle = degree;
         double radius = 18;
         for (const Lobe& lobe : lobes) {
             double d = std::fmod(std::abs(angle - lobe.angle) + 360, 360);

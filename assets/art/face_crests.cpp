@@ -16,7 +16,7 @@ namespace {
 
 QPointF polar(double radius, double degrees)
 {
-    return QPointF(radius * qCos(qDegreesToRadians(degrees)), radius * qSin(qDegreesToRadians(degrees)));
+    return {radius * qCos(qDegreesToRadians(degrees)), radius * qSin(qDegreesToRadians(degrees))};
 }
 
 // Three commas chasing each other; each tail is cut back from the next head so they stay apart.

@@ -29,7 +29,7 @@ const QColor Caption(246, 230, 188);
 
 QRect inRightPanel(int left, int top, int width, int height)
 {
-    return QRect(left - RightPanelLeft, top - PanelTop, width, height);
+    return {left - RightPanelLeft, top - PanelTop, width, height};
 }
 
 void goldFrame(QPainter& p, QRect inner, int gap)

@@ -18,7 +18,7 @@ QImage newCanvas(int width, int height)
     return image;
 }
 
-QRgb avoidKey(QRgb colour) { return (colour & 0xffffffu) == (KeyColour & 0xffffffu) ? qRgb(254, 0, 254) : colour; }
+QRgb avoidKey(QRgb colour) { return (colour & 0xffffffU) == (KeyColour & 0xffffffU) ? qRgb(254, 0, 254) : colour; }
 
 QImage keyed(const QImage& drawing, int alphaThreshold)
 {
@@ -27,7 +27,7 @@ QImage keyed(const QImage& drawing, int alphaThreshold)
     for (int y = 0; y < straight.height(); ++y) {
         for (int x = 0; x < straight.width(); ++x) {
             const QRgb p = straight.pixel(x, y);
-            out.setPixel(x, y, qAlpha(p) >= alphaThreshold ? avoidKey(p | 0xff000000u) : KeyColour);
+            out.setPixel(x, y, qAlpha(p) >= alphaThreshold ? avoidKey(p | 0xff000000U) : KeyColour);
         }
     }
     return out;
@@ -120,7 +120,7 @@ std::uint32_t Noise::next()
     state_ ^= state_ >> 12;
     state_ ^= state_ << 25;
     state_ ^= state_ >> 27;
-    return static_cast<std::uint32_t>((state_ * 2685821657736338717ull) >> 32);
+    return static_cast<std::uint32_t>((state_ * 2685821657736338717ULL) >> 32);
 }
 
 double Noise::unit() { return next() / 4294967296.0; }
@@ -130,13 +130,13 @@ double Noise::range(double low, double high) { return low + (high - low) * unit(
 QColor mix(QColor a, QColor b, double t)
 {
     auto channel = [t](int x, int y) { return std::clamp(static_cast<int>(std::lround(x + (y - x) * t)), 0, 255); };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+    return {channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue())};
 }
 
 QColor scaled(QColor c, double factor)
 {
     auto channel = [factor](int x) { return std::clamp(static_cast<int>(std::lround(x * factor)), 0, 255); };
-    return QColor(channel(c.red()), channel(c.green()), channel(c.blue()));
+    return {channel(c.red()), channel(c.green()), channel(c.blue())};
 }
 
 }  // namespace mokaru::art

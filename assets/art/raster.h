@@ -11,7 +11,7 @@
 namespace mokaru::art {
 
 // The game treats exactly this colour as "no pixel" in every tile set cell.
-inline constexpr QRgb KeyColour = 0xffff00ffu;
+inline constexpr QRgb KeyColour = 0xffff00ffU;
 
 // A transparent ARGB canvas that every picture is first painted on.
 QImage newCanvas(int width, int height);
@@ -40,7 +40,7 @@ QString scaledFileName(const QString& fileName, int scale);
 // Texture noise with a fixed seed, so every run makes the same pixels.
 class Noise {
 public:
-    explicit Noise(std::uint64_t seed) : state_(seed * 2685821657736338717ull + 1) {}
+    explicit Noise(std::uint64_t seed) : state_(seed * 2685821657736338717ULL + 1) {}
     std::uint32_t next();
     double unit();  // [0, 1)
     double range(double low, double high);

@@ -40,7 +40,7 @@ void drawKeyed(QImage& target, const QImage& picture, int left, int top)
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb p = picture.pixel(x, y);
-            if ((p & 0xffffffu) == (KeyColour & 0xffffffu) || !target.rect().contains(left + x, top + y))
+            if ((p & 0xffffffU) == (KeyColour & 0xffffffU) || !target.rect().contains(left + x, top + y))
                 continue;
             target.setPixel(left + x, top + y, p);
         }

@@ -55,7 +55,7 @@ constexpr std::array<Reply, 7> KotoReplies{{
 
 const Reply* replyIn(int bar)
 {
-    const auto found = std::ranges::find(KotoReplies, bar, &Reply::bar);
+    const auto* const found = std::ranges::find(KotoReplies, bar, &Reply::bar);
     return found == KotoReplies.end() ? nullptr : &*found;
 }
 

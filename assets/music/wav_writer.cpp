@@ -42,7 +42,7 @@ std::optional<std::string> writeWav(const std::string& path, const std::vector<f
         out.write("data", 4);
         put(out, dataBytes, 4);
         for (float sample : interleaved) {
-            const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+            const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767.0F));
             put(out, static_cast<std::uint16_t>(value), 2);
         }
         if (!out.flush())

@@ -41,7 +41,7 @@ protected:
         int visible = 0;
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
-                visible += cellPixel(row, column, x, y) != KeyColour;
+                visible += static_cast<int>(cellPixel(row, column, x, y) != KeyColour);
         return visible;
     }
 
@@ -61,7 +61,9 @@ protected:
     {
         const int row = 1 + (kind - 1) / 10;
         const int column = (kind - 1) % 10;
-        double r = 0, g = 0, b = 0;
+        double r = 0;
+        double g = 0;
+        double b = 0;
         int n = 0;
         for (int y = 0; y < CellHeight; ++y) {
             for (int x = 0; x < CellWidth; ++x) {
@@ -85,7 +87,7 @@ Bitmap* TileSet::sheet = nullptr;
 TEST_F(TileSet, IsAnUncompressed24BitBitmapOfTenByFourCells)
 {
     EXPECT_EQ(sheet->bitsPerPixel, 24);
-    EXPECT_EQ(sheet->compression, 0u);
+    EXPECT_EQ(sheet->compression, 0U);
     EXPECT_EQ(sheet->width, 10 * CellWidth);
     EXPECT_EQ(sheet->height, 4 * CellHeight);
 }
@@ -162,10 +164,11 @@ TEST_F(TileSet, EveryTwoFacesDifferInShape)
         masks.push_back(faceMask(kind));
     for (int a = 0; a < Kinds; ++a) {
         for (int b = a + 1; b < Kinds; ++b) {
-            int both = 0, either = 0;
+            int both = 0;
+            int either = 0;
             for (std::size_t i = 0; i < masks[a].size(); ++i) {
-                both += masks[a][i] && masks[b][i];
-                either += masks[a][i] || masks[b][i];
+                both += static_cast<int>(masks[a][i] && masks[b][i]);
+                either += static_cast<int>(masks[a][i] || masks[b][i]);
             }
             const double difference = 1.0 - static_cast<double>(both) / either;
             EXPECT_GT(difference, 0.3) << "kinds " << a + 1 << " and " << b + 1;
@@ -205,7 +208,7 @@ TEST_F(TileSet, FamiliesCarryDistinctCornerMarkers)
             const std::vector<bool> mb = marker(b);
             int differing = 0;
             for (std::size_t i = 0; i < ma.size(); ++i)
-                differing += ma[i] != mb[i];
+                differing += static_cast<int>(ma[i] != mb[i]);
             if ((a - 1) / 10 == (b - 1) / 10)
                 EXPECT_EQ(differing, 0) << "kinds " << a << " and " << b;
             else

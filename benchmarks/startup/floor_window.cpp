@@ -15,5 +15,5 @@ int main(int argc, char* argv[])
     window.setFixedSize(990, 637);
     window.move(10, 70);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -53,7 +53,8 @@ struct Field {
 void readField(const std::string& key, const Json& value, const std::string& prefix,
                std::initializer_list<Field> fields)
 {
-    const auto field = std::find_if(fields.begin(), fields.end(), [&key](const Field& f) { return key == f.key; });
+    const auto* const field
+        = std::find_if(fields.begin(), fields.end(), [&key](const Field& f) { return key == f.key; });
     if (field == fields.end()) {
         throw ScenarioError("unknown key \"" + prefix + key + "\"");
     }

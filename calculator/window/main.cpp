@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
         // Closing the main window ends the program, even while the viewer is open.
         unitsForm.setAttribute(Qt::WA_QuitOnClose, false);
         mainForm.show();
-        return application.exec();
+        return QApplication::exec();
     } catch (const std::exception& error) {
         errorBox.showError(QString::fromUtf8(error.what()));
         return 1;

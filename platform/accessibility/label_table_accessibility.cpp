@@ -61,7 +61,7 @@ public:
     {
         if (firstCell_.isNull())
             return {};
-        return QRect(firstCell_->mapToGlobal(QPoint(0, 0)), QSize(firstCell_->width(), 1));
+        return {firstCell_->mapToGlobal(QPoint(0, 0)), QSize(firstCell_->width(), 1)};
     }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
     QAccessible::State state() const override

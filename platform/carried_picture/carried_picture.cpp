@@ -67,7 +67,7 @@ QImage pixelsAt(const QByteArray& bytes, qsizetype offset, QSize size, QImage::F
             std::memcpy(copy.scanLine(y), pixels + y * rowBytes, static_cast<std::size_t>(rowBytes));
         return copy;
     }
-    return QImage(pixels, size.width(), size.height(), rowBytes, format, releaseBytes, new QByteArray(bytes));
+    return {pixels, size.width(), size.height(), rowBytes, format, releaseBytes, new QByteArray(bytes)};
 }
 
 }  // namespace

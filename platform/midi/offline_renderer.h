@@ -13,7 +13,7 @@ namespace mokaru::platform {
 // Loudness of rendered audio, both channels together, in full scale (1.0).
 struct RenderedLevel {
     std::size_t frames = 0;
-    float peak = 0.0f;
+    float peak = 0.0F;
     double sumOfSquares = 0.0;
 
     double rms() const;

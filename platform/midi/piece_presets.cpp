@@ -43,8 +43,8 @@ public:
         std::uint64_t value = 0;
         for (int i = 0; i < 4 && !atEnd(); ++i) {
             const unsigned char byte = next();
-            value = (value << 7) | (byte & 0x7Fu);
-            if ((byte & 0x80u) == 0)
+            value = (value << 7) | (byte & 0x7FU);
+            if ((byte & 0x80U) == 0)
                 break;
         }
         return value;
@@ -58,8 +58,8 @@ private:
 
 int dataBytesOf(unsigned char status)
 {
-    const unsigned kind = status & 0xF0u;
-    return kind == 0xC0u || kind == 0xD0u ? 1 : 2;
+    const unsigned kind = status & 0xF0U;
+    return kind == 0xC0U || kind == 0xD0U ? 1 : 2;
 }
 
 // Of the channel messages only those that choose a preset are kept: bank
@@ -69,13 +69,13 @@ int dataBytesOf(unsigned char status)
 // player reads it no further either.
 bool choosesPreset(const ChannelEvent& event, std::array<bool, 16>& noteSeen)
 {
-    switch (event.status & 0xF0u) {
-    case 0xB0u: return event.first == BankSelectController;
-    case 0xC0u: return true;
-    case 0x90u: {
+    switch (event.status & 0xF0U) {
+    case 0xB0U: return event.first == BankSelectController;
+    case 0xC0U: return true;
+    case 0x90U: {
         if (event.second == 0)
             return false;
-        bool& seen = noteSeen[event.status & 0x0Fu];
+        bool& seen = noteSeen[event.status & 0x0FU];
         const bool first = !seen;
         seen = true;
         return first;
@@ -97,29 +97,29 @@ void readTrack(const std::vector<unsigned char>& bytes, std::size_t at, std::siz
         if (reader.atEnd())
             return;
         unsigned char status = reader.peek();
-        if (status >= 0x80u)
+        if (status >= 0x80U)
             reader.next();
         else if (runningStatus == 0)
             return;
         else
             status = runningStatus;
-        if (status == 0xFFu) {
+        if (status == 0xFFU) {
             reader.next();
             reader.skip(reader.variableLength());
             continue;
         }
-        if (status == 0xF0u || status == 0xF7u) {
+        if (status == 0xF0U || status == 0xF7U) {
             reader.skip(reader.variableLength());
             continue;
         }
-        if (status > 0xF0u)
+        if (status > 0xF0U)
             return;
         runningStatus = status;
         // A data byte of 0x80 or more is taken as its low seven bits, as a
         // synthesizer takes it.
-        ChannelEvent event{tick, track, order++, status, static_cast<unsigned char>(reader.next() & 0x7Fu), 0};
+        ChannelEvent event{tick, track, order++, status, static_cast<unsigned char>(reader.next() & 0x7FU), 0};
         if (dataBytesOf(status) == 2)
-            event.second = static_cast<unsigned char>(reader.next() & 0x7Fu);
+            event.second = static_cast<unsigned char>(reader.next() & 0x7FU);
         if (choosesPreset(event, noteSeen))
             events.push_back(event);
     }
@@ -159,16 +159,16 @@ std::set<PresetNumber> presetsOfPiece(const std::vector<unsigned char>& midiByte
         const int channel = event.status & 0x0F;
         const bool percussion = channel == PercussionChannel;
         ChannelState& state = channels[static_cast<std::size_t>(channel)];
-        switch (event.status & 0xF0u) {
-        case 0xB0u:
+        switch (event.status & 0xF0U) {
+        case 0xB0U:
             if (event.first == BankSelectController && !percussion)
                 state.bank = event.second;
             break;
-        case 0xC0u:
+        case 0xC0U:
             presets.insert({percussion ? PercussionBank : state.bank, event.first});
             state.programChosen = true;
             break;
-        case 0x90u:
+        case 0x90U:
             if (event.second > 0 && !state.programChosen) {
                 presets.insert({percussion ? PercussionBank : 0, 0});
                 state.programChosen = true;

@@ -13,7 +13,8 @@ struct PresetNumber {
     int bank = 0;
     int program = 0;
 
-    friend auto operator<=>(const PresetNumber&, const PresetNumber&) = default;
+    // clang-tidy takes the 0 that a defaulted <=> is compared with for a null pointer.
+    friend auto operator<=>(const PresetNumber&, const PresetNumber&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 constexpr int PercussionBank = 128;

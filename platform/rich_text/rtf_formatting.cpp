@@ -188,13 +188,13 @@ void applyFormattingControl(RtfCharacterState& character, RtfParagraphState& par
 bool applyCharacterControl(RtfCharacterState& state, QByteArrayView word, bool hasParameter, int parameter)
 {
     const Control* control = controlOf(word);
-    return control && applyCharacter(state, *control, hasParameter, parameter);
+    return (control != nullptr) && applyCharacter(state, *control, hasParameter, parameter);
 }
 
 bool applyParagraphControl(RtfParagraphState& state, QByteArrayView word, bool hasParameter, int parameter)
 {
     const Control* control = controlOf(word);
-    return control && applyParagraph(state, *control, hasParameter, parameter);
+    return (control != nullptr) && applyParagraph(state, *control, hasParameter, parameter);
 }
 
 }  // namespace mokaru::platform

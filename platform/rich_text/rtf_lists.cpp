@@ -29,7 +29,7 @@ QString romanNumber(int number)
 QString letterNumber(int number)
 {
     const int repeat = (number - 1) / 26 + 1;
-    return QString(std::min(repeat, 64), QChar(u'a' + (number - 1) % 26));
+    return {std::min(repeat, 64), QChar(u'a' + (number - 1) % 26)};
 }
 
 }  // namespace

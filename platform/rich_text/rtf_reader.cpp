@@ -328,7 +328,7 @@ private:
     {
         Group& current = group();
         const Destination from = current.destination;
-        Destination to = from;
+        Destination to{};
         switch (word) {
         case RtfWord::FontTable: to = Destination::FontTable; break;
         case RtfWord::ColorTable: to = Destination::ColorTable; break;

@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
-#include <signal.h>
+#include <csignal>
 #include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>

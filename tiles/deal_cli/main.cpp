@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
     const auto read = readArguments(arguments);
     if (const auto* wrong = std::get_if<std::string>(&read))
         return fail(*wrong);
-    const Request& request = std::get<Request>(read);
+    const auto& request = std::get<Request>(read);
 
     BoardCells board{};
     if (request.boardFile) {

@@ -48,7 +48,7 @@ enum class Verdict { Winnable, NotWinnable, Unknown };
 struct SolverLimits {
     std::chrono::milliseconds time{1000};
     std::uint64_t nodes = 50'000'000;
-    std::size_t tableBytes = 64u << 20;  // the table of lost positions
+    std::size_t tableBytes = 64U << 20;  // the table of lost positions
     std::stop_token stop;                // set from another thread to give up
 };
 

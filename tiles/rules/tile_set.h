@@ -15,7 +15,7 @@ template <int Words>
 struct TileSet {
     std::array<std::uint64_t, Words> bits{};
 
-    bool contains(int tile) const { return (bits[word(tile)] >> bit(tile)) & 1u; }
+    bool contains(int tile) const { return (bits[word(tile)] >> bit(tile)) & 1U; }
     void insert(int tile) { bits[word(tile)] |= std::uint64_t{1} << bit(tile); }
     void erase(int tile) { bits[word(tile)] &= ~(std::uint64_t{1} << bit(tile)); }
     bool empty() const { return *this == TileSet{}; }
@@ -37,8 +37,8 @@ private:
     // The finaliser of SplitMix64: every input bit changes half the output bits.
     static std::uint64_t mix(std::uint64_t x)
     {
-        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
-        x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9U;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebU;
         return x ^ (x >> 31);
     }
 };

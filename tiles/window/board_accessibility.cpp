@@ -97,7 +97,7 @@ public:
         if (!isValid())
             return {};
         const QRect tile = board_->tileRect(place_);
-        return QRect(board_->mapToGlobal(tile.topLeft()), tile.size());
+        return {board_->mapToGlobal(tile.topLeft()), tile.size()};
     }
 
     QAccessible::Role role() const override { return QAccessible::ListItem; }

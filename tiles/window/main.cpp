@@ -28,6 +28,6 @@ int main(int argc, char* argv[])
     if (!form)
         return 1;
     form->show();
-    const int status = app.exec();
+    const int status = QApplication::exec();
     return form->endedByError() ? 1 : status;
 }

@@ -78,7 +78,7 @@ void BoardPaintBox::mousePressEvent(QMouseEvent*) { emit mouseDown(); }
 void BoardPaintBox::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (game_ == nullptr || modifiers & ~Qt::ShiftModifier) {
+    if (game_ == nullptr || (modifiers & ~Qt::ShiftModifier).toInt() != 0) {
         QWidget::keyPressEvent(event);
         return;
     }

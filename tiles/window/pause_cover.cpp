@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace mokaru::tiles {
 
 namespace {
@@ -60,12 +62,9 @@ bool isModifierKey(int key)
 bool isWindowKey(const QKeyEvent& key)
 {
     const QKeySequence pressed(key.keyCombination());
-    for (const QKeySequence& windowKey :
-         {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_M)}) {
-        if (pressed == windowKey)
-            return true;
-    }
-    return false;
+    const QKeySequence windowKeys[]
+        = {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_M)};
+    return std::ranges::any_of(windowKeys, [&pressed](const QKeySequence& windowKey) { return pressed == windowKey; });
 }
 
 }  // namespace

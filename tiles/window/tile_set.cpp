@@ -257,7 +257,7 @@ bool cellIsTwiceOf(const QImage& sharp, const QImage& cell)
                                                sharp.pixel(2 * x, 2 * y + 1), sharp.pixel(2 * x + 1, 2 * y + 1)};
             int visible = 0;
             for (const QRgb p : block)
-                visible += qAlpha(p) != 0;
+                visible += static_cast<int>(qAlpha(p) != 0);
             const QRgb pixel = cell.pixel(x, y);
             const bool agrees
                 = qAlpha(pixel) == 0 ? visible < 4 : visible > 0 && (visible < 4 || colourClose(pixel, block));

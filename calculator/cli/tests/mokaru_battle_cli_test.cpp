@@ -110,7 +110,7 @@ TEST(MokaruBattleCli, HelpExplainsTheFormat)
     const CliRun run = runCli("", "--help");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines[0].rfind("Usage: mokaru-battle", 0), 0u);
+    EXPECT_EQ(run.lines[0].rfind("Usage: mokaru-battle", 0), 0U);
     std::ostringstream all;
     for (const std::string& line : run.lines) {
         all << line << '\n';
@@ -126,7 +126,7 @@ TEST(MokaruBattleCli, RejectsUnknownArguments) { EXPECT_EQ(runCli("{}", "--bogus
 TEST(MokaruBattleCli, EveryMalformedLineGivesOneErrorAndTheRunGoesOn)
 {
     const std::string deeplyNested = "{\"Deep\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
-    const std::string hugeLine = "{\"Unit1Count\": \"" + std::string(std::size_t{100} * 1024 * 1024, 'x') + "\"}";
+    const std::string hugeLine = R"({"Unit1Count": ")" + std::string(std::size_t{100} * 1024 * 1024, 'x') + "\"}";
     std::string nulByte = R"({"Unit1Count": 1)";
     nulByte += '\0';
     nulByte += "}";
@@ -134,11 +134,11 @@ TEST(MokaruBattleCli, EveryMalformedLineGivesOneErrorAndTheRunGoesOn)
         + nulByte + "\n" + Scenarios[1].input + "\n";
     const CliRun run = runCli(input);
     EXPECT_EQ(run.exitCode, 1);
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.lines.size(), 5U);
     EXPECT_EQ(run.lines[0], R"({"error":"not valid JSON: number out of range"})");
     EXPECT_EQ(run.lines[1], R"({"error":"unknown key \"Deep\""})");
     EXPECT_EQ(run.lines[2], R"({"error":"line longer than 1048576 bytes"})");
-    EXPECT_EQ(run.lines[3].rfind(R"({"error":"not valid JSON at byte )", 0), 0u) << run.lines[3];
+    EXPECT_EQ(run.lines[3].rfind(R"({"error":"not valid JSON at byte )", 0), 0U) << run.lines[3];
     EXPECT_EQ(run.lines[4], Scenarios[1].output);
 }
 
@@ -154,11 +154,11 @@ TEST(MokaruBattleCli, CountersGiveNineRowsPerScenario)
     const CliRun run
         = runCli(std::string(Scenarios[1].input) + "\n" + R"({"Side2": {"Type": 9}})" + "\n", "--counters");
     EXPECT_EQ(run.exitCode, 1);
-    ASSERT_EQ(run.lines.size(), 2u);
+    ASSERT_EQ(run.lines.size(), 2U);
     EXPECT_EQ(run.lines[0].rfind(R"({"Counters":[{"Type":0,"Name":"Yari Ashigaru","MenToWin":103,"MenToStand":104,)"
                                  R"("Standing":1},{"Type":1,)",
                                  0),
-              0u)
+              0U)
         << run.lines[0];
     EXPECT_NE(run.lines[0].find(R"({"Type":8,"Name":"Heavy Cavalry","MenToWin":80,"MenToStand":81,"Standing":1}]})"),
               std::string::npos);
@@ -169,7 +169,7 @@ TEST(MokaruBattleCli, CountersSayWhyARowHasNoAnswer)
 {
     const CliRun run = runCli(R"({"Side2": {"Honor": 9, "Rank": 9}, "Side1": {"Fatigue": 4}})", "--counters");
     EXPECT_EQ(run.exitCode, 0) << "a row without an answer is still an answer";
-    ASSERT_EQ(run.lines.size(), 1u);
+    ASSERT_EQ(run.lines.size(), 1U);
     EXPECT_NE(run.lines[0].find(R"({"Type":0,"Name":"Yari Ashigaru","MenToWin":null,"MenToStand":null,)"
                                 R"("Standing":null,"Note":"Its chance to kill is 0, so no count wins."})"),
               std::string::npos)
@@ -180,7 +180,7 @@ TEST(MokaruBattleCli, MatchupsAsCsvGiveAHeaderAndNineLinesPerScenario)
 {
     const CliRun run = runCli("{}\n[1]\n{\"Unit1Count\": 80}\n", "--matchups --csv");
     EXPECT_EQ(run.exitCode, 1);
-    ASSERT_EQ(run.lines.size(), 24u) << "a blank line after each answer";
+    ASSERT_EQ(run.lines.size(), 24U) << "a blank line after each answer";
     EXPECT_EQ(run.lines[0],
               "Unit 1 \\ Unit 2 (120 men each),Yari Ashigaru,Yari Samurai,No-Dachi,Warrior Monks,"
               "Naginata,Samurai Archers,Yari Cavalry,Cavalry Archers,Heavy Cavalry");
@@ -188,15 +188,15 @@ TEST(MokaruBattleCli, MatchupsAsCsvGiveAHeaderAndNineLinesPerScenario)
     EXPECT_EQ(run.lines[1], "Yari Ashigaru,1:0,2:67,2:69,2:94,2:100,2:40,1:22,1:50,2:26");
     EXPECT_EQ(run.lines[10], "");
     EXPECT_EQ(run.lines[11], R"({"error":"a scenario must be a JSON object"})");
-    EXPECT_EQ(run.lines[13].rfind("Unit 1 \\ Unit 2 (80 men each),", 0), 0u);
+    EXPECT_EQ(run.lines[13].rfind("Unit 1 \\ Unit 2 (80 men each),", 0), 0U);
 }
 
 TEST(MokaruBattleCli, MatchupsAsJsonKeepTheDivisionOfEachCell)
 {
     const CliRun run = runCli(R"({"Unit1Count": 0})", "--matchups");
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 1u);
-    EXPECT_EQ(run.lines[0].rfind(R"({"Men":0,"Types":["Yari Ashigaru",)", 0), 0u);
+    ASSERT_EQ(run.lines.size(), 1U);
+    EXPECT_EQ(run.lines[0].rfind(R"({"Men":0,"Types":["Yari Ashigaru",)", 0), 0U);
     EXPECT_NE(run.lines[0].find(R"("Cells":[[{"Winner":1,"Survivors":0,"error":"Invalid floating point operation"},)"),
               std::string::npos);
 }

@@ -127,7 +127,7 @@ TEST(ShowUnitStats, RefreshesWorkingCopiesAndStatsLinesBeforeTheResults)
     EXPECT_EQ(inputs.Unit1Defense, 6);
     EXPECT_EQ(inputs.Unit2Attack, 5);
     EXPECT_EQ(inputs.Unit2Defense, -2);
-    ASSERT_EQ(outputs.written.size(), 10u);
+    ASSERT_EQ(outputs.written.size(), 10U);
     EXPECT_EQ(outputs.written[0], "Unit1StatsLabel=Stats: 2/ 6/ 4");
     EXPECT_EQ(outputs.written[1], "Unit2StatsLabel=Stats: 5/ -2/ 8");
 }

@@ -27,11 +27,12 @@ TEST(UnitCatalogue, NamesAreDistinctAndFlagsAreZeroOrOne)
         names.insert(type.Name);
         EXPECT_TRUE(type.Cavalry == 0 || type.Cavalry == 1) << type.Name;
         EXPECT_TRUE(type.AntiCavalry == 0 || type.AntiCavalry == 1) << type.Name;
-        bothFlags += type.Cavalry && type.AntiCavalry;
+        if (type.Cavalry != 0 && type.AntiCavalry != 0)
+            ++bothFlags;
     }
-    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.size(), 9U);
     EXPECT_EQ(bothFlags, 1);
-    EXPECT_TRUE(UnitCatalogue[6].Cavalry && UnitCatalogue[6].AntiCavalry);
+    EXPECT_TRUE(UnitCatalogue[6].Cavalry != 0 && UnitCatalogue[6].AntiCavalry != 0);
 }
 
 TEST(UnitCatalogue, StatsTextShowsAttackDefenseAdvantage)

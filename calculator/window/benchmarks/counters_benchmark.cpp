@@ -41,7 +41,7 @@ void countersAfterAChangedInput(benchmark::State& state)
 {
     const auto inputs = enemies();
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(findCounters(inputs[next]));
         next = (next + 1) % inputs.size();
     }
@@ -53,7 +53,7 @@ void matchupMapAfterAChangedInput(benchmark::State& state)
     auto inputs = enemies();
     inputs[2].Unit1Count = 0;  // every cell stops at a division
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(mapMatchups(inputs[next]));
         next = (next + 1) % inputs.size();
     }
@@ -70,7 +70,7 @@ struct CalculatorWithCounters {
 // the whole wait of a player who watches both windows.
 void countersWindowAfterTypedCount(benchmark::State& state)
 {
-    CalculatorWithCounters& calculator = benchmarkWindow<CalculatorWithCounters>([] {
+    auto& calculator = benchmarkWindow<CalculatorWithCounters>([] {
         auto made = std::make_unique<CalculatorWithCounters>();
         made->errors.answerAbort = false;
         made->form = std::make_unique<TMainForm>(made->errors);
@@ -80,7 +80,7 @@ void countersWindowAfterTypedCount(benchmark::State& state)
     });
     const std::array<QString, 2> counts{QStringLiteral("120"), QStringLiteral("75")};
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         calculator.form->Unit2NumBox->setText(counts[next]);
         QCoreApplication::processEvents();
         next ^= 1;

@@ -37,7 +37,7 @@ void recomputeAfterTypedCount(benchmark::State& state)
     TMainForm& form = window();
     const std::array<QString, 2> counts{QStringLiteral("120"), QStringLiteral("75")};
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         form.Unit1NumBox->setText(counts[next]);
         next ^= 1;
     }
@@ -49,7 +49,7 @@ void recomputeAfterChosenType(benchmark::State& state)
 {
     TMainForm& form = window();
     int type = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         type = (type + 1) % 9;
         form.Unit2TypeBox->setItemIndex(type);
         emit form.Unit2TypeBox->changed();

@@ -53,7 +53,7 @@ protected:
     // Lets the Counters window follow the change the main window has just made.
     static void settle() { QCoreApplication::processEvents(); }
 
-    QStringList column(QTableWidget* table, int column) const
+    static QStringList column(QTableWidget* table, int column)
     {
         QStringList texts;
         for (int row = 0; row < table->rowCount(); ++row) {

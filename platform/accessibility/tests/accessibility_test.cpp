@@ -107,7 +107,7 @@ TEST(KeyHelp, F1OpensTheListOfKeysAndF1OrEscapeClosesIt)
     EXPECT_EQ(window.findChild<KeyHelpDialog*>(), nullptr) << "the list is built when it is first asked for";
 
     QTest::keyClick(&window, Qt::Key_F1);
-    KeyHelpDialog* help = window.findChild<KeyHelpDialog*>();
+    auto* help = window.findChild<KeyHelpDialog*>();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(help->isVisible());
     EXPECT_EQ(keys->dialog(), help) << "and only once";

@@ -20,7 +20,7 @@ std::string shortMidiFileBytes()
     std::string track = "\0\xff\x51\x03\x07\xa1\x20"s  // 500000 microseconds a beat
                         "\0\xc0\x00"s;                 // piano
     for (char pitch : {'\x3c', '\x40', '\x43', '\x48'})
-        track += "\0\x90"s + pitch + "\x60"s + quarter + "\x80"s + pitch + "\0"s;
+        track += "\0\x90"s + pitch + R"(`)" + quarter + "\x80"s + pitch + "\0"s;
     track += "\0\xff\x2f\0"s;
     const std::string header = "MThd\0\0\0\6\0\0\0\1\x01\xe0"s;
     const auto length = static_cast<unsigned char>(track.size());

@@ -34,20 +34,20 @@ QByteArray wordProcessorDocument(qsizetype size)
 
 QByteArray wideRow(qsizetype size)
 {
-    QByteArray definitions = "{\\rtf1\\ansi\\trowd";
+    QByteArray definitions = R"({\rtf1\ansi\trowd)";
     QByteArray cells;
     for (int cell = 1; definitions.size() + cells.size() < size; ++cell) {
         definitions += "\\cellx" + QByteArray::number(cell * 100);
         cells += "\\pard\\intbl c" + QByteArray::number(cell) + "\\cell";
     }
-    return definitions + cells + "\\row\\pard after\\par}";
+    return definitions + cells + R"(\row\pard after\par})";
 }
 
 QByteArray longRows(qsizetype size)
 {
     QByteArray document = "{\\rtf1\\ansi";
     for (int row = 0; document.size() < size; ++row) {
-        document += "\\trowd\\cellx2000\\cellx4000\\cellx6000\\cellx8000\\cellx10000";
+        document += R"(\trowd\cellx2000\cellx4000\cellx6000\cellx8000\cellx10000)";
         for (int cell = 0; cell < 5; ++cell)
             document += "\\pard\\intbl cell " + QByteArray::number(row) + "\\cell";
         document += "\\row";
@@ -65,13 +65,13 @@ QByteArray nestedGroups(qsizetype size)
 
 QByteArray binaryData(qsizetype size)
 {
-    return "{\\rtf1 a{\\pict\\wmetafile8\\bin" + QByteArray::number(size) + " " + QByteArray(size, '\x7b') + "}b}";
+    return R"({\rtf1 a{\pict\wmetafile8\bin)" + QByteArray::number(size) + " " + QByteArray(size, '\x7b') + "}b}";
 }
 
 void readDocument(benchmark::State& state, QByteArray (*make)(qsizetype))
 {
     const QByteArray rtf = make(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTextDocument document;
         readRtf(rtf, document);
         benchmark::DoNotOptimize(document.characterCount());
@@ -93,7 +93,7 @@ void showDocument(benchmark::State& state, QByteArray (*make)(qsizetype))
     RichTextBox box;
     box.resize(584, 411);
     box.show();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         box.loadFromFile(path);
         QCoreApplication::processEvents();
     }

@@ -46,7 +46,7 @@ TEST_F(RichTextBoxLoading, StartsReadOnlyWrappedWithTheLineRichEdit)
 
 TEST_F(RichTextBoxLoading, ShowsRtfFormatted)
 {
-    const QString path = write("Units.rtf", "{\\rtf1{\\b Heavy} Cavalry\\par}");
+    const QString path = write("Units.rtf", R"({\rtf1{\b Heavy} Cavalry\par})");
     EXPECT_EQ(box.loadFromFile(path), std::nullopt);
     EXPECT_EQ(box.toPlainText(), "Heavy Cavalry");
     QTextCursor cursor(box.document());

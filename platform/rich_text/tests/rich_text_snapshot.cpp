@@ -23,6 +23,6 @@ int main(int argc, char** argv)
         return 1;
     }
     box.show();
-    app.processEvents();
+    QApplication::processEvents();
     return box.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

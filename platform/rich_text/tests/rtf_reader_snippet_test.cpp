@@ -108,7 +108,7 @@ TEST(RtfGroups, UnbalancedOpeningBracesKeepTheText)
 
 TEST(RtfFormats, StateIsScopedToItsGroup)
 {
-    const auto document = readRtfDocument("{\\rtf1{\\b\\i\\fs40 inner}outer}");
+    const auto document = readRtfDocument(R"({\rtf1{\b\i\fs40 inner}outer})");
     EXPECT_EQ(charFormatOf(*document, "inner").fontWeight(), QFont::Bold);
     EXPECT_EQ(charFormatOf(*document, "inner").fontPointSize(), 20);
     EXPECT_EQ(charFormatOf(*document, "outer").fontWeight(), QFont::Normal);
@@ -118,8 +118,8 @@ TEST(RtfFormats, StateIsScopedToItsGroup)
 
 TEST(RtfFormats, PlainAndPardReset)
 {
-    const auto document = readRtfDocument(
-        "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\qc\\li720\\b\\ul\\cf1 styled\\par\\pard\\plain reset}");
+    const auto document
+        = readRtfDocument(R"({\rtf1{\colortbl;\red255\green0\blue0;}\qc\li720\b\ul\cf1 styled\par\pard\plain reset})");
     EXPECT_TRUE(charFormatOf(*document, "styled").fontUnderline());
     EXPECT_EQ(charFormatOf(*document, "styled").foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(blockFormatOf(*document, "styled").leftMargin(), 48);
@@ -134,7 +134,7 @@ TEST(RtfFormats, PlainAndPardReset)
 TEST(RtfFormats, BackgroundComesFromAnyOfItsThreeWords)
 {
     const auto document = readRtfDocument(
-        "{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}{\\chcbpat1 one} {\\highlight1 two} {\\cb1 three} four}");
+        R"({\rtf1{\colortbl;\red255\green255\blue0;}{\chcbpat1 one} {\highlight1 two} {\cb1 three} four})");
     for (const char* phrase : {"one", "two", "three"})
         EXPECT_EQ(charFormatOf(*document, phrase).background().color(), QColor(255, 255, 0)) << phrase;
     EXPECT_EQ(charFormatOf(*document, "four").background().style(), Qt::NoBrush);
@@ -142,7 +142,7 @@ TEST(RtfFormats, BackgroundComesFromAnyOfItsThreeWords)
 
 TEST(RtfFormats, ClampsHugeSizesAndIndents)
 {
-    const auto document = readRtfDocument("{\\rtf1\\li99999999999\\fi-99999999999\\fs99999999999 big}");
+    const auto document = readRtfDocument(R"({\rtf1\li99999999999\fi-99999999999\fs99999999999 big})");
     EXPECT_LE(charFormatOf(*document, "big").fontPointSize(), 400);
     EXPECT_LE(blockFormatOf(*document, "big").leftMargin(), 22 * 96);
     EXPECT_GE(blockFormatOf(*document, "big").textIndent(), -22 * 96);
@@ -150,7 +150,7 @@ TEST(RtfFormats, ClampsHugeSizesAndIndents)
 
 TEST(RtfFormats, LineSpacingAndParagraphSpace)
 {
-    const auto document = readRtfDocument("{\\rtf1\\sb240\\sa120\\sl360\\slmult1 spaced\\par}");
+    const auto document = readRtfDocument(R"({\rtf1\sb240\sa120\sl360\slmult1 spaced\par})");
     const QTextBlockFormat format = blockFormatOf(*document, "spaced");
     EXPECT_EQ(format.topMargin(), 16);
     EXPECT_EQ(format.bottomMargin(), 8);
@@ -173,7 +173,7 @@ TEST(RtfTables, CellsEndedByParagraphMarksGetNoEmptyParagraph)
 
 TEST(RtfTables, RowsWithMoreCellsThanDefinedWiden)
 {
-    const auto document = readRtfDocument("{\\rtf1\\trowd\\cellx1000\\intbl a\\cell b\\cell c\\cell\\row}");
+    const auto document = readRtfDocument(R"({\rtf1\trowd\cellx1000\intbl a\cell b\cell c\cell\row})");
     QTextTable* table = document->find("a").currentTable();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->columns(), 3);

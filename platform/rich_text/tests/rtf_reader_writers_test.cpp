@@ -190,7 +190,7 @@ TEST_P(RtfPictures, ShowAtTheSizeTheDocumentAsks)
     const QTextImageFormat format = cursor.charFormat().toImageFormat();
     ASSERT_TRUE(format.isValid());
     EXPECT_EQ(QSizeF(format.width(), format.height()), QSizeF(GetParam().shown));
-    const QImage image = document->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+    const auto image = document->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
     EXPECT_EQ(image.size(), GetParam().image);
 }
 
@@ -355,7 +355,7 @@ TEST(RtfLongContent, ALongTableKeepsEveryCell)
     QByteArray rtf = "{\\rtf1";
     int cell = 0;
     for (int row = 0; row < 10000; ++row) {
-        rtf += "\\trowd\\cellx1000\\cellx2000\\cellx3000\\cellx4000\\cellx5000";
+        rtf += R"(\trowd\cellx1000\cellx2000\cellx3000\cellx4000\cellx5000)";
         for (int column = 0; column < 5; ++column)
             rtf += "\\pard\\intbl c" + QByteArray::number(++cell) + ".\\cell";
         rtf += "\\row";
@@ -372,7 +372,7 @@ TEST(RtfLongContent, ARowOfManyCellsGoesOnInNewRows)
         rtf += "\\cellx" + QByteArray::number(cell * 100);
     for (int cell = 1; cell <= 150; ++cell)
         rtf += "\\pard\\intbl c" + QByteArray::number(cell) + ".\\cell";
-    const auto document = readRtfDocument(rtf + "\\row\\pard after\\par}");
+    const auto document = readRtfDocument(rtf + R"(\row\pard after\par})");
     expectCellsInOrder(*document, 150);
     QTextTable* table = document->find("c65.").currentTable();
     ASSERT_NE(table, nullptr);
@@ -384,7 +384,7 @@ TEST(RtfLongContent, HugeBinaryDataIsSkipped)
 {
     const QByteArray data(qsizetype{10} * 1024 * 1024, '}');
     const auto document
-        = readRtfDocument("{\\rtf1 a{\\object\\bin" + QByteArray::number(data.size()) + " " + data + "}b}");
+        = readRtfDocument(R"({\rtf1 a{\object\bin)" + QByteArray::number(data.size()) + " " + data + "}b}");
     EXPECT_EQ(document->toPlainText(), "ab");
 }
 

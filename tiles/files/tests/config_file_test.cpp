@@ -23,7 +23,7 @@ std::string tenLines(const std::string& name, const std::string& music, const st
 TEST(Readconfiguration, TakesLines4_7And10AsTheyStand)
 {
     TempFolder folder;
-    folder.write(ConfigFileName, tenLines(" Hideyoshi Toyotomi ", "1", "C:\\Games\\Tiles\\"));
+    folder.write(ConfigFileName, tenLines(" Hideyoshi Toyotomi ", "1", R"(C:\Games\Tiles\)"));
     const ConfigurationRead read = readconfiguration(folder.file(ConfigFileName));
     EXPECT_FALSE(read.error);
     EXPECT_EQ(read.values.playerName, " Hideyoshi Toyotomi ");

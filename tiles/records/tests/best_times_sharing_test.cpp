@@ -81,7 +81,8 @@ public:
             ::waitpid(pid_, nullptr, 0);
     }
 
-    void go() const { (void)!::write(go_, "g", 1); }
+    // A child that misses the byte fails its own wait, which the test sees.
+    void go() const { [[maybe_unused]] const ssize_t written = ::write(go_, "g", 1); }
     bool waitDone() const
     {
         char answer = 0;

@@ -65,7 +65,7 @@ TEST_F(BestTimesRanking, AMissingFileAsksWhetherToAbortAndLoadsNothing)
     const HiscoresRead read = readhiscores(state, askAbort);
     EXPECT_EQ(read.status, HiscoresStatus::Missing);
     EXPECT_EQ(read.path, folder.prefix() + "hi_layout3.hi");
-    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked.size(), 1U);
     EXPECT_EQ(asked[0],
               "Error|Unable to find ' " + folder.prefix()
                   + "hi_layout3.hi\nPlease check that the path in mt_config.txt contains this file.");

@@ -32,7 +32,7 @@ void paintBoxMouseMoveSpeed(benchmark::State& bench)
     GameState state = dealtBoard(1);
     int x = 0;
     int y = 0;
-    for (auto _ : bench) {
+    for ([[maybe_unused]] auto _ : bench) {
         PaintBoxMouseMove(state, x, y);
         benchmark::DoNotOptimize(state.HoverHeight);
         x = (x + 7) % 752;
@@ -44,7 +44,7 @@ BENCHMARK(paintBoxMouseMoveSpeed);
 void findAllEdgesSpeed(benchmark::State& bench)
 {
     GameState state = dealtBoard(14);
-    for (auto _ : bench)
+    for ([[maybe_unused]] auto _ : bench)
         benchmark::DoNotOptimize(find_all_edges(state));
 }
 BENCHMARK(findAllEdgesSpeed);
@@ -54,7 +54,7 @@ void setBoardSpeed(benchmark::State& bench)
     Mt19937Random random(2);
     GameState state;
     putlayout(state, static_cast<int>(bench.range(0)));
-    for (auto _ : bench) {
+    for ([[maybe_unused]] auto _ : bench) {
         SetBoard(state, random);
         benchmark::DoNotOptimize(state.Board);
     }

@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
         everyUnknown += unknown;
         everyWinnable += winnable;
     }
-    const double all = static_cast<double>(everyTime.size());
+    const auto all = static_cast<double>(everyTime.size());
     std::printf("| all | %zu | %.1f %% | %.1f %% | %d | %.2f ms | %.1f ms | %.0f ms |\n", everyTime.size(),
                 100.0 * everyWinnable / all, 100.0 * (all - everyWinnable - everyUnknown) / all, everyUnknown,
                 percentile(everyTime, 0.5), percentile(everyTime, 0.99),

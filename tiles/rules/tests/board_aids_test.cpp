@@ -124,7 +124,7 @@ TEST(MoveHistory, UndoingEveryPairThenRedoingItRestoresEachBoardExactly)
     std::vector<GameState> boards{state};
     while (playHint(state, aids))
         boards.push_back(state);
-    ASSERT_GE(boards.size(), 4u);
+    ASSERT_GE(boards.size(), 4U);
 
     for (std::size_t step = boards.size() - 1; step > 0; --step) {
         SCOPED_TRACE(testing::Message() << "undo to step " << step - 1);

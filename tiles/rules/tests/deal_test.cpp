@@ -15,7 +15,7 @@ namespace {
 
 TEST(SetBoard, EveryLayoutGetsFourTilesOfEachKindOnPilesAsHighAsTheLayout)
 {
-    for (std::uint32_t seed : {1u, 2u, 77u}) {
+    for (std::uint32_t seed : {1U, 2U, 77U}) {
         Mt19937Random random(seed);
         for (int n = 1; n <= LayoutCount; ++n) {
             GameState state;
@@ -49,7 +49,7 @@ TEST(SetBoard, FillsCellsRowByRowColumnByColumnBottomUp)
     GameState state;
     putlayout(state, 1);
     SetBoard(state, random);
-    EXPECT_EQ(random.draws, 120u);
+    EXPECT_EQ(random.draws, 120U);
     // Row 1 of layout 1 holds five single tiles, a gap of two, then five more.
     const int row1[] = {1, 1, 1, 1, 2, 0, 0, 2, 2, 2, 3, 3};
     for (int column = 1; column <= ColumnCount; ++column)

@@ -207,7 +207,7 @@ TEST(KeyboardCursor, AfterAPairTheCursorStaysOnItsPileOrGoesToTheNearestFreeTile
 // after a pair. After every key the cursor must stand on a tile.
 TEST(KeyboardCursor, KeyboardGamesOnEveryLayoutNeverLeaveTheCursorOnAnEmptyPlace)
 {
-    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    for (const std::uint32_t seed : {1U, 2U, 3U}) {
         Mt19937Random random(seed);
         for (int layout = 1; layout <= LayoutCount; ++layout) {
             GameState state = boardWithGeometry();

@@ -23,7 +23,7 @@ BoardCells smallBoard(std::uint32_t seed, int kinds)
     std::mt19937 random(seed);
     std::vector<TileKind> tiles;
     for (int kind = 1; kind <= kinds; ++kind)
-        tiles.insert(tiles.end(), random() % 2 == 0 ? 2u : 4u, static_cast<TileKind>(kind));
+        tiles.insert(tiles.end(), random() % 2 == 0 ? 2U : 4U, static_cast<TileKind>(kind));
     std::shuffle(tiles.begin(), tiles.end(), random);
     BoardCells board{};
     std::vector<std::pair<int, int>> piles;

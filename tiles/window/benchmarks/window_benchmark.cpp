@@ -49,7 +49,7 @@ void drawBoardOf120Tiles(benchmark::State& state)
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
     form.chooseboardbuttonClick();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         form.DrawBoard();
     state.counters["tiles"] = form.Game.TilesLeft;
 }
@@ -70,7 +70,7 @@ void drawBoardOf120TilesWhileTheSolverSearches(benchmark::State& state)
             benchmark::DoNotOptimize(solveBoard(board, limits).nodes);
         return [] {};
     });
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         form.DrawBoard();
     solver.cancel();
 }
@@ -89,7 +89,7 @@ void drawBoardPictures(benchmark::State& state)
     ScaledBoardPictures pictures(form.Tiles, form.tilesetslist, form.WorkBitmap, cloth, buffer);
     pictures.fit(board->devicePixelRatioF(), board->size(), std::string(MOKARU_RUN_FOLDER "/") + SharpTileSetFileName);
     const std::vector<BoardTile> tiles = boardPictures(form.Game);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         pictures.draw(tiles);
     state.counters["scale"] = board->devicePixelRatioF();
 }
@@ -100,7 +100,7 @@ void pointerMovementOverTheBoard(benchmark::State& state)
     TMainForm& form = window();
     auto* board = form.findChild<BoardPaintBox*>(QStringLiteral("PaintBox"));
     int step = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // Walk a diagonal across the board so that each move lands on another pixel.
         const QPointF at(20 + step % 700, 20 + (step * 7) % 480);
         QMouseEvent move(QEvent::MouseMove, at, board->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

@@ -33,7 +33,7 @@ protected:
     }
     // Puts the heights of the layout in play back, which the piles above replaced.
     void restoreLayout() { form->Game.LayoutHeights = LayoutCatalogue[form->Game.LayoutNumber]; }
-    void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 };
 
 TEST_F(BoardButtons, RetryOffersTheResultThenDealsTheSameLayoutAgain)

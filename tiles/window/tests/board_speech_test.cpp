@@ -29,7 +29,7 @@ namespace {
 class BoardSpeech : public WindowTest {
 protected:
     BoardPaintBox* board() const { return control<BoardPaintBox>("PaintBox"); }
-    QAccessibleInterface* accessible(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
+    static QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
     void openOnTheBoard()
     {
@@ -38,7 +38,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(board()->hasFocus());
     }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }

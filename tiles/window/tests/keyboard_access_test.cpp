@@ -28,7 +28,7 @@ protected:
     BoardPaintBox* board() const { return control<BoardPaintBox>("PaintBox"); }
     // Puts back the heights of the layout in play, which placePiles replaced, so the next deal is whole.
     void restoreLayout() { form->Game.LayoutHeights = LayoutCatalogue[form->Game.LayoutNumber]; }
-    QAccessibleInterface* accessible(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
+    static QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
     // Tab from the name box, where the window opens, to the board.
     void tabToBoard()

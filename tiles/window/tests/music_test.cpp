@@ -54,7 +54,7 @@ TEST_F(Music, MusicAtStartPlaysOnceTheFirstFrameIsShown)
     QTRY_COMPARE(musicCalls, (std::vector<std::string>{musicFileCall(), "open", "play"}));
     form->repaint();
     QCoreApplication::processEvents();
-    EXPECT_EQ(musicCalls.size(), 3u) << "played once, not at every paint";
+    EXPECT_EQ(musicCalls.size(), 3U) << "played once, not at every paint";
 }
 
 // Turned off before it started, the music stays off.
@@ -88,7 +88,7 @@ TEST_F(Music, OffStopsAndRewindsSoThatOnPlaysFromTheStart)
 {
     withMusicFile("1");
     ASSERT_NO_FATAL_FAILURE(open());
-    QTRY_COMPARE(musicCalls.size(), 3u);
+    QTRY_COMPARE(musicCalls.size(), 3U);
     musicCalls.clear();
     QTest::mouseClick(control<PictureButton>("musicoffbutton"), Qt::LeftButton);
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"stop", "rewind"}));

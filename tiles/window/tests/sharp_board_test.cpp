@@ -22,7 +22,7 @@ constexpr QColor Key(255, 0, 255);
 
 // A line one display pixel wide down the middle of every 2x face: a detail
 // that no 1x picture, however enlarged, can show.
-inline QColor detailColour() { return QColor(0, 0, 0); }
+inline QColor detailColour() { return {0, 0, 0}; }
 constexpr int DetailX = 67;
 
 // The test tile set drawn at twice the size, cell by cell as the 1x one,

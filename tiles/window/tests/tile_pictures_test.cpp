@@ -208,7 +208,7 @@ TEST(TilePictures, EveryKindOfBitmapLoadsAsQtReadsIt)
     qToLittleEndian<quint16>(32, pixelsInHeader.data() + 28);
     qToLittleEndian<quint32>(3, pixelsInHeader.data() + 30);
     pixelsInHeader.append(QByteArray(108 - 40, '\0'));
-    for (const auto& [at, mask] : {std::pair{54, 0xFF0000u}, std::pair{58, 0xFF00u}, std::pair{62, 0xFFu}})
+    for (const auto& [at, mask] : {std::pair{54, 0xFF0000U}, std::pair{58, 0xFF00U}, std::pair{62, 0xFFU}})
         qToLittleEndian<quint32>(mask, pixelsInHeader.data() + at);
     qToLittleEndian<quint32>(54, pixelsInHeader.data() + 10);
     pixelsInHeader.append(QByteArray(54 + 67 * 4 * 5 - pixelsInHeader.size(), '\x40'));

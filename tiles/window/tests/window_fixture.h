@@ -41,9 +41,9 @@
 namespace mokaru::tiles {
 
 // Colours of the test tile set: every cell is one flat colour on magenta.
-inline QColor markColour() { return QColor(255, 255, 0); }
-inline QColor baseColour(int layer) { return QColor(40 * layer, 90, 90); }
-inline QColor faceColour(int kind) { return QColor(8 * kind, 250 - 8 * kind, 160); }
+inline QColor markColour() { return {255, 255, 0}; }
+inline QColor baseColour(int layer) { return {40 * layer, 90, 90}; }
+inline QColor faceColour(int kind) { return {8 * kind, 250 - 8 * kind, 160}; }
 
 // A tile set of the given size: the mark is a frame three pixels wide round
 // its cell, each base fills its cell but for a magenta corner, each face is a
@@ -103,16 +103,16 @@ public:
     void setFileName(const std::string& path) override { calls_.push_back("setFileName " + path); }
     std::optional<std::string> open() override
     {
-        calls_.push_back("open");
+        calls_.emplace_back("open");
         return openError_;
     }
     std::optional<std::string> play() override
     {
-        calls_.push_back("play");
+        calls_.emplace_back("play");
         return playError_;
     }
-    void stop() override { calls_.push_back("stop"); }
-    void rewind() override { calls_.push_back("rewind"); }
+    void stop() override { calls_.emplace_back("stop"); }
+    void rewind() override { calls_.emplace_back("rewind"); }
 
 private:
     std::vector<std::string>& calls_;
