@@ -2,10 +2,11 @@
 
 // Prints, for each of the 16 layouts, the share of numbered deals that can
 // be won and the solver's time per deal, as the README's table. Each deal has
-// the nodes one core searches in about a second unless told otherwise; the times are the processor
-// time of the search, which other programs on the machine do not inflate.
+// a second of the clock unless told otherwise, as a time ("250ms", "2s") or a
+// count of positions ("30000"); the times shown are the processor time of the
+// search, which other programs on the machine do not inflate.
 //   tiles_solver_figures [deals per layout, 1000 unless given] [first deal, 1 unless given]
-//                        [one layout, 0 for all] [nodes per deal]
+//                        [one layout, 0 for all] [budget per deal]
 
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/dealt_board.h"
@@ -17,13 +18,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <string>
 #include <vector>
 
 using namespace mokaru::tiles;
 
 namespace {
 
-constexpr std::uint64_t NodesInASecond = 700'000;
+// A budget of "250ms" or "2s" is a time, a bare number a count of positions.
+bool readBudget(const char* text, SolverLimits& limits)
+{
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text)
+        return false;
+    const std::string unit(end);
+    if (unit.empty()) {
+        limits.time = std::chrono::hours(1);
+        limits.nodes = value;
+        return value > 0;
+    }
+    if (unit != "ms" && unit != "s")
+        return false;
+    limits.time = std::chrono::milliseconds(unit == "s" ? value * 1000 : value);
+    limits.nodes = std::numeric_limits<std::uint64_t>::max();
+    return value > 0;
+}
 
 double percentile(std::vector<double> sorted, double share)
 {
@@ -46,16 +67,16 @@ int main(int argc, char* argv[])
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int firstDeal = argc > 2 ? std::atoi(argv[2]) : FirstDealNumber;
     const int onlyLayout = argc > 3 ? std::atoi(argv[3]) : 0;
-    const std::uint64_t nodes = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : NodesInASecond;
-    if (deals < 1 || firstDeal < FirstDealNumber || firstDeal + deals - 1 > LastDealNumber) {
-        std::fprintf(stderr, "usage: tiles_solver_figures [deals per layout] [first deal]\n");
+    SolverLimits limits;
+    if (deals < 1 || firstDeal < FirstDealNumber || firstDeal + deals - 1 > LastDealNumber
+        || !readBudget(argc > 4 ? argv[4] : "1s", limits)) {
+        std::fprintf(stderr,
+                     "usage: tiles_solver_figures [deals per layout] [first deal] [layout] [budget: 1s, "
+                     "250ms or a count of positions]\n");
         return 2;
     }
     std::printf("| Layout | Deals | Winnable | Not winnable | Unknown | Median | 99th percentile | Worst |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-    SolverLimits limits;
-    limits.time = std::chrono::seconds(30);
-    limits.nodes = nodes;
     std::vector<double> everyTime;
     int everyUnknown = 0;
     int everyWinnable = 0;
