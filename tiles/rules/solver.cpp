@@ -313,16 +313,19 @@ private:
     // cleared. When it leaves a last pair behind, the board is lost.
     bool lastPairsStuck()
     {
-        OneBased<int, KindCount> mate{};  // a tile of each last pair
-        bool anyLastPair = false;
+        OneBased<Pair, KindCount> lastPair{};
+        int lastPairsLeft = 0;
         for (int kind = 1; kind <= KindCount; ++kind)
             if (left_[kind] == 2) {
-                anyLastPair = true;
-                ofKind_[kind].without(removed_).forEach([&](int tile) { mate[kind] = tile; });
+                ++lastPairsLeft;
+                ofKind_[kind].without(removed_).forEach([&](int tile) {
+                    (lastPair[kind].first == NoTile ? lastPair[kind].first : lastPair[kind].second) = tile;
+                });
             }
-        if (!anyLastPair)
+        if (lastPairsLeft == 0)
             return false;
         Tiles gone = removed_;
+        OneBased<Tiles, KindCount> waitingForPartner{};
         const auto isGone = [&](int tile) { return tile == NoTile || gone.contains(tile); };
         const auto freeNow = [&](int tile) {
             const SolverTile& at = position_.tiles[tile];
@@ -337,46 +340,36 @@ private:
         };
         waiting_.clear();
         free_.forEach([&](int tile) { waiting_.push_back(tile); });
-        int lastPairsLeft = 0;
-        for (int kind = 1; kind <= KindCount; ++kind)
-            lastPairsLeft += left_[kind] == 2 ? 1 : 0;
         while (!waiting_.empty() && lastPairsLeft > 0) {
             const int tile = waiting_.back();
             waiting_.pop_back();
             if (gone.contains(tile) || !freeNow(tile))
                 continue;
             const int kind = position_.tiles[tile].kind;
-            if (left_[kind] != 2) {
-                bool partner = false;
-                ofKind_[kind].without(removed_).forEach([&](int each) {
-                    partner = partner
-                        || (each != tile && !samePile(position_.tiles[each], position_.tiles[tile])
-                            && (gone.contains(each) || freeNow(each)));
-                });
-                if (!partner)
-                    continue;  // looked at again when another of its kind comes free
-                take(tile);
-                ofKind_[kind].without(gone).forEach([&](int each) { waiting_.push_back(each); });
+            if (left_[kind] == 2) {
+                const Pair& pair = lastPair[kind];
+                if (!freeNow(pair.first == tile ? pair.second : pair.first))
+                    continue;  // looked at again when the other one comes free
+                take(pair.first);
+                take(pair.second);
+                --lastPairsLeft;
                 continue;
             }
-            const int other = mate[kind] != tile ? mate[kind] : otherOf(kind, tile);
-            if (!freeNow(other))
-                continue;  // looked at again when the other one comes free
+            bool partner = false;
+            ofKind_[kind].without(removed_).forEach([&](int each) {
+                partner = partner
+                    || (each != tile && !samePile(position_.tiles[each], position_.tiles[tile])
+                        && (gone.contains(each) || freeNow(each)));
+            });
+            if (!partner) {
+                waitingForPartner[kind].insert(tile);  // looked at again when another of its kind goes
+                continue;
+            }
             take(tile);
-            take(other);
-            --lastPairsLeft;
+            waitingForPartner[kind].forEach([&](int each) { waiting_.push_back(each); });
+            waitingForPartner[kind] = Tiles{};
         }
         return lastPairsLeft > 0;
-    }
-
-    int otherOf(int kind, int tile) const
-    {
-        int other = NoTile;
-        ofKind_[kind].without(removed_).forEach([&](int each) {
-            if (each != tile)
-                other = each;
-        });
-        return other;
     }
 
     // How many tiles the removal of the pair sets free at once: the tiles under
