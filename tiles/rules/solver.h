@@ -40,6 +40,15 @@
 // boards. Searches that run long restart with the order shaken (see
 // Search::run), keeping the lost positions found.
 //
+// Measured on one core of a shared machine: some 400 000 positions a second.
+// Layout 1 deal 3, which cannot be won, is proved lost in 2.3 million
+// positions (about 5 s); without the sleeping moves it took 10.7 million,
+// and the search before bit sets, the easier game and the sleeping moves took
+// 17.6 million (20 s). The lost deals that stay unknown within a second need
+// millions of positions, and their loss does not show in a small group of
+// kinds: of 80 groups of 8 or 14 kinds drawn at random for that deal, none was
+// lost on its own with the other tiles going alone.
+//
 // The answer is never wrong: `Unknown` when the budget of time or nodes runs
 // out or the stop token is set first (the window cancels a search when the
 // player removes a pair), and every `Winnable` comes with its pairs in order.
