@@ -73,6 +73,7 @@ bool samePile(const SolverTile& a, const SolverTile& b)
 struct Pair {
     int first = NoTile;
     int second = NoTile;
+    bool operator==(const Pair&) const = default;
 };
 
 // Whether the tiles of one kind can go as the two pairs {a, b} and {c, d}.
@@ -103,9 +104,20 @@ public:
         : position_(position), limits_(limits), lost_(limits.tableBytes),
           deadline_(std::chrono::steady_clock::now() + limits.time)
     {
-        for (int kind = 1; kind <= KindCount; ++kind)
+        for (int kind = 1; kind <= KindCount; ++kind) {
             left_[kind] = static_cast<int>(position.tilesOfKind[kind].size());
+            for (const int tile : position.tilesOfKind[kind])
+                ofKind_[kind].insert(tile);
+        }
         tilesLeft_ = static_cast<int>(position.tiles.size());
+        for (int tile = 0; tile < tilesLeft_; ++tile)
+            if (isFree(tile))
+                free_.insert(tile);
+        path_.reserve(position.tiles.size() / 2 + 1);
+        freeBefore_.reserve(position.tiles.size() / 2 + 1);
+        moves_.resize(position.tiles.size() / 2 + 1);  // each depth removes a pair
+        asleep_.resize(position.tiles.size() / 2 + 2);
+        waiting_.reserve(position.tiles.size() * 4);
     }
 
     // Tries orders of moves one after another, each with twice the nodes of
@@ -127,9 +139,11 @@ public:
 
     Outcome run()
     {
+        if (anyKindDead())
+            return Outcome::Lost;
         for (int attempt = 1;; ++attempt) {
             tryLimit_ = nodes_ + FirstTryNodes * luby(attempt);
-            const Outcome outcome = search();
+            const Outcome outcome = search(0);
             if (outcome != Outcome::GaveUp || gaveUp_)
                 return outcome;
             ++tries_;
@@ -139,7 +153,7 @@ public:
     std::uint64_t nodes() const { return nodes_; }
 
 private:
-    using Removed = TileSet<Words>;
+    using Tiles = TileSet<Words>;
 
     bool isRemoved(int tile) const { return tile == NoTile || removed_.contains(tile); }
 
@@ -149,14 +163,26 @@ private:
         return isRemoved(tile.above) && (isRemoved(tile.left) || isRemoved(tile.right));
     }
 
+    // Removing a pair can set free only the tiles under it and its neighbours
+    // on its layer, so only those are judged again; the free tiles before the
+    // removal are kept to be put back as they were.
     void remove(const Pair& pair)
     {
         const int kind = position_.tiles[pair.first].kind;
-        removed_.insert(pair.first);
-        removed_.insert(pair.second);
+        freeBefore_.push_back(free_);
+        path_.push_back(pair);
+        for (const int index : {pair.first, pair.second}) {
+            removed_.insert(index);
+            free_.erase(index);
+        }
+        for (const int index : {pair.first, pair.second}) {
+            const SolverTile& tile = position_.tiles[index];
+            for (const int neighbour : {tile.below, tile.left, tile.right})
+                if (!isRemoved(neighbour) && isFree(neighbour))
+                    free_.insert(neighbour);
+        }
         left_[kind] -= 2;
         tilesLeft_ -= 2;
-        path_.push_back(pair);
     }
 
     void putBack(std::size_t pathLength)
@@ -166,6 +192,8 @@ private:
             path_.pop_back();
             removed_.erase(pair.first);
             removed_.erase(pair.second);
+            free_ = freeBefore_.back();
+            freeBefore_.pop_back();
             left_[position_.tiles[pair.first].kind] += 2;
             tilesLeft_ += 2;
         }
@@ -183,41 +211,70 @@ private:
         return gaveUp_;
     }
 
-    // The free tiles that are left, kind by kind: those of kind k are
-    // tiles[start[k]] up to tiles[start[k + 1]].
-    struct FreeTiles {
-        std::array<int, CellCount> tiles{};
-        std::array<int, KindCount + 2> start{};
-        int count(int kind) const { return start[kind + 1] - start[kind]; }
-    };
-
-    void findFree(FreeTiles& free) const
-    {
-        int found = 0;
-        for (int kind = 1; kind <= KindCount; ++kind) {
-            free.start[kind] = found;
-            for (const int tile : position_.tilesOfKind[kind])
-                if (!removed_.contains(tile) && isFree(tile))
-                    free.tiles[found++] = tile;
-        }
-        free.start[KindCount + 1] = found;
-    }
-
-    // Removes every kind whose tiles left are all free, until none is.
+    // Removes every kind whose tiles left are all free, and the pairs forced
+    // by a free tile that holds nothing, until there are none.
     void removeSafeKinds()
     {
-        FreeTiles free;
         for (bool removedAny = true; removedAny;) {
             removedAny = false;
-            findFree(free);
             for (int kind = 1; kind <= KindCount; ++kind) {
-                if (left_[kind] == 0 || free.count(kind) != left_[kind] || left_[kind] % 2 != 0)
+                if (left_[kind] == 0 || left_[kind] % 2 != 0)
                     continue;
-                for (int i = free.start[kind]; i < free.start[kind + 1]; i += 2)
-                    remove(Pair{free.tiles[i], free.tiles[i + 1]});
-                removedAny = true;
+                const Tiles free = free_ & ofKind_[kind];
+                if (free == ofKind_[kind].without(removed_)) {
+                    int first = NoTile;
+                    free.forEach([&](int tile) {
+                        if (first == NoTile) {
+                            first = tile;
+                            return;
+                        }
+                        remove(Pair{first, tile});
+                        first = NoTile;
+                    });
+                    removedAny = true;
+                } else if (left_[kind] == 4 && removeBesideIdleTile(free)) {
+                    removedAny = true;
+                }
             }
         }
+    }
+
+    // A tile holds nothing when no tile left lies under it or beside it on its
+    // layer: whether it is there or not changes no other tile's freedom.
+    bool holdsNothing(int index) const
+    {
+        const SolverTile& tile = position_.tiles[index];
+        return tile.below == NoTile && isRemoved(tile.left) && isRemoved(tile.right);
+    }
+
+    // Of four tiles of a kind left, three free, one of which holds nothing:
+    // the other two free ones go at once. Any win pairs that idle tile a with
+    // one tile x of the others and the last two y, z together. Taking the two
+    // free tiles other than a now and giving a to the blocked one instead, at
+    // the turn its pair went in that win, keeps the win: until then every
+    // tile is as free as before or freer (a frees nothing, the others go
+    // earlier), and a stays free all along.
+    bool removeBesideIdleTile(const Tiles& free)
+    {
+        std::array<int, 4> tiles{};
+        int count = 0;
+        int idle = NoTile;
+        free.forEach([&](int tile) {
+            if (count < 4)
+                tiles[static_cast<std::size_t>(count)] = tile;
+            ++count;
+            if (idle == NoTile && holdsNothing(tile))
+                idle = tile;
+        });
+        if (count != 3 || idle == NoTile)
+            return false;
+        std::array<int, 2> others{};
+        int found = 0;
+        for (int i = 0; i < 3; ++i)
+            if (tiles[static_cast<std::size_t>(i)] != idle)
+                others[static_cast<std::size_t>(found++)] = tiles[static_cast<std::size_t>(i)];
+        remove(Pair{others[0], others[1]});
+        return true;
     }
 
     bool kindIsDead(int kind) const
@@ -248,151 +305,71 @@ private:
         return false;
     }
 
-    // A kind with two tiles left goes in one pair, and some pairs must go
-    // before others: a tile lying on another in its pile goes first, and on its
-    // layer's row a tile is reached only when every tile on one side of it is
-    // gone (when its match lies on the same stretch, the tiles beyond both
-    // must go first, the tiles between them after). When these links between
-    // such kinds close a circle, none of its kinds can ever go.
-    bool lastPairsBlockEachOther() const
+    // Kinds with two tiles left go in one pair each. If every other tile
+    // could go alone as soon as it is free, the game would be easier: any
+    // win of the board is a win of it. That game needs no search: taking a
+    // tile or a last pair never makes another tile less free, so taking
+    // whatever can go, until nothing can, clears it whenever it can be
+    // cleared. When it leaves a last pair behind, the board is lost.
+    bool lastPairsStuck()
     {
-        KindLinks links;
+        OneBased<Pair, KindCount> lastPair{};
+        int lastPairsLeft = 0;
         for (int kind = 1; kind <= KindCount; ++kind)
-            if (left_[kind] == 2)
-                links.lastPair |= bitOf(kind);
-        if (links.lastPair == 0)
+            if (left_[kind] == 2) {
+                ++lastPairsLeft;
+                ofKind_[kind].without(removed_).forEach([&](int tile) {
+                    (lastPair[kind].first == NoTile ? lastPair[kind].first : lastPair[kind].second) = tile;
+                });
+            }
+        if (lastPairsLeft == 0)
             return false;
-        linkPiles(links);
-        linkRows(links, false);
-        if (links.closeAndFindCircle())
-            return true;
-        linkRows(links, true);
-        return links.closeAndFindCircle();
-    }
-
-    struct KindLinks {
-        std::uint32_t lastPair = 0;                        // kinds with two tiles left
-        std::array<std::uint32_t, KindCount + 1> after{};  // kinds that must go after kind k
-
-        void link(int first, int then) { after[first] |= bitOf(then); }
-
-        // Closes the links over every chain; a kind after itself is a circle.
-        bool closeAndFindCircle()
-        {
-            for (bool grew = true; grew;) {
-                grew = false;
-                for (int kind = 1; kind <= KindCount; ++kind) {
-                    std::uint32_t reach = after[kind];
-                    for (std::uint32_t rest = after[kind]; rest != 0; rest &= rest - 1)
-                        reach |= after[std::countr_zero(rest)];
-                    if (reach != after[kind]) {
-                        after[kind] = reach;
-                        grew = true;
-                    }
-                }
-            }
-            for (int kind = 1; kind <= KindCount; ++kind)
-                if (after[kind] & bitOf(kind))
-                    return true;
-            return false;
-        }
-    };
-
-    static std::uint32_t bitOf(int kind) { return std::uint32_t{1} << kind; }
-
-    bool isLastPair(const KindLinks& links, int tile) const
-    {
-        return (links.lastPair & bitOf(position_.tiles[tile].kind)) != 0;
-    }
-
-    void linkPiles(KindLinks& links) const
-    {
-        for (int kind = 1; kind <= KindCount; ++kind) {
-            if (left_[kind] != 2)
+        Tiles gone = removed_;
+        OneBased<Tiles, KindCount> waitingForPartner{};
+        const auto isGone = [&](int tile) { return tile == NoTile || gone.contains(tile); };
+        const auto freeNow = [&](int tile) {
+            const SolverTile& at = position_.tiles[tile];
+            return isGone(at.above) && (isGone(at.left) || isGone(at.right));
+        };
+        const auto take = [&](int tile) {
+            gone.insert(tile);
+            const SolverTile& at = position_.tiles[tile];
+            for (const int neighbour : {at.below, at.left, at.right})
+                if (!isGone(neighbour))
+                    waiting_.push_back(neighbour);
+        };
+        waiting_.clear();
+        free_.forEach([&](int tile) { waiting_.push_back(tile); });
+        while (!waiting_.empty() && lastPairsLeft > 0) {
+            const int tile = waiting_.back();
+            waiting_.pop_back();
+            if (gone.contains(tile) || !freeNow(tile))
                 continue;
-            for (const int tile : position_.tilesOfKind[kind]) {
-                if (removed_.contains(tile))
-                    continue;
-                for (int under = position_.tiles[tile].below; under != NoTile; under = position_.tiles[under].below)
-                    if (isLastPair(links, under))
-                        links.link(kind, position_.tiles[under].kind);
-            }
-        }
-    }
-
-    // The stretches of tiles left side by side on one layer's row. The first
-    // pass links matches on one stretch; the second, once the links are
-    // closed, a tile whose one side holds a kind that must go after it: the
-    // other side must then go before it.
-    void linkRows(KindLinks& links, bool throughSides) const
-    {
-        std::array<int, ColumnCount> stretch{};
-        for (int layer = 1; layer <= LayerCount; ++layer)
-            for (int row = 1; row <= RowCount; ++row) {
-                int length = 0;
-                for (int column = 1; column <= ColumnCount + 1; ++column) {
-                    const int tile = column <= ColumnCount ? position_.cellTile[layer][row][column] : NoTile;
-                    if (tile != NoTile && !removed_.contains(tile)) {
-                        stretch[length++] = tile;
-                        continue;
-                    }
-                    if (length > 2)
-                        linkStretch(links, stretch, length, throughSides);
-                    length = 0;
-                }
-            }
-    }
-
-    void linkStretch(KindLinks& links, const std::array<int, ColumnCount>& stretch, int length, bool throughSides) const
-    {
-        for (int at = 1; at + 1 < length; ++at) {
-            if (!isLastPair(links, stretch[at]))
-                continue;
-            const int kind = position_.tiles[stretch[at]].kind;
-            std::uint32_t leftKinds = 0;
-            std::uint32_t rightKinds = 0;
-            for (int i = 0; i < length; ++i)
-                if (i != at && isLastPair(links, stretch[i]))
-                    (i < at ? leftKinds : rightKinds) |= bitOf(position_.tiles[stretch[i]].kind);
-            const bool matchLeft = (leftKinds & bitOf(kind)) != 0;
-            const bool matchRight = (rightKinds & bitOf(kind)) != 0;
-            if (!throughSides) {
-                if (matchRight)
-                    linkMatchesOnOneStretch(links, stretch, length, at);
+            const int kind = position_.tiles[tile].kind;
+            if (left_[kind] == 2) {
+                const Pair& pair = lastPair[kind];
+                if (!freeNow(pair.first == tile ? pair.second : pair.first))
+                    continue;  // looked at again when the other one comes free
+                take(pair.first);
+                take(pair.second);
+                --lastPairsLeft;
                 continue;
             }
-            if (matchLeft || matchRight)
+            bool partner = false;
+            ofKind_[kind].without(removed_).forEach([&](int each) {
+                partner = partner
+                    || (each != tile && !samePile(position_.tiles[each], position_.tiles[tile])
+                        && (gone.contains(each) || freeNow(each)));
+            });
+            if (!partner) {
+                waitingForPartner[kind].insert(tile);  // looked at again when another of its kind goes
                 continue;
-            const std::uint32_t later = links.after[kind];
-            if (leftKinds & later)
-                linkAllBefore(links, rightKinds, kind);
-            if (rightKinds & later)
-                linkAllBefore(links, leftKinds, kind);
+            }
+            take(tile);
+            waitingForPartner[kind].forEach([&](int each) { waiting_.push_back(each); });
+            waitingForPartner[kind] = Tiles{};
         }
-    }
-
-    void linkMatchesOnOneStretch(KindLinks& links, const std::array<int, ColumnCount>& stretch, int length,
-                                 int first) const
-    {
-        const int kind = position_.tiles[stretch[first]].kind;
-        int second = first + 1;
-        while (position_.tiles[stretch[second]].kind != kind)
-            ++second;
-        for (int i = 0; i < length; ++i) {
-            if (i == first || i == second || !isLastPair(links, stretch[i]))
-                continue;
-            const int other = position_.tiles[stretch[i]].kind;
-            if (i > first && i < second)
-                links.link(kind, other);
-            else
-                links.link(other, kind);
-        }
-    }
-
-    static void linkAllBefore(KindLinks& links, std::uint32_t kinds, int kind)
-    {
-        for (; kinds != 0; kinds &= kinds - 1)
-            links.link(std::countr_zero(kinds), kind);
+        return lastPairsLeft > 0;
     }
 
     // How many tiles the removal of the pair sets free at once: the tiles under
@@ -405,7 +382,7 @@ private:
         for (const int index : {pair.first, pair.second}) {
             const SolverTile& tile = position_.tiles[index];
             for (const int neighbour : {tile.below, tile.left, tile.right})
-                if (neighbour != NoTile && !removed_.contains(neighbour) && isFree(neighbour))
+                if (!isRemoved(neighbour) && !free_.contains(neighbour) && isFree(neighbour))
                     ++freed;
         }
         removed_.erase(pair.first);
@@ -418,25 +395,33 @@ private:
         int score = 0;
     };
 
-    std::vector<Move> orderedMoves()
+    // The moves of one depth of the search, in the order to try them; the
+    // lists are kept from one node to the next so that no node allocates.
+    std::vector<Move>& orderedMoves(std::size_t depth)
     {
-        FreeTiles free;
-        findFree(free);
-        std::vector<Move> moves;
-        for (int kind = 1; kind <= KindCount; ++kind)
-            for (int i = free.start[kind]; i < free.start[kind + 1]; ++i)
-                for (int j = i + 1; j < free.start[kind + 1]; ++j) {
-                    const Pair pair{free.tiles[i], free.tiles[j]};
-                    const int depth
+        std::vector<Move>& moves = moves_[depth];
+        moves.clear();
+        const std::vector<Pair>& asleep = asleep_[depth];
+        std::vector<int>& free = freeOfKind_;
+        for (int kind = 1; kind <= KindCount; ++kind) {
+            free.clear();
+            (free_ & ofKind_[kind]).forEach([&](int tile) { free.push_back(tile); });
+            for (std::size_t i = 0; i < free.size(); ++i)
+                for (std::size_t j = i + 1; j < free.size(); ++j) {
+                    const Pair pair{free[i], free[j]};
+                    if (std::find(asleep.begin(), asleep.end(), pair) != asleep.end())
+                        continue;
+                    const int depthOfPair
                         = position_.tiles[pair.first].place.layer + position_.tiles[pair.second].place.layer;
                     const int noise = tries_ == 0 ? 0 : static_cast<int>(random_() % 1024);
-                    moves.push_back(Move{pair, tilesFreedBy(pair) * 16 + depth + noise});
+                    moves.push_back(Move{pair, tilesFreedBy(pair) * 16 + depthOfPair + noise});
                 }
+        }
         std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.score > b.score; });
         return moves;
     }
 
-    Outcome search()
+    Outcome search(std::size_t depth)
     {
         if (outOfBudget())
             return Outcome::GaveUp;
@@ -444,14 +429,22 @@ private:
         removeSafeKinds();
         if (tilesLeft_ == 0)
             return Outcome::Won;
-        if (lost_.contains(removed_) || anyKindDead() || lastPairsBlockEachOther()) {
+        if (lost_.contains(removed_) || lastPairsStuck()) {
             putBack(entryLength);
             return Outcome::Lost;
         }
-        for (const Move& move : orderedMoves()) {
+        std::vector<Pair>& asleep = asleep_[depth];
+        std::erase_if(
+            asleep, [&](const Pair& pair) { return removed_.contains(pair.first) || removed_.contains(pair.second); });
+        const std::vector<Move>& moves = orderedMoves(depth);
+        for (std::size_t tried = 0; tried < moves.size(); ++tried) {
+            const Move& move = moves[tried];
+            putToSleep(depth, moves, tried);
             const std::size_t before = path_.size();
             remove(move.pair);
-            const Outcome outcome = search();
+            // Only the kind just taken can have become dead.
+            const int kind = position_.tiles[move.pair.first].kind;
+            const Outcome outcome = kindIsDead(kind) ? Outcome::Lost : search(depth + 1);
             if (outcome == Outcome::Won)
                 return outcome;
             putBack(before);
@@ -465,20 +458,52 @@ private:
         return Outcome::Lost;
     }
 
+    // The moves the search below the `tried`th move of this node need not
+    // take: the moves of this node tried before it, and those asleep here,
+    // that share no tile with it. Two removals of pairs without a common tile
+    // can be made in either order, so a position reached by such a move
+    // comes after the sleeping move too, below a node already found lost:
+    // it is lost as well. (A sleeping move whose tiles go on the way, as a
+    // safe removal, is woken at the next node.) Every position that goes in
+    // the table of lost positions is thus truly lost.
+    void putToSleep(std::size_t depth, const std::vector<Move>& moves, std::size_t tried)
+    {
+        const Pair& move = moves[tried].pair;
+        const auto apart = [&](const Pair& other) {
+            return other.first != move.first && other.first != move.second && other.second != move.first
+                && other.second != move.second;
+        };
+        std::vector<Pair>& below = asleep_[depth + 1];
+        below.clear();
+        for (const Pair& pair : asleep_[depth])
+            if (apart(pair))
+                below.push_back(pair);
+        for (std::size_t i = 0; i < tried; ++i)
+            if (apart(moves[i].pair))
+                below.push_back(moves[i].pair);
+    }
+
     const Position& position_;
     const SolverLimits& limits_;
     LostPositions<Words> lost_;
     std::chrono::steady_clock::time_point deadline_;
-    Removed removed_;
+    OneBased<Tiles, KindCount> ofKind_{};
+    Tiles removed_;
+    Tiles free_;  // free tiles left
     OneBased<int, KindCount> left_{};
     int tilesLeft_ = 0;
     std::vector<Pair> path_;
+    std::vector<Tiles> freeBefore_;  // free_ before each removal of path_
+    std::vector<std::vector<Move>> moves_;
+    std::vector<std::vector<Pair>> asleep_;  // by depth, see putToSleep
+    std::vector<int> freeOfKind_;
     std::uint64_t nodes_ = 0;
     bool gaveUp_ = false;
     std::uint64_t tryLimit_ = 0;
     int tries_ = 0;
     std::minstd_rand random_;
     static constexpr std::uint64_t FirstTryNodes = 200;
+    std::vector<int> waiting_;  // the tiles still to look at in lastPairsStuck
 };
 
 template <int Words>

@@ -6,6 +6,7 @@
 // bits: the solver's key for a position is the set of tiles removed from it.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +21,44 @@ struct TileSet {
     void erase(int tile) { bits[word(tile)] &= ~(std::uint64_t{1} << bit(tile)); }
     bool empty() const { return *this == TileSet{}; }
 
-    bool operator==(const TileSet&) const = default;
+    // Calls `visit` with each tile of the set, lowest first.
+    template <typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (std::size_t w = 0; w < bits.size(); ++w)
+            for (std::uint64_t rest = bits[w]; rest != 0; rest &= rest - 1)
+                visit(static_cast<int>(w * 64) + std::countr_zero(rest));
+    }
+
+    TileSet operator&(const TileSet& other) const
+    {
+        TileSet both;
+        for (std::size_t w = 0; w < bits.size(); ++w)
+            both.bits[w] = bits[w] & other.bits[w];
+        return both;
+    }
+    TileSet& operator|=(const TileSet& other)
+    {
+        for (std::size_t w = 0; w < bits.size(); ++w)
+            bits[w] |= other.bits[w];
+        return *this;
+    }
+    // The tiles of this set that are not in `other`.
+    TileSet without(const TileSet& other) const
+    {
+        TileSet rest;
+        for (std::size_t w = 0; w < bits.size(); ++w)
+            rest.bits[w] = bits[w] & ~other.bits[w];
+        return rest;
+    }
+
+    bool operator==(const TileSet& other) const
+    {
+        std::uint64_t differ = 0;
+        for (std::size_t w = 0; w < bits.size(); ++w)
+            differ |= bits[w] ^ other.bits[w];
+        return differ == 0;
+    }
 
     std::uint64_t hash() const
     {

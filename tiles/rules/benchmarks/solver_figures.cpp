@@ -2,28 +2,61 @@
 
 // Prints, for each of the 16 layouts, the share of numbered deals that can
 // be won and the solver's time per deal, as the README's table. Each deal has
-// the nodes one core searches in about a second unless told otherwise; the times are the processor
-// time of the search, which other programs on the machine do not inflate.
+// a second of processor time unless told otherwise, as a time ("250ms", "2s")
+// or a count of positions ("30000"). Times are the processor time of the
+// search, which other programs on a busy machine do not inflate: the search
+// runs on a thread of its own and is stopped when that thread has used its
+// budget, however long that takes by the clock. Each deal's answer also goes
+// to standard error, one line a deal ("layout deal verdict milliseconds").
 //   tiles_solver_figures [deals per layout, 1000 unless given] [first deal, 1 unless given]
-//                        [one layout, 0 for all] [nodes per deal]
+//                        [one layout, 0 for all] [budget per deal]
 
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/dealt_board.h"
 #include "tiles/rules/solver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <pthread.h>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace mokaru::tiles;
 
 namespace {
 
-constexpr std::uint64_t NodesInASecond = 700'000;
+struct Budget {
+    SolverLimits limits;
+    std::chrono::milliseconds processor = std::chrono::hours(1);
+};
+
+// A budget of "250ms" or "2s" is processor time, a bare number a count of positions.
+bool readBudget(const char* text, Budget& budget)
+{
+    SolverLimits& limits = budget.limits;
+    limits.time = std::chrono::hours(1);
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text)
+        return false;
+    const std::string unit(end);
+    if (unit.empty()) {
+        limits.nodes = value;
+        return value > 0;
+    }
+    if (unit != "ms" && unit != "s")
+        return false;
+    budget.processor = std::chrono::milliseconds(unit == "s" ? value * 1000 : value);
+    limits.nodes = std::numeric_limits<std::uint64_t>::max();
+    return value > 0;
+}
 
 double percentile(std::vector<double> sorted, double share)
 {
@@ -32,11 +65,44 @@ double percentile(std::vector<double> sorted, double share)
     return sorted[at];
 }
 
-double processorMilliseconds()
+double millisecondsOf(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct TimedAnswer {
+    SolverAnswer answer;
+    double milliseconds = 0;  // of processor time
+};
+
+// Solves on a thread of its own, stopped once that thread has used the budget.
+TimedAnswer solveWithin(const BoardCells& board, const Budget& budget)
+{
+    std::stop_source stop;
+    SolverLimits limits = budget.limits;
+    limits.stop = stop.get_token();
+    TimedAnswer timed;
+    std::atomic<bool> done = false;
+    std::thread search([&] {
+        const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        timed.answer = solveBoard(board, limits);
+        timed.milliseconds = millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start;
+        done = true;
+    });
+    clockid_t searchClock{};
+    pthread_getcpuclockid(search.native_handle(), &searchClock);
+    const auto limit = static_cast<double>(budget.processor.count());
+    while (!done) {
+        if (millisecondsOf(searchClock) >= limit) {
+            stop.request_stop();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    search.join();
+    return timed;
 }
 
 }  // namespace
@@ -46,19 +112,20 @@ int main(int argc, char* argv[])
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int firstDeal = argc > 2 ? std::atoi(argv[2]) : FirstDealNumber;
     const int onlyLayout = argc > 3 ? std::atoi(argv[3]) : 0;
-    const std::uint64_t nodes = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : NodesInASecond;
-    if (deals < 1 || firstDeal < FirstDealNumber || firstDeal + deals - 1 > LastDealNumber) {
-        std::fprintf(stderr, "usage: tiles_solver_figures [deals per layout] [first deal]\n");
+    Budget budget;
+    if (deals < 1 || firstDeal < FirstDealNumber || firstDeal + deals - 1 > LastDealNumber
+        || !readBudget(argc > 4 ? argv[4] : "1s", budget)) {
+        std::fprintf(stderr,
+                     "usage: tiles_solver_figures [deals per layout] [first deal] [layout] [budget: 1s, "
+                     "250ms or a count of positions]\n");
         return 2;
     }
     std::printf("| Layout | Deals | Winnable | Not winnable | Unknown | Median | 99th percentile | Worst |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-    SolverLimits limits;
-    limits.time = std::chrono::seconds(30);
-    limits.nodes = nodes;
     std::vector<double> everyTime;
     int everyUnknown = 0;
     int everyWinnable = 0;
+    int decidedInASecond = 0;
     for (int layout = 1; layout <= LayoutCount; ++layout) {
         if (onlyLayout != 0 && layout != onlyLayout)
             continue;
@@ -67,11 +134,16 @@ int main(int argc, char* argv[])
         int unknown = 0;
         for (int deal = firstDeal; deal < firstDeal + deals; ++deal) {
             const GameState state = dealtBoard(layout, deal);
-            const double start = processorMilliseconds();
-            const SolverAnswer answer = solveBoard(state.Board, limits);
-            times.push_back(processorMilliseconds() - start);
+            const auto [answer, milliseconds] = solveWithin(state.Board, budget);
+            times.push_back(milliseconds);
+            std::fprintf(stderr, "%d %d %s %.2f\n", layout, deal,
+                         answer.verdict == Verdict::Winnable          ? "winnable"
+                             : answer.verdict == Verdict::NotWinnable ? "not-winnable"
+                                                                      : "unknown",
+                         milliseconds);
             winnable += answer.verdict == Verdict::Winnable ? 1 : 0;
             unknown += answer.verdict == Verdict::Unknown ? 1 : 0;
+            decidedInASecond += answer.verdict != Verdict::Unknown && milliseconds <= 1000.0 ? 1 : 0;
         }
         const double decided = deals - unknown;
         std::printf("| %d | %d | %.1f %% | %.1f %% | %d | %.2f ms | %.1f ms | %.0f ms |\n", layout, deals,
@@ -87,11 +159,7 @@ int main(int argc, char* argv[])
                 100.0 * everyWinnable / all, 100.0 * (all - everyWinnable - everyUnknown) / all, everyUnknown,
                 percentile(everyTime, 0.5), percentile(everyTime, 0.99),
                 *std::max_element(everyTime.begin(), everyTime.end()));
-    std::printf("Within 1 s: %.2f %% of deals; 99.9th percentile %.1f ms\n",
-                100.0
-                    * static_cast<double>(
-                        std::count_if(everyTime.begin(), everyTime.end(), [](double t) { return t <= 1000.0; }))
-                    / all,
-                percentile(everyTime, 0.999));
+    std::printf("Decided within 1 s: %d of %zu deals (%.2f %%); 99.9th percentile %.1f ms\n", decidedInASecond,
+                everyTime.size(), 100.0 * decidedInASecond / all, percentile(everyTime, 0.999));
     return 0;
 }

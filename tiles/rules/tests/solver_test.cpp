@@ -16,19 +16,19 @@ using namespace mokaru::tiles;
 
 namespace {
 
-// A small board: piles of 0 to 3 tiles on rows 1..3 and columns 1..6,
-// `kinds` kinds with two or four tiles each, in random places.
-BoardCells smallBoard(std::uint32_t seed, int kinds)
+// A small board: piles of 0 to 3 tiles on rows 1..`rows` and columns
+// 1..`columns`, `kinds` kinds with two or four tiles each, in random places.
+BoardCells smallBoard(std::uint32_t seed, int kinds, int rows = 3, int columns = 6, bool fours = false)
 {
     std::mt19937 random(seed);
     std::vector<TileKind> tiles;
     for (int kind = 1; kind <= kinds; ++kind)
-        tiles.insert(tiles.end(), random() % 2 == 0 ? 2U : 4U, static_cast<TileKind>(kind));
+        tiles.insert(tiles.end(), fours || random() % 2 != 0 ? 4U : 2U, static_cast<TileKind>(kind));
     std::shuffle(tiles.begin(), tiles.end(), random);
     BoardCells board{};
     std::vector<std::pair<int, int>> piles;
-    for (int row = 1; row <= 3; ++row)
-        for (int column = 1; column <= 6; ++column)
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 1; column <= columns; ++column)
             piles.emplace_back(row, column);
     std::vector<int> height(piles.size(), 0);
     for (const TileKind kind : tiles) {
@@ -52,8 +52,8 @@ TEST(Solver, AgreesWithEveryOrderOfRemovalsOnSmallBoards)
 {
     int winnable = 0;
     int lost = 0;
-    for (std::uint32_t seed = 1; seed <= 120; ++seed) {
-        const BoardCells board = smallBoard(seed, 6 + static_cast<int>(seed % 5));
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        const BoardCells board = smallBoard(seed, 6 + static_cast<int>(seed % 9));
         const auto expected = ExhaustiveSearch(2'000'000).winnable(board);
         ASSERT_TRUE(expected.has_value()) << "seed " << seed;
         const SolverAnswer answer = solveBoard(board);
@@ -69,6 +69,27 @@ TEST(Solver, AgreesWithEveryOrderOfRemovalsOnSmallBoards)
     // Both answers are common enough on these boards for the comparison to mean something.
     EXPECT_GT(winnable, 20);
     EXPECT_GT(lost, 20);
+}
+
+// Boards of four tiles a kind, big enough that some take the solver
+// thousands of positions: its restarts, the table of lost positions and the
+// moves it skips as already tried all come into play.
+TEST(Solver, AgreesWithEveryOrderOfRemovalsOnLongerSearches)
+{
+    int deep = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        const BoardCells board = smallBoard(seed, 12 + static_cast<int>(seed % 5), 4, 6, true);
+        const auto expected = ExhaustiveSearch(3'000'000).winnable(board);
+        if (!expected)
+            continue;
+        const SolverAnswer answer = solveBoard(board);
+        ASSERT_EQ(answer.verdict, *expected ? Verdict::Winnable : Verdict::NotWinnable) << "seed " << seed;
+        if (*expected) {
+            EXPECT_TRUE(replayClearsBoard(stateOf(board), answer.pairs)) << "seed " << seed;
+        }
+        deep += answer.nodes > 1000 ? 1 : 0;
+    }
+    EXPECT_GE(deep, 2);
 }
 
 struct HandMadeCase {
@@ -97,6 +118,12 @@ TEST(Solver, AnswersHandMadeBoards)
           {4, 1, {7}},
           {1, 6, {7, 9}},
           {4, 6, {9}}},
+         Verdict::Winnable},
+        // Of the three free 5s, the one on the table alone holds nothing down:
+        // it is the one to keep for the 5 under the 6 and 7 (the other two each
+        // hold down the match of a tile on that 5).
+        {"the free tile that holds nothing is kept",
+         {{1, 1, {6, 5}}, {5, 1, {7, 5}}, {1, 3, {5, 6, 7}}, {3, 1, {5}}},
          Verdict::Winnable},
         // The 8 in the middle of a row of 5 and 6 pairs opens only when a whole side is gone.
         {"a row that can never open",
