@@ -10,7 +10,7 @@
 # --tidy-only skips the layout check; --format-only checks the layout alone,
 # which needs no build.
 #
-# clang-tidy over the whole tree takes half an hour on two cores, so it runs
+# clang-tidy over the whole tree takes about an hour on two cores, so it runs
 # only on the sources changed since the commit named in
 # scripts/clang-tidy-passed, on which a full run passed, and on the sources
 # that include a header changed since. It runs over the whole tree with
