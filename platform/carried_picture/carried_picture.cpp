@@ -181,7 +181,7 @@ QIcon carriedIcon(const QString& path)
     const QImage picture = carriedPicture(path).whole();
     if (picture.isNull())
         return {};
-    return QIcon(QPixmap::fromImage(picture));
+    return {QPixmap::fromImage(picture)};
 }
 
 }  // namespace mokaru::platform

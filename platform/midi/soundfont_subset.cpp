@@ -38,14 +38,14 @@ std::uint32_t readDoubleWord(const unsigned char* at)
 
 void writeWord(Bytes& bytes, std::size_t at, std::size_t value)
 {
-    bytes[at] = static_cast<unsigned char>(value & 0xFFu);
-    bytes[at + 1] = static_cast<unsigned char>((value >> 8) & 0xFFu);
+    bytes[at] = static_cast<unsigned char>(value & 0xFFU);
+    bytes[at + 1] = static_cast<unsigned char>((value >> 8) & 0xFFU);
 }
 
 void appendDoubleWord(Bytes& bytes, std::size_t value)
 {
     for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back(static_cast<unsigned char>((value >> shift) & 0xFFu));
+        bytes.push_back(static_cast<unsigned char>((value >> shift) & 0xFFU));
 }
 
 void appendTag(Bytes& bytes, const char* tag) { bytes.insert(bytes.end(), tag, tag + 4); }
@@ -182,7 +182,7 @@ std::vector<Chunk> chunksOf(const Bytes& body, std::uint64_t bodyOffset)
                           bodyOffset + at, size});
         if (size > body.size() - at - 8)
             break;
-        at += 8 + size + (size & 1u);
+        at += 8 + size + (size & 1U);
     }
     return chunks;
 }
@@ -232,7 +232,7 @@ std::optional<TopLevel> readTopLevel(const std::filesystem::path& file)
         }
         top.lists.push_back({"LIST", at, size});
         top.listTypes.push_back(type);
-        at += 8 + size + (size & 1u);
+        at += 8 + size + (size & 1U);
     }
     if (top.presetData.empty())
         return std::nullopt;
@@ -399,7 +399,7 @@ std::optional<SoundfontSubset> SoundfontSubset::make(const std::filesystem::path
     std::vector<FileStretch> fileLists;
     for (std::size_t i = 0; i < top->lists.size(); ++i)
         if (top->listTypes[i] != "pdta")
-            fileLists.push_back({top->lists[i].offset, 8 + top->lists[i].size + (top->lists[i].size & 1u)});
+            fileLists.push_back({top->lists[i].offset, 8 + top->lists[i].size + (top->lists[i].size & 1U)});
     subset.layOut(fileLists, rebuildPresetData(*levels, *choice, tables->at("shdr")));
     return subset;
 }

@@ -314,28 +314,16 @@ private:
     bool lastPairsStuck()
     {
         OneBased<Pair, KindCount> lastPair{};
-        int lastPairsLeft = 0;
-        for (int kind = 1; kind <= KindCount; ++kind)
-            if (left_[kind] == 2) {
-                ++lastPairsLeft;
-                ofKind_[kind].without(removed_).forEach([&](int tile) {
-                    (lastPair[kind].first == NoTile ? lastPair[kind].first : lastPair[kind].second) = tile;
-                });
-            }
+        int lastPairsLeft = lastPairs(lastPair);
         if (lastPairsLeft == 0)
             return false;
         Tiles gone = removed_;
         OneBased<Tiles, KindCount> waitingForPartner{};
-        const auto isGone = [&](int tile) { return tile == NoTile || gone.contains(tile); };
-        const auto freeNow = [&](int tile) {
-            const SolverTile& at = position_.tiles[tile];
-            return isGone(at.above) && (isGone(at.left) || isGone(at.right));
-        };
         const auto take = [&](int tile) {
             gone.insert(tile);
             const SolverTile& at = position_.tiles[tile];
             for (const int neighbour : {at.below, at.left, at.right})
-                if (!isGone(neighbour))
+                if (!isGoneAmong(neighbour, gone))
                     waiting_.push_back(neighbour);
         };
         waiting_.clear();
@@ -343,25 +331,19 @@ private:
         while (!waiting_.empty() && lastPairsLeft > 0) {
             const int tile = waiting_.back();
             waiting_.pop_back();
-            if (gone.contains(tile) || !freeNow(tile))
+            if (gone.contains(tile) || !isFreeAmong(tile, gone))
                 continue;
             const int kind = position_.tiles[tile].kind;
             if (left_[kind] == 2) {
                 const Pair& pair = lastPair[kind];
-                if (!freeNow(pair.first == tile ? pair.second : pair.first))
+                if (!isFreeAmong(pair.first == tile ? pair.second : pair.first, gone))
                     continue;  // looked at again when the other one comes free
                 take(pair.first);
                 take(pair.second);
                 --lastPairsLeft;
                 continue;
             }
-            bool partner = false;
-            ofKind_[kind].without(removed_).forEach([&](int each) {
-                partner = partner
-                    || (each != tile && !samePile(position_.tiles[each], position_.tiles[tile])
-                        && (gone.contains(each) || freeNow(each)));
-            });
-            if (!partner) {
+            if (!hasPartnerAmong(tile, gone)) {
                 waitingForPartner[kind].insert(tile);  // looked at again when another of its kind goes
                 continue;
             }
@@ -370,6 +352,43 @@ private:
             waitingForPartner[kind] = Tiles{};
         }
         return lastPairsLeft > 0;
+    }
+
+    // The two tiles left of each kind that has two left; how many such kinds there are.
+    int lastPairs(OneBased<Pair, KindCount>& lastPair) const
+    {
+        int count = 0;
+        for (int kind = 1; kind <= KindCount; ++kind) {
+            if (left_[kind] != 2)
+                continue;
+            ++count;
+            Pair& pair = lastPair[kind];
+            ofKind_[kind].without(removed_).forEach(
+                [&pair](int tile) { (pair.first == NoTile ? pair.first : pair.second) = tile; });
+        }
+        return count;
+    }
+
+    static bool isGoneAmong(int tile, const Tiles& gone) { return tile == NoTile || gone.contains(tile); }
+
+    bool isFreeAmong(int tile, const Tiles& gone) const
+    {
+        const SolverTile& at = position_.tiles[tile];
+        return isGoneAmong(at.above, gone) && (isGoneAmong(at.left, gone) || isGoneAmong(at.right, gone));
+    }
+
+    // Whether another tile of the kind, not in the tile's pile, is gone or free:
+    // one the tile could be taken with.
+    bool hasPartnerAmong(int tile, const Tiles& gone) const
+    {
+        const SolverTile& at = position_.tiles[tile];
+        bool partner = false;
+        ofKind_[at.kind].without(removed_).forEach([&](int each) {
+            partner = partner
+                || (each != tile && !samePile(position_.tiles[each], at)
+                    && (gone.contains(each) || isFreeAmong(each, gone)));
+        });
+        return partner;
     }
 
     // How many tiles the removal of the pair sets free at once: the tiles under

@@ -49,7 +49,7 @@ Outputs resultsOf(const std::function<void(BattleInputs&)>& change)
     change(inputs);
     RecordingOutputs outputs;
     ShowUnitStats(inputs, outputs);
-    return Outputs(outputs.written.begin() + 2, outputs.written.end());
+    return {outputs.written.begin() + 2, outputs.written.end()};
 }
 
 struct WorkedExample {

@@ -15,7 +15,7 @@ using namespace mokaru::platform;
 namespace {
 
 // Anything quieter than this counts as silence.
-constexpr float Silence = 1e-4f;
+constexpr float Silence = 1e-4F;
 
 std::string tempPath(const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); }
 
@@ -50,7 +50,7 @@ protected:
 TEST_F(OfflinePlayback, PlaysThePieceReadWhenOpened)
 {
     std::filesystem::remove(midiFile);
-    EXPECT_GT(renderer->renderToEnd(frames(30)).peak, 0.01f);
+    EXPECT_GT(renderer->renderToEnd(frames(30)).peak, 0.01F);
 }
 
 // FluidSynth keeps its player going after the last event until every voice
@@ -59,7 +59,7 @@ TEST_F(OfflinePlayback, PlaysOnceThroughAndEndsByItself)
 {
     const RenderedLevel level = renderer->renderToEnd(frames(30));
     EXPECT_FALSE(renderer->session().isPlaying());
-    EXPECT_GT(level.peak, 0.01f);
+    EXPECT_GT(level.peak, 0.01F);
     EXPECT_GE(seconds(level), ShortMidiFileSeconds);
     EXPECT_LT(seconds(level), ShortMidiFileSeconds + 4.0);
     EXPECT_LT(renderer->renderFrames(frames(1)).peak, Silence) << "the piece must not start again by itself";
@@ -100,7 +100,7 @@ TEST_F(OfflinePlayback, PlayAfterTheEndStartsAgainFromTheBeginning)
     const RenderedLevel first = renderer->renderToEnd(frames(30));
     const RenderedLevel second = renderer->renderToEnd(frames(30));
     EXPECT_NEAR(seconds(second), seconds(first), 0.1);
-    EXPECT_GT(second.peak, 0.01f);
+    EXPECT_GT(second.peak, 0.01F);
 }
 
 TEST_F(OfflinePlayback, OffAndOnAfterTheEndPlaysFromTheBeginning)

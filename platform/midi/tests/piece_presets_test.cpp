@@ -21,7 +21,7 @@ Bytes track(std::initializer_list<unsigned char> events)
     chunk.insert(chunk.end(), {0x00, 0xFF, 0x2F, 0x00});
     const std::size_t length = chunk.size() - 8;
     chunk[6] = static_cast<unsigned char>(length >> 8);
-    chunk[7] = static_cast<unsigned char>(length & 0xFFu);
+    chunk[7] = static_cast<unsigned char>(length & 0xFFU);
     return chunk;
 }
 

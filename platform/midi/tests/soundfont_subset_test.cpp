@@ -108,7 +108,7 @@ TEST_F(SubsetOfInstalledSoundfont, ThePieceSoundsAsWithTheWholeSoundfont)
         renderer.session().rewind();
         renderer.renderToEnd(limit, &rendered[i]);
     }
-    ASSERT_GT(rendered[0].size(), 0u);
+    ASSERT_GT(rendered[0].size(), 0U);
     EXPECT_EQ(rendered[0].size(), rendered[1].size());
     EXPECT_TRUE(sameSamples(rendered[0], rendered[1]));
 }

@@ -105,21 +105,48 @@ TimedAnswer solveWithin(const BoardCells& board, const Budget& budget)
     return timed;
 }
 
+const char* verdictName(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Winnable: return "winnable";
+    case Verdict::NotWinnable: return "not-winnable";
+    case Verdict::Unknown: break;
+    }
+    return "unknown";
+}
+
+struct Arguments {
+    int deals = 1000;
+    int firstDeal = FirstDealNumber;
+    int onlyLayout = 0;  // every layout
+    Budget budget;
+};
+
+bool readArguments(int argc, char* argv[], Arguments& arguments)
+{
+    if (argc > 1)
+        arguments.deals = std::atoi(argv[1]);
+    if (argc > 2)
+        arguments.firstDeal = std::atoi(argv[2]);
+    if (argc > 3)
+        arguments.onlyLayout = std::atoi(argv[3]);
+    return arguments.deals >= 1 && arguments.firstDeal >= FirstDealNumber
+        && arguments.firstDeal + arguments.deals - 1 <= LastDealNumber
+        && readBudget(argc > 4 ? argv[4] : "1s", arguments.budget);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const int firstDeal = argc > 2 ? std::atoi(argv[2]) : FirstDealNumber;
-    const int onlyLayout = argc > 3 ? std::atoi(argv[3]) : 0;
-    Budget budget;
-    if (deals < 1 || firstDeal < FirstDealNumber || firstDeal + deals - 1 > LastDealNumber
-        || !readBudget(argc > 4 ? argv[4] : "1s", budget)) {
+    Arguments arguments;
+    if (!readArguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: tiles_solver_figures [deals per layout] [first deal] [layout] [budget: 1s, "
                      "250ms or a count of positions]\n");
         return 2;
     }
+    const auto [deals, firstDeal, onlyLayout, budget] = arguments;
     std::printf("| Layout | Deals | Winnable | Not winnable | Unknown | Median | 99th percentile | Worst |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     std::vector<double> everyTime;
@@ -136,14 +163,10 @@ int main(int argc, char* argv[])
             const GameState state = dealtBoard(layout, deal);
             const auto [answer, milliseconds] = solveWithin(state.Board, budget);
             times.push_back(milliseconds);
-            std::fprintf(stderr, "%d %d %s %.2f\n", layout, deal,
-                         answer.verdict == Verdict::Winnable          ? "winnable"
-                             : answer.verdict == Verdict::NotWinnable ? "not-winnable"
-                                                                      : "unknown",
-                         milliseconds);
-            winnable += answer.verdict == Verdict::Winnable ? 1 : 0;
-            unknown += answer.verdict == Verdict::Unknown ? 1 : 0;
-            decidedInASecond += answer.verdict != Verdict::Unknown && milliseconds <= 1000.0 ? 1 : 0;
+            std::fprintf(stderr, "%d %d %s %.2f\n", layout, deal, verdictName(answer.verdict), milliseconds);
+            winnable += static_cast<int>(answer.verdict == Verdict::Winnable);
+            unknown += static_cast<int>(answer.verdict == Verdict::Unknown);
+            decidedInASecond += static_cast<int>(answer.verdict != Verdict::Unknown && milliseconds <= 1000.0);
         }
         const double decided = deals - unknown;
         std::printf("| %d | %d | %.1f %% | %.1f %% | %d | %.2f ms | %.1f ms | %.0f ms |\n", layout, deals,

@@ -41,16 +41,8 @@ private:
     {
         if (++positions_ > budget_)
             throw OutOfBudget{};
-        std::vector<TilePlace> free;
         bool anyTile = false;
-        for (int layer = 1; layer <= LayerCount; ++layer)
-            for (int row = 1; row <= RowCount; ++row)
-                for (int column = 1; column <= ColumnCount; ++column)
-                    if (state_.Board[layer][row][column] != 0) {
-                        anyTile = true;
-                        if (isFree(state_, layer, row, column))
-                            free.push_back({layer, row, column});
-                    }
+        const std::vector<TilePlace> free = freeTiles(anyTile);
         if (!anyTile)
             return true;
         if (lost_.contains(state_.Board))
@@ -70,6 +62,21 @@ private:
             }
         lost_.insert(state_.Board);
         return false;
+    }
+
+    // The free tiles of the board; anyTile tells whether a tile is left at all.
+    std::vector<TilePlace> freeTiles(bool& anyTile) const
+    {
+        std::vector<TilePlace> free;
+        for (int layer = 1; layer <= LayerCount; ++layer)
+            for (int row = 1; row <= RowCount; ++row)
+                for (int column = 1; column <= ColumnCount; ++column)
+                    if (state_.Board[layer][row][column] != 0) {
+                        anyTile = true;
+                        if (isFree(state_, layer, row, column))
+                            free.push_back({layer, row, column});
+                    }
+        return free;
     }
 
     TileKind& cell(const TilePlace& place) { return state_.Board[place.layer][place.row][place.column]; }

@@ -141,6 +141,34 @@ TEST(Solver, AnswersHandMadeBoards)
     }
 }
 
+// Every pair of free tiles of one kind on the board.
+std::vector<RemovedPair> freePairs(const GameState& state)
+{
+    std::vector<TilePlace> free;
+    for (int layer = 1; layer <= LayerCount; ++layer)
+        for (int row = 1; row <= RowCount; ++row)
+            for (int column = 1; column <= ColumnCount; ++column)
+                if (state.Board[layer][row][column] != 0 && isFree(state, layer, row, column))
+                    free.push_back({layer, row, column});
+    const auto kindAt = [&state](const TilePlace& at) { return state.Board[at.layer][at.row][at.column]; };
+    std::vector<RemovedPair> pairs;
+    for (std::size_t i = 0; i < free.size(); ++i)
+        for (std::size_t j = i + 1; j < free.size(); ++j)
+            if (kindAt(free[i]) == kindAt(free[j]))
+                pairs.push_back({kindAt(free[i]), free[i], free[j]});
+    return pairs;
+}
+
+// The board after the first `count` pairs of a sequence.
+GameState playedDown(const GameState& start, const std::vector<RemovedPair>& pairs, std::size_t count)
+{
+    GameState late = start;
+    for (std::size_t i = 0; i < count; ++i)
+        for (const TilePlace& place : {pairs[i].first, pairs[i].second})
+            late.Board[place.layer][place.row][place.column] = 0;
+    return late;
+}
+
 // The solver's sequences clear numbered deals of every layout when replayed
 // by clicks, and part-way through a won game, every free pair's removal is
 // judged as a search over every order judges it.
@@ -157,35 +185,17 @@ TEST(Solver, WinsNumberedDealsAndJudgesEveryRemovalLikeTheFullSearch)
             ASSERT_TRUE(replayClearsBoard(start, answer.pairs)) << "layout " << layout << " deal " << deal;
 
             // Play the sequence down to about thirty tiles.
-            GameState late = start;
-            const std::size_t playedPairs = answer.pairs.size() - 15;
-            for (std::size_t i = 0; i < playedPairs; ++i)
-                for (const TilePlace& place : {answer.pairs[i].first, answer.pairs[i].second})
-                    late.Board[place.layer][place.row][place.column] = 0;
-            for (int layer = 1; layer <= LayerCount; ++layer)
-                for (int row = 1; row <= RowCount; ++row)
-                    for (int column = 1; column <= ColumnCount; ++column) {
-                        const int kind = late.Board[layer][row][column];
-                        if (kind == 0 || !isFree(late, layer, row, column))
-                            continue;
-                        for (int layer2 = 1; layer2 <= LayerCount; ++layer2)
-                            for (int row2 = 1; row2 <= RowCount; ++row2)
-                                for (int column2 = 1; column2 <= ColumnCount; ++column2) {
-                                    if (std::tie(layer2, row2, column2) <= std::tie(layer, row, column)
-                                        || late.Board[layer2][row2][column2] != kind
-                                        || !isFree(late, layer2, row2, column2))
-                                        continue;
-                                    BoardCells after = late.Board;
-                                    after[layer][row][column] = 0;
-                                    after[layer2][row2][column2] = 0;
-                                    const SolverAnswer judged = solveBoard(after);
-                                    const auto full = ExhaustiveSearch(3'000'000).winnable(after);
-                                    if (!full || judged.verdict == Verdict::Unknown)
-                                        continue;
-                                    EXPECT_EQ(judged.verdict == Verdict::Winnable, *full)
-                                        << "layout " << layout << " deal " << deal;
-                                }
-                    }
+            const GameState late = playedDown(start, answer.pairs, answer.pairs.size() - 15);
+            for (const RemovedPair& pair : freePairs(late)) {
+                BoardCells after = late.Board;
+                after[pair.first.layer][pair.first.row][pair.first.column] = 0;
+                after[pair.second.layer][pair.second.row][pair.second.column] = 0;
+                const SolverAnswer judged = solveBoard(after);
+                const auto full = ExhaustiveSearch(3'000'000).winnable(after);
+                if (!full || judged.verdict == Verdict::Unknown)
+                    continue;
+                EXPECT_EQ(judged.verdict == Verdict::Winnable, *full) << "layout " << layout << " deal " << deal;
+            }
         }
         EXPECT_EQ(won, 2) << "layout " << layout;
     }
