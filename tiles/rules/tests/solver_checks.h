@@ -20,6 +20,18 @@ namespace mokaru::tiles {
 
 // Tries every free pair in every position, remembering lost boards only;
 // none when it needs more than `budget` positions.
+// The free tiles of the board, layer by layer from the bottom, row by row.
+inline std::vector<TilePlace> freeTilePlaces(const GameState& state)
+{
+    std::vector<TilePlace> free;
+    for (int layer = 1; layer <= LayerCount; ++layer)
+        for (int row = 1; row <= RowCount; ++row)
+            for (int column = 1; column <= ColumnCount; ++column)
+                if (state.Board[layer][row][column] != 0 && isFree(state, layer, row, column))
+                    free.push_back({layer, row, column});
+    return free;
+}
+
 class ExhaustiveSearch {
 public:
     explicit ExhaustiveSearch(std::uint64_t budget) : budget_(budget) {}
@@ -41,12 +53,11 @@ private:
     {
         if (++positions_ > budget_)
             throw OutOfBudget{};
-        bool anyTile = false;
-        const std::vector<TilePlace> free = freeTiles(anyTile);
-        if (!anyTile)
+        if (state_.Board == BoardCells{})
             return true;
         if (lost_.contains(state_.Board))
             return false;
+        const std::vector<TilePlace> free = freeTilePlaces(state_);
         for (std::size_t i = 0; i < free.size(); ++i)
             for (std::size_t j = i + 1; j < free.size(); ++j) {
                 TileKind& first = cell(free[i]);
@@ -62,21 +73,6 @@ private:
             }
         lost_.insert(state_.Board);
         return false;
-    }
-
-    // The free tiles of the board; anyTile tells whether a tile is left at all.
-    std::vector<TilePlace> freeTiles(bool& anyTile) const
-    {
-        std::vector<TilePlace> free;
-        for (int layer = 1; layer <= LayerCount; ++layer)
-            for (int row = 1; row <= RowCount; ++row)
-                for (int column = 1; column <= ColumnCount; ++column)
-                    if (state_.Board[layer][row][column] != 0) {
-                        anyTile = true;
-                        if (isFree(state_, layer, row, column))
-                            free.push_back({layer, row, column});
-                    }
-        return free;
     }
 
     TileKind& cell(const TilePlace& place) { return state_.Board[place.layer][place.row][place.column]; }

@@ -144,12 +144,7 @@ TEST(Solver, AnswersHandMadeBoards)
 // Every pair of free tiles of one kind on the board.
 std::vector<RemovedPair> freePairs(const GameState& state)
 {
-    std::vector<TilePlace> free;
-    for (int layer = 1; layer <= LayerCount; ++layer)
-        for (int row = 1; row <= RowCount; ++row)
-            for (int column = 1; column <= ColumnCount; ++column)
-                if (state.Board[layer][row][column] != 0 && isFree(state, layer, row, column))
-                    free.push_back({layer, row, column});
+    const std::vector<TilePlace> free = freeTilePlaces(state);
     const auto kindAt = [&state](const TilePlace& at) { return state.Board[at.layer][at.row][at.column]; };
     std::vector<RemovedPair> pairs;
     for (std::size_t i = 0; i < free.size(); ++i)
