@@ -7,10 +7,15 @@
 # give, or when a kept name no longer occurs in the code.
 set -eu
 cd "$(dirname "$0")/.."
+# A pipeline's failure would go unseen in $(...), so the list's shape is
+# checked before it is read.
+case "$(grep -v -e '^#' -e '^$' scripts/kept-names.txt | head -n 1)" in
+  \[*\]) ;;
+  *) echo "generate-clang-tidy.sh: scripts/kept-names.txt must start with a [kind] heading" >&2; exit 1 ;;
+esac
 options=$(awk '
   /^#/ || /^$/ { next }
   /^\[[A-Za-z]+\]$/ { kind = substr($0, 2, length($0) - 2); next }
-  kind == "" { print "generate-clang-tidy.sh: kept name before the first [kind] heading: " $0 > "/dev/stderr"; exit 1 }
   { joined = (kind in names) ? names[kind] "|" $0 : $0; names[kind] = joined }
   END {
     for (kind in names)
