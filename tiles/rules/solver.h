@@ -4,50 +4,14 @@
 
 // Whether a board can still be cleared, and how.
 //
-// The solver searches depth first over the removals of free pairs, with the
-// game's own free-tile rule (a tile is free when nothing lies on it and a
-// neighbour on its layer is missing). A position is two sets of bits over the
-// tiles, the removed ones and the free ones: a removal judges again only the
-// tiles under the pair and beside it, and no node allocates. What keeps the
-// search small:
-//
-// - Safe removals. When every tile of a kind that is left is free, all of
-//   them are removed at once without trying anything else first: removing
-//   tiles never makes another tile less free, so any winning sequence can take
-//   these pairs first. With four left of which three are free, it matters which
-//   free tile stays for the blocked one, except when one of them holds nothing
-//   (no tile under it, none beside it): that one stays and the other two go at
-//   once.
-// - Dead kinds. Two tiles of one pile must go one after the other, so a kind
-//   whose tiles left cannot be split into pairs that avoid this (two left in
-//   one pile, three of four in one pile, ...) ends the branch at once.
-// - Last pairs that can never go. A kind with two tiles left goes in one
-//   pair. If every other tile could go alone, the game would be easier, and
-//   taking whatever can go until nothing can decides that easier game; when it
-//   leaves a last pair behind, the board is lost. This finds at once the
-//   circles of piles and rows in which such pairs hold each other down.
-// - Moves already tried. Two removals without a common tile can be made in
-//   either order, so below a move, the moves tried before it at the same node
-//   (and that share no tile with it) are not tried again: what they lead to
-//   was found lost already.
-// - A table of positions already known to be lost, keyed by the exact set of
-//   removed tiles (never by a hash alone, so a collision cannot turn a
-//   winnable board into a lost one). It grows as needed up to a byte limit
-//   (64 MiB by default) and is freed when the search returns.
-//
-// Pairs are tried in the order of the tiles they set free at once, then of
-// the tiles that lie under them: clearing tall piles early is what wins most
-// boards. Searches that run long restart with the order shaken (see
-// Search::run), keeping the lost positions found.
-//
-// Measured on one core of a shared machine: some 400 000 positions a second.
-// Layout 1 deal 3, which cannot be won, is proved lost in 2.3 million
-// positions (about 5 s); without the sleeping moves it took 10.7 million,
-// and the search before bit sets, the easier game and the sleeping moves took
-// 17.6 million (20 s). The lost deals that stay unknown within a second need
-// millions of positions, and their loss does not show in a small group of
-// kinds: of 80 groups of 8 or 14 kinds drawn at random for that deal, none was
-// lost on its own with the other tiles going alone.
+// Two searches share the budget. The search over the order of removals
+// (removal_search.h) plays the game itself with a strong order of moves and
+// finds most wins within a few hundred positions, but to prove a board lost
+// it must visit every position that can be reached. The search over pairings
+// (pairing_search.h) asks only which tile of a kind goes with which: it
+// proves in milliseconds the losses the other cannot prove in a minute, and
+// finds every win too, a little later. So the removal search gets the first
+// 2000 positions (some 5 ms), the pairing search the rest of the budget.
 //
 // The answer is never wrong: `Unknown` when the budget of time or nodes runs
 // out or the stop token is set first (the window cancels a search when the

@@ -20,6 +20,22 @@ struct TileSet {
     void insert(int tile) { bits[word(tile)] |= std::uint64_t{1} << bit(tile); }
     void erase(int tile) { bits[word(tile)] &= ~(std::uint64_t{1} << bit(tile)); }
     bool empty() const { return *this == TileSet{}; }
+    int count() const
+    {
+        int count = 0;
+        for (const std::uint64_t word : bits)
+            count += std::popcount(word);
+        return count;
+    }
+
+    // The lowest tile of the set, or -1 when it is empty.
+    int first() const
+    {
+        for (std::size_t w = 0; w < bits.size(); ++w)
+            if (bits[w] != 0)
+                return static_cast<int>(w * 64) + std::countr_zero(bits[w]);
+        return -1;
+    }
 
     // Calls `visit` with each tile of the set, lowest first.
     template <typename Visit>

@@ -5,11 +5,14 @@
 #include "tiles/rules/dealt_board.h"
 #include "tiles/rules/free_tiles.h"
 #include "tiles/rules/lost_positions.h"
+#include "tiles/rules/pairing_search.h"
+#include "tiles/rules/removal_search.h"
 #include "tiles/rules/tests/board_fixture.h"
 #include "tiles/rules/tests/solver_checks.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace mokaru::tiles;
@@ -17,13 +20,14 @@ using namespace mokaru::tiles;
 namespace {
 
 // A small board: piles of 0 to 3 tiles on rows 1..`rows` and columns
-// 1..`columns`, `kinds` kinds with two or four tiles each, in random places.
-BoardCells smallBoard(std::uint32_t seed, int kinds, int rows = 3, int columns = 6, bool fours = false)
+// 1..`columns`, `kinds` kinds with one of `counts` tiles each, in random places.
+BoardCells smallBoard(std::uint32_t seed, int kinds, int rows = 3, int columns = 6,
+                      const std::vector<std::size_t>& counts = {2, 4})
 {
     std::mt19937 random(seed);
     std::vector<TileKind> tiles;
     for (int kind = 1; kind <= kinds; ++kind)
-        tiles.insert(tiles.end(), fours || random() % 2 != 0 ? 4U : 2U, static_cast<TileKind>(kind));
+        tiles.insert(tiles.end(), counts[random() % counts.size()], static_cast<TileKind>(kind));
     std::shuffle(tiles.begin(), tiles.end(), random);
     BoardCells board{};
     std::vector<std::pair<int, int>> piles;
@@ -48,48 +52,93 @@ GameState stateOf(const BoardCells& board)
     return state;
 }
 
-TEST(Solver, AgreesWithEveryOrderOfRemovalsOnSmallBoards)
+// The solver, and each of the two searches it runs, alone.
+struct SearchUnderTest {
+    const char* name;
+    std::function<SolverAnswer(const BoardCells&, const SolverLimits&)> solve;
+    std::uint64_t manyNodes;  // a search that took more went deep
+};
+
+void PrintTo(const SearchUnderTest& search, std::ostream* out) { *out << search.name; }
+
+template <PositionAnswer (*Search)(const SolverPosition&, const SolverLimits&)>
+SolverAnswer searchAlone(const BoardCells& board, const SolverLimits& limits)
 {
-    int winnable = 0;
-    int lost = 0;
-    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-        const BoardCells board = smallBoard(seed, 6 + static_cast<int>(seed % 9));
-        const auto expected = ExhaustiveSearch(2'000'000).winnable(board);
-        ASSERT_TRUE(expected.has_value()) << "seed " << seed;
-        const SolverAnswer answer = solveBoard(board);
-        ASSERT_EQ(answer.verdict, *expected ? Verdict::Winnable : Verdict::NotWinnable) << "seed " << seed;
-        if (*expected) {
-            EXPECT_TRUE(replayClearsBoard(stateOf(board), answer.pairs)) << "seed " << seed;
-            ++winnable;
-        } else {
-            EXPECT_TRUE(answer.pairs.empty()) << "seed " << seed;
-            ++lost;
-        }
-    }
-    // Both answers are common enough on these boards for the comparison to mean something.
-    EXPECT_GT(winnable, 20);
-    EXPECT_GT(lost, 20);
+    const SolverPosition position = solverPositionOf(board);
+    return solverAnswerOf(position, Search(position, limits));
 }
 
-// Boards of four tiles a kind, big enough that some take the solver
-// thousands of positions: its restarts, the table of lost positions and the
-// moves it skips as already tried all come into play.
-TEST(Solver, AgreesWithEveryOrderOfRemovalsOnLongerSearches)
-{
-    int deep = 0;
-    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-        const BoardCells board = smallBoard(seed, 12 + static_cast<int>(seed % 5), 4, 6, true);
-        const auto expected = ExhaustiveSearch(3'000'000).winnable(board);
-        if (!expected)
-            continue;
-        const SolverAnswer answer = solveBoard(board);
-        ASSERT_EQ(answer.verdict, *expected ? Verdict::Winnable : Verdict::NotWinnable) << "seed " << seed;
-        if (*expected) {
-            EXPECT_TRUE(replayClearsBoard(stateOf(board), answer.pairs)) << "seed " << seed;
-        }
-        deep += answer.nodes > 1000 ? 1 : 0;
+class EverySearch : public ::testing::TestWithParam<SearchUnderTest> {
+protected:
+    static SolverAnswer solve(const BoardCells& board, const SolverLimits& limits = {})
+    {
+        return GetParam().solve(board, limits);
     }
-    EXPECT_GE(deep, 2);
+};
+
+INSTANTIATE_TEST_SUITE_P(Solver, EverySearch,
+                         ::testing::Values(SearchUnderTest{"solver", solveBoard, 1000},
+                                           SearchUnderTest{"removals", searchAlone<searchRemovals>, 1000},
+                                           // each choice plays the easier game for every pairing left
+                                           SearchUnderTest{"pairings", searchAlone<searchPairings>, 400}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Random small boards of one shape, and how many of them must be won, lost
+// and searched deep for the comparison to mean something.
+struct BoardFamily {
+    const char* name;
+    std::uint32_t seeds;
+    BoardCells (*board)(std::uint32_t seed);
+    std::uint64_t exhaustiveBudget;
+    int winnable;
+    int lost;
+    int deep;
+};
+
+TEST_P(EverySearch, AgreesWithEveryOrderOfRemovalsOnSmallBoards)
+{
+    const BoardFamily families[] = {
+        {"two or four a kind", 400, [](std::uint32_t seed) { return smallBoard(seed, 6 + static_cast<int>(seed % 9)); },
+         2'000'000, 20, 20, 0},
+        // Big enough that some take the searches thousands of positions: the
+        // removal search's restarts, table of lost positions and moves skipped
+        // as already tried all come into play, and the pairing search chooses
+        // for many kinds in turn.
+        {"four a kind, deeper", 60,
+         [](std::uint32_t seed) { return smallBoard(seed, 12 + static_cast<int>(seed % 5), 4, 6, {4}); }, 3'000'000, 0,
+         0, 2},
+        // Hand-made boards may hold six or eight tiles of a kind, which pair up
+        // in many more ways than four.
+        {"up to eight a kind", 150,
+         [](std::uint32_t seed) {
+             return smallBoard(seed, 4 + static_cast<int>(seed % 4), 3, 6, {2, 4, 6, 8});
+         },
+         2'000'000, 10, 10, 0},
+    };
+    for (const BoardFamily& family : families) {
+        int winnable = 0;
+        int lost = 0;
+        int deep = 0;
+        for (std::uint32_t seed = 1; seed <= family.seeds; ++seed) {
+            const BoardCells board = family.board(seed);
+            const auto expected = ExhaustiveSearch(family.exhaustiveBudget).winnable(board);
+            if (!expected)
+                continue;
+            const SolverAnswer answer = solve(board);
+            ASSERT_EQ(answer.verdict, *expected ? Verdict::Winnable : Verdict::NotWinnable)
+                << family.name << ", seed " << seed;
+            if (*expected) {
+                EXPECT_TRUE(replayClearsBoard(stateOf(board), answer.pairs)) << family.name << ", seed " << seed;
+            } else {
+                EXPECT_TRUE(answer.pairs.empty()) << family.name << ", seed " << seed;
+            }
+            (*expected ? winnable : lost) += 1;
+            deep += answer.nodes > GetParam().manyNodes ? 1 : 0;
+        }
+        EXPECT_GE(winnable, family.winnable) << family.name;
+        EXPECT_GE(lost, family.lost) << family.name;
+        EXPECT_GE(deep, family.deep) << family.name;
+    }
 }
 
 struct HandMadeCase {
@@ -98,7 +147,7 @@ struct HandMadeCase {
     Verdict verdict;
 };
 
-TEST(Solver, AnswersHandMadeBoards)
+TEST_P(EverySearch, AnswersHandMadeBoards)
 {
     const HandMadeCase cases[] = {
         {"no tiles", {}, Verdict::Winnable},
@@ -125,6 +174,7 @@ TEST(Solver, AnswersHandMadeBoards)
         {"the free tile that holds nothing is kept",
          {{1, 1, {6, 5}}, {5, 1, {7, 5}}, {1, 3, {5, 6, 7}}, {3, 1, {5}}},
          Verdict::Winnable},
+        {"three of a kind, one left over", {{1, 1, {5}}, {1, 3, {5}}, {1, 5, {5}}}, Verdict::NotWinnable},
         // The 8 in the middle of a row of 5 and 6 pairs opens only when a whole side is gone.
         {"a row that can never open",
          {{1, 1, {5}}, {1, 2, {6}}, {1, 3, {8}}, {1, 4, {5}}, {1, 5, {6}}, {3, 1, {8}}},
@@ -132,7 +182,7 @@ TEST(Solver, AnswersHandMadeBoards)
     };
     for (const HandMadeCase& c : cases) {
         const GameState state = boardWithPiles(c.piles);
-        const SolverAnswer answer = solveBoard(state.Board);
+        const SolverAnswer answer = solve(state.Board);
         EXPECT_EQ(answer.verdict, c.verdict) << c.name;
         EXPECT_EQ(ExhaustiveSearch(1'000'000).winnable(state.Board), c.verdict == Verdict::Winnable) << c.name;
         if (answer.verdict == Verdict::Winnable) {
@@ -167,13 +217,13 @@ GameState playedDown(const GameState& start, const std::vector<RemovedPair>& pai
 // The solver's sequences clear numbered deals of every layout when replayed
 // by clicks, and part-way through a won game, every free pair's removal is
 // judged as a search over every order judges it.
-TEST(Solver, WinsNumberedDealsAndJudgesEveryRemovalLikeTheFullSearch)
+TEST_P(EverySearch, WinsNumberedDealsAndJudgesEveryRemovalLikeTheFullSearch)
 {
     for (int layout = 1; layout <= LayoutCount; ++layout) {
         int won = 0;
         for (int deal = 1; deal <= 40 && won < 2; ++deal) {
             const GameState start = dealtBoard(layout, deal);
-            const SolverAnswer answer = solveBoard(start.Board);
+            const SolverAnswer answer = solve(start.Board);
             if (answer.verdict != Verdict::Winnable)
                 continue;
             ++won;
@@ -185,7 +235,7 @@ TEST(Solver, WinsNumberedDealsAndJudgesEveryRemovalLikeTheFullSearch)
                 BoardCells after = late.Board;
                 after[pair.first.layer][pair.first.row][pair.first.column] = 0;
                 after[pair.second.layer][pair.second.row][pair.second.column] = 0;
-                const SolverAnswer judged = solveBoard(after);
+                const SolverAnswer judged = solve(after);
                 const auto full = ExhaustiveSearch(3'000'000).winnable(after);
                 if (!full || judged.verdict == Verdict::Unknown)
                     continue;
@@ -196,19 +246,40 @@ TEST(Solver, WinsNumberedDealsAndJudgesEveryRemovalLikeTheFullSearch)
     }
 }
 
-TEST(Solver, GivesUpRatherThanGuessWhenStoppedOrOutOfNodes)
+TEST_P(EverySearch, GivesUpRatherThanGuessWhenStoppedOrOutOfNodes)
 {
     const GameState start = dealtBoard(9, 1);
     std::stop_source stop;
     stop.request_stop();
     SolverLimits stopped;
     stopped.stop = stop.get_token();
-    EXPECT_EQ(solveBoard(start.Board, stopped).verdict, Verdict::Unknown);
+    EXPECT_EQ(solve(start.Board, stopped).verdict, Verdict::Unknown);
     SolverLimits fewNodes;
     fewNodes.nodes = 10;
-    const SolverAnswer answer = solveBoard(start.Board, fewNodes);
+    const SolverAnswer answer = solve(start.Board, fewNodes);
     EXPECT_EQ(answer.verdict, Verdict::Unknown);
     EXPECT_TRUE(answer.pairs.empty());
+}
+
+// On the full layouts, wherever the removal search decides a deal, the
+// pairing search decides it the same way.
+TEST(Solver, BothSearchesJudgeNumberedDealsAlike)
+{
+    SolverLimits removalBudget;
+    removalBudget.nodes = 200'000;
+    int compared = 0;
+    for (int layout = 1; layout <= LayoutCount; ++layout)
+        for (int deal = 1; deal <= 4; ++deal) {
+            const SolverPosition position = solverPositionOf(dealtBoard(layout, deal).Board);
+            const Verdict byPairings = searchPairings(position, {}).verdict;
+            ASSERT_NE(byPairings, Verdict::Unknown) << "layout " << layout << " deal " << deal;
+            const Verdict byRemovals = searchRemovals(position, removalBudget).verdict;
+            if (byRemovals == Verdict::Unknown)
+                continue;
+            EXPECT_EQ(byPairings, byRemovals) << "layout " << layout << " deal " << deal;
+            ++compared;
+        }
+    EXPECT_GT(compared, 48);
 }
 
 TEST(LostPositions, StaysWithinItsBytesAndForgetsOnlyOldPositions)
