@@ -6,10 +6,12 @@
 // or a count of positions ("30000"). Times are the processor time of the
 // search, which other programs on a busy machine do not inflate: the search
 // runs on a thread of its own and is stopped when that thread has used its
-// budget, however long that takes by the clock. Each deal's answer also goes
-// to standard error, one line a deal ("layout deal verdict milliseconds").
+// budget, however long that takes by the clock; so several deals can be
+// searched at once, one a thread, without changing their figures. Each deal's
+// answer also goes to standard error, one line a deal ("layout deal verdict
+// milliseconds"), in the order the answers come.
 //   tiles_solver_figures [deals per layout, 1000 unless given] [first deal, 1 unless given]
-//                        [one layout, 0 for all] [budget per deal]
+//                        [one layout, 0 for all] [budget per deal] [deals at once, 1 unless given]
 
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/dealt_board.h"
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <mutex>
 #include <pthread.h>
 #include <string>
 #include <thread>
@@ -120,6 +123,7 @@ struct Arguments {
     int firstDeal = FirstDealNumber;
     int onlyLayout = 0;  // every layout
     Budget budget;
+    int threads = 1;
 };
 
 bool readArguments(int argc, char* argv[], Arguments& arguments)
@@ -130,9 +134,39 @@ bool readArguments(int argc, char* argv[], Arguments& arguments)
         arguments.firstDeal = std::atoi(argv[2]);
     if (argc > 3)
         arguments.onlyLayout = std::atoi(argv[3]);
+    if (argc > 5)
+        arguments.threads = std::atoi(argv[5]);
     return arguments.deals >= 1 && arguments.firstDeal >= FirstDealNumber
-        && arguments.firstDeal + arguments.deals - 1 <= LastDealNumber
+        && arguments.firstDeal + arguments.deals - 1 <= LastDealNumber && arguments.onlyLayout >= 0
+        && arguments.onlyLayout <= LayoutCount && arguments.threads >= 1
         && readBudget(argc > 4 ? argv[4] : "1s", arguments.budget);
+}
+
+struct DealTask {
+    int layout = 0;
+    int deal = 0;
+    TimedAnswer timed;
+};
+
+// Solves every task, `threads` at a time.
+void solveAll(std::vector<DealTask>& tasks, const Budget& budget, int threads)
+{
+    std::atomic<std::size_t> next = 0;
+    std::mutex printing;
+    const auto work = [&] {
+        for (std::size_t at = next++; at < tasks.size(); at = next++) {
+            DealTask& task = tasks[at];
+            task.timed = solveWithin(dealtBoard(task.layout, task.deal).Board, budget);
+            const std::lock_guard lock(printing);
+            std::fprintf(stderr, "%d %d %s %.2f\n", task.layout, task.deal, verdictName(task.timed.answer.verdict),
+                         task.timed.milliseconds);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers)
+        worker.join();
 }
 
 }  // namespace
@@ -143,10 +177,15 @@ int main(int argc, char* argv[])
     if (!readArguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: tiles_solver_figures [deals per layout] [first deal] [layout] [budget: 1s, "
-                     "250ms or a count of positions]\n");
+                     "250ms or a count of positions] [deals at once]\n");
         return 2;
     }
-    const auto [deals, firstDeal, onlyLayout, budget] = arguments;
+    const auto [deals, firstDeal, onlyLayout, budget, threads] = arguments;
+    std::vector<DealTask> tasks;
+    for (int layout = 1; layout <= LayoutCount; ++layout)
+        for (int deal = firstDeal; deal < firstDeal + deals && (onlyLayout == 0 || layout == onlyLayout); ++deal)
+            tasks.push_back(DealTask{layout, deal, {}});
+    solveAll(tasks, budget, threads);
     std::printf("| Layout | Deals | Winnable | Not winnable | Unknown | Median | 99th percentile | Worst |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     std::vector<double> everyTime;
@@ -159,11 +198,11 @@ int main(int argc, char* argv[])
         std::vector<double> times;
         int winnable = 0;
         int unknown = 0;
-        for (int deal = firstDeal; deal < firstDeal + deals; ++deal) {
-            const GameState state = dealtBoard(layout, deal);
-            const auto [answer, milliseconds] = solveWithin(state.Board, budget);
+        for (const DealTask& task : tasks) {
+            if (task.layout != layout)
+                continue;
+            const auto& [answer, milliseconds] = task.timed;
             times.push_back(milliseconds);
-            std::fprintf(stderr, "%d %d %s %.2f\n", layout, deal, verdictName(answer.verdict), milliseconds);
             winnable += static_cast<int>(answer.verdict == Verdict::Winnable);
             unknown += static_cast<int>(answer.verdict == Verdict::Unknown);
             decidedInASecond += static_cast<int>(answer.verdict != Verdict::Unknown && milliseconds <= 1000.0);
