@@ -320,6 +320,7 @@ private:
         });
         std::sort(scored.begin(), scored.end());
         std::vector<int> partners;
+        partners.reserve(scored.size());
         for (const auto& [distance, partner] : scored)
             partners.push_back(partner);
         return partners;

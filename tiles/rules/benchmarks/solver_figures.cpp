@@ -163,6 +163,7 @@ void solveAll(std::vector<DealTask>& tasks, const Budget& budget, int threads)
         }
     };
     std::vector<std::thread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
     for (int i = 0; i < threads; ++i)
         workers.emplace_back(work);
     for (std::thread& worker : workers)
