@@ -153,13 +153,13 @@ private:
     // The tiles each open tile may still pair with: of a kind of four tiles
     // none of which is chosen yet, those of the pairings left in `domains`;
     // of any other, every open tile of its kind.
-    void findAllowedPartners(const Domains* domains)
+    void findAllowedPartners(const Domains& domains)
     {
         for (int kind = 1; kind <= KindCount; ++kind) {
             if (openCount_[kind] == 0)
                 continue;
             const bool choiceOfThree = openCount_[kind] == 4 && position_.tilesOfKind[kind].size() == 4;
-            if (!choiceOfThree || domains == nullptr) {
+            if (!choiceOfThree) {
                 open_[kind].forEach([&](int each) {
                     Tiles& allowed = allowed_[static_cast<std::size_t>(each)];
                     allowed = open_[kind];
@@ -169,7 +169,7 @@ private:
             }
             const int first = open_[kind].first();
             open_[kind].forEach([&](int each) { allowed_[static_cast<std::size_t>(each)] = Tiles{}; });
-            (*domains)[kind].forEach([&](int partner) {
+            domains[kind].forEach([&](int partner) {
                 std::array<int, 2> rest{};
                 int found = 0;
                 open_[kind].forEach([&](int each) {
@@ -199,7 +199,7 @@ private:
     // open tiles alone once free with a partner at hand. Whether it clears
     // the board; `step_` gets the turn each tile went, and with `record`
     // `taken_` the chosen pairs in the order they went.
-    bool clearsEasierGame(bool record, const Domains* domains)
+    bool clearsEasierGame(bool record, const Domains& domains)
     {
         ++nodes_;
         findAllowedPartners(domains);
@@ -275,7 +275,7 @@ private:
                 Tiles& domain = domains[kind];
                 domain.forEach([&](int partner) {
                     const std::size_t trailLength = trail_.size();
-                    const bool cleared = choose(kind, partner) && clearsEasierGame(false, &domains);
+                    const bool cleared = choose(kind, partner) && clearsEasierGame(false, domains);
                     undoTo(trailLength);
                     if (!cleared)
                         domain.erase(partner);
@@ -350,16 +350,16 @@ private:
             return SearchOutcome::GaveUp;
         const std::size_t trailLength = trail_.size();
         Domains& domains = domains_[depth];
-        if (!clearsEasierGame(false, &domains) || !narrow(domains)) {
+        if (!clearsEasierGame(false, domains) || !narrow(domains)) {
             undoTo(trailLength);
             return SearchOutcome::Lost;
         }
         if (gaveUp_)
             return SearchOutcome::GaveUp;
-        clearsEasierGame(false, &domains);  // the turns of the narrowed game order the choices
+        clearsEasierGame(false, domains);  // the turns of the narrowed game order the choices
         const int kind = kindToChoose(domains);
         if (kind == 0) {
-            if (clearsEasierGame(true, &domains))
+            if (clearsEasierGame(true, domains))
                 return SearchOutcome::Won;
             undoTo(trailLength);
             return SearchOutcome::Lost;
