@@ -14,6 +14,7 @@ namespace {
 
 // The removal search's share: enough for the wins it finds at once, little
 // enough that a lost board reaches the pairing search within milliseconds.
+// Of a small budget of nodes it takes an eighth.
 constexpr std::uint64_t RemovalSearchPositions = 2000;
 
 }  // namespace

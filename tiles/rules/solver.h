@@ -9,8 +9,8 @@
 // finds most wins within a few hundred positions, but to prove a board lost
 // it must visit every position that can be reached. The search over pairings
 // (pairing_search.h) asks only which tile of a kind goes with which: it
-// proves in milliseconds the losses the other cannot prove in a minute, and
-// finds every win too, a little later. So the removal search gets the first
+// proves in milliseconds losses that take the other millions of positions,
+// and finds every win too, a little later. So the removal search gets the first
 // 2000 positions (some 5 ms), the pairing search the rest of the budget.
 //
 // The answer is never wrong: `Unknown` when the budget of time or nodes runs

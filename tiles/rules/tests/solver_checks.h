@@ -18,8 +18,6 @@
 
 namespace mokaru::tiles {
 
-// Tries every free pair in every position, remembering lost boards only;
-// none when it needs more than `budget` positions.
 // The free tiles of the board, layer by layer from the bottom, row by row.
 inline std::vector<TilePlace> freeTilePlaces(const GameState& state)
 {
@@ -32,6 +30,8 @@ inline std::vector<TilePlace> freeTilePlaces(const GameState& state)
     return free;
 }
 
+// Tries every free pair in every position, remembering lost boards only;
+// none when it needs more than `budget` positions.
 class ExhaustiveSearch {
 public:
     explicit ExhaustiveSearch(std::uint64_t budget) : budget_(budget) {}
