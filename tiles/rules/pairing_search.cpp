@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 namespace mokaru::tiles {
@@ -327,18 +328,29 @@ private:
     }
 
     // The open kind with the fewest pairings left for the conflicts it was
-    // in; none when all are chosen.
+    // in, of those the one whose last tile the easier game took latest (its
+    // tiles lie deepest); none when all are chosen.
     int kindToChoose(const Domains& domains) const
     {
         int best = 0;
-        double bestScore = 0;
+        std::int64_t bestCount = 0;
+        std::int64_t bestConflicts = 1;
+        int bestLastTurn = 0;
         for (int kind = 1; kind <= KindCount; ++kind) {
             if (openCount_[kind] == 0)
                 continue;
-            const double score = static_cast<double>(domains[kind].count()) / conflicts_[kind];
-            if (best == 0 || score < bestScore) {
+            const std::int64_t count = domains[kind].count();
+            const std::int64_t conflicts = conflicts_[kind];
+            int lastTurn = 0;
+            open_[kind].forEach(
+                [&](int each) { lastTurn = std::max(lastTurn, step_[static_cast<std::size_t>(each)]); });
+            // count / conflicts against bestCount / bestConflicts, without rounding
+            const std::int64_t fewer = bestCount * conflicts - count * bestConflicts;
+            if (best == 0 || fewer > 0 || (fewer == 0 && lastTurn > bestLastTurn)) {
                 best = kind;
-                bestScore = score;
+                bestCount = count;
+                bestConflicts = conflicts;
+                bestLastTurn = lastTurn;
             }
         }
         return best;
