@@ -151,6 +151,19 @@ private:
         return true;
     }
 
+    // Of a kind with four open tiles, the two that pair up when `first`
+    // takes `partner`.
+    std::array<int, 2> otherTwo(int kind, int first, int partner) const
+    {
+        std::array<int, 2> rest{};
+        int found = 0;
+        open_[kind].forEach([&](int each) {
+            if (each != first && each != partner)
+                rest[static_cast<std::size_t>(found++)] = each;
+        });
+        return rest;
+    }
+
     // The tiles each open tile may still pair with: of a kind of four tiles
     // none of which is chosen yet, those of the pairings left in `domains`;
     // of any other, every open tile of its kind.
@@ -171,12 +184,7 @@ private:
             const int first = open_[kind].first();
             open_[kind].forEach([&](int each) { allowed_[static_cast<std::size_t>(each)] = Tiles{}; });
             domains[kind].forEach([&](int partner) {
-                std::array<int, 2> rest{};
-                int found = 0;
-                open_[kind].forEach([&](int each) {
-                    if (each != first && each != partner)
-                        rest[static_cast<std::size_t>(found++)] = each;
-                });
+                const std::array<int, 2> rest = otherTwo(kind, first, partner);
                 allowed_[static_cast<std::size_t>(first)].insert(partner);
                 allowed_[static_cast<std::size_t>(partner)].insert(first);
                 allowed_[static_cast<std::size_t>(rest[0])].insert(rest[1]);
@@ -309,12 +317,7 @@ private:
         domain.forEach([&](int partner) {
             int distance = std::abs(turnOf(first) - turnOf(partner));
             if (openCount_[kind] == 4) {
-                std::array<int, 2> rest{};
-                int found = 0;
-                open_[kind].forEach([&](int each) {
-                    if (each != first && each != partner)
-                        rest[static_cast<std::size_t>(found++)] = each;
-                });
+                const std::array<int, 2> rest = otherTwo(kind, first, partner);
                 distance += std::abs(turnOf(rest[0]) - turnOf(rest[1]));
             }
             scored.emplace_back(distance, partner);

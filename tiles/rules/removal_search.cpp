@@ -20,6 +20,25 @@ struct Pair {
     bool operator==(const Pair&) const = default;
 };
 
+// Whether the tiles of one kind can go as the two pairs {a, b} and {c, d}.
+// Within a pile the upper tile goes first, so neither pair may hold two tiles
+// of one pile, and the pairs may not each need to go before the other.
+bool pairingPossible(const SolverPosition& position, int a, int b, int c, int d)
+{
+    const auto& t = position.tiles;
+    if (samePile(t[a], t[b]) || samePile(t[c], t[d]))
+        return false;
+    bool firstBeforeSecond = false;
+    bool secondBeforeFirst = false;
+    for (const int upper : {a, b})
+        for (const int lower : {c, d}) {
+            if (!samePile(t[upper], t[lower]))
+                continue;
+            (t[upper].place.layer > t[lower].place.layer ? firstBeforeSecond : secondBeforeFirst) = true;
+        }
+    return !(firstBeforeSecond && secondBeforeFirst);
+}
+
 template <int Words>
 class RemovalSearch {
 public:

@@ -48,20 +48,4 @@ SolverAnswer solverAnswerOf(const SolverPosition& position, const PositionAnswer
     return answer;
 }
 
-bool pairingPossible(const SolverPosition& position, int a, int b, int c, int d)
-{
-    const auto& t = position.tiles;
-    if (samePile(t[a], t[b]) || samePile(t[c], t[d]))
-        return false;
-    bool firstBeforeSecond = false;
-    bool secondBeforeFirst = false;
-    for (const int upper : {a, b})
-        for (const int lower : {c, d}) {
-            if (!samePile(t[upper], t[lower]))
-                continue;
-            (t[upper].place.layer > t[lower].place.layer ? firstBeforeSecond : secondBeforeFirst) = true;
-        }
-    return !(firstBeforeSecond && secondBeforeFirst);
-}
-
 }  // namespace mokaru::tiles

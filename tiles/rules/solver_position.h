@@ -77,9 +77,4 @@ inline bool samePile(const SolverTile& a, const SolverTile& b)
     return a.place.row == b.place.row && a.place.column == b.place.column;
 }
 
-// Whether the tiles of one kind can go as the two pairs {a, b} and {c, d}.
-// Within a pile the upper tile goes first, so neither pair may hold two tiles
-// of one pile, and the pairs may not each need to go before the other.
-bool pairingPossible(const SolverPosition& position, int a, int b, int c, int d);
-
 }  // namespace mokaru::tiles
