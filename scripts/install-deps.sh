@@ -14,6 +14,7 @@ PACKAGES="
   libfluidsynth-dev timgm6mb-soundfont
   libsmf-dev
   nlohmann-json3-dev
+  libsqlite3-dev
   fonts-dejavu-core fonts-dejavu-extra
 "
 TEST_PACKAGES="

@@ -10,7 +10,7 @@
 
 namespace mokaru::tiles {
 
-std::optional<Verdict> judgeDeal(DealKey deal, std::stop_token stop)
+std::optional<Verdict> judgeDeal(DealKey deal, const std::stop_token& stop)
 {
     SolverLimits limits;
     limits.stop = stop;

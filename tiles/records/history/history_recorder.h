@@ -31,10 +31,10 @@ namespace mokaru::tiles {
 
 using FaultReport = std::function<void(const std::string& text)>;
 // The solver's verdict of a deal; none when `stop` was set first.
-using DealJudge = std::function<std::optional<Verdict>(DealKey deal, std::stop_token stop)>;
+using DealJudge = std::function<std::optional<Verdict>(DealKey deal, const std::stop_token& stop)>;
 
 // The solver with its usual budget, on the board the deal gives.
-std::optional<Verdict> judgeDeal(DealKey deal, std::stop_token stop);
+std::optional<Verdict> judgeDeal(DealKey deal, const std::stop_token& stop);
 
 class HistoryRecorder {
 public:

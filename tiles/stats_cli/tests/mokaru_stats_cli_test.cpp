@@ -28,7 +28,7 @@ struct CliRun {
 CliRun runCli(const TempFolder& folder, const std::string& arguments)
 {
     const std::string command = "cd '" + folder.path().string() + "' && HOME=. XDG_DATA_HOME= " MOKARU_STATS_PATH " "
-                                + arguments + " > out 2> err";
+        + arguments + " > out 2> err";
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), folder.read("out"), folder.read("err")};
 }
@@ -94,7 +94,8 @@ TEST(MokaruStats, PrintsTheSameFiguresAsATable)
         rows.push_back(line);
     ASSERT_EQ(rows.size(), 18U);
     EXPECT_NE(rows[0].find("win rate"), std::string::npos);
-    EXPECT_EQ(rows[2], "     2       3      2      1    66.7 %         3    66.7 %       1        1  01:40   03:21  03:21");
+    EXPECT_EQ(rows[2],
+              "     2       3      2      1    66.7 %         3    66.7 %       1        1  01:40   03:21  03:21");
     EXPECT_EQ(rows[17].substr(0, 30), "   all       4      3      1  ");
 }
 

@@ -31,10 +31,10 @@ inline int runInChild(const std::function<int()>& body)
 // folder's and the file's permissions hold when the tests run as root.
 inline bool becomePlayer()
 {
-    constexpr uid_t Nobody = 65534;
+    constexpr uid_t nobody = 65534;
     if (::geteuid() != 0)
         return true;
-    return ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+    return ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
 }
 
 }  // namespace mokaru::tiles::testing

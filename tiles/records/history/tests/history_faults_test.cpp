@@ -220,7 +220,7 @@ TEST(HistoryFaults, TwoGamesEndingBoardsAtTheSameMomentBothKeepEveryBoard)
     const std::string path = folder.file(HistoryFileName);
     int startPipe[2];
     ASSERT_EQ(::pipe(startPipe), 0);
-    constexpr int BoardsEach = 60;
+    constexpr int boardsEach = 60;
     const auto game = [&](int firstDeal) {
         return [&, firstDeal] {
             char go = 0;
@@ -229,7 +229,7 @@ TEST(HistoryFaults, TwoGamesEndingBoardsAtTheSameMomentBothKeepEveryBoard)
             SaidFaults said;
             {
                 HistoryRecorder recorder(path, said.report(), noVerdict);
-                for (int deal = firstDeal; deal < firstDeal + BoardsEach; ++deal)
+                for (int deal = firstDeal; deal < firstDeal + boardsEach; ++deal)
                     recorder.record(sampleBoard(1 + deal % 16, deal));
                 if (!recorder.settle(SettleWait))
                     return 11;
@@ -252,7 +252,7 @@ TEST(HistoryFaults, TwoGamesEndingBoardsAtTheSameMomentBothKeepEveryBoard)
     ::close(startPipe[1]);
     EXPECT_EQ(statuses[0], 0);
     EXPECT_EQ(statuses[1], 0);
-    EXPECT_EQ(boardsIn(path).size(), 2U * BoardsEach);
+    EXPECT_EQ(boardsIn(path).size(), 2U * boardsEach);
 }
 
 TEST(HistoryFaults, AGameKilledWhileWritingLosesNoBoardItHadWritten)
