@@ -45,7 +45,7 @@ void recordABoard(benchmark::State& state)
     const auto boards = manyBoards(64);
     std::vector<double> micros;
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         recorder.record(boards[next++ % boards.size()]);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
@@ -67,7 +67,7 @@ void writeABoardOnTheCallersThread(benchmark::State& state)
     auto boards = manyBoards(64);
     std::vector<double> micros;
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         opening.database->insertBoard(boards[next++ % boards.size()]);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
@@ -81,7 +81,7 @@ void readAHistoryOf100000Boards(benchmark::State& state)
     const TempFolder folder;
     const std::string path = folder.file(HistoryFileName);
     writeManyBoards(path, manyBoards(LongHistory));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto opening = HistoryDatabase::openForReading(path);
         auto reading = opening.database->readBoards();
         benchmark::DoNotOptimize(reading.boards.data());
@@ -92,7 +92,7 @@ BENCHMARK(readAHistoryOf100000Boards)->Unit(benchmark::kMillisecond);
 void statisticsOf100000Boards(benchmark::State& state)
 {
     const auto boards = manyBoards(LongHistory);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto statistics = historyStatistics(boards);
         benchmark::DoNotOptimize(statistics);
     }
