@@ -100,7 +100,6 @@ bool HistoryRecorder::open()
 void HistoryRecorder::writeWaitingBoards(std::unique_lock<std::mutex>& lock)
 {
     retry_ = false;
-    const std::uint64_t upTo = recorded_;
     if (!database_ && !givenUp_) {
         lock.unlock();
         const bool opened = open();
@@ -126,7 +125,9 @@ void HistoryRecorder::writeWaitingBoards(std::unique_lock<std::mutex>& lock)
         if (!board.verdict && std::find(deals_.begin(), deals_.end(), deal) == deals_.end())
             deals_.push_back(deal);
     }
-    tried_ = std::max(tried_, upTo);
+    // Boards recorded while this pass ran were written by it, or met the
+    // fault that ended it and wait with the others for the next board.
+    tried_ = recorded_;
     settled_.notify_all();
 }
 
