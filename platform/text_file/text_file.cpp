@@ -59,6 +59,10 @@ private:
     int fd_;
 };
 
+FileError fileTooLarge() { return {EFBIG, FileTooLargeText}; }
+
+// Reads to the end, but never more than the largest file taken: a file can
+// grow while it is read, and some report a size of 0 and hold more.
 std::optional<FileError> readAll(int fd, std::string& content)
 {
     char buffer[4096];
@@ -72,6 +76,8 @@ std::optional<FileError> readAll(int fd, std::string& content)
             return fileErrorFromCode(errno);
         }
         content.append(buffer, static_cast<std::size_t>(count));
+        if (content.size() > MaxTextFileBytes)
+            return fileTooLarge();
     }
 }
 
@@ -187,9 +193,26 @@ TextFileLines readTextFile(const std::string& path, std::size_t lineCount)
 {
     TextFileLines result;
     result.lines.resize(lineCount);
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting, so that a pipe of the file's name cannot hold
+    // the program. Only a plain file is read: a pipe, a device (/dev/zero)
+    // or a folder of the name is access denied, and a file far larger than
+    // any of these files can be is refused before it is read.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         result.error = openFailure(errno, path);
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        result.error = fileErrorFromCode(errno);
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result.error = fileErrorFromCode(EACCES);
+        return result;
+    }
+    if (status.st_size > static_cast<off_t>(MaxTextFileBytes)) {
+        result.error = fileTooLarge();
         return result;
     }
     std::string content;

@@ -228,4 +228,39 @@ TEST(WriteTextFile, WritableFileInAReadOnlyFolderIsWrittenInPlace)
     std::filesystem::permissions(folder.path() / "shared", std::filesystem::perms(0755));
 }
 
+// A pipe, a device or a huge file under a text file's name is refused at
+// once: none is read, none holds the program.
+TEST(ReadTextFile, RefusesAnythingButAPlainFileOfModestSizeWithoutWaiting)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path() / "zeros");
+    folder.write("sparse", "");
+    std::filesystem::resize_file(folder.path() / "sparse", std::uintmax_t{2} << 30);
+    folder.write("one byte too many", std::string(MaxTextFileBytes + 1, 'x'));
+    folder.write("largest", std::string(MaxTextFileBytes - 5, 'x') + "\r\nend");
+
+    const struct {
+        const char* name;
+        const char* error;  // none when read
+    } cases[] = {
+        {"pipe", "File access denied"},
+        {"zeros", "File access denied"},
+        {"sparse", "File too large"},
+        {"one byte too many", "File too large"},
+        {"largest", ""},
+    };
+    // A read that waits or goes on for ever ends the test instead of holding it.
+    ::alarm(20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = readTextFile(folder.file(c.name), 2);
+        EXPECT_EQ(read.error ? read.error->text : "", c.error);
+        if (!read.error) {
+            EXPECT_EQ(read.lines[1], "end");
+        }
+    }
+    ::alarm(0);
+}
+
 }  // namespace
