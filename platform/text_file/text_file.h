@@ -22,7 +22,7 @@ namespace mokaru::platform {
 // MaxTextFileBytes is read; anything else is refused without waiting.
 // Writing: every line ends in CR LF. The file is written to a temporary file in
 // the same folder and renamed over the old one, so a failed write leaves the
-// old file as it was.
+// old file as it was; nothing is ever written in place.
 
 // Splits file content into lines by the reading rules above.
 class TextLineReader {

@@ -31,13 +31,6 @@ pid_t endedProcess()
     return child;
 }
 
-ino_t inodeOf(const std::string& path)
-{
-    struct stat status {};
-    ::stat(path.c_str(), &status);
-    return status.st_ino;
-}
-
 TEST(ReadTextFile, GivesTheAskedNumberOfLines)
 {
     TempFolder folder;
@@ -198,34 +191,31 @@ TEST(WriteTextFile, KeepsTheOwnerAndGroupOfTheOldFile)
 
 // A name that leaves no room for the temporary file's longer name stands for
 // any folder that cannot take a new file, and works when run as root.
-TEST(WriteTextFile, FileWhoseFolderCannotTakeTheTemporaryFileIsWrittenInPlace)
+TEST(WriteTextFile, AFileWhoseFolderCannotTakeTheTemporaryFileIsLeftAsItWas)
 {
     TempFolder folder;
     const std::string name(250, 'h');
     folder.write(name, "a longer old content\r\n");
-    const ino_t before = inodeOf(folder.file(name));
-    EXPECT_FALSE(writeTextFile(folder.file(name), {"new"}));
-    EXPECT_EQ(folder.read(name), "new\r\n");
-    EXPECT_EQ(inodeOf(folder.file(name)), before);
+    const auto error = writeTextFile(folder.file(name), {"new"});
+    ASSERT_TRUE(error) << "written in place";
+    EXPECT_EQ(error->text, "Invalid filename");
+    EXPECT_EQ(folder.read(name), "a longer old content\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-
-    const auto newFile = writeTextFile(folder.file(std::string(250, 'n')), {"x"});
-    ASSERT_TRUE(newFile) << "a new file has no place to be written in";
-    EXPECT_EQ(newFile->text, "Invalid filename");
 }
 
-TEST(WriteTextFile, WritableFileInAReadOnlyFolderIsWrittenInPlace)
+// Anything else of the name, a link's target included, stays as it is.
+TEST(WriteTextFile, ReplacesOnlyAPlainFile)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root writes into any folder";
     TempFolder folder;
-    std::filesystem::create_directory(folder.path() / "shared");
-    const std::string file = (folder.path() / "shared" / "hi_layout1.hi").string();
-    folder.write("shared/hi_layout1.hi", "old\r\n");
-    std::filesystem::permissions(folder.path() / "shared", std::filesystem::perms(0555));
-    EXPECT_FALSE(writeTextFile(file, {"new"}));
-    EXPECT_EQ(folder.read("shared/hi_layout1.hi"), "new\r\n");
-    std::filesystem::permissions(folder.path() / "shared", std::filesystem::perms(0755));
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0666), 0);
+    std::filesystem::create_symlink(folder.path() / "pipe", folder.path() / "link");
+    for (const char* name : {"pipe", "link"}) {
+        SCOPED_TRACE(name);
+        const auto error = writeTextFile(folder.file(name), {"new"});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->text, "File access denied");
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "pipe"));
+    }
 }
 
 // A pipe, a device or a huge file under a text file's name is refused at
