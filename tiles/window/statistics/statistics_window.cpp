@@ -28,10 +28,10 @@ namespace mokaru::tiles {
 namespace {
 
 const QStringList FigureColumns{
-    QStringLiteral("Layout"),       QStringLiteral("Played"),      QStringLiteral("Won"),
-    QStringLiteral("Lost"),         QStringLiteral("Win rate"),    QStringLiteral("Winnable played"),
-    QStringLiteral("Winnable won"), QStringLiteral("Streak"),      QStringLiteral("Longest streak"),
-    QStringLiteral("Best time"),    QStringLiteral("Median time"), QStringLiteral("Mean time"),
+    QStringLiteral("Layout"),        QStringLiteral("Played"),       QStringLiteral("Won"),
+    QStringLiteral("Lost"),          QStringLiteral("Win rate"),     QStringLiteral("Winnable\nplayed"),
+    QStringLiteral("Winnable\nwon"), QStringLiteral("Streak"),       QStringLiteral("Longest\nstreak"),
+    QStringLiteral("Best\ntime"),    QStringLiteral("Median\ntime"), QStringLiteral("Mean\ntime"),
 };
 
 QString percentText(const std::optional<double>& share)
@@ -133,6 +133,10 @@ StatisticsWindow::StatisticsWindow(const StatisticsRequest& request)
     connect(exportButton_, &QPushButton::clicked, this, &StatisticsWindow::exportCsv);
     connect(forgetButton_, &QPushButton::clicked, this, &StatisticsWindow::forgetHistory);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    // Return closes the window; exporting or forgetting is asked for by name.
+    exportButton_->setAutoDefault(false);
+    forgetButton_->setAutoDefault(false);
+    closeButton->setDefault(true);
 
     auto* charts = new QHBoxLayout;
     charts->addWidget(winTimes_);
