@@ -100,7 +100,11 @@ QChart* winTimesChart(const std::vector<BoardRecord>& boards, int layout)
     auto* dates = new QDateTimeAxis;
     dates->setFormat(QStringLiteral("d MMM yyyy"));
     dates->setTickCount(5);
-    if (!wins.empty()) {
+    if (wins.empty()) {
+        chart->setTitle(QStringLiteral("No wins yet, %1").arg(whose));
+        const QDateTime now = QDateTime::currentDateTime();
+        dates->setRange(now.addDays(-7), now.addDays(1));
+    } else {
         const auto [first, last] = std::minmax_element(
             wins.begin(), wins.end(), [](const Win& a, const Win& b) { return a.endedAt < b.endedAt; });
         // A day either side, so that a single day's wins are not drawn on the frame.
@@ -110,10 +114,11 @@ QChart* winTimesChart(const std::vector<BoardRecord>& boards, int layout)
     auto* minutes = new QValueAxis;
     minutes->setTitleText(QStringLiteral("Minutes"));
     minutes->setLabelFormat(QStringLiteral("%.0f"));
-    double longest = 1;
+    // Whole minutes on the axis: at least five of them.
+    double longest = 5;
     for (const Win& win : wins)
-        longest = std::max(longest, win.minutes);
-    minutes->setRange(0, longest * 1.05);
+        longest = std::max(longest, win.minutes * 1.05);
+    minutes->setRange(0, longest);
     minutes->applyNiceNumbers();
     addAxes(chart, series, dates, minutes);
     return chart;

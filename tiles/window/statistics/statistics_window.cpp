@@ -198,10 +198,12 @@ void StatisticsWindow::showFigures()
     }
     const QSignalBlocker quiet(figures_);
     figures_->setCurrentCell(statisticsRowOf(layout_), 0);
-    summary_->setText(boards_.empty() ? QStringLiteral("No boards in the history yet.")
-                                      : QStringLiteral("%1 boards in %2")
-                                            .arg(boards_.size())
-                                            .arg(QFileInfo(QString::fromStdString(historyPath_)).fileName()));
+    summary_->setText(boards_.empty()
+                          ? QStringLiteral("No boards in the history yet.")
+                          : QStringLiteral("%1 %2 in %3")
+                                .arg(boards_.size())
+                                .arg(boards_.size() == 1 ? QStringLiteral("board") : QStringLiteral("boards"))
+                                .arg(QFileInfo(QString::fromStdString(historyPath_)).fileName()));
     exportButton_->setEnabled(!boards_.empty());
     forgetButton_->setEnabled(!boards_.empty());
 }
