@@ -37,4 +37,11 @@ inline bool becomePlayer()
     return ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
 }
 
+// False where root may not change users (some containers): the tests that
+// need another player are skipped there.
+inline bool canBecomePlayer()
+{
+    return runInChild([] { return becomePlayer() ? 0 : 1; }) == 0;
+}
+
 }  // namespace mokaru::tiles::testing

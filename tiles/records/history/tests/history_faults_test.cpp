@@ -135,6 +135,8 @@ TEST(HistoryFaults, AHistoryOfANewerVersionIsLeftAsItIsAndNothingIsRecordedInIt)
 
 TEST(HistoryFaults, AHistoryThePlayerMayNotReadIsSetAside)
 {
+    if (!canBecomePlayer())
+        GTEST_SKIP() << "this machine does not let root become another player";
     const TempFolder folder;
     const std::string path = folder.file(HistoryFileName);
     writeHistory(path, 2);
@@ -157,6 +159,8 @@ TEST(HistoryFaults, AHistoryThePlayerMayNotReadIsSetAside)
 
 TEST(HistoryFaults, AReadOnlyFolderKeepsItsHistoryWhichStaysReadable)
 {
+    if (!canBecomePlayer())
+        GTEST_SKIP() << "this machine does not let root become another player";
     const TempFolder folder;
     const std::string path = folder.file(HistoryFileName);
     writeHistory(path, 3);
