@@ -5,13 +5,13 @@
 # once; it starts the program in the folder, answers --help and --version
 # without touching anything, and reports a folder it cannot prepare by its path
 # and the cause.
-#   launcher_test.sh <prefix>
+#   launcher_test.sh <prefix> <folder of the default data in the prefix>
 set -u
 work="$(mktemp -d)"
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 cp -a "$1" "$work/prefix"
 launcher="$work/prefix/games/mokaru"
-defaults="$work/prefix/share/mokaru"
+defaults="$work/prefix/$2"
 status=0
 fail() { echo "FAILED: $1" >&2; status=1; }
 
@@ -153,6 +153,14 @@ while [ "$trial" -le 60 ]; do
   trial=$((trial + 1))
 done
 [ -z "$(find "$work/race" -name '*.partial*')" ] || fail "a race left temporary files: $(find "$work/race" -name '*.partial*')"
+
+# A player's folder that is the folder of the installed defaults, which every
+# install replaces, is refused, with nothing started or written.
+launch "$(dirname "$defaults")" calculator
+[ $? -eq 1 ] && grep -q "The folder $defaults for your settings and results is the folder of the installed default files" "$work/err" ||
+  fail "a player's folder that is the defaults folder was not refused: $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "the program was started in the defaults folder"
+[ ! -e "$defaults/.mokaru-manifest" ] || fail "a manifest was written into the defaults folder"
 
 # A folder that cannot be prepared: one line on stderr that names the path and
 # the cause, nothing started or changed; from the menu the program is asked to
