@@ -11,6 +11,7 @@
 #include "calculator/window/drop_down_list.h"
 #include "calculator/window/label_size.h"
 #include "platform/error_box/error_box.h"
+#include "platform/fitted_text/fitted_text.h"
 #include "platform/gauge/gauge.h"
 #include "calculator/window/number_text.h"
 #include "calculator/window/radio_group.h"
@@ -192,12 +193,14 @@ void TMainForm::createUnitRows()
     Unit1HonorBox = addList(this, "Unit1HonorBox", true, levelEntries(), {204, 69, 40, 21});
     Unit1RankBox = addList(this, "Unit1RankBox", true, levelEntries(), {251, 69, 40, 21});
     Unit1FatigueBox = addList(this, "Unit1FatigueBox", true, FatigueEntries, {299, 69, 106, 21});
+    platform::fitLongValues(*Unit1FatigueBox, QFont::SemiCondensed);
     Unit1FormationBox = addList(this, "Unit1FormationBox", true, FormationEntries, {412, 69, 72, 21});
     Unit2NumBox = addNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
     Unit2TypeBox = addList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
     Unit2HonorBox = addList(this, "Unit2HonorBox", true, levelEntries(), {204, 100, 40, 21});
     Unit2RankBox = addList(this, "Unit2RankBox", true, levelEntries(), {252, 100, 40, 21});
     Unit2FatigueBox = addList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
+    platform::fitLongValues(*Unit2FatigueBox, QFont::SemiCondensed);
     Unit2FormationBox = addList(this, "Unit2FormationBox", true, FormationEntries, {412, 100, 72, 21});
 
     connect(Unit1NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit1NumBoxChange);
