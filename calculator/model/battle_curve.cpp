@@ -11,10 +11,7 @@ namespace mokaru::calculator {
 
 namespace {
 
-std::int64_t pointCount(const CurveRange& range)
-{
-    return (std::int64_t{range.to} - range.from) / range.step + 1;
-}
+std::int64_t pointCount(const CurveRange& range) { return (std::int64_t{range.to} - range.from) / range.step + 1; }
 
 CurvePoint pointAt(const BattleInputs& inputs, std::int32_t value)
 {
@@ -118,8 +115,7 @@ BattleCurve battleCurve(const BattleInputs& inputs, CurveField field, const Curv
     return curve;
 }
 
-std::array<BattleCurve, UnitTypeCount> typeCurves(const BattleInputs& inputs, CurveField field,
-                                                  const CurveRange& range)
+std::array<BattleCurve, UnitTypeCount> typeCurves(const BattleInputs& inputs, CurveField field, const CurveRange& range)
 {
     std::array<BattleCurve, UnitTypeCount> curves;
     BattleInputs typed = inputs;

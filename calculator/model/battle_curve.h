@@ -15,7 +15,16 @@
 namespace mokaru::calculator {
 
 // The inputs a curve can run along.
-enum class CurveField { Unit1Count, Unit2Count, Unit1Honor, Unit1Rank, Unit1Fatigue, Unit2Honor, Unit2Rank, Unit2Fatigue };
+enum class CurveField {
+    Unit1Count,
+    Unit2Count,
+    Unit1Honor,
+    Unit1Rank,
+    Unit1Fatigue,
+    Unit2Honor,
+    Unit2Rank,
+    Unit2Fatigue
+};
 
 struct CurveFieldInfo {
     CurveField field;
@@ -57,10 +66,10 @@ std::optional<std::string> curveRangeError(CurveField field, const CurveRange& r
 // The battle at one value of the field, as the model decides it.
 struct CurvePoint {
     std::int32_t value = 0;
-    int winner = 0;  // 1 or 2; 0 when the run stops at a division before naming one
+    int winner = 0;              // 1 or 2; 0 when the run stops at a division before naming one
     std::int32_t standing1 = 0;  // each side's men left standing: the winner's survivors,
     std::int32_t standing2 = 0;  // none for the loser
-    double strength1 = 0;  // men times kill chance, which decide the winner
+    double strength1 = 0;        // men times kill chance, which decide the winner
     double strength2 = 0;
     std::string error;  // the division the run stops at, if any
 };

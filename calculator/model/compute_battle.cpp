@@ -198,8 +198,7 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
 
 KillChances killChances(const BattleInputs& inputs)
 {
-    const BaseValues base
-        = computeBaseValues(inputs, catalogueRow(inputs.Side1.Type), catalogueRow(inputs.Side2.Type));
+    const BaseValues base = computeBaseValues(inputs, catalogueRow(inputs.Side1.Type), catalogueRow(inputs.Side2.Type));
     return {chanceFromBase(base.b1), chanceFromBase(base.b2)};
 }
 

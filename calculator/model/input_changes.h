@@ -46,8 +46,8 @@ ChangesThatWin findChangesThatWin(const BattleInputs& inputs);
 // alone: the fewest levels that make its strength at least the winner's. The answer of the
 // calculator's own line counts both together, in tenths of a kill chance.
 struct LevelsForDraw {
-    int loser = 2;                       // the unit that needs them: 1 or 2
-    std::int32_t honourNow = 0;          // its honour and rank as set
+    int loser = 2;               // the unit that needs them: 1 or 2
+    std::int32_t honourNow = 0;  // its honour and rank as set
     std::int32_t rankNow = 0;
     std::optional<std::int32_t> honour;  // none where no number of levels would do
     std::optional<std::int32_t> rank;

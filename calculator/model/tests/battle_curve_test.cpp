@@ -22,7 +22,8 @@ const CurveCase CurveCases[] = {
          in.Unit2Count = 80;
          in.Side2.Type = 8;
      },
-     CurveField::Unit1Count, {0, 300, 1}},
+     CurveField::Unit1Count,
+     {0, 300, 1}},
     {"the worked no-dachi battle, by honour",
      [](BattleInputs& in) {
          in.Unit1Count = 100;
@@ -32,7 +33,8 @@ const CurveCase CurveCases[] = {
          in.Side1 = {2, 3, 1, 2, 1, 2};
          in.Side2 = {4, 0, 2, 0, 2, 0};
      },
-     CurveField::Unit1Honor, {0, 9, 1}},
+     CurveField::Unit1Honor,
+     {0, 9, 1}},
     {"cavalry in the woods, by rank",
      [](BattleInputs& in) {
          in.Unit1Count = 60;
@@ -40,8 +42,11 @@ const CurveCase CurveCases[] = {
          in.Side1 = {8, 0, 0, 0, 0, 1};
          in.Side2.Type = 1;
      },
-     CurveField::Unit1Rank, {0, 9, 2}},
-    {"a tired enemy, by unit 2's fatigue", [](BattleInputs& in) { in.Side1.Type = 5; }, CurveField::Unit2Fatigue,
+     CurveField::Unit1Rank,
+     {0, 9, 2}},
+    {"a tired enemy, by unit 2's fatigue",
+     [](BattleInputs& in) { in.Side1.Type = 5; },
+     CurveField::Unit2Fatigue,
      {0, 4, 1}},
     // Divisions: unit 2 without men stops every run at the damage shares from 0 men on.
     {"an enemy without men", [](BattleInputs& in) { in.Unit2Count = 0; }, CurveField::Unit1Count, {0, 50, 5}},
@@ -51,7 +56,8 @@ const CurveCase CurveCases[] = {
          in.Side2.Honor = 9;
          in.Side2.Rank = 5;
      },
-     CurveField::Unit1Fatigue, {0, 4, 1}},
+     CurveField::Unit1Fatigue,
+     {0, 4, 1}},
 };
 
 void expectPointIsTheModels(const CurvePoint& point, BattleInputs at)

@@ -63,7 +63,9 @@ TEST(ChangesThatWin, AgreeWithEveryEntryOfEachBox)
             const ChangedInput input = ChangedInputs[i];
             const std::int32_t from = sideField(in.Side1, input);
             std::optional<std::pair<std::int32_t, std::int32_t>> best;  // steps, -standing
-            for (std::int32_t to = 0; to <= (input == ChangedInput::Formation ? 2 : input == ChangedInput::Fatigue ? 4 : 9);
+            for (std::int32_t to = 0; to <= (input == ChangedInput::Formation     ? 2
+                                                 : input == ChangedInput::Fatigue ? 4
+                                                                                  : 9);
                  ++to) {
                 BattleInputs changed = in;
                 sideField(changed.Side1, input) = to;
