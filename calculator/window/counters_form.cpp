@@ -380,7 +380,7 @@ void TCountersForm::exportMap()
     if (QFileInfo(path).suffix().isEmpty()) {
         path += filter.startsWith(QStringLiteral("CSV")) ? QStringLiteral(".csv") : QStringLiteral(".png");
     }
-    if (const auto error = exportMatchupMap(path, mapPicture(), map_)) {
+    if (const auto error = exportMatchupMap(path, mapPicture(), map_, mainForm_.inputs())) {
         errorBox_.showError(*error);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "calculator/window/tests/calculator_fixture.h"
 
+#include "calculator/files/battle_json.h"
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/matchup_csv.h"
 #include "calculator/model/tests/recording_outputs.h"
@@ -279,10 +280,12 @@ TEST_F(CountersWindow, ExportsTheMapAsCsvOrPngThroughTheSaveDialog)
         if (written.endsWith(QStringLiteral(".csv"))) {
             QFile file(written);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll().toStdString(), matchupMapCsv(counters->map()));
+            EXPECT_EQ(file.readAll().toStdString(),
+                      "# Inputs: " + battleInputsJson(form.inputs()).dump() + "\n" + matchupMapCsv(counters->map()));
         } else {
             const QImage picture(written);
             EXPECT_EQ(picture.size(), counters->mapPicture().size());
+            EXPECT_EQ(picture.text(QStringLiteral("Mokaru battle")).toStdString(), battleInputsJson(form.inputs()).dump());
         }
         QFile::remove(written);
     }
