@@ -65,7 +65,7 @@ CalculatorExtras::CalculatorExtras(TMainForm& mainForm, platform::ErrorBox& erro
                              "fatigue change")},
              {QStringLiteral("Ctrl+B"),
               QStringLiteral("Open the Saved battles window: keep, load and compare the inputs of battles")},
-             {QStringLiteral("Right-click, Menu key"),
+             {QStringLiteral("Right-click"),
               QStringLiteral("A menu of the Counters, Curves and Saved battles windows")}});
     }
 }

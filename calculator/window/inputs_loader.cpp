@@ -7,6 +7,7 @@
 #include "calculator/window/radio_group.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace mokaru::calculator {
 
@@ -14,27 +15,24 @@ namespace {
 
 void setCount(QLineEdit* box, std::int32_t count)
 {
-    const QString text = QString::number(count);
-    if (box->text() != text) {
-        box->setText(text);
-    }
+    const QSignalBlocker blocker(box);
+    box->setText(QString::number(count));
 }
 
 void choose(DropDownList* list, std::int32_t index)
 {
+    const QSignalBlocker blocker(list);
     if (index >= 0 && index < list->count()) {
-        if (list->itemIndex() != index || list->currentIndex() != index) {
-            list->setCurrentIndex(index);
-            emit list->activated(index);
-        }
+        list->setItemIndex(index);
     } else if (list->isEditable()) {
+        list->setItemIndex(-1);
         list->lineEdit()->setText(QString::number(index));
-        emit list->lineEdit()->textEdited(list->lineEdit()->text());
     }
 }
 
 void select(RadioGroup* group, std::int32_t index)
 {
+    const QSignalBlocker blocker(group);
     if (group->button(index) != nullptr) {
         group->setItemIndex(index);
     }
@@ -42,6 +40,9 @@ void select(RadioGroup* group, std::int32_t index)
 
 }  // namespace
 
+// Each control is set silently and the calculator reads them all once: one change by one,
+// the calculator would compute, and might stop at a division, for mixtures of the old battle
+// and the new that the player never chose.
 void loadIntoCalculator(TMainForm& form, const BattleInputs& inputs)
 {
     choose(form.Unit1TypeBox, inputs.Side1.Type);
@@ -58,16 +59,10 @@ void loadIntoCalculator(TMainForm& form, const BattleInputs& inputs)
     choose(form.Unit2FormationBox, inputs.Side2.Formation);
     select(form.ElevationRadioGroup, inputs.Elevation);
     select(form.LocationRadioGroup, inputs.Location);
-    // An attack on a flank or the rear puts the other side back to head on, so the side
-    // that attacks one is set last.
-    if (inputs.Side1.Direction != 0) {
-        select(form.Unit2AttackRadioGroup, inputs.Side2.Direction);
-        select(form.Unit1AttackRadioGroup, inputs.Side1.Direction);
-    } else {
-        select(form.Unit1AttackRadioGroup, inputs.Side1.Direction);
-        select(form.Unit2AttackRadioGroup, inputs.Side2.Direction);
-    }
+    select(form.Unit1AttackRadioGroup, inputs.Side1.Direction);
+    select(form.Unit2AttackRadioGroup, inputs.Side2.Direction);
     choose(form.ParameterBox, inputs.ParameterMode == 0 ? 0 : 1);
+    form.storeAllInputs();
 }
 
 }  // namespace mokaru::calculator

@@ -11,8 +11,8 @@
 #include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -117,8 +117,7 @@ TSavedBattlesForm::TSavedBattlesForm(TMainForm& mainForm, platform::ErrorBox& er
     connect(compareButton, &QPushButton::clicked, this, &TSavedBattlesForm::compareChosen);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(battleList, &QListWidget::itemSelectionChanged, this, &TSavedBattlesForm::updateButtons);
-    auto* remove = new QShortcut(QKeySequence::Delete, battleList, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(remove, &QShortcut::activated, this, &TSavedBattlesForm::deleteChosen);
+    battleList->installEventFilter(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     platform::installKeyHelp(this, QStringLiteral("Saved battles keys"), savedBattlesKeys());
@@ -131,6 +130,17 @@ TSavedBattlesForm::TSavedBattlesForm(TMainForm& mainForm, platform::ErrorBox& er
         problemLabel->show();
     }
     showList(0);
+}
+
+// The list's own keys come first: a shortcut of the window would not see Delete there.
+bool TSavedBattlesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == battleList && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        deleteChosen();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSavedBattlesForm::showBeside()

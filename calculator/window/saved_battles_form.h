@@ -58,6 +58,9 @@ public:
     QPushButton* compareButton;
     QPushButton* closeButton;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showList(int current);
     QList<int> chosenRows() const;
