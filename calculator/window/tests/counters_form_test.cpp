@@ -6,6 +6,7 @@
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/matchup_csv.h"
 #include "calculator/model/tests/recording_outputs.h"
+#include "calculator/window/changes_panel.h"
 #include "calculator/window/counters_form.h"
 #include "calculator/window/counters_key.h"
 #include "platform/accessibility/key_help.h"
@@ -193,6 +194,28 @@ TEST(CountersPlace, BesideTheMainWindowWhereTheScreenHasRoom)
     for (const PlaceCase& c : PlaceCases) {
         EXPECT_EQ(placeBeside({246, 52, 496, 500}, {740, 720}, c.room), c.expected) << c.name;
     }
+}
+
+TEST_F(CountersWindow, ShowsTheCheapestOtherChangeAndTheLevelsForADraw)
+{
+    ASSERT_NE(counters, nullptr);
+    EXPECT_EQ(counters->changesPanel->changesLabel->text(), QStringLiteral("Unit 1 as set wins."));
+    paste(form.Unit2NumBox, QStringLiteral("121"));
+    settle();
+    // 120 × 55 against 121 × 45 leaves 20.99 men, shown as 20.
+    EXPECT_EQ(counters->changesPanel->changesLabel->text(),
+              QStringLiteral("Unit 1 as set loses. The cheapest change that wins: honour 0 to 1, 20 men standing. "
+                             "Each alone: honour 0 to 1, 20 men standing; rank 0 to 1, 20 men standing; no fatigue "
+                             "wins; no formation wins."));
+    EXPECT_EQ(counters->changesPanel->levelsLabel->text(),
+              QStringLiteral("For a draw, Yari Ashigaru (1) needs 1 more of honour alone (0 to 1), or 1 more of rank "
+                             "alone (0 to 1)."));
+    choose(form.Unit1RankBox, 9);
+    paste(form.Unit2NumBox, QStringLiteral("9000"));
+    settle();
+    EXPECT_TRUE(counters->changesPanel->levelsLabel->text().endsWith(
+        QStringLiteral("or 1 more of rank alone (9 to 10, beyond the box's 9).")))
+        << counters->changesPanel->levelsLabel->text().toStdString();
 }
 
 TEST_F(CountersWindow, EscapeClosesIt)
