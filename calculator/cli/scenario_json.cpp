@@ -232,7 +232,7 @@ std::optional<ScenarioAnswer> runScenarioLine(std::string_view line, ScenarioQue
     if (auto* const answer = std::get_if<ScenarioAnswer>(&read)) {
         return std::move(*answer);
     }
-    BattleInputs& inputs = std::get<BattleInputs>(read);
+    auto& inputs = std::get<BattleInputs>(read);
     switch (question) {
     case ScenarioQuestion::Counters: return ScenarioAnswer{countersJson(inputs).dump(), false};
     case ScenarioQuestion::Matchups: return ScenarioAnswer{matchupsJson(mapMatchups(inputs)).dump(), false};

@@ -24,8 +24,8 @@ std::string curvesCsv(const std::vector<BattleCurve>& curves)
     std::string csv;
     for (const BattleCurve& curve : curves) {
         if (curves.size() > 1) {
-            csv += std::string(csv.empty() ? "" : "\n") + "# Unit 1 type: "
-                + UnitCatalogue.at(std::size_t(curve.type)).Name + "\n";
+            csv += std::string(csv.empty() ? "" : "\n")
+                + "# Unit 1 type: " + UnitCatalogue.at(std::size_t(curve.type)).Name + "\n";
         }
         csv += "# " + drawNote(curve) + "\n" + battleCurveCsv(curve);
     }

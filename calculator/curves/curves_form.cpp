@@ -245,8 +245,8 @@ void TCurvesForm::refresh()
     // Until the player chooses, the axis runs to twice the enemy's men.
     if (!mostMenChosen_) {
         const QSignalBlocker blocker(mostMenBox);
-        mostMenBox->setValue(std::clamp(2 * std::max(host_.inputs->Unit2Count, host_.inputs->Unit1Count), 100,
-                                        mostMenBox->maximum()));
+        mostMenBox->setValue(
+            std::clamp(2 * std::max(host_.inputs->Unit2Count, host_.inputs->Unit1Count), 100, mostMenBox->maximum()));
     }
     const CurveRange axis = range();
     curve_ = battleCurve(*host_.inputs, field, axis);
@@ -275,6 +275,9 @@ void TCurvesForm::showTwoSides()
         series->setVisible(false);
     }
     drawSeries_->clear();
+    drawSeries_->setPointLabelsVisible(true);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chartView->setRenderHint(QPainter::Antialiasing, true);
     if (curve_.drawPoint) {
         drawSeries_->append(*curve_.drawPoint, 0);
     }
@@ -283,6 +286,7 @@ void TCurvesForm::showTwoSides()
         most = std::max({most, double(point.standing1), double(point.standing2)});
     }
     yAxis_->setRange(0, std::ceil(most * 1.05));
+    yAxis_->applyNiceNumbers();
     yAxis_->setTitleText(QStringLiteral("Men left standing"));
 }
 
@@ -291,6 +295,12 @@ void TCurvesForm::showAllTypes()
     side1Series_->setVisible(false);
     side2Series_->setVisible(false);
     drawSeries_->clear();
+    // Nine labels would cover each other; the line above the chart lists the draws, and the
+    // nine names need the room at the side.
+    drawSeries_->setPointLabelsVisible(false);
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    // Nine smoothed lines of a thousand points each take most of a frame to draw.
+    chartView->setRenderHint(QPainter::Antialiasing, false);
     double most = 1;
     for (std::size_t type = 0; type < typeSeries_.size(); ++type) {
         const BattleCurve& curve = typeCurves_[type];
@@ -305,6 +315,7 @@ void TCurvesForm::showAllTypes()
         }
     }
     yAxis_->setRange(-std::ceil(most * 1.05), std::ceil(most * 1.05));
+    yAxis_->applyNiceNumbers();
     yAxis_->setTitleText(QStringLiteral("Unit 1 standing above 0, unit 2 below"));
 }
 

@@ -54,10 +54,9 @@ public:
     QPushButton* exportButton;
     QPushButton* closeButton;
 
-public slots:
     // The main window tells of a change before its own recompute has run; the curves follow
     // once it and any nested change are done.
-    void scheduleRefresh();
+    Q_SLOT void scheduleRefresh();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,8 +5,8 @@
 #include "calculator/curves/curves_form.h"
 #include "calculator/window/curves_library.h"
 
-extern "C" __attribute__((visibility("default"))) QWidget* mokaruCreateCurvesWindow(
-    const mokaru::calculator::CurvesWindowHost& host)
+extern "C" __attribute__((visibility("default"))) QWidget*
+mokaruCreateCurvesWindow(const mokaru::calculator::CurvesWindowHost& host)
 {
     return new mokaru::calculator::TCurvesForm(host);
 }

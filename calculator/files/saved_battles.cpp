@@ -4,6 +4,7 @@
 
 #include "platform/text_file/text_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string_view>
@@ -22,12 +23,7 @@ constexpr std::array<const char*, 6> SideKeys{"Type", "Honor", "Rank", "Fatigue"
 template <std::size_t N>
 bool isOneOf(const std::string& key, const std::array<const char*, N>& keys)
 {
-    for (const char* known : keys) {
-        if (key == known) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(keys, [&key](const char* known) { return key == known; });
 }
 
 // The entries of the line's object that readBattleInputs leaves out.
@@ -119,7 +115,7 @@ std::optional<std::string> problemOf(std::size_t unread, const std::string& firs
 std::optional<platform::FileError> readWholeFile(const std::string& path, std::string& content)
 {
     const platform::FileError tooLarge{
-        0, "larger than " + std::to_string(MaxSavedBattlesFileSize / (1024 * 1024)) + " MiB"};
+        0, "larger than " + std::to_string(MaxSavedBattlesFileSize / (std::size_t{1024} * 1024)) + " MiB"};
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return platform::fileErrorFromCode(errno);

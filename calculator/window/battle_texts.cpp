@@ -129,9 +129,6 @@ QString battleSummary(const BattleInputs& inputs)
         .arg(name(inputs.Side2.Type));
 }
 
-QString scenarioText(const BattleInputs& inputs)
-{
-    return QString::fromStdString(battleInputsJson(inputs).dump());
-}
+QString scenarioText(const BattleInputs& inputs) { return QString::fromStdString(battleInputsJson(inputs).dump()); }
 
 }  // namespace mokaru::calculator

@@ -41,10 +41,10 @@ QString inputName(ChangedInput input)
 
 QString changeText(const WinningChange& change)
 {
-    QString text = QStringLiteral("%1 %2 to %3, %4 men standing")
-                       .arg(inputName(change.input), entryName(change.input, change.from),
-                            entryName(change.input, change.to))
-                       .arg(change.standing);
+    QString text
+        = QStringLiteral("%1 %2 to %3, %4 men standing")
+              .arg(inputName(change.input), entryName(change.input, change.from), entryName(change.input, change.to))
+              .arg(change.standing);
     if (!change.error.empty()) {
         text += QStringLiteral(" (the calculator stops at \"%1\" there)").arg(QString::fromStdString(change.error));
     }
@@ -94,7 +94,8 @@ void ChangesPanel::showChanges(const BattleInputs& inputs)
         text = QStringLiteral("Unit 1 as set loses, and no change of its honour, rank, fatigue or formation alone "
                               "wins.");
     } else {
-        text = QStringLiteral("Unit 1 as set loses. The cheapest change that wins: %1.").arg(changeText(*changes.cheapest));
+        text = QStringLiteral("Unit 1 as set loses. The cheapest change that wins: %1.")
+                   .arg(changeText(*changes.cheapest));
         QStringList each;
         for (std::size_t i = 0; i < ChangedInputs.size(); ++i) {
             each.append(changes.byInput[i] ? changeText(*changes.byInput[i])
@@ -105,9 +106,13 @@ void ChangesPanel::showChanges(const BattleInputs& inputs)
     changesLabel->setText(text);
 
     const LevelsForDraw levels = levelsForDraw(inputs);
+    if (levels.honour == 0 && levels.rank == 0) {
+        levelsLabel->setText(QStringLiteral("The two strengths are equal: a draw needs no more levels."));
+        return;
+    }
     const SideInputs& loser = levels.loser == 1 ? inputs.Side1 : inputs.Side2;
-    const QString name = isUnitTypeIndex(loser.Type) ? QString::fromUtf8(UnitCatalogue[std::size_t(loser.Type)].Name)
-                                                     : QString();
+    const QString name
+        = isUnitTypeIndex(loser.Type) ? QString::fromUtf8(UnitCatalogue[std::size_t(loser.Type)].Name) : QString();
     levelsLabel->setText(QStringLiteral("For a draw, %1 (%2) needs %3, or %4.")
                              .arg(name)
                              .arg(levels.loser)

@@ -42,6 +42,7 @@ TCompareForm::TCompareForm(const TMainForm& mainForm, QWidget* parent)
 void TCompareForm::showBattles(const std::vector<SavedBattle>& battles)
 {
     std::vector<QList<BattleLine>> columns;
+    columns.reserve(battles.size());
     for (const SavedBattle& battle : battles) {
         columns.push_back(inputLines(mainForm_, battle.inputs) + outcomeLines(battle.inputs));
     }
@@ -89,9 +90,18 @@ void TCompareForm::showBattles(const std::vector<SavedBattle>& battles)
         }
     }
     table->resizeColumnsToContents();
-    const int width = table->verticalHeader()->width() + table->horizontalHeader()->length() + 4 * table->frameWidth();
-    const int height = table->horizontalHeader()->height() + table->verticalHeader()->length() + 4 * table->frameWidth();
-    resize(std::max(width + 24, 320), std::min(height + 24, 760));
+    table->resizeRowsToContents();
+    // Big enough to show the whole table, which holds at most four battles.
+    int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        width += table->columnWidth(column);
+    }
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        height += table->rowHeight(row);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    resize(width + margins.left() + margins.right() + 4, std::min(height + margins.top() + margins.bottom() + 4, 900));
 }
 
 }  // namespace mokaru::calculator

@@ -262,9 +262,13 @@ void TSavedBattlesForm::deleteChosen()
     if (!confirm_(this, question)) {
         return;
     }
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        saved_.battles.erase(saved_.battles.begin() + *row);
+    std::vector<SavedBattle> kept;
+    for (std::size_t row = 0; row < saved_.battles.size(); ++row) {
+        if (!rows.contains(int(row))) {
+            kept.push_back(std::move(saved_.battles[row]));
+        }
     }
+    saved_.battles = std::move(kept);
     write();
     showList(rows.front());
 }

@@ -111,7 +111,8 @@ TEST_F(CurvesWindow, ShowsAllNineTypesAgainstUnit2)
     // Each type's line is its men standing, less the enemy's where the enemy wins.
     const CurvePoint& point = curves.typeCurves()[8].points[100];
     EXPECT_EQ(lines[8]->at(100).y(), double(point.standing1) - point.standing2);
-    EXPECT_TRUE(curves.drawLabel->text().startsWith(QStringLiteral("Draws with unit 2, by unit 1 men: Yari Ashigaru at")));
+    EXPECT_TRUE(
+        curves.drawLabel->text().startsWith(QStringLiteral("Draws with unit 2, by unit 1 men: Yari Ashigaru at")));
 }
 
 TEST_F(CurvesWindow, ExportsCarryEveryInput)
@@ -122,7 +123,7 @@ TEST_F(CurvesWindow, ExportsCarryEveryInput)
     const QString scenario = QString::fromStdString(battleInputsJson(form.inputs()).dump());
     for (const char* name : {"curve.csv", "curve.png"}) {
         SCOPED_TRACE(name);
-        const QString path = folder.filePath(QString::fromLatin1(name));
+        QString path = folder.filePath(QString::fromLatin1(name));
         curves.setAskSavePath([&](QWidget*, const QString&, const QString&, QString*) { return path; });
         curves.exportCurve();
         if (path.endsWith(QStringLiteral(".csv"))) {

@@ -41,6 +41,26 @@ TEST(ChangesThatWin, OneManTooFewIsMadeUpByOneLevel)
     EXPECT_FALSE(changes.byInput[3]);
 }
 
+// Fewest steps, then most men standing, of the entries of the box that the model's texts
+// name unit 1 the winner at: (steps, -standing).
+std::optional<std::pair<std::int32_t, std::int32_t>> bestByEveryEntry(BattleInputs in, ChangedInput input)
+{
+    const std::int32_t from = sideField(in.Side1, input);
+    const std::int32_t highest = input == ChangedInput::Formation ? 2 : input == ChangedInput::Fatigue ? 4 : 9;
+    std::optional<std::pair<std::int32_t, std::int32_t>> best;
+    for (std::int32_t to = 0; to <= highest; ++to) {
+        BattleInputs changed = in;
+        sideField(changed.Side1, input) = to;
+        const WrittenVerdict verdict = writtenVerdict(changed);
+        if (to == from || verdict.winner != 1) {
+            continue;
+        }
+        const std::pair key{input == ChangedInput::Formation ? 1 : std::abs(to - from), -verdict.survivors};
+        best = best ? std::min(*best, key) : key;
+    }
+    return best;
+}
+
 // For each input, every entry of its box is tried against the model's own texts: the change
 // found wins, and no change of fewer steps, or as few with more men standing, wins.
 TEST(ChangesThatWin, AgreeWithEveryEntryOfEachBox)
@@ -61,21 +81,7 @@ TEST(ChangesThatWin, AgreeWithEveryEntryOfEachBox)
         for (std::size_t i = 0; i < ChangedInputs.size(); ++i) {
             SCOPED_TRACE("scenario " + std::to_string(scenario) + ", input " + std::to_string(i));
             const ChangedInput input = ChangedInputs[i];
-            const std::int32_t from = sideField(in.Side1, input);
-            std::optional<std::pair<std::int32_t, std::int32_t>> best;  // steps, -standing
-            for (std::int32_t to = 0; to <= (input == ChangedInput::Formation     ? 2
-                                                 : input == ChangedInput::Fatigue ? 4
-                                                                                  : 9);
-                 ++to) {
-                BattleInputs changed = in;
-                sideField(changed.Side1, input) = to;
-                const WrittenVerdict verdict = writtenVerdict(changed);
-                if (to == from || verdict.winner != 1) {
-                    continue;
-                }
-                const std::pair key{input == ChangedInput::Formation ? 1 : std::abs(to - from), -verdict.survivors};
-                best = best ? std::min(*best, key) : key;
-            }
+            const auto best = bestByEveryEntry(in, input);
             const auto& found = changes.byInput[i];
             ASSERT_EQ(found.has_value(), best.has_value());
             if (found) {

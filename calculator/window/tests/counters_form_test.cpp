@@ -200,6 +200,8 @@ TEST_F(CountersWindow, ShowsTheCheapestOtherChangeAndTheLevelsForADraw)
 {
     ASSERT_NE(counters, nullptr);
     EXPECT_EQ(counters->changesPanel->changesLabel->text(), QStringLiteral("Unit 1 as set wins."));
+    EXPECT_EQ(counters->changesPanel->levelsLabel->text(),
+              QStringLiteral("The two strengths are equal: a draw needs no more levels."));
     paste(form.Unit2NumBox, QStringLiteral("121"));
     settle();
     // 120 × 55 against 121 × 45 leaves 20.99 men, shown as 20.
@@ -308,7 +310,8 @@ TEST_F(CountersWindow, ExportsTheMapAsCsvOrPngThroughTheSaveDialog)
         } else {
             const QImage picture(written);
             EXPECT_EQ(picture.size(), counters->mapPicture().size());
-            EXPECT_EQ(picture.text(QStringLiteral("Mokaru battle")).toStdString(), battleInputsJson(form.inputs()).dump());
+            EXPECT_EQ(picture.text(QStringLiteral("Mokaru battle")).toStdString(),
+                      battleInputsJson(form.inputs()).dump());
         }
         QFile::remove(written);
     }

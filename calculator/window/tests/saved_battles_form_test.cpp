@@ -25,9 +25,8 @@ namespace {
 
 bool sameInputs(const BattleInputs& a, const BattleInputs& b)
 {
-    const auto side = [](const SideInputs& s) {
-        return std::tuple(s.Type, s.Honor, s.Rank, s.Fatigue, s.Formation, s.Direction);
-    };
+    const auto side
+        = [](const SideInputs& s) { return std::tuple(s.Type, s.Honor, s.Rank, s.Fatigue, s.Formation, s.Direction); };
     return std::tuple(a.Unit1Count, a.Unit2Count, a.Elevation, a.Location, a.ParameterMode, side(a.Side1),
                       side(a.Side2))
         == std::tuple(b.Unit1Count, b.Unit2Count, b.Elevation, b.Location, b.ParameterMode, side(b.Side1),
@@ -49,10 +48,7 @@ BattleInputs bridgeBattle()
 
 class SavedBattlesWindow : public CalculatorFixture {
 protected:
-    SavedBattlesWindow()
-    {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    SavedBattlesWindow() { EXPECT_TRUE(QTest::qWaitForWindowActive(&form)); }
 
     TSavedBattlesForm& open()
     {
@@ -171,10 +167,10 @@ TEST_F(SavedBattlesWindow, ComparesBattlesSideBySideWithTheDifferencesMarked)
         differing.append(table->verticalHeaderItem(row)->text());
     }
     // 120 against 121 changes the winner; one level of honour changes it back.
-    EXPECT_EQ(differing, (QStringList{"≠ Unit 1 honour", "≠ Unit 2 men", "≠ Last men standing", "≠ With",
-                                      "≠ Unit 1 chance to kill", "≠ Unit 2 chance to kill",
-                                      "≠ Unit 1 damage per cycle", "≠ Unit 2 damage per cycle",
-                                      "≠ Needs for a draw"}));
+    EXPECT_EQ(differing,
+              (QStringList{"≠ Unit 1 honour", "≠ Unit 2 men", "≠ Last men standing", "≠ With",
+                           "≠ Unit 1 chance to kill", "≠ Unit 2 chance to kill", "≠ Unit 1 damage per cycle",
+                           "≠ Unit 2 damage per cycle", "≠ Needs for a draw"}));
     const int men = int(compare->differingRows()[1]);
     EXPECT_EQ(table->item(men, 1)->text(), QStringLiteral("121"));
     EXPECT_EQ(table->item(men, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("121, differs"));
