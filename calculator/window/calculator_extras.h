@@ -52,7 +52,7 @@ private:
 CalculatorExtras* installCalculatorExtras(TMainForm& mainForm, platform::ErrorBox& errorBox, CountersKey& counters,
                                           ExtrasFiles files);
 
-// The curve window's library beside the running program.
+// The curve window's library, in the folder "plugins" beside the running program.
 QString curvesLibraryBesideProgram();
 
 }  // namespace mokaru::calculator

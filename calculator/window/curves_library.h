@@ -29,7 +29,7 @@ using CreateCurvesWindow = QWidget* (*)(const CurvesWindowHost& host);
 
 inline constexpr const char* CreateCurvesWindowSymbol = "mokaruCreateCurvesWindow";
 
-// Beside the program.
-inline constexpr const char* CurvesLibraryFileName = "libmokaru_calculator_curves.so";
+// In the folder "plugins" beside the program.
+inline constexpr const char* CurvesLibraryFileName = "plugins/libmokaru_calculator_curves.so";
 
 }  // namespace mokaru::calculator
