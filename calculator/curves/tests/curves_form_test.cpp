@@ -7,7 +7,9 @@
 #include "calculator/files/battle_json.h"
 #include "calculator/window/calculator_extras.h"
 #include "calculator/window/counters_key.h"
+#include "platform/accessibility/testing/accessible_tree.h"
 
+#include <QAccessible>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +115,13 @@ TEST_F(CurvesWindow, ShowsAllNineTypesAgainstUnit2)
     EXPECT_EQ(lines[8]->at(100).y(), double(point.standing1) - point.standing2);
     EXPECT_TRUE(
         curves.drawLabel->text().startsWith(QStringLiteral("Draws with unit 2, by unit 1 men: Yari Ashigaru at")));
+}
+
+TEST_F(CurvesWindow, AScreenReaderFindsANameForEveryControl)
+{
+    EXPECT_EQ(mokaru::platform::unnamedAccessibles(QAccessible::queryAccessibleInterface(&curves)), QStringList());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(curves.chartView)->text(QAccessible::Description),
+              curves.drawLabel->text());
 }
 
 TEST_F(CurvesWindow, ExportsCarryEveryInput)

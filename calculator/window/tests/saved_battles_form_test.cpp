@@ -11,7 +11,9 @@
 #include "calculator/window/inputs_loader.h"
 #include "calculator/window/saved_battles_form.h"
 #include "platform/accessibility/key_help.h"
+#include "platform/accessibility/testing/accessible_tree.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
@@ -199,6 +201,20 @@ TEST_F(SavedBattlesWindow, ADamagedFileIsSaidInTheWindowAndKept)
     saveAs(QStringLiteral("new"));
     EXPECT_EQ(onDisk().saved.battles.size(), 2U);
     EXPECT_EQ(onDisk().saved.unreadLines, std::vector<std::string>{"{\"Name\":\"cut\",\"Un"});
+}
+
+TEST_F(SavedBattlesWindow, AScreenReaderFindsANameForEveryControl)
+{
+    saveAs(QStringLiteral("one"));
+    saveAs(QStringLiteral("two"));
+    chooseRows({0, 1});
+    open().compareChosen();
+    ASSERT_NE(open().compareForm(), nullptr);
+    EXPECT_EQ(mokaru::platform::unnamedAccessibles(QAccessible::queryAccessibleInterface(&open())), QStringList());
+    EXPECT_EQ(mokaru::platform::unnamedAccessibles(QAccessible::queryAccessibleInterface(open().compareForm())),
+              QStringList());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(open().battleList)->text(QAccessible::Name),
+              QStringLiteral("Saved battles"));
 }
 
 TEST_F(SavedBattlesWindow, TheMainWindowsMenuAndKeysOpenTheWindows)
