@@ -259,8 +259,18 @@ void TCurvesForm::refresh()
         showTwoSides();
     }
     xAxis_->setTitleText(label(field));
-    xAxis_->setRange(axis.from, axis.to);
-    xAxis_->setTickCount(isAlongMen(field) ? 7 : axis.to - axis.from + 1);
+    if (isAlongMen(field)) {
+        xAxis_->setTickType(QValueAxis::TicksFixed);
+        xAxis_->setRange(axis.from, axis.to);
+        xAxis_->setTickCount(7);
+    } else {
+        // Half a level of room at either end, so that a draw at the first or last level and
+        // its label stay inside the chart; a tick at every level.
+        xAxis_->setTickType(QValueAxis::TicksDynamic);
+        xAxis_->setTickAnchor(0);
+        xAxis_->setTickInterval(1);
+        xAxis_->setRange(axis.from - 0.5, axis.to + 0.5);
+    }
     drawLabel->setText(drawText());
     chartView->setAccessibleDescription(drawLabel->text());
 }
