@@ -55,7 +55,11 @@ QList<platform::KeyHelpEntry> savedBattlesKeys()
 TSavedBattlesForm::TSavedBattlesForm(TMainForm& mainForm, platform::ErrorBox& errorBox, std::string path)
     : QWidget(&mainForm, Qt::Window), mainForm_(mainForm), errorBox_(errorBox), path_(std::move(path)),
       confirm_([](QWidget* parent, const QString& question) {
-          return QMessageBox::question(parent, QStringLiteral("Saved battles"), question) == QMessageBox::Yes;
+          // The question holds a name the player typed or the file holds: plain text, never markup.
+          QMessageBox box(QMessageBox::Question, QStringLiteral("Saved battles"), question,
+                          QMessageBox::Yes | QMessageBox::No, parent);
+          box.setTextFormat(Qt::PlainText);
+          return box.exec() == QMessageBox::Yes;
       })
 {
     setObjectName(QStringLiteral("SavedBattlesForm"));
