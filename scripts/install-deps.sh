@@ -14,6 +14,8 @@ PACKAGES="
   libfluidsynth-dev timgm6mb-soundfont
   libsmf-dev
   nlohmann-json3-dev
+  qt6-charts-dev
+  libqt6opengl6-dev
   fonts-dejavu-core fonts-dejavu-extra
 "
 TEST_PACKAGES="

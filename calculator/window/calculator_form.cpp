@@ -424,6 +424,32 @@ void TMainForm::chooseUnit1(std::int32_t type, std::optional<std::int32_t> count
     }
 }
 
+void TMainForm::storeAllInputs()
+{
+    runHandler([this] {
+        inputs_.Unit1Count = readNumberText(Unit1NumBox->text());
+        inputs_.Unit2Count = readNumberText(Unit2NumBox->text());
+        for (auto [list, field] : {std::pair{Unit1TypeBox, &inputs_.Side1.Type},
+                                   {Unit2TypeBox, &inputs_.Side2.Type},
+                                   {Unit1HonorBox, &inputs_.Side1.Honor},
+                                   {Unit2HonorBox, &inputs_.Side2.Honor},
+                                   {Unit1RankBox, &inputs_.Side1.Rank},
+                                   {Unit2RankBox, &inputs_.Side2.Rank},
+                                   {Unit1FatigueBox, &inputs_.Side1.Fatigue},
+                                   {Unit2FatigueBox, &inputs_.Side2.Fatigue},
+                                   {Unit1FormationBox, &inputs_.Side1.Formation},
+                                   {Unit2FormationBox, &inputs_.Side2.Formation},
+                                   {ParameterBox, &inputs_.ParameterMode}}) {
+            *field = list->itemIndex();
+        }
+        inputs_.Elevation = ElevationRadioGroup->itemIndex();
+        inputs_.Location = LocationRadioGroup->itemIndex();
+        inputs_.Side1.Direction = Unit1AttackRadioGroup->itemIndex();
+        inputs_.Side2.Direction = Unit2AttackRadioGroup->itemIndex();
+        recompute();
+    });
+}
+
 // The viewer comes to the front first, so a document that fails to load leaves it showing
 // what it showed before.
 void TMainForm::showDocument(const QString& fileName)
