@@ -10,7 +10,7 @@ namespace mokaru::tiles {
 
 QString statisticsLibraryPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/statistics/libmokaru_tiles_statistics.so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/libmokaru_tiles_statistics.so");
 }
 
 StatisticsOpener::StatisticsOpener(const QString& libraryPath) : library_(libraryPath) {}

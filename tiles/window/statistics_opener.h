@@ -18,7 +18,7 @@ class QWidget;
 
 namespace mokaru::tiles {
 
-// The library in statistics/ beside the program.
+// The library in plugins/ beside the program.
 QString statisticsLibraryPath();
 
 class StatisticsOpener {

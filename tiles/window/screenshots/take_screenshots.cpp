@@ -268,7 +268,7 @@ int takeScreenshots(int argc, char* argv[])
     TilesServices services = systemServices(errors, clock);
     services.seedRandom = [] { return std::make_unique<Mt19937Random>(DealSeed); };
     services.statisticsLibrary
-        = (QCoreApplication::applicationDirPath() + QStringLiteral("/../statistics/libmokaru_tiles_statistics.so"))
+        = (QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins/libmokaru_tiles_statistics.so"))
               .toStdString();
     TMainForm form(std::move(services));
     if (form.programEnded())
