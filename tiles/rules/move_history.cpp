@@ -45,6 +45,14 @@ std::optional<RemovedPair> pairRemovedBetween(const BoardCells& before, const Bo
     return pair;
 }
 
+BoardCells boardAfter(BoardCells board, const std::vector<RemovedPair>& removed, std::size_t kept)
+{
+    for (std::size_t i = kept; i < removed.size(); ++i)
+        for (const TilePlace& place : {removed[i].first, removed[i].second})
+            board[place.layer][place.row][place.column] = static_cast<TileKind>(removed[i].kind);
+    return board;
+}
+
 void MoveHistory::clear()
 {
     removed_.clear();

@@ -15,6 +15,7 @@
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/hint.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct RemovedPair {
 // The pair a click removed: the two cells that held a tile before it and are
 // empty after it; none when the click removed nothing.
 std::optional<RemovedPair> pairRemovedBetween(const BoardCells& before, const BoardCells& after);
+
+// `board` as it was after the first `kept` of the pairs `removed` from the
+// deal to it: the later pairs put back.
+BoardCells boardAfter(BoardCells board, const std::vector<RemovedPair>& removed, std::size_t kept);
+// The deal of a board: the board with every removed pair put back.
+inline BoardCells dealOf(const BoardCells& board, const std::vector<RemovedPair>& removed)
+{
+    return boardAfter(board, removed, 0);
+}
 
 class MoveHistory {
 public:

@@ -10,7 +10,7 @@
 // while the board is covered. News of a new kind of help goes through
 // `announce`; a new key goes into `tilesKeys` in the source.
 
-#include "tiles/window/board_accessibility.h"
+#include "tiles/window/board_reader_tree.h"
 
 #include <QObject>
 #include <QString>

@@ -12,7 +12,7 @@
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -16,7 +16,7 @@
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
 #include <QCloseEvent>

@@ -458,15 +458,6 @@ private:
     std::function<void()> stop_;
 };
 
-// The deal of a board: the board with every removed pair put back.
-BoardCells dealOf(BoardCells board, const std::vector<RemovedPair>& removed)
-{
-    for (const RemovedPair& pair : removed)
-        for (const TilePlace& tile : {pair.first, pair.second})
-            board[tile.layer][tile.row][tile.column] = static_cast<TileKind>(pair.kind);
-    return board;
-}
-
 }  // namespace
 
 void PlayAids::showWinningWay()

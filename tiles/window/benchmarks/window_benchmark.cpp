@@ -13,7 +13,7 @@
 #include "tiles/window/play_aids.h"
 #include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/system_services.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 
 #include <QApplication>
 #include <QMouseEvent>

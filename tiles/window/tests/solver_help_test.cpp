@@ -114,7 +114,7 @@ struct EndlessJudge {
     std::shared_ptr<std::atomic<bool>> started = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
 
-    BoardSolver::Judge judge() const
+    BoardJudge judge() const
     {
         return [started = started, stopped = stopped](const BoardCells&, const std::vector<RemovedPair>&, bool,
                                                       const std::stop_token& stop) {
