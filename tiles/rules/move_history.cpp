@@ -65,32 +65,58 @@ void MoveHistory::recordRemoval(const RemovedPair& pair)
     undone_.clear();
 }
 
-std::optional<EdgeCount> MoveHistory::undo(GameState& state)
+void putPairBack(GameState& state, const RemovedPair& pair)
+{
+    dropselection(state);
+    putCells(state, pair, static_cast<TileKind>(pair.kind));
+    state.TilesLeft += 2;
+    state.RemainingPerKind[pair.kind] += 2;
+    measureHoveredPile(state);
+}
+
+void takePairAgain(GameState& state, const RemovedPair& pair)
+{
+    dropselection(state);
+    putCells(state, pair, 0);
+    state.TilesLeft -= 2;
+    state.RemainingPerKind[pair.kind] -= 2;
+}
+
+std::optional<RemovedPair> MoveHistory::stepBack()
 {
     if (removed_.empty())
         return std::nullopt;
     const RemovedPair pair = removed_.back();
     removed_.pop_back();
     undone_.push_back(pair);
-    dropselection(state);
-    putCells(state, pair, static_cast<TileKind>(pair.kind));
-    state.TilesLeft += 2;
-    state.RemainingPerKind[pair.kind] += 2;
-    measureHoveredPile(state);
-    return find_all_edges(state);
+    return pair;
 }
 
-std::optional<EdgeCount> MoveHistory::redo(GameState& state)
+std::optional<RemovedPair> MoveHistory::stepForward()
 {
     if (undone_.empty())
         return std::nullopt;
     const RemovedPair pair = undone_.back();
     undone_.pop_back();
     removed_.push_back(pair);
-    dropselection(state);
-    putCells(state, pair, 0);
-    state.TilesLeft -= 2;
-    state.RemainingPerKind[pair.kind] -= 2;
+    return pair;
+}
+
+std::optional<EdgeCount> MoveHistory::undo(GameState& state)
+{
+    const auto pair = stepBack();
+    if (!pair)
+        return std::nullopt;
+    putPairBack(state, *pair);
+    return find_all_edges(state);
+}
+
+std::optional<EdgeCount> MoveHistory::redo(GameState& state)
+{
+    const auto pair = stepForward();
+    if (!pair)
+        return std::nullopt;
+    takePairAgain(state, *pair);
     return find_all_edges(state);
 }
 

@@ -40,6 +40,11 @@ inline BoardCells dealOf(const BoardCells& board, const std::vector<RemovedPair>
     return boardAfter(board, removed, 0);
 }
 
+// A pair put back on the board, or taken from it again, with the selection
+// dropped; the caller counts the free tiles after.
+void putPairBack(GameState& state, const RemovedPair& pair);
+void takePairAgain(GameState& state, const RemovedPair& pair);
+
 class MoveHistory {
 public:
     void clear();
@@ -54,6 +59,11 @@ public:
     // there is no step to take.
     std::optional<EdgeCount> undo(GameState& state);
     std::optional<EdgeCount> redo(GameState& state);
+
+    // The steps alone, for a board changed elsewhere: the pair to put back
+    // (or to take again), moved to the other side of the history.
+    std::optional<RemovedPair> stepBack();
+    std::optional<RemovedPair> stepForward();
 
 private:
     std::vector<RemovedPair> removed_;

@@ -117,7 +117,7 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, const AccessCon
     controls_.boardNumberBox->installEventFilter(
         new ReturnPressesButton(controls_.boardNumberButton, board, controls_.boardNumberBox));
     addShortcuts(window);
-    platform::installKeyHelp(window, QStringLiteral("MokaruTiles keys"), tilesKeys());
+    keyHelp_ = platform::installKeyHelp(window, QStringLiteral("MokaruTiles keys"), tilesKeys());
     describeControls();
     // The best-times table is a stop of Tab now, yet the window opens on the name.
     controls_.nameBox->setFocus(Qt::OtherFocusReason);

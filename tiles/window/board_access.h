@@ -18,6 +18,7 @@
 #include <array>
 
 namespace mokaru::platform {
+class KeyHelp;
 class SpokenNews;
 }
 
@@ -67,6 +68,8 @@ public:
     ~BoardAccess() override;
 
     const GameState* shownGame() const override;
+    // The list of keys (F1), to which other parts of the window add theirs.
+    platform::KeyHelp& keyHelp() { return *keyHelp_; }
 
     // A covered board shows a screen reader no tiles and takes no cursor keys.
     void setCovered(bool covered);
@@ -91,6 +94,7 @@ private:
     const GameState& game_;
     AccessControls controls_;
     platform::SpokenNews* news_ = nullptr;
+    platform::KeyHelp* keyHelp_ = nullptr;
     bool covered_ = false;
 };
 

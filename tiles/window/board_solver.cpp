@@ -17,7 +17,10 @@ constexpr int SearchNice = 10;
 
 }  // namespace
 
-BoardSolver::BoardSolver(QObject* parent) : QObject(parent) {}
+BoardSolver::BoardSolver(QObject* parent, Run run, Answered answered)
+    : QObject(parent), run_(std::move(run)), answered_(std::move(answered))
+{
+}
 
 BoardSolver::~BoardSolver()
 {
@@ -30,20 +33,19 @@ BoardSolver::~BoardSolver()
     thread_.request_stop();
 }
 
-void BoardSolver::start(Work work)
+void BoardSolver::start(HelpSearch search)
 {
-    const std::uint64_t search = ++searchCount_;
-    searching_ = true;
+    const std::uint64_t number = ++searchCount_;
     {
         const std::scoped_lock lock(mutex_);
         running_.request_stop();
         running_ = std::stop_source();
-        next_ = [this, search, work = std::move(work), stop = running_.get_token()] {
-            std::function<void()> done = work(stop);
+        next_ = [this, number, search = std::move(search), stop = running_.get_token()] {
+            HelpSearchResult result = run_(search, stop);
             if (stop.stop_requested())
                 return;
             QMetaObject::invokeMethod(
-                this, [this, search, done = std::move(done)] { answer(search, done); }, Qt::QueuedConnection);
+                this, [this, number, result = std::move(result)] { answer(number, result); }, Qt::QueuedConnection);
         };
     }
     if (!thread_.joinable())
@@ -54,7 +56,6 @@ void BoardSolver::start(Work work)
 void BoardSolver::cancel()
 {
     ++searchCount_;
-    searching_ = false;
     const std::scoped_lock lock(mutex_);
     running_.request_stop();
     next_.reset();
@@ -82,12 +83,10 @@ void BoardSolver::runSearches(const std::stop_token& threadStop)
 
 // An answer that a later search or a cancel overtook is dropped: it is of
 // a board no longer in play.
-void BoardSolver::answer(std::uint64_t search, const std::function<void()>& done)
+void BoardSolver::answer(std::uint64_t search, const HelpSearchResult& result)
 {
-    if (search != searchCount_)
-        return;
-    searching_ = false;
-    done();
+    if (search == searchCount_)
+        answered_(result);
 }
 
 }  // namespace mokaru::tiles

@@ -12,47 +12,42 @@
 // The thread is started by the first search, so a player who never asks for
 // the solver's help never has one.
 
-#include "tiles/rules/board_judgement.h"
+#include "tiles/rules/help_model.h"
 
 #include <QObject>
 
 #include <condition_variable>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <thread>
-#include <vector>
 
 namespace mokaru::tiles {
 
 class BoardSolver final : public QObject {
 public:
-    // Runs on the solver's thread and gives what the window then does with
-    // the answer; `stop` is set when the search is no longer wanted.
-    using Work = std::function<std::function<void()>(std::stop_token stop)>;
+    // Runs a search on the solver's thread; `stop` is set when the search is
+    // no longer wanted.
+    using Run = std::function<HelpSearchResult(const HelpSearch& search, std::stop_token stop)>;
+    // Takes the answer on the window's thread.
+    using Answered = std::function<void(const HelpSearchResult& result)>;
 
-    explicit BoardSolver(QObject* parent);
+    BoardSolver(QObject* parent, Run run, Answered answered);
     ~BoardSolver() override;
 
-    void start(Work work);
+    void start(HelpSearch search);
     void cancel();
-    bool searching() const { return searching_; }
-
-    // How boards are judged: `judgeBoard`, or a stand-in in tests.
-    const BoardJudge& judge() const { return judge_; }
-    void setJudge(BoardJudge judge) { judge_ = std::move(judge); }
 
 private:
     void runSearches(const std::stop_token& threadStop);
-    void answer(std::uint64_t search, const std::function<void()>& done);
+    void answer(std::uint64_t search, const HelpSearchResult& result);
 
-    BoardJudge judge_ = judgeBoard;
+    Run run_;
+    Answered answered_;
     // The window's thread only.
     std::uint64_t searchCount_ = 0;
-    bool searching_ = false;
 
     std::mutex mutex_;
     std::condition_variable_any wake_;

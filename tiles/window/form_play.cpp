@@ -34,7 +34,7 @@ void TMainForm::PaintBoxMouseDown()
 // Only a player who asked for warnings pays for the click tried on a copy.
 bool TMainForm::removalAllowed(const std::function<void(GameState&)>& click)
 {
-    if (!playAids_->warnsBeforeLosingMove())
+    if (!playAids_->help().warnsBeforeLosingMove())
         return true;
     GameState tried = Game;
     click(tried);
@@ -106,15 +106,22 @@ void TMainForm::showHistoryStep(const EdgeCount& edges)
     access_->tellBoardChanged();
 }
 
+const GameState& TMainForm::shownGame() const
+{
+    const GameState* replay = playAids_->help().replayBoard();
+    return replay != nullptr ? *replay : Game;
+}
+
 void TMainForm::DrawBoard()
 {
     scaledPictures_.fit(PaintBox->devicePixelRatioF(), PaintBox->size(),
                         services_.inWorkingFolder(SharpTileSetFileName));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
-    scaledPictures_.draw(boardPictures(Game));
+    const GameState& shown = shownGame();
+    scaledPictures_.draw(boardPictures(shown));
     PaintBox->update();
     // An unchanged count is not written again, so a screen reader is not told it again.
-    const QString tilesLeft = QString::number(Game.TilesLeft);
+    const QString tilesLeft = QString::number(shown.TilesLeft);
     if (piecesleftedit->text() != tilesLeft)
         piecesleftedit->setText(tilesLeft);
 }

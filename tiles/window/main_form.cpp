@@ -6,6 +6,7 @@
 #include "platform/midi/midi_player.h"
 #include "platform/text_file/file_text_qt.h"
 #include "tiles/files/config_file.h"
+#include "tiles/files/help_settings_file.h"
 #include "tiles/records/best_times.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/rules/random_source.h"
@@ -16,6 +17,7 @@
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/form_help.h"
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
@@ -38,10 +40,9 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
                               {PaintBox, layoutnumedit2, piecesleftedit, nameedit, timeedit, chosenimage, remainingedit,
                                chooseboardspin, sameboardbutton1024, randombutton1024, chooseboard1024, musiconbutton,
                                musicoffbutton, winpanel1024, losepanel1024, Panel1, hiname, hitiles, hitime});
-    playAids_ = new PlayAids(
-        {this, &Game, PaintBox, nameedit, timeedit, Timer1, services_.clock, &redcloth1024, access_,
-         [this] { return programEnded_; }, [this](const EdgeCount& edges) { showHistoryStep(edges); },
-         [this] { NewBoard_buttonClick(); }, services_.inWorkingFolder(HelpSettingsFileName), [this] { DrawBoard(); }});
+    helpSide_ = std::make_unique<HelpSide>(*this);
+    playAids_ = new PlayAids(this, *helpSide_, *access_, PaintBox, nameedit, redcloth1024,
+                             services_.inWorkingFolder(HelpSettingsFileName), services_.judge);
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
         if (!removalAllowed([this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
             return;
@@ -51,7 +52,11 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The help goes before the side of the window it reaches.
+    delete playAids_;
+}
 
 void TMainForm::FormCreate()
 {
@@ -148,7 +153,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        playAids_->pauseGame();
+        playAids_->ask(HelpAsk::Pause);
     QWidget::changeEvent(event);
 }
 

@@ -102,6 +102,8 @@ public:
 
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
+    // The board drawn: the board in play, or the copy a winning way is shown on.
+    const GameState& shownGame() const;
 
     GameState Game;
 
@@ -118,6 +120,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window as the help meets it (form_help.cpp).
+    class HelpSide;
+
     void createControls();
     void createSideControls();
     void createBoardButtons();
@@ -182,6 +187,7 @@ private:
     qreal frameRatio_ = 0;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
+    std::unique_ptr<HelpSide> helpSide_;
     PlayAids* playAids_ = nullptr;
     bool programEnded_ = false;
     bool endedByError_ = false;
