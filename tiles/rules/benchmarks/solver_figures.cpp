@@ -9,16 +9,12 @@
 // budget, however long that takes by the clock; so several deals can be
 // searched at once, one a thread, without changing their figures. Each deal's
 // answer also goes to standard error, one line a deal ("layout deal verdict
-// milliseconds"), in the order the answers come. "pairing" as the last
-// argument runs the pairing search alone instead of the solver, to weigh what
-// the removal search before it adds.
+// milliseconds"), in the order the answers come.
 //   tiles_solver_figures [deals per layout, 1000 unless given] [first deal, 1 unless given]
 //                        [one layout, 0 for all] [budget per deal] [deals at once, 1 unless given]
-//                        [solver or pairing, solver unless given]
 
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/dealt_board.h"
-#include "tiles/rules/pairing_search.h"
 #include "tiles/rules/solver.h"
 
 #include <algorithm>
@@ -42,16 +38,7 @@ namespace {
 struct Budget {
     SolverLimits limits;
     std::chrono::milliseconds processor = std::chrono::hours(1);
-    bool pairingAlone = false;
 };
-
-SolverAnswer solveBy(const BoardCells& board, const SolverLimits& limits, bool pairingAlone)
-{
-    if (!pairingAlone)
-        return solveBoard(board, limits);
-    const SolverPosition position = solverPositionOf(board);
-    return solverAnswerOf(position, searchPairings(position, limits));
-}
 
 // A budget of "250ms" or "2s" is processor time, a bare number a count of positions.
 bool readBudget(const char* text, Budget& budget)
@@ -103,7 +90,7 @@ TimedAnswer solveWithin(const BoardCells& board, const Budget& budget)
     std::atomic<bool> done = false;
     std::thread search([&] {
         const double start = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
-        timed.answer = solveBy(board, limits, budget.pairingAlone);
+        timed.answer = solveBoard(board, limits);
         timed.milliseconds = millisecondsOf(CLOCK_THREAD_CPUTIME_ID) - start;
         done = true;
     });
@@ -149,11 +136,9 @@ bool readArguments(int argc, char* argv[], Arguments& arguments)
         arguments.onlyLayout = std::atoi(argv[3]);
     if (argc > 5)
         arguments.threads = std::atoi(argv[5]);
-    const std::string search = argc > 6 ? argv[6] : "solver";
-    arguments.budget.pairingAlone = search == "pairing";
     return arguments.deals >= 1 && arguments.firstDeal >= FirstDealNumber
         && arguments.firstDeal + arguments.deals - 1 <= LastDealNumber && arguments.onlyLayout >= 0
-        && arguments.onlyLayout <= LayoutCount && arguments.threads >= 1 && (search == "solver" || search == "pairing")
+        && arguments.onlyLayout <= LayoutCount && arguments.threads >= 1
         && readBudget(argc > 4 ? argv[4] : "1s", arguments.budget);
 }
 
@@ -193,7 +178,7 @@ int main(int argc, char* argv[])
     if (!readArguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: tiles_solver_figures [deals per layout] [first deal] [layout] [budget: 1s, "
-                     "250ms or a count of positions] [deals at once] [solver or pairing]\n");
+                     "250ms or a count of positions] [deals at once]\n");
         return 2;
     }
     const auto [deals, firstDeal, onlyLayout, budget, threads] = arguments;
