@@ -36,10 +36,8 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     // Before any control exists: Qt keeps the first interface it makes for an object.
     installTilesAccessibility();
     createControls();
-    access_ = new BoardAccess(this, Game,
-                              {PaintBox, layoutnumedit2, piecesleftedit, nameedit, timeedit, chosenimage, remainingedit,
-                               chooseboardspin, sameboardbutton1024, randombutton1024, chooseboard1024, musiconbutton,
-                               musicoffbutton, winpanel1024, losepanel1024, Panel1, hiname, hitiles, hitime});
+    access_ = new BoardAccess(this, Game, PaintBox, chosenimage, winpanel1024);
+    describeControls();
     helpSide_ = std::make_unique<HelpSide>(*this);
     playAids_ = new PlayAids(this, *helpSide_, *access_, PaintBox, nameedit, redcloth1024,
                              services_.inWorkingFolder(HelpSettingsFileName), services_.judge);

@@ -6,11 +6,13 @@
 // board's layout, the clock, the selected tile, the board buttons and the
 // music buttons. Its handlers run the tile rules on `Game` and show what
 // changed. Creating the window runs FormCreate; closing it runs FormClose.
-// The controls are its own; others find them by their object names.
+// The controls are its own; it names them for a screen reader and gives its
+// buttons their keys (form_access.cpp).
 //
 // It owns three helpers, each behind a few calls: the board at the display's
-// scale (`scaledPictures_`), the keyboard and screen-reader access
-// (`access_`) and the help a player asks for by key (`playAids_`).
+// scale (`scaledPictures_`), the board's keyboard and screen-reader access
+// (`access_`) and the help a player asks for by key (`playAids_`, which meets
+// the window through `HelpSide`, form_help.h).
 
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
@@ -127,6 +129,7 @@ private:
     void createSideControls();
     void createBoardButtons();
     void createHiddenControls();
+    void describeControls();
 
     void openMusic();
     void startPendingMusic();
@@ -164,6 +167,9 @@ private:
     QSpinBox* chooseboardspin = nullptr;
     QFrame* winpanel1024 = nullptr;
     QFrame* losepanel1024 = nullptr;
+    // The notices' captions, under their pictures: what a screen reader reads of them.
+    QLabel* winCaption_ = nullptr;
+    QLabel* loseCaption_ = nullptr;
     QTimer* Timer1 = nullptr;
 
     // Controls that handlers write or hide but that are never shown.

@@ -94,13 +94,13 @@ QFrame* createBestTimesTable(QWidget* form, std::array<QLabel*, 6>& hiname, std:
     return Panel1;
 }
 
-QFrame* createNotice(QWidget* form, const char* name, const char* pictureName)
+QFrame* createNotice(QWidget* form, const char* name, const char* pictureName, QLabel*& caption)
 {
     auto* panel = new QFrame(form);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(149, 257, 481, 161);
     // The panel's own caption lies under the picture.
-    auto* caption = new QLabel(QStringLiteral("No more matches left"), panel);
+    caption = new QLabel(QStringLiteral("No more matches left"), panel);
     caption->setGeometry(panel->rect());
     caption->setAlignment(Qt::AlignCenter);
     auto* picture = new PictureView(pictureName, panel);
@@ -125,8 +125,8 @@ void TMainForm::createControls()
     Panel1 = createBestTimesTable(this, hiname, hitiles, hitime);
     createSideControls();
     createBoardButtons();
-    winpanel1024 = createNotice(this, "winpanel1024", "winbox1024");
-    losepanel1024 = createNotice(this, "losepanel1024", "losebox1024");
+    winpanel1024 = createNotice(this, "winpanel1024", "winbox1024", winCaption_);
+    losepanel1024 = createNotice(this, "losepanel1024", "losebox1024", loseCaption_);
     createHiddenControls();
 
     Timer1 = new QTimer(this);
