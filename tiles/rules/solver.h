@@ -13,29 +13,9 @@
 // Figures per layout are in the README ("Can this board be won?").
 
 #include "tiles/rules/game_state.h"
-#include "tiles/rules/move_history.h"
-
-#include <chrono>
-#include <cstddef>
-#include <cstdint>
-#include <stop_token>
-#include <vector>
+#include "tiles/rules/solver_answer.h"
 
 namespace mokaru::tiles {
-
-enum class Verdict { Winnable, NotWinnable, Unknown };
-
-struct SolverLimits {
-    std::chrono::milliseconds time{1000};
-    std::uint64_t nodes = 50'000'000;
-    std::stop_token stop;  // set from another thread to give up
-};
-
-struct SolverAnswer {
-    Verdict verdict = Verdict::Unknown;
-    std::vector<RemovedPair> pairs;  // a winning sequence, empty unless Winnable
-    std::uint64_t nodes = 0;         // positions searched
-};
 
 // Answers for any position whose piles have no gaps; a board without tiles
 // is winnable with no pairs.

@@ -6,7 +6,6 @@
 #include "platform/midi/midi_player.h"
 #include "platform/text_file/file_text_qt.h"
 #include "tiles/files/config_file.h"
-#include "tiles/files/help_settings_file.h"
 #include "tiles/records/best_times.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/rules/random_source.h"
@@ -17,7 +16,6 @@
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
-#include "tiles/window/form_help.h"
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
@@ -38,9 +36,7 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     createControls();
     access_ = new BoardAccess(this, Game, PaintBox, chosenimage, winpanel1024);
     describeControls();
-    helpSide_ = std::make_unique<HelpSide>(*this);
-    playAids_ = new PlayAids(this, *helpSide_, *access_, PaintBox, nameedit, redcloth1024,
-                             services_.inWorkingFolder(HelpSettingsFileName), services_.judge);
+    createPlayAids();
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
         if (!removalAllowed([this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
             return;

@@ -12,7 +12,7 @@
 // It owns three helpers, each behind a few calls: the board at the display's
 // scale (`scaledPictures_`), the board's keyboard and screen-reader access
 // (`access_`) and the help a player asks for by key (`playAids_`, which meets
-// the window through `HelpSide`, form_help.h).
+// the window through `HelpSide`, form_help.cpp).
 
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
@@ -46,6 +46,7 @@ struct EdgeCount;
 class BoardAccess;
 class EditBox;
 class PlayAids;
+class PlayAidsWindow;
 class BoardPaintBox;
 class PictureBox;
 class PictureButton;
@@ -125,6 +126,7 @@ private:
     // The window as the help meets it (form_help.cpp).
     class HelpSide;
 
+    void createPlayAids();
     void createControls();
     void createSideControls();
     void createBoardButtons();
@@ -193,7 +195,7 @@ private:
     qreal frameRatio_ = 0;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
-    std::unique_ptr<HelpSide> helpSide_;
+    std::unique_ptr<PlayAidsWindow> helpSide_;
     PlayAids* playAids_ = nullptr;
     bool programEnded_ = false;
     bool endedByError_ = false;
