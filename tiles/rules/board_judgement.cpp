@@ -17,11 +17,10 @@ std::vector<RemovedPair> losingPairsOf(const BoardCells& board, const SolverLimi
     GameState state;
     state.Board = board;
     std::vector<RemovedPair> freeTiles;  // one tile each, in `first`
-    for (int layer = 1; layer <= LayerCount; ++layer)
-        for (int row = 1; row <= RowCount; ++row)
-            for (int column = 1; column <= ColumnCount; ++column)
-                if (board[layer][row][column] != 0 && isFree(state, layer, row, column))
-                    freeTiles.push_back({board[layer][row][column], {layer, row, column}, {}});
+    forEachCell(CellOrder::Layers, [&](int layer, int row, int column) {
+        if (board[layer][row][column] != 0 && isFree(state, layer, row, column))
+            freeTiles.push_back({board[layer][row][column], {layer, row, column}, {}});
+    });
     std::vector<RemovedPair> losing;
     for (std::size_t i = 0; i < freeTiles.size(); ++i)
         for (std::size_t j = i + 1; j < freeTiles.size(); ++j) {
@@ -57,13 +56,12 @@ std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned se
     constexpr unsigned tries = 50;
     std::vector<TilePlace> places;
     std::vector<TileKind> kinds;
-    for (int layer = 1; layer <= LayerCount; ++layer)
-        for (int row = 1; row <= RowCount; ++row)
-            for (int column = 1; column <= ColumnCount; ++column)
-                if (board[layer][row][column] != 0) {
-                    places.push_back({layer, row, column});
-                    kinds.push_back(board[layer][row][column]);
-                }
+    forEachCell(CellOrder::Layers, [&](int layer, int row, int column) {
+        if (board[layer][row][column] != 0) {
+            places.push_back({layer, row, column});
+            kinds.push_back(board[layer][row][column]);
+        }
+    });
     SolverLimits limits;
     limits.stop = stop;
     for (unsigned attempt = 0; attempt < tries && !stop.stop_requested(); ++attempt) {

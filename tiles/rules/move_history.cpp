@@ -30,16 +30,14 @@ std::optional<RemovedPair> pairRemovedBetween(const BoardCells& before, const Bo
 {
     RemovedPair pair;
     int found = 0;
-    for (int row = 1; row <= RowCount; ++row)
-        for (int column = 1; column <= ColumnCount; ++column)
-            for (int layer = 1; layer <= LayerCount; ++layer) {
-                const int kind = before[layer][row][column];
-                if (kind == 0 || after[layer][row][column] != 0)
-                    continue;
-                pair.kind = kind;
-                (found == 0 ? pair.first : pair.second) = TilePlace{layer, row, column};
-                ++found;
-            }
+    forEachCell(CellOrder::Piles, [&](int layer, int row, int column) {
+        const int kind = before[layer][row][column];
+        if (kind == 0 || after[layer][row][column] != 0)
+            return;
+        pair.kind = kind;
+        (found == 0 ? pair.first : pair.second) = TilePlace{layer, row, column};
+        ++found;
+    });
     if (found != 2)
         return std::nullopt;
     return pair;
