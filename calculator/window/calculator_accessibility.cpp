@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace mokaru::calculator {
 
 namespace {
@@ -55,8 +57,8 @@ void installCalculatorAccessibility()
     platform::installNamedComboAccessibility();
 }
 
-CalculatorAccess::CalculatorAccess(QWidget* window, const CalculatorControls& controls)
-    : QObject(window), controls_(controls)
+CalculatorAccess::CalculatorAccess(QWidget* window, CalculatorControls controls)
+    : QObject(window), controls_(std::move(controls))
 {
     const CalculatorControls& c = controls_;
     describeUnit(QStringLiteral("Unit 1"), c.unit1);

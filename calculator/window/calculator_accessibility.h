@@ -61,7 +61,7 @@ void installCalculatorAccessibility();
 class CalculatorAccess final : public QObject {
 public:
     // Names the controls of `window`, which owns this, and gives it the list of keys.
-    CalculatorAccess(QWidget* window, const CalculatorControls& controls);
+    CalculatorAccess(QWidget* window, CalculatorControls controls);
 
     // The results were computed again after an input: the winner line and the
     // draw line are spoken as one sentence, as news, when their words changed.

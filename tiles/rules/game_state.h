@@ -38,26 +38,36 @@ enum class CellOrder {
     Layers,
 };
 
+// A visit of forEachCell, which may or may not say to stop.
+template <typename Visit>
+bool visitCell(Visit& visit, int layer, int row, int column)
+{
+    if constexpr (std::is_same_v<decltype(visit(layer, row, column)), bool>) {
+        return visit(layer, row, column);
+    } else {
+        visit(layer, row, column);
+        return false;
+    }
+}
+
 // Calls `visit(layer, row, column)` for every cell of the board in `order`.
 // A visit may return a bool: true ends the walk, and the walk then returns true.
 template <typename Visit>
 bool forEachCell(CellOrder order, Visit visit)
 {
-    const auto at = [&](int layer, int row, int column) {
-        if constexpr (std::is_same_v<decltype(visit(layer, row, column)), bool>)
-            return visit(layer, row, column);
-        else {
-            visit(layer, row, column);
-            return false;
-        }
-    };
-    for (int outer = 1; outer <= (order == CellOrder::Piles ? RowCount : LayerCount); ++outer)
-        for (int middle = 1; middle <= (order == CellOrder::Piles ? ColumnCount : RowCount); ++middle)
-            for (int inner = 1; inner <= (order == CellOrder::Piles ? LayerCount : ColumnCount); ++inner) {
-                const bool stop = order == CellOrder::Piles ? at(inner, outer, middle) : at(outer, middle, inner);
-                if (stop)
+    if (order == CellOrder::Layers) {
+        for (int layer = 1; layer <= LayerCount; ++layer)
+            for (int row = 1; row <= RowCount; ++row)
+                for (int column = 1; column <= ColumnCount; ++column)
+                    if (visitCell(visit, layer, row, column))
+                        return true;
+        return false;
+    }
+    for (int row = 1; row <= RowCount; ++row)
+        for (int column = 1; column <= ColumnCount; ++column)
+            for (int layer = 1; layer <= LayerCount; ++layer)
+                if (visitCell(visit, layer, row, column))
                     return true;
-            }
     return false;
 }
 using PerKind = OneBased<std::int32_t, KindCount>;
