@@ -25,16 +25,6 @@ std::optional<HintPair> askHint(BoardAids& aids, const GameState& state)
     return hint;
 }
 
-std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state)
-{
-    const auto edges = aids.history.undo(state);
-    if (edges)
-        aids.assisted = true;
-    return edges;
-}
-
-std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state) { return aids.history.redo(state); }
-
 bool mayEnterBestTimes(const BoardAids& aids) { return !aids.assisted; }
 
 }  // namespace mokaru::tiles

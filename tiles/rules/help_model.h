@@ -36,6 +36,7 @@
 
 #include "tiles/rules/board_aids.h"
 #include "tiles/rules/board_judgement.h"
+#include "tiles/rules/free_tiles.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/hint.h"
 #include "tiles/rules/move_history.h"

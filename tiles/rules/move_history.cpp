@@ -100,22 +100,4 @@ std::optional<RemovedPair> MoveHistory::stepForward()
     return pair;
 }
 
-std::optional<EdgeCount> MoveHistory::undo(GameState& state)
-{
-    const auto pair = stepBack();
-    if (!pair)
-        return std::nullopt;
-    putPairBack(state, *pair);
-    return find_all_edges(state);
-}
-
-std::optional<EdgeCount> MoveHistory::redo(GameState& state)
-{
-    const auto pair = stepForward();
-    if (!pair)
-        return std::nullopt;
-    takePairAgain(state, *pair);
-    return find_all_edges(state);
-}
-
 }  // namespace mokaru::tiles

@@ -7,9 +7,10 @@
 // and redo takes it away again, any number of steps either way; a pair
 // removed by a click after some undos ends the pairs that could be redone.
 //
-// Both drop the selection (a tile put back may cover the selected one) and
-// recount the free tiles, which reports whether the board is lost, so a lost
-// board can be undone back into play.
+// Both drop the selection (a tile put back may cover the selected one); the
+// free tiles are then counted again (applyBoardChange in help_model.h), which
+// reports whether the board is lost, so a lost board can be undone back into
+// play.
 
 #include "tiles/rules/free_tiles.h"
 #include "tiles/rules/game_state.h"
@@ -55,13 +56,9 @@ public:
     // The pairs removed from the deal to the board in play, first removed first.
     const std::vector<RemovedPair>& removedPairs() const { return removed_; }
 
-    // Each gives the free-tile count of the board it leaves, or nothing when
-    // there is no step to take.
-    std::optional<EdgeCount> undo(GameState& state);
-    std::optional<EdgeCount> redo(GameState& state);
-
-    // The steps alone, for a board changed elsewhere: the pair to put back
-    // (or to take again), moved to the other side of the history.
+    // The pair to put back (or to take again), moved to the other side of
+    // the history; none when there is no step to take. The board is changed
+    // with putPairBack and takePairAgain.
     std::optional<RemovedPair> stepBack();
     std::optional<RemovedPair> stepForward();
 
