@@ -25,20 +25,10 @@ void TMainForm::PaintBoxMouseMove(int x, int y) { tiles::PaintBoxMouseMove(Game,
 
 void TMainForm::PaintBoxMouseDown()
 {
-    if (!removalAllowed([](GameState& game) { tiles::PaintBoxMouseDown(game); }))
+    if (!playAids_->allowsClick([](GameState& game) { tiles::PaintBoxMouseDown(game); }))
         return;
     const BoardCells before = Game.Board;
     applyClick(before, tiles::PaintBoxMouseDown(Game));
-}
-
-// Only a player who asked for warnings pays for the click tried on a copy.
-bool TMainForm::removalAllowed(const std::function<void(GameState&)>& click)
-{
-    if (!playAids_->help().warnsBeforeLosingMove())
-        return true;
-    GameState tried = Game;
-    click(tried);
-    return playAids_->allowsRemoval(Game.Board, tried.Board);
 }
 
 // A click by the pointer or by a key, on the board as it was `before`.

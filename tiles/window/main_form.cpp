@@ -38,7 +38,8 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     describeControls();
     createPlayAids();
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
-        if (!removalAllowed([this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
+        if (!playAids_->allowsClick(
+                [this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
             return;
         const BoardCells before = Game.Board;
         applyClick(before, clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));

@@ -25,7 +25,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,7 +141,6 @@ private:
     void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
-    bool removalAllowed(const std::function<void(GameState&)>& click);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void applyHiscoresRead(const HiscoresRead& read);
     void showError(const std::string& text);

@@ -184,9 +184,15 @@ void PlayAids::startBoard(int dealNumber) { apply(help_.startBoard(host_.boardIn
 
 void PlayAids::keepRemovedPair(const BoardCells& before) { apply(help_.recordClick(before, host_.boardInPlay())); }
 
-bool PlayAids::allowsRemoval(const BoardCells& before, const BoardCells& after)
+// Only a player who asked for warnings pays for the click tried on a copy.
+bool PlayAids::allowsClick(const std::function<void(GameState&)>& click)
 {
-    const HelpOutcome outcome = help_.tryRemoval(before, after);
+    if (!help_.warnsBeforeLosingMove())
+        return true;
+    const GameState& game = host_.boardInPlay();
+    GameState tried = game;
+    click(tried);
+    const HelpOutcome outcome = help_.tryRemoval(game.Board, tried.Board);
     apply(outcome);
     return !outcome.refused;
 }

@@ -18,6 +18,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -90,9 +91,10 @@ public:
     void startBoard(int dealNumber);
     // After a click on the board that was `before`.
     void keepRemovedPair(const BoardCells& before);
-    // With the warning on, a click that would remove `before` to `after`
-    // asks here first.
-    bool allowsRemoval(const BoardCells& before, const BoardCells& after);
+    // With the warning on, a click asks here first: `click` is tried on a
+    // copy of the board in play, and a pair it would remove that loses a
+    // winnable board is refused once.
+    bool allowsClick(const std::function<void(GameState&)>& click);
     void ask(HelpAsk asked);
 
 private:
