@@ -10,6 +10,7 @@
 #include "platform/accessibility/spoken_news.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
+#include "tiles/window/music_buttons.h"
 #include "tiles/window/picture_button.h"
 
 #include <QAbstractButton>
@@ -73,13 +74,7 @@ void TMainForm::describeControls()
         chooseboardspin->setFocus(Qt::ShortcutFocusReason);
         chooseboardspin->selectAll();
     });
-    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [this] {
-        for (PictureButton* button : {musiconbutton, musicoffbutton})
-            if (button->isVisible()) {
-                button->click();
-                return;
-            }
-    });
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [this] { music_->switchMusic(); });
     // Through the window's own close, so the board in play is ranked.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), "quitShortcut", [this] { close(); });
 

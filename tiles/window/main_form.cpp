@@ -12,6 +12,7 @@
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
@@ -28,6 +29,12 @@
 #include <utility>
 
 namespace mokaru::tiles {
+
+namespace {
+
+constexpr const char* MusicFileName = "tiles1.mid";
+
+}  // namespace
 
 TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
@@ -107,7 +114,7 @@ void TMainForm::FormCreate()
     imagebuffer = QImage(PaintBox->size(), QImage::Format_RGB32);
     imagebuffer.fill(Qt::black);
 
-    openMusic();
+    music_->openMusic(services_.inWorkingFolder(MusicFileName), Game.MusicAtStart);
 
     Game.SelectionState = 0;
     Game.TilesLeft = 120;
@@ -128,8 +135,15 @@ void TMainForm::paintEvent(QPaintEvent*)
         painter.drawImage(piece.place, piece.picture);
     painter.end();
     DrawBoard();
-    if (musicStartPending_)
-        QMetaObject::invokeMethod(this, &TMainForm::startPendingMusic, Qt::QueuedConnection);
+    // A window closed by the time the music would start plays nothing.
+    if (music_->startPending())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!programEnded_)
+                    music_->startPendingMusic();
+            },
+            Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -35,15 +35,12 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 
-namespace mokaru::platform {
-class MidiPlayer;
-}
-
 namespace mokaru::tiles {
 
 struct EdgeCount;
 class BoardAccess;
 class EditBox;
+class MusicButtons;
 class PlayAids;
 class PlayAidsWindow;
 class BoardPaintBox;
@@ -98,10 +95,6 @@ public:
     void displayhiscores();
     void nameeditChange();
 
-    // Music.
-    void musicoffbuttonClick();
-    void musiconbuttonClick();
-
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
     // The board drawn: the board in play, or the copy a winning way is shown on.
@@ -132,11 +125,6 @@ private:
     void createHiddenControls();
     void describeControls();
 
-    void openMusic();
-    void startPendingMusic();
-    void showMusicButton(PictureButton* shown);
-    void dropMusic(const std::string& error);
-
     void runBoardStart();
     void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
@@ -159,8 +147,6 @@ private:
     EditBox* timeedit = nullptr;
     PictureBox* chosenimage = nullptr;
     EditBox* remainingedit = nullptr;
-    PictureButton* musiconbutton = nullptr;
-    PictureButton* musicoffbutton = nullptr;
     PictureButton* sameboardbutton1024 = nullptr;
     PictureButton* randombutton1024 = nullptr;
     PictureButton* chooseboard1024 = nullptr;
@@ -185,9 +171,8 @@ private:
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;
-    std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
-    // The music switched on at start, waiting for the first frame to be shown.
-    bool musicStartPending_ = false;
+    // The music and its buttons.
+    MusicButtons* music_ = nullptr;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;

@@ -6,6 +6,7 @@
 
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
@@ -152,12 +153,7 @@ void TMainForm::createSideControls()
     remainingedit = editBox(this, "remainingedit", QRect(800, 435, 20, 20), RemainingFontPixels, false);
     remainingedit->setAlignment(Qt::AlignRight);
 
-    musiconbutton = pictureButton(this, "musiconbutton", QStringLiteral("Turn music on"), QRect(774, 475, 168, 33));
-    musicoffbutton = pictureButton(this, "musicoffbutton", QStringLiteral("Turn music off"), QRect(774, 475, 168, 33));
-    musiconbutton->hide();
-    musicoffbutton->hide();
-    connect(musiconbutton, &QAbstractButton::clicked, this, &TMainForm::musiconbuttonClick);
-    connect(musicoffbutton, &QAbstractButton::clicked, this, &TMainForm::musicoffbuttonClick);
+    music_ = new MusicButtons(this, services_.createMidiPlayer, [this](const std::string& error) { showError(error); });
 }
 
 void TMainForm::createBoardButtons()
