@@ -59,16 +59,6 @@ std::optional<HintPair> askHint(BoardAids& aids, const GameState& state)
     return hint;
 }
 
-std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state)
-{
-    const auto edges = aids.history.undo(state);
-    if (edges)
-        useAid(aids, Aid::Undo);
-    return edges;
-}
-
-std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state) { return aids.history.redo(state); }
-
 bool mayEnterBestTimes(const BoardAids& aids) { return !aids.assisted; }
 
 }  // namespace mokaru::tiles

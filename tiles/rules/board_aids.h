@@ -44,11 +44,6 @@ void recordClick(BoardAids& aids, const BoardCells& before, const GameState& sta
 // A hint, which makes the board assisted when there is one to give.
 std::optional<HintPair> askHint(BoardAids& aids, const GameState& state);
 
-// Undo makes the board assisted when it took a pair back; redo only replays
-// what an undo already took back.
-std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state);
-std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state);
-
 bool mayEnterBestTimes(const BoardAids& aids);
 
 }  // namespace mokaru::tiles

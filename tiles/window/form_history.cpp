@@ -64,7 +64,7 @@ void TMainForm::recordBoardEnd(BoardResult unfinished)
             },
             judgeDeal, [clock = services_.clock] { return clock->now().wholeSeconds; });
     }
-    const BoardAids& aids = playAids_->aids();
+    const BoardAids& aids = playAids_->help().aids();
     BoardRecord board;
     board.endedAt = services_.clock->now().wholeSeconds;
     board.layout = Game.LayoutNumber;

@@ -185,21 +185,21 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
     save(form, folder, "selected.png");
 
     chooseBoard(form, 1);
-    form.playAids().showHint();
+    form.playAids().ask(HelpAsk::Hint);
     if (!waitForMark(form, false))
         return 1;
     save(form, folder, "hint.png");
     chooseBoard(form, 1);
-    form.playAids().askCanWin();
+    form.playAids().ask(HelpAsk::CanWin);
     if (!waitForMark(form, true))
         return 1;
     save(form, folder, "can-win.png");
     chooseBoard(form, 1);
     clock.seconds += 1;
     form.Timer1Timer();
-    form.playAids().pauseGame();
+    form.playAids().ask(HelpAsk::Pause);
     save(form, folder, "paused.png");
-    form.playAids().resumeGame();
+    form.playAids().ask(HelpAsk::Resume);
     if (!saveKeyList(form, folder))
         return 1;
 
@@ -215,16 +215,17 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
         } else if (losepanel1024->isVisible() && !lost && form.Game.TilesLeft < 80) {
             lost = true;
             save(form, folder, "lose.png");
-            form.playAids().askCanWin();
+            form.playAids().ask(HelpAsk::CanWin);
             if (!waitForMark(form, true))
                 return 1;
             save(form, folder, "lost-when.png");
-            form.playAids().showWinningWay();
-            if (!QTest::qWaitFor([&] { return form.playAids().replaying() && form.Game.TilesLeft < 100; }, 60000))
+            form.playAids().ask(HelpAsk::WinningWay);
+            if (!QTest::qWaitFor([&] { return form.playAids().help().replaying() && form.shownGame().TilesLeft < 100; },
+                                 60000))
                 return 1;
             save(form, folder, "winning-way.png");
             QTest::keyClick(&form, Qt::Key_Escape);
-            if (!QTest::qWaitFor([&] { return !form.playAids().replaying(); }))
+            if (!QTest::qWaitFor([&] { return !form.playAids().help().replaying(); }))
                 return 1;
         }
     }

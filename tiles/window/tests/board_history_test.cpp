@@ -70,7 +70,7 @@ TEST_F(BoardHistory, EachBoardIsKeptOnceWithHowItEndedWhenItIsLeftOrTheWindowClo
         int deal;
     };
     std::vector<Played> played;
-    const auto keep = [&] { played.push_back({form->Game.LayoutNumber, form->playAids().aids().dealNumber}); };
+    const auto keep = [&] { played.push_back({form->Game.LayoutNumber, form->playAids().help().aids().dealNumber}); };
 
     keep();
     press("sameboardbutton1024");  // untouched

@@ -187,6 +187,7 @@ protected:
         };
         services.quit = [this] { ++quitCalls; };
         services.statisticsLibrary = statisticsLibrary;
+        services.judge = judge;
         form = std::make_unique<TMainForm>(std::move(services));
         if (!form->programEnded() && showWindow) {
             form->show();
@@ -245,6 +246,8 @@ protected:
     std::optional<std::string> musicPlayError;
     int quitCalls = 0;
     std::string statisticsLibrary;  // the one beside the program when empty
+    // How the window's solver judges boards.
+    BoardJudge judge = judgeBoard;
     std::unique_ptr<TMainForm> form;
 };
 
