@@ -73,20 +73,20 @@ QImage tatamiMat(int scale)
     const std::vector<double> rows = threadShades(height, noise);
     const QColor rush(178, 166, 104);
     const QColor binding(40, 46, 40);
-    constexpr int Bands = 4;
-    constexpr double BandWidth = 10.0;
+    constexpr int bands = 4;
+    constexpr double bandWidth = 10.0;
     QImage mat(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         // Every second rush row is turned the other way and catches less light.
         const double turn = (y / scale) % 2 == 0 ? 1.0 : 0.93;
         for (int x = 0; x < width; ++x) {
             const double across = x / double(scale);
-            const double place = std::fmod(across + BoardWidth / (2.0 * Bands), BoardWidth / double(Bands));
+            const double place = std::fmod(across + BoardWidth / (2.0 * bands), BoardWidth / double(bands));
             const double grain = noise.range(-2.5, 2.5);
             const double light = (1.0 + (rows[y] * 2.5 + grain) / 100.0) * vignette(x, y, scale);
-            const bool bound = place < BandWidth;
+            const bool bound = place < bandWidth;
             // The binding's own weave, finer and darker, with a lit edge where it meets the rush.
-            const QColor colour = bound ? scaled(binding, (place < 1.0 || place >= BandWidth - 1.0 ? 1.6 : 1.0) * light)
+            const QColor colour = bound ? scaled(binding, (place < 1.0 || place >= bandWidth - 1.0 ? 1.6 : 1.0) * light)
                                         : scaled(rush, turn * light);
             mat.setPixel(x, y, colour.rgb());
         }

@@ -72,7 +72,8 @@ void TMainForm::FormCreate()
     TileSetLoad tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
                                       QString::fromLatin1(TileSetFileName));
     if (tileSet.picture.isNull()) {
-        services_.errorBox->showError(tileSet.error);
+        services_.errorBox->showErrorWithReason(tileSet.error,
+                                                tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
         endProgram(true);
         return;
     }

@@ -3,6 +3,7 @@
 #include "tiles/window/tests/window_fixture.h"
 
 #include "tiles/window/picture_button.h"
+#include "tiles/window/tile_set.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -140,6 +141,7 @@ struct TileSetFailure {
     const char* name;
     std::function<void(TempFolder&)> prepare;
     const char* error;
+    const char* reason;            // the first line of the box's second paragraph
     bool permissionBased = false;  // root reads any file
 };
 
@@ -154,6 +156,10 @@ TEST_P(TileSetFailures, AreReportedAndEndTheProgramBeforeAnyBoard)
     GetParam().prepare(folder);
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QString::fromLatin1(GetParam().error)});
+    // The player who made the file learns what is wrong with it and what it must be.
+    ASSERT_EQ(errors.reasons.size(), 1);
+    EXPECT_EQ(errors.reasons[0].section(u'\n', 0, 0).toStdString(), GetParam().reason);
+    EXPECT_EQ(errors.reasons[0].section(u'\n', 1), QString::fromUtf8(TileSetFileRule));
     EXPECT_TRUE(form->programEnded());
     EXPECT_TRUE(form->endedByError()) << "a failed start ends with a non-zero status";
     EXPECT_EQ(quitCalls, 1);
@@ -165,34 +171,40 @@ INSTANTIATE_TEST_SUITE_P(
     StartUp, TileSetFailures,
     ::testing::Values(
         TileSetFailure{"Missing", [](TempFolder& f) { std::filesystem::remove(f.file("tileset1_1024.bmp")); },
-                       "Cannot open file tileset1_1024.bmp."},
+                       "Cannot open file tileset1_1024.bmp.", "There is no file of that name in the game's folder."},
         TileSetFailure{"NotABitmap", [](TempFolder& f) { f.write("tileset1_1024.bmp", "GIF89a not a bitmap"); },
-                       "Bitmap image is not valid."},
+                       "Bitmap image is not valid.",
+                       "The file is not a Windows bitmap: it does not begin with the letters BM."},
         TileSetFailure{
             "PngUnderTheBitmapName",
             [](TempFolder& f) { testTileSet().save(QString::fromStdString(f.file("tileset1_1024.bmp")), "PNG"); },
-            "Bitmap image is not valid."},
+            "Bitmap image is not valid.", "The file is not a Windows bitmap: it does not begin with the letters BM."},
         TileSetFailure{"CutShort",
                        [](TempFolder& f) { std::filesystem::resize_file(f.file("tileset1_1024.bmp"), 5000); },
-                       "Bitmap image is not valid."},
+                       "Bitmap image is not valid.",
+                       "The file is cut short: its 670 × 324 pixels take 651888 bytes, but only 4946 follow its "
+                       "header."},
         TileSetFailure{"LastRowMissing",
                        [](TempFolder& f) {
                            const auto path = f.file("tileset1_1024.bmp");
                            std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
                        },
-                       "Bitmap image is not valid."},
-        TileSetFailure{"Empty", [](TempFolder& f) { f.write("tileset1_1024.bmp", ""); }, "Bitmap image is not valid."},
+                       "Bitmap image is not valid.",
+                       "The file is cut short: its 670 × 324 pixels take 651888 bytes, but only 651887 follow its "
+                       "header."},
+        TileSetFailure{"Empty", [](TempFolder& f) { f.write("tileset1_1024.bmp", ""); }, "Bitmap image is not valid.",
+                       "The file is empty."},
         TileSetFailure{"Folder",
                        [](TempFolder& f) {
                            std::filesystem::remove(f.file("tileset1_1024.bmp"));
                            std::filesystem::create_directory(f.file("tileset1_1024.bmp"));
                        },
-                       "Cannot open file tileset1_1024.bmp."},
+                       "Cannot open file tileset1_1024.bmp.", "That name is a folder, not a file."},
         TileSetFailure{"Unreadable",
                        [](TempFolder& f) {
                            std::filesystem::permissions(f.file("tileset1_1024.bmp"), std::filesystem::perms::none);
                        },
-                       "Cannot open file tileset1_1024.bmp.", true}),
+                       "Cannot open file tileset1_1024.bmp.", "The file may not be read.", true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StartUp, MissingBestTimesFileAsksAndAbortEndsTheProgramWithoutABoard)
