@@ -60,11 +60,11 @@ void TForm1::createControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 233, 409);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // A field of the window: white with black text on a light desktop, and
+    // the desktop's own field colours on a dark one.
     Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Panel1->setPalette(white);
+    Panel1->setBackgroundRole(QPalette::Base);
+    Panel1->setForegroundRole(QPalette::Text);
 
     for (int i = 1; i <= LayoutRows; ++i) {
         const QString number = QString::number(i);
@@ -108,6 +108,7 @@ QLabel* TForm1::createLabel(const QString& objectName, const QString& caption, i
     auto* label = new QLabel(caption, Panel1);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
+    label->setForegroundRole(QPalette::Text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (width == 0) {
         label->move(x, y);

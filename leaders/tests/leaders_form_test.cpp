@@ -191,6 +191,33 @@ TEST_F(LeadersWindow, ALongNameIsClippedByItsLabelNotCut)
             ASSERT_EQ(panel.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
+// A dark desktop's palette reaches the table: its ground and its text are
+// the palette's field colours, not white and black.
+TEST_F(LeadersWindow, TheTableFollowsADarkPalette)
+{
+    writeFixture();
+    ASSERT_NO_FATAL_FAILURE(open());
+    QPalette dark = form->palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 44));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::Base, QColor(24, 24, 28));
+    dark.setColor(QPalette::Text, QColor(236, 236, 236));
+    form->setPalette(dark);
+    const QImage panel = form->Panel1->grab().toImage();
+    EXPECT_EQ(panel.pixelColor(120, form->name[4]->y() + 10), QColor(24, 24, 28));
+    for (QLabel* label : {form->Label[3], form->name[3], form->tiles[3], form->time[3]}) {
+        int lightInk = 0;
+        for (int y = label->y(); y < label->y() + label->height(); ++y) {
+            for (int x = label->x(); x < label->x() + label->width(); ++x) {
+                const QColor pixel = panel.pixelColor(x, y);
+                lightInk += pixel == QColor(236, 236, 236) ? 1 : 0;
+                ASSERT_LT(pixel.lightness(), 240) << "no white left at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(lightInk, 5) << label->objectName().toStdString();
+    }
+}
+
 TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFolder)
 {
     for (int n = 1; n <= 16; ++n)

@@ -5,6 +5,7 @@
 #include "tiles/window/picture_button.h"
 #include "tiles/window/tile_set.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +96,33 @@ TEST_F(StartUp, ShowsExactlyTheControlsOfThePlayingWindow)
     EXPECT_TRUE(control<EditBox>("nameedit")->isEnabled());
     EXPECT_EQ(control<QFrame>("winpanel1024")->geometry(), QRect(149, 257, 481, 161));
     EXPECT_EQ(control<QFrame>("losepanel1024")->geometry(), QRect(149, 257, 481, 161));
+}
+
+// The game is its own art: a dark desktop changes none of its pixels.
+TEST_F(StartUp, ADarkDesktopLeavesTheWindowAsItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QImage light = form->grab().toImage();
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    for (const auto& [role, colour] :
+         {std::pair{QPalette::Window, QColor(36, 36, 40)}, std::pair{QPalette::WindowText, QColor(224, 224, 224)},
+          std::pair{QPalette::Base, QColor(20, 20, 24)}, std::pair{QPalette::Text, QColor(236, 236, 236)},
+          std::pair{QPalette::Button, QColor(48, 48, 52)}, std::pair{QPalette::ButtonText, QColor(230, 230, 230)}})
+        dark.setColor(role, colour);
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    ASSERT_EQ(QWidget().palette().color(QPalette::Button), QColor(48, 48, 52))
+        << "the desktop's palette reaches any other window";
+    const QImage onDark = form->grab().toImage();
+    QApplication::setPalette(desktop);
+    QApplication::processEvents();
+    ASSERT_EQ(onDark.size(), light.size());
+    int differing = 0;
+    for (int y = 0; y < light.height(); ++y)
+        for (int x = 0; x < light.width(); ++x)
+            differing += light.pixel(x, y) != onDark.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(StartUp, FirstBoardLayoutAndDealComeFromTheOneGenerator)
