@@ -17,6 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mokaru::leaders;
 using namespace mokaru::platform;
@@ -230,6 +235,47 @@ TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFold
     clickUpdate();
     EXPECT_EQ(errors.errors.size(), 1);
     EXPECT_EQ(nameShown(16), QStringLiteral("Leader 16"));
+}
+
+// Anyone sharing the folder can put a pipe, a device or a huge file under a
+// file's name: each is reported, and the window opens all the same.
+TEST_F(LeadersWindow, ASpecialFileUnderAFileNameIsReportedWithoutHoldingTheWindow)
+{
+    const struct {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> plant;
+        const char* error;
+    } cases[] = {
+        {"mt_config.txt", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }, "File access denied."},
+        {"data/hi_layout3.hi", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
+         "File access denied."},
+        {"data/hi_layout3.hi", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "File access denied."},
+        {"data/hi_layout3.hi",
+         [](const auto& path) {
+             const std::ofstream created(path);
+             std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+         },
+         "File too large."},
+    };
+    writeFixture();
+    // A read that waits or goes on for ever ends the test instead of holding it.
+    ::alarm(30);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path path = folder.path() / c.file;
+        const std::string kept = folder.read(c.file);
+        std::filesystem::remove(path);
+        c.plant(path);
+        errors.errors.clear();
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_EQ(errors.errors, QStringList{QString::fromLatin1(c.error)});
+        form.reset();
+        std::filesystem::remove(path);
+        folder.write(c.file, kept);
+    }
+    ::alarm(0);
 }
 
 TEST_F(LeadersWindow, ShowsAResultTheGameRanked)

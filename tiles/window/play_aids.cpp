@@ -560,10 +560,17 @@ void PlayAids::switchWarning()
     if (helpBlocked())
         return;
     settings_.warnBeforeLosingMove = !settings_.warnBeforeLosingMove;
-    // A setting that cannot be kept still holds until the program ends.
-    static_cast<void>(writeHelpSettings(window_.helpSettingsPath, settings_));
-    const QString note = settings_.warnBeforeLosingMove ? QStringLiteral("Warning before a losing move: on.")
-                                                        : QStringLiteral("Warning before a losing move: off.");
+    const auto notKept = writeHelpSettings(window_.helpSettingsPath, settings_);
+    QString note = settings_.warnBeforeLosingMove ? QStringLiteral("Warning before a losing move: on")
+                                                  : QStringLiteral("Warning before a losing move: off");
+    // A setting that cannot be kept still holds until the program ends; the
+    // player hears so the first time.
+    if (notKept && !toldSettingsNotKept_) {
+        toldSettingsNotKept_ = true;
+        note += QStringLiteral(" (not kept: %1: %2)")
+                    .arg(QString::fromLatin1(HelpSettingsFileName), QString::fromStdString(notKept->text));
+    }
+    note += QLatin1Char('.');
     hintMark_->showNotice(note);
     window_.access->announce(note);
     if (settings_.warnBeforeLosingMove) {

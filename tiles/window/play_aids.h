@@ -143,6 +143,7 @@ private:
     // After "lost N pairs ago", Ctrl+Z goes back those N pairs at once.
     std::optional<std::size_t> pairsBackToWinnable_;
     HelpSettings settings_;
+    bool toldSettingsNotKept_ = false;
     // The losing pair refused once; taken when asked for again.
     std::optional<RemovedPair> warnedPair_;
     // A winning way through the deal, shown pair by pair after a loss over

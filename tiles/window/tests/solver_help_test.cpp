@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -228,6 +229,19 @@ TEST_F(SolverHelp, TheWarningIsOffUntilSwitchedOnAndTheSwitchIsKept)
     form.reset();
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_TRUE(form->playAids().warnsBeforeLosingMove());
+}
+
+TEST_F(SolverHelp, ASwitchThatCannotBeKeptSaysSoOnce)
+{
+    std::filesystem::create_directory(folder.file("mt_help.txt"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    pressOnBoard(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(form->playAids().warnsBeforeLosingMove()) << "the switch holds while the game runs";
+    EXPECT_EQ(mark()->notice(),
+              QStringLiteral("Warning before a losing move: on (not kept: mt_help.txt: File access denied)."));
+    pressOnBoard(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(mark()->notice(), QStringLiteral("Warning before a losing move: off."));
+    EXPECT_TRUE(errors.errors.isEmpty());
 }
 
 TEST_F(SolverHelp, ALostBoardIsReshuffledOnItsPlacesIntoOneThatCanBeWonAndIsNotRanked)

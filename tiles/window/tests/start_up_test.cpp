@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace mokaru::tiles;
@@ -153,6 +154,21 @@ TEST_F(StartUp, MissingConfigurationIsReportedAndTheGameGoesOnWithEmptyValues)
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File not found.")});
     EXPECT_EQ(control<EditBox>("nameedit")->text(), QString());
+    EXPECT_EQ(form->Game.TilesLeft, 120);
+    EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
+}
+
+// Pipes under the names of the files read at start would hold it for ever.
+TEST_F(StartUp, PipesUnderTheSettingsFileNamesAreReportedAndTheGameGoesOn)
+{
+    for (const char* name : {"mt_config.txt", "mt_help.txt"}) {
+        std::filesystem::remove(folder.file(name));
+        ASSERT_EQ(::mkfifo(folder.file(name).c_str(), 0666), 0);
+    }
+    ::alarm(30);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ::alarm(0);
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File access denied.")});
     EXPECT_EQ(form->Game.TilesLeft, 120);
     EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
 }
