@@ -8,6 +8,8 @@
 //
 //   MokaruTiles help settings
 //   warn before a losing move: no
+//   window size: 1280 x 823
+//   window: normal            (or "maximised", "full screen")
 //
 // Reading never fails: a missing, empty, cut or hand-edited file gives the
 // default of every setting it does not state plainly. Writing replaces the
@@ -22,8 +24,15 @@ namespace mokaru::tiles {
 
 inline constexpr const char* HelpSettingsFileName = "mt_help.txt";
 
+enum class WindowShape { Normal, Maximised, FullScreen };
+
 struct HelpSettings {
     bool warnBeforeLosingMove = false;
+    // The window's size when neither maximised nor full screen; 0 x 0 for
+    // the design's own size.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    WindowShape windowShape = WindowShape::Normal;
 };
 
 HelpSettings readHelpSettings(const std::string& path);

@@ -108,7 +108,7 @@ void TMainForm::showHistoryStep(const EdgeCount& edges)
 
 void TMainForm::DrawBoard()
 {
-    scaledPictures_.fit(PaintBox->devicePixelRatioF(), PaintBox->size(),
+    scaledPictures_.fit(PaintBox->devicePixelRatioF(), stage_.scale, PaintBox->size(),
                         services_.inWorkingFolder(SharpTileSetFileName));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
     scaledPictures_.draw(boardPictures(Game));

@@ -17,6 +17,7 @@
 #include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
+#include "tiles/window/window_stage.h"
 
 #include <QImage>
 #include <QPoint>
@@ -29,6 +30,7 @@
 #include <vector>
 
 class QFrame;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -100,6 +102,10 @@ public:
     void musicoffbuttonClick();
     void musiconbuttonClick();
 
+    // Draws the board anew at the window's size once the size has stopped
+    // changing; until then a resized window shows it scaled as a whole.
+    void settleBoard();
+
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
 
@@ -116,6 +122,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void closeEvent(QCloseEvent* event) override;  // FormClose
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
@@ -137,6 +144,13 @@ private:
     void applyHiscoresRead(const HiscoresRead& read);
     void showError(const std::string& text);
     void endProgram(bool byError);
+
+    // The window at any size: its kept size and state, and the design laid
+    // out again on every stage.
+    void restoreWindowSize();
+    void keepWindowSize();
+    void toggleFullScreen();
+    void paintStage(QPainter& painter);
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
@@ -180,6 +194,11 @@ private:
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;
+    int frameScale_ = 1;
+    Stage stage_;
+    StagedControls stagedControls_;
+    QTimer* settleTimer_ = nullptr;
+    bool maximisedBeforeFullScreen_ = false;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
     PlayAids* playAids_ = nullptr;
