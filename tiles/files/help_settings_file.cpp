@@ -4,6 +4,7 @@
 
 #include "platform/text_file/text_file.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ constexpr std::size_t LinesRead = 20;
 constexpr std::string_view WarnName = "warn before a losing move:";
 constexpr std::string_view SizeName = "window size:";
 constexpr std::string_view ShapeName = "window:";
+constexpr std::string_view TileSetName = "tile set:";
+constexpr std::string_view ClothName = "cloth:";
+constexpr std::array<const char*, ClothCount> ClothNames{"red", "indigo", "straw mat"};
 // No screen is larger; a larger figure is a spoilt line.
 constexpr int LargestSide = 16384;
 
@@ -63,7 +67,31 @@ std::string_view shapeName(WindowShape shape)
     return "normal";
 }
 
+// One line "name: value"; a line of no known name, or with a spoilt value,
+// leaves the settings as they are.
+void readSetting(std::string_view text, HelpSettings& settings)
+{
+    auto valueOf = [text](std::string_view name) { return trimmed(text.substr(name.size())); };
+    if (text.starts_with(WarnName)) {
+        settings.warnBeforeLosingMove = valueOf(WarnName) == "yes";
+    } else if (text.starts_with(SizeName)) {
+        readSize(text.substr(SizeName.size()), settings.windowWidth, settings.windowHeight);
+    } else if (text.starts_with(TileSetName)) {
+        const std::string_view number = valueOf(TileSetName);
+        if (number.size() == 1 && number[0] >= '1' && number[0] <= '0' + TileSetCount)
+            settings.tileSet = number[0] - '0';
+    } else if (text.starts_with(ClothName)) {
+        for (int cloth = 1; cloth <= ClothCount; ++cloth)
+            settings.cloth = valueOf(ClothName) == clothName(cloth) ? cloth : settings.cloth;
+    } else if (text.starts_with(ShapeName)) {
+        for (const WindowShape known : {WindowShape::Maximised, WindowShape::FullScreen})
+            settings.windowShape = valueOf(ShapeName) == shapeName(known) ? known : settings.windowShape;
+    }
+}
+
 }  // namespace
+
+const char* clothName(int cloth) { return ClothNames.at(static_cast<std::size_t>(cloth - 1)); }
 
 HelpSettings readHelpSettings(const std::string& path)
 {
@@ -71,19 +99,8 @@ HelpSettings readHelpSettings(const std::string& path)
     const platform::TextFileLines file = platform::readTextFile(path, LinesRead);
     if (file.error)
         return settings;
-    for (const std::string& line : file.lines) {
-        const std::string_view text = trimmed(line);
-        if (text.starts_with(WarnName)) {
-            settings.warnBeforeLosingMove = trimmed(text.substr(WarnName.size())) == "yes";
-        } else if (text.starts_with(SizeName)) {
-            readSize(text.substr(SizeName.size()), settings.windowWidth, settings.windowHeight);
-        } else if (text.starts_with(ShapeName)) {
-            const std::string_view shape = trimmed(text.substr(ShapeName.size()));
-            for (const WindowShape known : {WindowShape::Maximised, WindowShape::FullScreen})
-                if (shape == shapeName(known))
-                    settings.windowShape = known;
-        }
-    }
+    for (const std::string& line : file.lines)
+        readSetting(trimmed(line), settings);
     return settings;
 }
 
@@ -96,6 +113,10 @@ std::optional<platform::FileError> writeHelpSettings(const std::string& path, co
                         + std::to_string(settings.windowHeight));
     if (settings.windowShape != WindowShape::Normal)
         lines.push_back(std::string(ShapeName) + " " + std::string(shapeName(settings.windowShape)));
+    if (settings.tileSet != 1)
+        lines.push_back(std::string(TileSetName) + " " + std::to_string(settings.tileSet));
+    if (settings.cloth != 1)
+        lines.push_back(std::string(ClothName) + " " + clothName(settings.cloth));
     return platform::writeTextFile(path, lines);
 }
 

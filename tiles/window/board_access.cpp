@@ -89,6 +89,8 @@ QList<platform::KeyHelpEntry> tilesKeys()
          QStringLiteral("Pause: stop the clock and cover the board; any key or click plays on")},
         {QStringLiteral("Ctrl+D"), QStringLiteral("Deal a board by its number on this layout")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Turn music on or off")},
+        {QStringLiteral("Ctrl+T"), QStringLiteral("Next tile set (high contrast, lacquer, your own)")},
+        {QStringLiteral("Ctrl+Shift+T"), QStringLiteral("Next cloth under the board")},
         {QStringLiteral("F11"), QStringLiteral("Full screen, or back to the window")},
         {QStringLiteral("Ctrl+Q"), QStringLiteral("Quit (the board is ranked first)")},
         {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},

@@ -109,7 +109,7 @@ void TMainForm::showHistoryStep(const EdgeCount& edges)
 void TMainForm::DrawBoard()
 {
     scaledPictures_.fit(PaintBox->devicePixelRatioF(), stage_.scale, PaintBox->size(),
-                        services_.inWorkingFolder(SharpTileSetFileName));
+                        services_.inWorkingFolder(sharpTileSetFileName(tileSetNumber_).toStdString()));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
     scaledPictures_.draw(boardPictures(Game));
     PaintBox->update();

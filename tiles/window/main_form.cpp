@@ -68,6 +68,12 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setObjectName(QStringLiteral("fullScreenShortcut"));
     connect(fullScreen, &QShortcut::activated, this, &TMainForm::toggleFullScreen);
+    auto* tileSetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    tileSetKey->setObjectName(QStringLiteral("tileSetShortcut"));
+    connect(tileSetKey, &QShortcut::activated, this, &TMainForm::nextTileSet);
+    auto* clothKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this);
+    clothKey->setObjectName(QStringLiteral("clothShortcut"));
+    connect(clothKey, &QShortcut::activated, this, &TMainForm::nextCloth);
     FormCreate();
 }
 
@@ -89,8 +95,25 @@ void TMainForm::FormCreate()
 
     timeedit->setText(QStringLiteral("00:00"));
 
-    TileSetLoad tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
-                                      QString::fromLatin1(TileSetFileName));
+    // The tile set and the cloth the player chose, if any; a chosen set that
+    // cannot be read is named with the reason, and the game's own is read.
+    const HelpSettings looks = readHelpSettings(services_.inWorkingFolder(HelpSettingsFileName));
+    clothNumber_ = looks.cloth;
+    if (clothNumber_ != 1)
+        scaledPictures_.setCloth(clothPictureName(clothNumber_));
+    TileSetLoad tileSet;
+    if (looks.tileSet != 1) {
+        const QString chosen = tileSetFileName(looks.tileSet);
+        tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(chosen.toStdString())), chosen);
+        if (tileSet.picture.isNull())
+            services_.errorBox->showErrorWithReason(tileSet.error,
+                                                    tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
+        else
+            tileSetNumber_ = looks.tileSet;
+    }
+    if (tileSet.picture.isNull())
+        tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
+                              QString::fromLatin1(TileSetFileName));
     if (tileSet.picture.isNull()) {
         services_.errorBox->showErrorWithReason(tileSet.error,
                                                 tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));

@@ -15,6 +15,7 @@
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
 #include "tiles/window/scaled_board_pictures.h"
+#include "tiles/window/tile_set.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
 #include "tiles/window/window_stage.h"
@@ -102,6 +103,17 @@ public:
     void musicoffbuttonClick();
     void musiconbuttonClick();
 
+    // The looks a player chooses, kept in mt_help.txt: the next tile set
+    // file of those beside the game (tileset1_1024.bmp to tileset9_1024.bmp),
+    // and the next cloth. A set that cannot be read is named with the reason
+    // and the one shown stays.
+    void nextTileSet();
+    void nextCloth();
+    int tileSetNumber() const { return tileSetNumber_; }
+    int clothNumber() const { return clothNumber_; }
+    // The carried picture of cloth 1 to 3.
+    static const char* clothPictureName(int cloth);
+
     // Draws the board anew at the window's size once the size has stopped
     // changing; until then a resized window shows it scaled as a whole.
     void settleBoard();
@@ -148,6 +160,9 @@ private:
     // The window at any size: its kept size and state, and the design laid
     // out again on every stage.
     void restoreWindowSize();
+    bool useTileSet(int number, const TileSetLoad& load);
+    void showSelectedTile();
+    void keepLooks();
     void keepWindowSize();
     void toggleFullScreen();
     void paintStage(QPainter& painter);
@@ -199,6 +214,8 @@ private:
     StagedControls stagedControls_;
     QTimer* settleTimer_ = nullptr;
     bool maximisedBeforeFullScreen_ = false;
+    int tileSetNumber_ = 1;
+    int clothNumber_ = 1;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
     PlayAids* playAids_ = nullptr;

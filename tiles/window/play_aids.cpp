@@ -560,7 +560,11 @@ void PlayAids::switchWarning()
     if (helpBlocked())
         return;
     settings_.warnBeforeLosingMove = !settings_.warnBeforeLosingMove;
-    const auto notKept = writeHelpSettings(window_.helpSettingsPath, settings_);
+    // Read again, so that what the window keeps there (its size, the tile
+    // set and the cloth) stays as the window last wrote it.
+    HelpSettings kept = readHelpSettings(window_.helpSettingsPath);
+    kept.warnBeforeLosingMove = settings_.warnBeforeLosingMove;
+    const auto notKept = writeHelpSettings(window_.helpSettingsPath, kept);
     QString note = settings_.warnBeforeLosingMove ? QStringLiteral("Warning before a losing move: on")
                                                   : QStringLiteral("Warning before a losing move: off");
     // A setting that cannot be kept still holds until the program ends; the

@@ -52,7 +52,7 @@ void ScaledBoardPictures::fit(qreal ratio, qreal stageScale, QSize shownSize, co
     if (scaleChanged || cloth_.isNull()) {
         // Converted once, to the buffer's format, so that every board copies it
         // without a conversion.
-        cloth_ = windowPicture("redcloth1024", ratio, stageScale).convertToFormat(QImage::Format_RGB32);
+        cloth_ = windowPicture(clothName_, ratio, stageScale).convertToFormat(QImage::Format_RGB32);
     }
     if (pictureScale(ratio, stageScale) != 2) {
         sharpTiles_.clear();
@@ -81,6 +81,21 @@ void ScaledBoardPictures::fit(qreal ratio, qreal stageScale, QSize shownSize, co
         drawnTiles_.clear();
         scaleForStage();
     }
+}
+
+void ScaledBoardPictures::setCloth(const char* pictureName)
+{
+    clothName_ = pictureName;
+    refit();
+}
+
+void ScaledBoardPictures::refit()
+{
+    release();
+    cloth_ = QImage();
+    ratio_ = 0;
+    stageScale_ = 0;
+    shownSize_ = QSize();
 }
 
 void ScaledBoardPictures::settle()

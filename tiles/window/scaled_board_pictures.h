@@ -70,6 +70,10 @@ public:
     void settle();
     // True while the board shown is the last one scaled as a whole.
     bool unsettled() const { return unsettled_; }
+    // The cloth drawn under the board: the carried picture of that name.
+    void setCloth(const char* pictureName);
+    // Forgets everything fitted, for a new tile set or cloth: the next `fit` makes it all anew.
+    void refit();
     // 2 while the tiles of the 2x set are shown, else 1.
     int tileScale() const { return sharpTiles_.count() > 0 ? 2 : 1; }
 
@@ -94,6 +98,7 @@ private:
     PictureList sharpTiles_;
     PictureList sharpCells_;
     std::string sharpLoadedFrom_;
+    const char* clothName_ = "redcloth1024";
     // On a scaled window: the cells, tiles and cloth at the display's pixels.
     PictureList stageCells_;
     PictureList stageTiles_;

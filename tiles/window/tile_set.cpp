@@ -219,6 +219,10 @@ QImage readPlainBitmap(QByteArrayView file)
 
 }  // namespace
 
+QString tileSetFileName(int number) { return QStringLiteral("tileset%1_1024.bmp").arg(number); }
+
+QString sharpTileSetFileName(int number) { return QStringLiteral("tileset%1_1024@2x.bmp").arg(number); }
+
 TileSetLoad loadTileSet(const QString& path, const QString& shownName)
 {
     const QFileInfo file(path);

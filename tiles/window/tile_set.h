@@ -25,6 +25,10 @@ inline constexpr const char* TileSetFileRule
       "displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a "
       "cell is see-through.";
 
+// The file names of tile set 1 to 9, at 1x and at 2x: tileset1_1024.bmp is the game's own.
+QString tileSetFileName(int number);
+QString sharpTileSetFileName(int number);
+
 struct TileSetLoad {
     QImage picture;  // null when loading failed
     QString error;   // the text for the error box

@@ -94,4 +94,32 @@ TEST(HelpSettingsFile, WindowSizeAndStateReadOnlyWhenPlain)
     EXPECT_EQ(back.windowShape, WindowShape::FullScreen);
 }
 
+TEST(HelpSettingsFile, TileSetAndClothReadOnlyWhenKnown)
+{
+    const struct {
+        const char* lines;
+        int tileSet;
+        int cloth;
+    } cases[] = {
+        {"tile set: 2\r\ncloth: indigo\r\n", 2, 2}, {"tile set:9\r\ncloth:   straw mat  \r\n", 9, 3},
+        {"tile set: 0\r\ncloth: blue\r\n", 1, 1},   {"tile set: 12\r\ncloth: Indigo\r\n", 1, 1},
+        {"tile set: two\r\ncloth:\r\n", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        mokaru::platform::TempFolder folder;
+        folder.write(HelpSettingsFileName, c.lines);
+        const HelpSettings read = readHelpSettings(folder.file(HelpSettingsFileName));
+        EXPECT_EQ(read.tileSet, c.tileSet);
+        EXPECT_EQ(read.cloth, c.cloth);
+    }
+    mokaru::platform::TempFolder folder;
+    HelpSettings chosen;
+    chosen.tileSet = 3;
+    chosen.cloth = 3;
+    ASSERT_FALSE(writeHelpSettings(folder.file(HelpSettingsFileName), chosen));
+    EXPECT_EQ(folder.read(HelpSettingsFileName),
+              "MokaruTiles help settings\r\nwarn before a losing move: no\r\ntile set: 3\r\ncloth: straw mat\r\n");
+}
+
 }  // namespace
