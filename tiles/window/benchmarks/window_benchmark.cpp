@@ -145,6 +145,19 @@ void settledRedrawOfTheMaximisedGame(benchmark::State& state)
 }
 BENCHMARK(settledRedrawOfTheMaximisedGame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
+// Ctrl+T between the game's ivory and high-contrast sets: the set read and
+// cut, the tiles stacked, the board drawn with them.
+void switchTileSet(benchmark::State& state)
+{
+    TMainForm& form = window();
+    for ([[maybe_unused]] auto _ : state)
+        form.nextTileSet();
+    // Back to the game's own set, which the working folder's settings then name again.
+    while (form.tileSetNumber() != 1)
+        form.nextTileSet();
+}
+BENCHMARK(switchTileSet)->Unit(benchmark::kMillisecond);
+
 void pointerMovementOverTheBoard(benchmark::State& state)
 {
     TMainForm& form = window();
