@@ -92,6 +92,7 @@ QList<platform::KeyHelpEntry> tilesKeys()
         {QStringLiteral("Ctrl+T"), QStringLiteral("Next tile set (high contrast, lacquer, your own)")},
         {QStringLiteral("Ctrl+Shift+T"), QStringLiteral("Next cloth under the board")},
         {QStringLiteral("F11"), QStringLiteral("Full screen, or back to the window")},
+        {QStringLiteral("Ctrl+,"), QStringLiteral("Preferences (also on a right click beside the board)")},
         {QStringLiteral("Ctrl+Q"), QStringLiteral("Quit (the board is ranked first)")},
         {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
     };

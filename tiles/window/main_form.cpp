@@ -74,6 +74,9 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     auto* clothKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this);
     clothKey->setObjectName(QStringLiteral("clothShortcut"));
     connect(clothKey, &QShortcut::activated, this, &TMainForm::nextCloth);
+    auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    preferencesKey->setObjectName(QStringLiteral("preferencesShortcut"));
+    connect(preferencesKey, &QShortcut::activated, this, &TMainForm::openPreferences);
     FormCreate();
 }
 
@@ -82,6 +85,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::FormCreate()
 {
     const ConfigurationRead configuration = readconfiguration(services_.inWorkingFolder(ConfigFileName));
+    configuration_ = configuration.values;
     if (configuration.error)
         showError(configuration.error->text);
     nameedit->setText(platform::fileTextToQString(configuration.values.playerName));

@@ -12,8 +12,10 @@
 // scale (`scaledPictures_`), the keyboard and screen-reader access
 // (`access_`) and the help a player asks for by key (`playAids_`).
 
+#include "tiles/files/config_file.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
+#include "tiles/window/preferences_dialog.h"
 #include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/tile_set.h"
 #include "tiles/window/tiles_services.h"
@@ -28,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -114,6 +117,9 @@ public:
     // The carried picture of cloth 1 to 3.
     static const char* clothPictureName(int cloth);
 
+    // The Preferences window (Ctrl+, or a right click beside the board).
+    void openPreferences();
+
     // Draws the board anew at the window's size once the size has stopped
     // changing; until then a resized window shows it scaled as a whole.
     void settleBoard();
@@ -135,6 +141,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;  // FormClose
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createControls();
@@ -163,6 +170,8 @@ private:
     bool useTileSet(int number, const TileSetLoad& load);
     void showSelectedTile();
     void keepLooks();
+    void applyPreferences(const PreferencesValues& values);
+    std::pair<QString, QString> keepPreferences(const PreferencesValues& values);
     void keepWindowSize();
     void toggleFullScreen();
     void paintStage(QPainter& painter);
@@ -214,6 +223,8 @@ private:
     StagedControls stagedControls_;
     QTimer* settleTimer_ = nullptr;
     bool maximisedBeforeFullScreen_ = false;
+    // The configuration as read at the start and as written since.
+    Configuration configuration_;
     int tileSetNumber_ = 1;
     int clothNumber_ = 1;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
