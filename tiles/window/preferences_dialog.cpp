@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -86,7 +87,10 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Preference
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Your &name:"), name_);
     form->addRow(QString(), music_);
-    form->addRow(QStringLiteral("Best-times &folder:"), folderRow);
+    // A row of two controls takes no buddy of itself: the label names the box.
+    auto* folderLabel = new QLabel(QStringLiteral("Best-times &folder:"), this);
+    folderLabel->setBuddy(folder_);
+    form->addRow(folderLabel, folderRow);
     form->addRow(QStringLiteral("&Tile set:"), tileSet_);
     form->addRow(QStringLiteral("&Cloth:"), cloth_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
