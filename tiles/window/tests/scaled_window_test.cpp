@@ -10,6 +10,7 @@
 #include "tiles/files/help_settings_file.h"
 #include "tiles/rules/hit_test.h"
 #include "tiles/window/window_font.h"
+#include "tiles/window/window_picture.h"
 #include "tiles/window/window_stage.h"
 
 #include <QShortcut>
@@ -73,6 +74,20 @@ TEST(WindowStage, MapsEveryWindowPixelToTheDesignPixelUnderIt)
             EXPECT_EQ(toDesign(QPointF((x + 1) * scale - 0.01, 0), scale).x(), x) << scale;
         }
     }
+}
+
+// The 2x pictures serve a display above 100 % and, at 100 %, a window
+// scaled by 1.25 or more; below that the 1x ones are drawn larger.
+TEST(WindowStage, TwiceTheArtFromAQuarterLarger)
+{
+    const struct {
+        qreal ratio;
+        qreal stage;
+        int scale;
+    } cases[]
+        = {{1, 1, 1}, {1, 1.2, 1}, {1, 1.249, 1}, {1, 1.25, 2}, {1, 3.39, 2}, {1.5, 1, 2}, {2, 1, 2}, {2, 1.7, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pictureScale(c.ratio, c.stage), c.scale) << c.ratio << " x " << c.stage;
 }
 
 class ScaledWindow : public WindowTest {
