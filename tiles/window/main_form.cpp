@@ -68,10 +68,10 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setObjectName(QStringLiteral("fullScreenShortcut"));
     connect(fullScreen, &QShortcut::activated, this, &TMainForm::toggleFullScreen);
-    auto* tileSetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    auto* tileSetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     tileSetKey->setObjectName(QStringLiteral("tileSetShortcut"));
     connect(tileSetKey, &QShortcut::activated, this, &TMainForm::nextTileSet);
-    auto* clothKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), this);
+    auto* clothKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
     clothKey->setObjectName(QStringLiteral("clothShortcut"));
     connect(clothKey, &QShortcut::activated, this, &TMainForm::nextCloth);
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);

@@ -145,7 +145,7 @@ void settledRedrawOfTheMaximisedGame(benchmark::State& state)
 }
 BENCHMARK(settledRedrawOfTheMaximisedGame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
-// Ctrl+T between the game's ivory and high-contrast sets: the set read and
+// Ctrl+L between the game's ivory and high-contrast sets: the set read and
 // cut, the tiles stacked, the board drawn with them.
 void switchTileSet(benchmark::State& state)
 {
