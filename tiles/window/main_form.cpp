@@ -9,6 +9,7 @@
 #include "tiles/files/help_settings_file.h"
 #include "tiles/records/best_times.h"
 #include "tiles/records/game_clock.h"
+#include "tiles/records/history/history_recorder.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
@@ -17,6 +18,7 @@
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/statistics_opener.h"
 #include "tiles/window/tile_set.h"
 #include "tiles/window/window_picture.h"
 
@@ -55,6 +57,7 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
         {this, &Game, PaintBox, nameedit, timeedit, Timer1, services_.clock, &redcloth1024, access_,
          [this] { return programEnded_; }, [this](const EdgeCount& edges) { showHistoryStep(edges); },
          [this] { NewBoard_buttonClick(); }, services_.inWorkingFolder(HelpSettingsFileName), [this] { DrawBoard(); }});
+    addStatisticsAccess();
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
         if (!removalAllowed([this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
             return;
@@ -207,6 +210,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (!programEnded_) {
         stoptimer();
+        recordBoardEnd(BoardResult::Closed);
         checkhiscores();
         keepWindowSize();
     }

@@ -48,7 +48,10 @@ namespace mokaru::tiles {
 
 struct EdgeCount;
 class BoardAccess;
+enum class BoardResult;
 class EditBox;
+class HistoryRecorder;
+class StatisticsOpener;
 class PlayAids;
 class BoardPaintBox;
 class PictureBox;
@@ -124,6 +127,11 @@ public:
     // changing; until then a resized window shows it scaled as a whole.
     void settleBoard();
 
+    // The player's history: a board kept when it is left or the window closes
+    // (`unfinished` its result unless it was won or lost), and its statistics.
+    void recordBoardEnd(BoardResult unfinished);
+    void openStatistics();
+
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
 
@@ -148,6 +156,7 @@ private:
     void createSideControls();
     void createBoardButtons();
     void createHiddenControls();
+    void addStatisticsAccess();
 
     void openMusic();
     void startPendingMusic();
@@ -230,6 +239,8 @@ private:
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
     PlayAids* playAids_ = nullptr;
+    std::unique_ptr<HistoryRecorder> history_;
+    std::unique_ptr<StatisticsOpener> statistics_;
     bool programEnded_ = false;
     bool endedByError_ = false;
 };

@@ -262,7 +262,7 @@ void PlayAids::askCanWin()
 {
     if (helpBlocked())
         return;
-    markAssisted();
+    markAssisted(Aid::CanWin);
     ask(Question::CanWin);
 }
 
@@ -388,7 +388,7 @@ void PlayAids::dealWinnable()
                 return;
             }
             dealNumbered(*deal);
-            markAssisted();
+            markAssisted(Aid::WinnableDeal);
             window_.access->announce(QStringLiteral("Deal %1 can be won.").arg(*deal));
         };
     });
@@ -423,7 +423,7 @@ void PlayAids::reshuffle()
             state.Board = *dealt;
             // The pairs taken before lay on other kinds: they cannot be put back.
             aids_.history.clear();
-            markAssisted();
+            markAssisted(Aid::Reshuffle);
             window_.showHistoryStep(find_all_edges(state));
             window_.access->announce(QStringLiteral("Reshuffled: this board can be won."));
         };
@@ -476,7 +476,7 @@ void PlayAids::showWinningWay()
         return;
     boardChanged();
     dealing_ = true;
-    markAssisted();
+    markAssisted(Aid::WinningWay);
     hintMark_->showLastingNotice(QStringLiteral("Thinking..."));
     const BoardCells deal = dealOf(game.Board, aids_.history.removedPairs());
     solver_->start([this, deal](std::stop_token stop) -> std::function<void()> {
@@ -605,7 +605,7 @@ bool PlayAids::allowsRemoval(const BoardCells& before, const BoardCells& after)
     if (!losing || (warnedPair_ && samePair(*warnedPair_, *pair)))
         return true;
     warnedPair_ = pair;
-    markAssisted();
+    markAssisted(Aid::Warning);
     const QString note = QStringLiteral("This pair would lose the board. Take it again to take it anyway.");
     hintMark_->showNotice(note, AnswerMilliseconds);
     window_.access->announce(note);
@@ -654,9 +654,9 @@ void PlayAids::redoMove()
     }
 }
 
-void PlayAids::markAssisted()
+void PlayAids::markAssisted(Aid aid)
 {
-    aids_.assisted = true;
+    useAid(aids_, aid);
     showAssisted();
 }
 

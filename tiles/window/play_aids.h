@@ -113,7 +113,7 @@ private:
     void addKeys();
     bool helpBlocked() const;
     void showAssisted();
-    void markAssisted();
+    void markAssisted(Aid aid);
     void boardChanged();
     void ask(Question question);
     void judge();

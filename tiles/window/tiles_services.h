@@ -34,6 +34,8 @@ struct TilesServices {
     std::function<std::unique_ptr<platform::MidiPlayer>()> createMidiPlayer;
     // Ends the program's message loop.
     std::function<void()> quit;
+    // The Statistics window's library; empty for the one beside the program.
+    std::string statisticsLibrary;
 
     // `name` in the working folder, unless it names a folder of its own.
     std::string inWorkingFolder(const std::string& name) const

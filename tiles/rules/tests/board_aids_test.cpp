@@ -226,15 +226,22 @@ TEST(BoardAids, AHintShownOrAPairTakenBackMakesTheBoardAssistedUntilTheNextBoard
     EXPECT_FALSE(askHint(aids, state));
     EXPECT_TRUE(mayEnterBestTimes(aids)) << "a lost board has no hint to give";
 
+    EXPECT_EQ(aidNames(aids), "");
     ASSERT_TRUE(undoPair(aids, state));
     EXPECT_FALSE(mayEnterBestTimes(aids));
+    useAid(aids, Aid::Warning);
+    useAid(aids, Aid::CanWin);
+    EXPECT_EQ(aidNames(aids), "undo can-win warning") << "each kind of help once, in one order";
 
     startBoardAids(aids, 18);
     EXPECT_TRUE(mayEnterBestTimes(aids));
+    EXPECT_EQ(aidNames(aids), "");
     EXPECT_FALSE(aids.history.canRedo());
     EXPECT_EQ(aids.dealNumber, 18);
     ASSERT_TRUE(askHint(aids, state));
     EXPECT_FALSE(mayEnterBestTimes(aids));
+    EXPECT_EQ(aidNames(aids), "hint");
+    EXPECT_FALSE(usedAid(aids, Aid::WinnableDeal));
 }
 
 TEST(DealNumber, NamesTheSameBoardOnEveryMachine)

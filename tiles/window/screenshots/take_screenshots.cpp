@@ -11,6 +11,7 @@
 // when it says, so that the same build takes the same pictures every time.
 //   take_screenshots <folder for the pictures>
 //   take_screenshots --table <layout> <picture>   the best-times table of a layout
+//   take_screenshots --statistics <picture>       the Statistics window on two months of play
 
 #include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
@@ -20,6 +21,7 @@
 #include "tiles/window/main_form.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/screenshots/statistics_picture.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/window/system_services.h"
 #include "tiles/window/tiles_application.h"
@@ -242,7 +244,8 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: take_screenshots <folder>\n"
-                 "       take_screenshots --table <layout 1..16> <picture>\n");
+                 "       take_screenshots --table <layout 1..16> <picture>\n"
+                 "       take_screenshots --statistics <picture>\n");
     return 2;
 }
 
@@ -252,7 +255,8 @@ int takeScreenshots(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const bool table = argc == 4 && std::string_view(argv[1]) == "--table";
-    if (argc != 2 && !table)
+    const bool statistics = argc == 3 && std::string_view(argv[1]) == "--statistics";
+    if (argc != 2 && !table && !statistics)
         return usage();
     const int layout = table ? std::atoi(argv[2]) : 0;
     if (table && (layout < 1 || layout > LayoutCount))
@@ -263,6 +267,9 @@ int takeScreenshots(int argc, char* argv[])
     setUpTilesApplication();
     TilesServices services = systemServices(errors, clock);
     services.seedRandom = [] { return std::make_unique<Mt19937Random>(DealSeed); };
+    services.statisticsLibrary
+        = (QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins/libmokaru_tiles_statistics.so"))
+              .toStdString();
     TMainForm form(std::move(services));
     if (form.programEnded())
         return 1;
@@ -271,6 +278,8 @@ int takeScreenshots(int argc, char* argv[])
         return 1;
     if (table)
         return takeTablePicture(form, layout, QString::fromLocal8Bit(argv[3]));
+    if (statistics)
+        return takeStatisticsPicture(form, QString::fromLocal8Bit(argv[2]));
     return takeGamePictures(form, clock, QString::fromLocal8Bit(argv[1]));
 }
 

@@ -186,6 +186,7 @@ protected:
             return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError, musicPlayError);
         };
         services.quit = [this] { ++quitCalls; };
+        services.statisticsLibrary = statisticsLibrary;
         form = std::make_unique<TMainForm>(std::move(services));
         if (!form->programEnded() && showWindow) {
             form->show();
@@ -243,6 +244,7 @@ protected:
     bool systemMidiPlayer = false;  // the real player, which checks the file before it plays
     std::optional<std::string> musicPlayError;
     int quitCalls = 0;
+    std::string statisticsLibrary;  // the one beside the program when empty
     std::unique_ptr<TMainForm> form;
 };
 
