@@ -110,7 +110,7 @@ TEST_F(LeadersWindow, HasItsControlsWhereTheTablePutsThem)
     EXPECT_LE(form->time[2]->geometry().right(), form->Panel1->contentsRect().right());
     EXPECT_EQ(form->Label[10]->pos(), QPoint(8, 224));
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("name7")), form->name[7]);
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->minimumSize(), form->size()) << "never smaller than at first";
     EXPECT_TRUE(form->font().bold());
     EXPECT_EQ(form->font().pixelSize(), 16);
 }
@@ -242,6 +242,30 @@ TEST_F(LeadersWindow, AnEightLetterNameShowsWholeAtEveryScale)
             EXPECT_TRUE(
                 showsWholeText(label, label.text(), label.palette().color(QPalette::WindowText), Qt::white, ratio));
     }
+}
+
+// At first the window is the design's size, and never smaller; wider, the
+// name column takes the extra room, so that a long name shows whole, and the
+// figures keep to the right edge.
+TEST_F(LeadersWindow, AWiderWindowGivesTheNamesTheRoom)
+{
+    writeFixture();
+    const QString longName = QStringLiteral("Uesugi Kenshin of Echigo");
+    folder.write("data/hi_layout4.hi", record(longName.toStdString(), "0", "00:01", "1"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(form->size(), QSize(234, 450));
+    EXPECT_EQ(form->minimumSize(), QSize(234, 450));
+    const int needed = form->name[4]->sizeHint().width();
+    ASSERT_GT(needed, 73);
+    form->resize(234 + needed, 600);
+    EXPECT_GE(form->name[4]->width(), needed);
+    EXPECT_EQ(form->time[4]->geometry().right(), form->width() - 5);
+    EXPECT_EQ(form->Panel1->width(), form->width() - 1);
+    EXPECT_EQ(form->updatebutton->geometry().bottom(), form->height() - 2);
+    EXPECT_LT(form->name[4]->geometry().bottom(), form->name[5]->y()) << "the rows do not overlap";
+    form->resize(234, 450);
+    EXPECT_EQ(form->name[4]->geometry(), QRect(40, 8 + 24 * 3, 73, 20));
+    EXPECT_EQ(form->time[16]->geometry(), QRect(184, 8 + 24 * 15, 46, 20));
 }
 
 TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFolder)
