@@ -4,6 +4,7 @@
 #include "platform/carried_picture/carried_picture.h"
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
+#include "platform/translation/translation.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/counters_key.h"
 #include "calculator/window/units_form.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication application(argc, argv);
+    mokaru::platform::installTranslations(QStringLiteral("calculator"));
     // Not the display name: Qt appends a display name to every window caption, and the
     // captions are the windows' own.
     mokaru::platform::setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));
