@@ -3,6 +3,9 @@
 #include "tiles/window/window_picture.h"
 
 #include "platform/carried_picture/carried_picture.h"
+#include "platform/translation/translation.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -14,22 +17,45 @@ mokaru::platform::CarriedPicture carried(const QString& name)
         = mokaru::platform::carriedPicture(QStringLiteral(":/pictures/%1.pixels").arg(name));
     if (!raw.isNull())
         return raw;
-    const QImage png(QStringLiteral(":/pictures/%1.png").arg(name));
+    QImage png(QStringLiteral(":/pictures/%1.png").arg(name));
     if (png.isNull())
         return {};
+    // A picture that names another to lie over is that one with it drawn on top:
+    // the notices in other languages are their words over one shared paper.
+    const QString under = png.text(QStringLiteral("under"));
+    if (!under.isEmpty()) {
+        QImage ground = QImage(QStringLiteral(":/pictures/%1.png").arg(under))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (ground.size() != png.size())
+            return {};
+        QPainter(&ground).drawImage(0, 0, png);
+        png = ground;
+    }
     return {png.size(), {{png, QPoint(0, 0)}}};
 }
 
-// The carried picture for a display of that ratio and the scale it is drawn at.
-std::pair<mokaru::platform::CarriedPicture, int> carriedForRatio(const char* name, qreal devicePixelRatio)
+std::pair<mokaru::platform::CarriedPicture, int> carriedAtScale(const QString& base, qreal devicePixelRatio)
 {
-    const QString base = QLatin1String(name);
     if (mokaru::tiles::pictureScale(devicePixelRatio) == 2) {
         mokaru::platform::CarriedPicture sharp = carried(base + QStringLiteral("@2x"));
         if (!sharp.isNull())
             return {std::move(sharp), 2};
     }
     return {carried(base), 1};
+}
+
+// The carried picture for a display of that ratio and the scale it is drawn at;
+// a picture with words in the player's language where it is carried in it.
+std::pair<mokaru::platform::CarriedPicture, int> carriedForRatio(const char* name, qreal devicePixelRatio)
+{
+    const QString base = QLatin1String(name);
+    const QString& language = mokaru::platform::shownLanguage();
+    if (!language.isEmpty()) {
+        auto translated = carriedAtScale(base + QLatin1Char('_') + language, devicePixelRatio);
+        if (!translated.first.isNull())
+            return translated;
+    }
+    return carriedAtScale(base, devicePixelRatio);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
+#include "platform/translation/translation.h"
 #include "tiles/rules/free_tiles.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/window/hint_mark.h"
@@ -251,6 +252,8 @@ int usage()
 int takeScreenshots(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the game; take-screenshots.sh asks for English.
+    platform::installTranslations(QStringLiteral("tiles"));
     const bool table = argc == 4 && std::string_view(argv[1]) == "--table";
     if (argc != 2 && !table)
         return usage();

@@ -2,12 +2,15 @@
 
 #include "tiles/window/tests/window_fixture.h"
 
+#include "platform/translation/translation.h"
 #include "tiles/rules/tile_picture.h"
 #include "tiles/window/tile_set.h"
 #include "tiles/window/window_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QTranslator>
 #include <QtEndian>
 
 using namespace mokaru::tiles;
@@ -273,6 +276,42 @@ TEST(WindowPictures, AreTheArtworkPixelForPixel)
     for (std::size_t piece = 4; piece < frame.size(); ++piece)
         art.push_back(frame[piece]);
     EXPECT_EQ(painted(frame), painted(art));
+}
+
+// The pictures with words come in the player's language, each notice its words
+// over the shared paper; the other pictures, and English, stay as they are.
+TEST(WindowPictures, WithWordsComeInThePlayersLanguage)
+{
+    auto english = [] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        mokaru::platform::installTranslations(QStringLiteral("tiles"), {QStringLiteral("C")});
+    };
+    for (const char* language : {"ja", "de", "fr", "es"}) {
+        mokaru::platform::installTranslations(QStringLiteral("tiles"), {QLatin1String(language)});
+        for (const int scale : {1, 2}) {
+            const QString at = scale == 2 ? QStringLiteral("@2x") : QString();
+            auto translated = [&](const char* name) {
+                return QImage(QStringLiteral(PICTURES_DIR "/%1_%2%3.png").arg(QLatin1String(name), language, at));
+            };
+            QImage notice = QImage(QStringLiteral(PICTURES_DIR "/noticepaper1024%1.png").arg(at))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter(&notice).drawImage(0, 0, translated("losebox1024"));
+            QImage shown = windowPicture("losebox1024", scale);
+            EXPECT_EQ(shown.devicePixelRatio(), scale) << language;
+            shown.setDevicePixelRatio(1);
+            EXPECT_EQ(shown, notice) << language << " at " << scale;
+            QImage button = windowPicture("randombutton1024_pressed", scale);
+            button.setDevicePixelRatio(1);
+            EXPECT_EQ(button, translated("randombutton1024_pressed").convertToFormat(button.format())) << language;
+        }
+        EXPECT_EQ(windowPicture("panel_right_1024", 1), artwork("panel_right_1024")) << language;
+        english();
+    }
+    EXPECT_EQ(windowPicture("losebox1024", 1), artwork("losebox1024"));
+    EXPECT_EQ(windowPicture("randombutton1024_pressed", 1), artwork("randombutton1024_pressed"));
 }
 
 }  // namespace
