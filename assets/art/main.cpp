@@ -59,6 +59,8 @@ void writeTranslatedPictures(const QDir& out, int scale)
         auto path = [&out, &words, scale](const QString& fileName) {
             return out.filePath(scaledFileName(languageFileName(fileName, words.language), scale));
         };
+        for (const FramePicture& picture : translatedFramePictures(scale, words))
+            writePng(picture.image, out.filePath(picture.fileName));
         for (const ButtonPicture& button : buttonPictures(scale, words)) {
             writePng(button.normal, path(button.baseName + ".png"));
             writePng(button.pressed, path(button.baseName + "_pressed.png"));
@@ -103,6 +105,7 @@ void writeDocs(const QDir& pictures, const QDir& docs)
     writePng(boardMock(pictures, tiles, false), docs.filePath("board-mock.png"));
     writePng(boardMock(pictures, tiles, true), docs.filePath("board-mock-win.png"));
     writePng(wordsSheet(pictures), docs.filePath("words-contact.png"));
+    writePng(frameWordsSheet(pictures), docs.filePath("frame-words-contact.png"));
 }
 
 }  // namespace

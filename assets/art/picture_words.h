@@ -17,12 +17,24 @@ struct NoticeWords {
 };
 
 // The words of every picture that carries words, in one language.
+// The captions the frame carries beside the side controls.
+struct FrameWords {
+    QString title;
+    QString bestTimes;  // before the layout number
+    QString tilesLeft;
+    QString player;
+    QString timeTaken;
+    QString selectedTile;
+    QString ofTheseRemaining;  // after the count of tiles like the selected one
+};
+
 struct PictureWords {
     QString language;  // the file name suffix ("ja", "de", ...); empty for English
     // In the order of buttonPictures: retry, random, choose, music on, music off.
     std::array<QString, 5> buttons;
     NoticeWords win;
     NoticeWords lose;
+    FrameWords frame;
     bool japanese = false;  // drawn in the Japanese serif rather than Vollkorn
 };
 

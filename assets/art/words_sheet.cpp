@@ -19,6 +19,11 @@ constexpr int NoticeHeight = 160;
 constexpr int ButtonHeight = 33;
 constexpr int RowHeight = NoticeHeight + 2 * (ButtonHeight + Gap) + 2 * Gap;
 
+QString inLanguage(const QString& name, const PictureWords& words)
+{
+    return words.language.isEmpty() ? name : name + QLatin1Char('_') + words.language;
+}
+
 QImage picture(const QDir& pictures, const QString& name)
 {
     const QImage image(pictures.filePath(name + ".png"));
@@ -44,9 +49,7 @@ QImage wordsSheet(const QDir& pictures)
     QPainter p(&sheet);
     int top = Margin;
     for (const PictureWords& words : languages) {
-        auto named = [&words](const QString& name) {
-            return words.language.isEmpty() ? name : name + QLatin1Char('_') + words.language;
-        };
+        auto named = [&words](const QString& name) { return inLanguage(name, words); };
         p.drawImage(Margin, top, picture(pictures, named(QStringLiteral("winbox1024"))));
         p.drawImage(Margin + NoticeWidth + Gap, top, picture(pictures, named(QStringLiteral("losebox1024"))));
         for (int pressed = 0; pressed < 2; ++pressed) {
@@ -60,6 +63,29 @@ QImage wordsSheet(const QDir& pictures)
             }
         }
         top += RowHeight;
+    }
+    return sheet;
+}
+
+QImage frameWordsSheet(const QDir& pictures)
+{
+    constexpr int PanelWidth = 222;
+    constexpr int PanelHeight = 610;
+    // The title and its crests, in the left panel's pixels.
+    const QRect title(234, 0, 300, 45);
+    const auto& languages = pictureWords();
+    const int column = title.width() + Gap;
+    QImage sheet(2 * Margin + static_cast<int>(languages.size()) * column - Gap,
+                 2 * Margin + title.height() + Gap + PanelHeight, QImage::Format_RGB32);
+    sheet.fill(QColor(48, 40, 36));
+    QPainter p(&sheet);
+    int left = Margin;
+    for (const PictureWords& words : languages) {
+        p.drawImage(QPoint(left, Margin), picture(pictures, inLanguage(QStringLiteral("panel_left_1024"), words)),
+                    title);
+        p.drawImage(left + (title.width() - PanelWidth) / 2, Margin + title.height() + Gap,
+                    picture(pictures, inLanguage(QStringLiteral("panel_right_1024"), words)));
+        left += column;
     }
     return sheet;
 }

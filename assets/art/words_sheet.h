@@ -13,4 +13,8 @@ namespace mokaru::art {
 // carried as words over the shared paper is composed here as the game composes it.
 QImage wordsSheet(const QDir& pictures);
 
+// The frame's captions in every language, side by side: the title between its
+// crests above the right panel, composed as the game composes them.
+QImage frameWordsSheet(const QDir& pictures);
+
 }  // namespace mokaru::art

@@ -17,21 +17,25 @@ mokaru::platform::CarriedPicture carried(const QString& name)
         = mokaru::platform::carriedPicture(QStringLiteral(":/pictures/%1.pixels").arg(name));
     if (!raw.isNull())
         return raw;
-    QImage png(QStringLiteral(":/pictures/%1.png").arg(name));
+    const QImage png(QStringLiteral(":/pictures/%1.png").arg(name));
     if (png.isNull())
         return {};
-    // A picture that names another to lie over is that one with it drawn on top:
-    // the notices in other languages are their words over one shared paper.
+    // A picture that names another to lie over is that one, each carried piece
+    // of it, with this one drawn on top: the notices in other languages are
+    // their words over one shared paper, the panels their captions over the
+    // English panels.
     const QString under = png.text(QStringLiteral("under"));
-    if (!under.isEmpty()) {
-        QImage ground = QImage(QStringLiteral(":/pictures/%1.png").arg(under))
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (ground.size() != png.size())
-            return {};
-        QPainter(&ground).drawImage(0, 0, png);
-        png = ground;
+    if (under.isEmpty())
+        return {png.size(), {{png, QPoint(0, 0)}}};
+    mokaru::platform::CarriedPicture ground = carried(under);
+    if (ground.size != png.size())
+        return {};
+    for (mokaru::platform::PicturePiece& piece : ground.pieces) {
+        QImage covered = piece.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter(&covered).drawImage(QPoint(0, 0), png, QRect(piece.place, covered.size()));
+        piece.picture = covered;
     }
-    return {png.size(), {{png, QPoint(0, 0)}}};
+    return ground;
 }
 
 std::pair<mokaru::platform::CarriedPicture, int> carriedAtScale(const QString& base, qreal devicePixelRatio)

@@ -279,7 +279,8 @@ TEST(WindowPictures, AreTheArtworkPixelForPixel)
 }
 
 // The pictures with words come in the player's language, each notice its words
-// over the shared paper; the other pictures, and English, stay as they are.
+// over the shared paper, each panel its captions over the English panel; the
+// other pictures, and English, stay as they are.
 TEST(WindowPictures, WithWordsComeInThePlayersLanguage)
 {
     auto english = [] {
@@ -296,18 +297,36 @@ TEST(WindowPictures, WithWordsComeInThePlayersLanguage)
             auto translated = [&](const char* name) {
                 return QImage(QStringLiteral(PICTURES_DIR "/%1_%2%3.png").arg(QLatin1String(name), language, at));
             };
-            QImage notice = QImage(QStringLiteral(PICTURES_DIR "/noticepaper1024%1.png").arg(at))
-                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QPainter(&notice).drawImage(0, 0, translated("losebox1024"));
-            QImage shown = windowPicture("losebox1024", scale);
-            EXPECT_EQ(shown.devicePixelRatio(), scale) << language;
-            shown.setDevicePixelRatio(1);
-            EXPECT_EQ(shown, notice) << language << " at " << scale;
-            QImage button = windowPicture("randombutton1024_pressed", scale);
-            button.setDevicePixelRatio(1);
-            EXPECT_EQ(button, translated("randombutton1024_pressed").convertToFormat(button.format())) << language;
+            auto over = [&](const QString& ground, const char* layer) {
+                QImage composed = QImage(QStringLiteral(PICTURES_DIR "/%1%2.png").arg(ground, at))
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QPainter(&composed).drawImage(0, 0, translated(layer));
+                return composed;
+            };
+            auto shown = [scale](const char* name) {
+                QImage picture = windowPicture(name, scale);
+                EXPECT_EQ(picture.devicePixelRatio(), scale) << name;
+                picture.setDevicePixelRatio(1);
+                return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            };
+            EXPECT_EQ(shown("losebox1024"), over(QStringLiteral("noticepaper1024"), "losebox1024"))
+                << language << " at " << scale;
+            EXPECT_EQ(shown("panel_right_1024"), over(QStringLiteral("panel_right_1024"), "panel_right_1024"))
+                << language << " at " << scale;
+            EXPECT_EQ(shown("randombutton1024_pressed"),
+                      translated("randombutton1024_pressed").convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << language;
+            EXPECT_EQ(shown("redcloth1024"),
+                      artwork(scale == 2 ? "redcloth1024@2x" : "redcloth1024")
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            // The title lies in the band of the left panel above the board.
+            const QImage title = over(QStringLiteral("panel_left_1024"), "panel_left_1024");
+            const FramePiece above = windowFrame(scale, QRect(13, 77, 752, 520)).front();
+            EXPECT_EQ(above.place, QPoint(0, 28));
+            EXPECT_EQ(above.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      title.copy(QRect(QPoint(0, 0), above.picture.size())))
+                << language << " at " << scale;
         }
-        EXPECT_EQ(windowPicture("panel_right_1024", 1), artwork("panel_right_1024")) << language;
         english();
     }
     EXPECT_EQ(windowPicture("losebox1024", 1), artwork("losebox1024"));
