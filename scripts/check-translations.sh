@@ -22,7 +22,9 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-languages="ja de fr es"
+# The carried languages, as the build lists them.
+languages=$(sed -n 's/^set(MOKARU_LANGUAGES \(.*\) CACHE.*/\1/p' "$(dirname "$0")/../platform/translation/CMakeLists.txt")
+[ -n "$languages" ] || { echo "check-translations: no languages found in platform/translation/CMakeLists.txt" >&2; exit 2; }
 lupdate="$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)"
 
 # The folders whose sources each program's catalogue covers. Tests, benchmarks

@@ -18,7 +18,7 @@ constexpr int Width = 480;
 constexpr int Height = 160;
 
 // Victory or defeat, stamped like a name seal, in every language.
-QString sealOf(Notice notice) { return QString(QChar(notice == Notice::Win ? 0x52DD : 0x6557)); }
+QString sealOf(Notice notice) { return {QChar(notice == Notice::Win ? 0x52DD : 0x6557)}; }
 
 const NoticeWords& wordsOf(Notice notice, const PictureWords& words)
 {

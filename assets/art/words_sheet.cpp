@@ -17,6 +17,8 @@ constexpr int Gap = 8;
 constexpr int NoticeWidth = 480;
 constexpr int NoticeHeight = 160;
 constexpr int ButtonHeight = 33;
+constexpr int PanelWidth = 222;
+constexpr int PanelHeight = 610;
 constexpr int RowHeight = NoticeHeight + 2 * (ButtonHeight + Gap) + 2 * Gap;
 
 QString inLanguage(const QString& name, const PictureWords& words)
@@ -26,7 +28,7 @@ QString inLanguage(const QString& name, const PictureWords& words)
 
 QImage picture(const QDir& pictures, const QString& name)
 {
-    const QImage image(pictures.filePath(name + ".png"));
+    QImage image(pictures.filePath(name + ".png"));
     const QString under = image.text(QStringLiteral("under"));
     if (under.isEmpty())
         return image;
@@ -52,9 +54,9 @@ QImage wordsSheet(const QDir& pictures)
         auto named = [&words](const QString& name) { return inLanguage(name, words); };
         p.drawImage(Margin, top, picture(pictures, named(QStringLiteral("winbox1024"))));
         p.drawImage(Margin + NoticeWidth + Gap, top, picture(pictures, named(QStringLiteral("losebox1024"))));
-        for (int pressed = 0; pressed < 2; ++pressed) {
+        for (const bool pressed : {false, true}) {
             int left = Margin;
-            const int y = top + NoticeHeight + Gap + pressed * (ButtonHeight + Gap);
+            const int y = top + NoticeHeight + Gap + (pressed ? ButtonHeight + Gap : 0);
             for (const char* button : buttons) {
                 const QString name = QLatin1String(button) + (pressed ? QStringLiteral("_pressed") : QString());
                 const QImage image = picture(pictures, named(name));
@@ -69,8 +71,6 @@ QImage wordsSheet(const QDir& pictures)
 
 QImage frameWordsSheet(const QDir& pictures)
 {
-    constexpr int PanelWidth = 222;
-    constexpr int PanelHeight = 610;
     // The title and its crests, in the left panel's pixels.
     const QRect title(234, 0, 300, 45);
     const auto& languages = pictureWords();

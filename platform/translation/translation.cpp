@@ -32,16 +32,18 @@ void installCatalogue(const QString& fileName, const QString& folder)
 
 const QStringList& translatedLanguages()
 {
-    static const QStringList languages{QStringLiteral("ja"), QStringLiteral("de"), QStringLiteral("fr"),
-                                       QStringLiteral("es")};
+    static const QStringList languages = QStringLiteral(MOKARU_LANGUAGES).split(QLatin1Char(','));
     return languages;
 }
 
 QString chosenLanguage(const QStringList& uiLanguages)
 {
     for (const QString& name : uiLanguages) {
-        // "de-DE", "de_DE.UTF-8" and "de" all name German.
-        const QString language = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        // "de-DE", "de_DE.UTF-8", "de@euro" and "de" all name German.
+        qsizetype letters = 0;
+        while (letters < name.size() && name[letters].isLetter())
+            ++letters;
+        QString language = name.left(letters).toLower();
         if (language == QLatin1String("en") || language == QLatin1String("c"))
             return {};
         if (translatedLanguages().contains(language))
@@ -50,7 +52,21 @@ QString chosenLanguage(const QStringList& uiLanguages)
     return {};
 }
 
-void installTranslations(const QString& catalogue) { installTranslations(catalogue, QLocale::system().uiLanguages()); }
+QStringList desktopLanguages()
+{
+    QString messages;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qEnvironmentVariable(variable);
+        if (!messages.isEmpty())
+            break;
+    }
+    const QString locale = messages.section(QLatin1Char('.'), 0, 0);
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
+        return {QStringLiteral("C")};
+    return QLocale::system().uiLanguages();
+}
+
+void installTranslations(const QString& catalogue) { installTranslations(catalogue, desktopLanguages()); }
 
 void installTranslations(const QString& catalogue, const QStringList& uiLanguages)
 {

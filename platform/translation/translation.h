@@ -16,6 +16,12 @@ const QStringList& translatedLanguages();
 // is carried, so that every text then stays as written.
 QString chosenLanguage(const QStringList& uiLanguages);
 
+// The desktop's languages in its order of preference: LANGUAGE, then the
+// language of LC_ALL, LC_MESSAGES or LANG, as Qt reads them. As in gettext,
+// LANGUAGE counts only where the messages' locale is not C or POSIX: then
+// the list is just "C".
+QStringList desktopLanguages();
+
 // Puts the program's catalogue, ":/i18n/<catalogue>_<language>.qm", and Qt's
 // own catalogue of its standard buttons, where the system has it, in front of
 // every text, for the language the desktop asks for: LANGUAGE, then LC_ALL,

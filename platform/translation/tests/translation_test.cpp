@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 using namespace mokaru::platform;
 
 namespace {
@@ -36,6 +40,8 @@ TEST(ChosenLanguage, TakesTheFirstCarriedLanguageUnlessEnglishComesFirst)
     };
     const Case cases[] = {
         {{"C"}, ""},
+        {{"C.UTF-8", "de"}, ""},
+        {{"de@euro"}, "de"},
         {{}, ""},
         {{"en-US", "en", "de-DE"}, ""},
         {{"de-DE", "de"}, "de"},
@@ -46,6 +52,32 @@ TEST(ChosenLanguage, TakesTheFirstCarriedLanguageUnlessEnglishComesFirst)
     };
     for (const Case& c : cases)
         EXPECT_EQ(chosenLanguage(c.uiLanguages), c.language) << c.uiLanguages.join(',').toStdString();
+}
+
+// QLocale reads the system's locale once, so only the C cases, decided before
+// it is asked, can be tried by changing the environment here.
+TEST(DesktopLanguages, LanguageCountsOnlyOutsideTheCLocale)
+{
+    // The variables as they were, put back at the end.
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        saved.emplace_back(variable,
+                           qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+    qputenv("LANGUAGE", "de:fr");
+    for (const char* locale : {"C", "C.UTF-8", "POSIX"}) {
+        qputenv("LC_ALL", locale);
+        EXPECT_EQ(desktopLanguages(), QStringList{"C"}) << locale;
+    }
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qunsetenv("LANG");
+    EXPECT_EQ(desktopLanguages(), QStringList{"C"}) << "no locale at all";
+    for (const auto& [variable, value] : saved) {
+        if (value)
+            qputenv(variable, *value);
+        else
+            qunsetenv(variable);
+    }
 }
 
 TEST_F(Translations, EnglishAndTheCLocaleLeaveEveryTextAsWritten)
