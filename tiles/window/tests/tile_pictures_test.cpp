@@ -313,9 +313,10 @@ TEST(WindowPictures, WithWordsComeInThePlayersLanguage)
                 << language << " at " << scale;
             EXPECT_EQ(shown("panel_right_1024"), over(QStringLiteral("panel_right_1024"), "panel_right_1024"))
                 << language << " at " << scale;
-            EXPECT_EQ(shown("randombutton1024_pressed"),
-                      translated("randombutton1024_pressed").convertToFormat(QImage::Format_ARGB32_Premultiplied))
-                << language;
+            for (const char* button : {"randombutton1024", "randombutton1024_pressed"}) {
+                EXPECT_EQ(shown(button), translated(button).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                    << button << " in " << language << " at " << scale;
+            }
             EXPECT_EQ(shown("redcloth1024"),
                       artwork(scale == 2 ? "redcloth1024@2x" : "redcloth1024")
                           .convertToFormat(QImage::Format_ARGB32_Premultiplied));
