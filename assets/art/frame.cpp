@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <stdexcept>
+
 namespace mokaru::art {
 
 namespace {
@@ -50,22 +52,37 @@ struct Captions {
     std::vector<QRect>* places = nullptr;
 };
 
-QFont captionFont(const Captions& captions, int pixelSize)
+QFont captionFont(const PictureWords& words, int pixelSize)
 {
     // The Japanese serif's full-width glyphs stand taller: a step smaller.
-    return captions.words.japanese ? notoSerifJapanese(pixelSize - 2, QFont::Bold) : vollkorn(pixelSize, QFont::Bold);
+    return words.japanese ? notoSerifJapanese(pixelSize - 2, QFont::Bold) : vollkorn(pixelSize, QFont::Bold);
+}
+
+// The largest size up to pixelSize at which the text fits the width.
+QFont fittedFont(const PictureWords& words, const QString& text, int width, int pixelSize)
+{
+    QFont font = captionFont(words, pixelSize);
+    while (pixelSize > 10 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font = captionFont(words, --pixelSize);
+    return font;
 }
 
 // The caption in its box, a pixel smaller at a time until it fits the box's
-// width less the margin.
-void caption(QPainter& p, const Captions& captions, const QRect& box, Qt::Alignment align, const QString& text,
+// width less the margin. Its place covers its own words and the English ones,
+// with their shadow and soft edges.
+void caption(QPainter& p, const Captions& captions, const QRect& box, Qt::Alignment align, QString FrameWords::*caption,
              int pixelSize = 17, int margin = 0)
 {
-    QFont font = captionFont(captions, pixelSize);
-    while (pixelSize > 10 && QFontMetrics(font).horizontalAdvance(text) > box.width() - margin)
-        font = captionFont(captions, --pixelSize);
-    if (captions.places != nullptr)
-        captions.places->push_back(box.adjusted(-1, -1, 2, 2));
+    const QString& text = captions.words.frame.*caption;
+    const QFont font = fittedFont(captions.words, text, box.width() - margin, pixelSize);
+    if (captions.places != nullptr) {
+        const PictureWords& english = pictureWords().front();
+        const QString& englishText = english.frame.*caption;
+        const QFont englishFont = fittedFont(english, englishText, box.width() - margin, pixelSize);
+        const QRect words = QFontMetrics(font).boundingRect(box, static_cast<int>(align), text)
+            | QFontMetrics(englishFont).boundingRect(box, static_cast<int>(align), englishText);
+        captions.places->push_back(words.adjusted(-2, -2, 3, 3));
+    }
     p.setFont(font);
     p.setPen(QColor(10, 4, 2));
     p.drawText(box.translated(1, 1), align, text);
@@ -97,14 +114,13 @@ QImage leftPanel(int scale, const Captions& captions)
     crestOrnament(p, QPointF(title.center().x() + 118, title.center().y() + 1), 28);
     // Between the two crests.
     const QRect name(title.center().x() - 102, title.top(), 206, title.height());
-    caption(p, captions, name, Qt::AlignCenter, captions.words.frame.title, 30, 20);
+    caption(p, captions, name, Qt::AlignCenter, &FrameWords::title, 30, 20);
     return panel;
 }
 
 // Captions sit beside the controls the window places over this picture.
 QImage rightPanel(int scale, const Captions& captions)
 {
-    const FrameWords& words = captions.words.frame;
     QImage panel = lacquerWood(RightPanelWidth, PanelHeight, 11, scale);
     QPainter p(&panel);
     p.setRenderHint(QPainter::Antialiasing);
@@ -115,28 +131,28 @@ QImage rightPanel(int scale, const Captions& captions)
 
     const QRect layoutEdit = inRightPanel(941, 39, 33, 26);
     caption(p, captions, QRect(4, layoutEdit.top(), layoutEdit.left() - 10, layoutEdit.height()),
-            Qt::AlignRight | Qt::AlignVCenter, words.bestTimes);
+            Qt::AlignRight | Qt::AlignVCenter, &FrameWords::bestTimes);
     goldFrame(p, inRightPanel(777, 72, 195, 131), 2);
 
     const QRect tilesLeft = inRightPanel(906, 210, 65, 26);
     caption(p, captions, QRect(4, tilesLeft.top(), tilesLeft.left() - 10, tilesLeft.height()),
-            Qt::AlignRight | Qt::AlignVCenter, words.tilesLeft);
+            Qt::AlignRight | Qt::AlignVCenter, &FrameWords::tilesLeft);
     const QRect name = inRightPanel(890, 256, 78, 27);
     caption(p, captions, QRect(4, name.top(), name.left() - 10, name.height()), Qt::AlignRight | Qt::AlignVCenter,
-            words.player);
+            &FrameWords::player);
     const QRect time = inRightPanel(890, 282, 78, 27);
     caption(p, captions, QRect(4, time.top(), time.left() - 10, time.height()), Qt::AlignRight | Qt::AlignVCenter,
-            words.timeTaken);
+            &FrameWords::timeTaken);
 
     const QRect chosen = inRightPanel(839, 355, 67, 81);
     caption(p, captions, QRect(2, chosen.top() - 26, RightPanelWidth - 4, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-            words.selectedTile, 15);
+            &FrameWords::selectedTile, 15);
     p.fillRect(chosen.adjusted(-1, -1, 1, 1), QColor(192, 192, 192));
     goldFrame(p, chosen, 2);
     const QRect remaining = inRightPanel(800, 435, 20, 20);
     const int afterCount = remaining.right() + 6;
     caption(p, captions, QRect(afterCount, remaining.top() + 2, RightPanelWidth - afterCount - 3, remaining.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, words.ofTheseRemaining, 15);
+            Qt::AlignLeft | Qt::AlignVCenter, &FrameWords::ofTheseRemaining, 15);
     return panel;
 }
 
@@ -175,6 +191,14 @@ std::vector<FramePicture> translatedFramePictures(int scale, const PictureWords&
             p.drawImage(pixels, panel, pixels);
         }
         p.end();
+        // Over the English panel the layer must show exactly the panel in that
+        // language: no English word may peek out beside a caption.
+        QImage composed
+            = drawPanel(scale, Captions{pictureWords().front()}).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter(&composed).drawImage(0, 0, layer);
+        if (composed != panel.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            throw std::runtime_error("the " + words.language.toStdString() + " captions of " + fileName
+                                     + " leave other pixels of the English panel showing");
         const QString english = scaledFileName(QLatin1String(fileName), scale);
         layer.setText(QStringLiteral("under"), english.chopped(4));
         return FramePicture{scaledFileName(languageFileName(QLatin1String(fileName), words.language), scale), layer};
