@@ -18,11 +18,14 @@ PACKAGES="
   qt6-charts-dev
   libqt6opengl6-dev
   fonts-dejavu-core fonts-dejavu-extra
+  qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n
 "
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   xvfb xauth imagemagick sox valgrind
   fonts-vollkorn fonts-ipafont-mincho
+  fonts-noto-cjk
   desktop-file-utils appstream dpkg-dev file
   libglib2.0-bin
   clang clang-format clang-tidy libclang-rt-14-dev

@@ -47,6 +47,8 @@ trap 'rm -rf "$folder"' EXIT
 # The music opens on a sound device that discards what it is given.
 export ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf"
 export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$folder"
+# The documents show the window in English, whatever the desktop's language.
+export LANGUAGE=en
 
 if [ -n "$scale" ]; then
   percent=$(awk -v f="$scale" 'BEGIN { printf "%d", f * 100 + 0.5 }')

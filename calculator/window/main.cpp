@@ -6,6 +6,7 @@
 #include "platform/error_box/error_box.h"
 #include "calculator/files/saved_battles.h"
 #include "calculator/window/calculator_extras.h"
+#include "platform/translation/translation.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/counters_key.h"
 #include "calculator/window/units_form.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication application(argc, argv);
+    mokaru::platform::installTranslations(QStringLiteral("calculator"));
     // Not the display name: Qt appends a display name to every window caption, and the
     // captions are the windows' own.
     mokaru::platform::setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));

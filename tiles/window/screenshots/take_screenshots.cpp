@@ -15,6 +15,7 @@
 
 #include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
+#include "platform/translation/translation.h"
 #include "tiles/rules/free_tiles.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/window/hint_mark.h"
@@ -255,6 +256,8 @@ int usage()
 int takeScreenshots(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the game; take-screenshots.sh asks for English.
+    platform::installTranslations(QStringLiteral("tiles"));
     const bool table = argc == 4 && std::string_view(argv[1]) == "--table";
     const bool statistics = argc == 3 && std::string_view(argv[1]) == "--statistics";
     if (argc != 2 && !table && !statistics)

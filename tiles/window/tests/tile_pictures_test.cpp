@@ -2,12 +2,15 @@
 
 #include "tiles/window/tests/window_fixture.h"
 
+#include "platform/translation/translation.h"
 #include "tiles/rules/tile_picture.h"
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QTranslator>
 #include <QtEndian>
 
 using namespace mokaru::tiles;
@@ -280,6 +283,62 @@ TEST(WindowPictures, AreTheArtworkPixelForPixel)
     for (std::size_t piece = 4; piece < frame.size(); ++piece)
         art.push_back(frame[piece]);
     EXPECT_EQ(painted(frame), painted(art));
+}
+
+// The pictures with words come in the player's language, each notice its words
+// over the shared paper, each panel its captions over the English panel; the
+// other pictures, and English, stay as they are.
+TEST(WindowPictures, WithWordsComeInThePlayersLanguage)
+{
+    auto english = [] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        mokaru::platform::installTranslations(QStringLiteral("tiles"), {QStringLiteral("C")});
+    };
+    for (const char* language : {"ja", "de", "fr", "es"}) {
+        mokaru::platform::installTranslations(QStringLiteral("tiles"), {QLatin1String(language)});
+        for (const int scale : {1, 2}) {
+            const QString at = scale == 2 ? QStringLiteral("@2x") : QString();
+            auto translated = [&](const char* name) {
+                return QImage(QStringLiteral(PICTURES_DIR "/%1_%2%3.png").arg(QLatin1String(name), language, at));
+            };
+            auto over = [&](const QString& ground, const char* layer) {
+                QImage composed = QImage(QStringLiteral(PICTURES_DIR "/%1%2.png").arg(ground, at))
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QPainter(&composed).drawImage(0, 0, translated(layer));
+                return composed;
+            };
+            auto shown = [scale](const char* name) {
+                QImage picture = windowPicture(name, scale);
+                EXPECT_EQ(picture.devicePixelRatio(), scale) << name;
+                picture.setDevicePixelRatio(1);
+                return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            };
+            EXPECT_EQ(shown("losebox1024"), over(QStringLiteral("noticepaper1024"), "losebox1024"))
+                << language << " at " << scale;
+            EXPECT_EQ(shown("panel_right_1024"), over(QStringLiteral("panel_right_1024"), "panel_right_1024"))
+                << language << " at " << scale;
+            for (const char* button : {"randombutton1024", "randombutton1024_pressed"}) {
+                EXPECT_EQ(shown(button), translated(button).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                    << button << " in " << language << " at " << scale;
+            }
+            EXPECT_EQ(shown("redcloth1024"),
+                      artwork(scale == 2 ? "redcloth1024@2x" : "redcloth1024")
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            // The title lies in the band of the left panel above the board.
+            const QImage title = over(QStringLiteral("panel_left_1024"), "panel_left_1024");
+            const FramePiece above = windowFrame(scale, QRect(13, 77, 752, 520)).front();
+            EXPECT_EQ(above.place, QPoint(0, 28));
+            EXPECT_EQ(above.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      title.copy(QRect(QPoint(0, 0), above.picture.size())))
+                << language << " at " << scale;
+        }
+        english();
+    }
+    EXPECT_EQ(windowPicture("losebox1024", 1), artwork("losebox1024"));
+    EXPECT_EQ(windowPicture("randombutton1024_pressed", 1), artwork("randombutton1024_pressed"));
 }
 
 }  // namespace
