@@ -6,6 +6,7 @@
 #include "tiles/window/main_form.h"
 
 #include "platform/midi/midi_player.h"
+#include "tiles/files/help_settings_file.h"
 #include "tiles/window/picture_button.h"
 
 #include <QFileInfo>
@@ -15,6 +16,9 @@ namespace mokaru::tiles {
 namespace {
 
 constexpr const char* MusicFileName = "tiles1.mid";
+// The failure of the music's start last told, kept until the music plays:
+// a machine without a sound device hears of it once, not at every start.
+constexpr std::string_view MusicFailureSetting = "music could not start:";
 
 }  // namespace
 
@@ -41,12 +45,33 @@ void TMainForm::openMusic()
 }
 
 // Switching the music off or on before it started settles it instead, and a
-// window closed by then plays nothing.
+// window closed by then plays nothing. A start that fails as the last one did
+// leaves the music off without a word; the on button says it again.
 void TMainForm::startPendingMusic()
 {
     if (!musicStartPending_ || programEnded_)
         return;
-    musiconbuttonClick();
+    musicStartPending_ = false;
+    const auto error = MediaPlayer1->play();
+    if (!error) {
+        forgetMusicFailure();
+        showMusicButton(musicoffbutton);
+        return;
+    }
+    const std::string settings = services_.inWorkingFolder(HelpSettingsFileName);
+    if (readHelpSetting(settings, MusicFailureSetting) == *error) {
+        showMusicButton(musiconbutton);
+        return;
+    }
+    writeHelpSetting(settings, MusicFailureSetting, *error);
+    dropMusic(*error);
+}
+
+void TMainForm::forgetMusicFailure()
+{
+    const std::string settings = services_.inWorkingFolder(HelpSettingsFileName);
+    if (readHelpSetting(settings, MusicFailureSetting))
+        writeHelpSetting(settings, MusicFailureSetting, std::nullopt);
 }
 
 void TMainForm::musicoffbuttonClick()
@@ -63,9 +88,11 @@ void TMainForm::musiconbuttonClick()
 {
     musicStartPending_ = false;
     if (const auto error = MediaPlayer1->play()) {
+        writeHelpSetting(services_.inWorkingFolder(HelpSettingsFileName), MusicFailureSetting, *error);
         dropMusic(*error);
         return;
     }
+    forgetMusicFailure();
     showMusicButton(musicoffbutton);
 }
 

@@ -12,6 +12,7 @@
 // scale (`scaledPictures_`), the keyboard and screen-reader access
 // (`access_`) and the help a player asks for by key (`playAids_`).
 
+#include "tiles/records/clock_pause.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
 #include "tiles/window/scaled_board_pictures.h"
@@ -25,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,7 @@ public:
     void starttimer();
     void Timer1Timer();
     void stoptimer();
+    void resumeStoppedClock();
 
     // Best times.
     void readhiscores();
@@ -125,6 +128,7 @@ private:
 
     void openMusic();
     void startPendingMusic();
+    void forgetMusicFailure();
     void showMusicButton(PictureButton* shown);
     void dropMusic(const std::string& error);
 
@@ -177,6 +181,8 @@ private:
     std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
     // The music switched on at start, waiting for the first frame to be shown.
     bool musicStartPending_ = false;
+    // When the running clock last stopped, until the next board starts.
+    std::optional<ClockPause> clockStoppedAt_;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;
