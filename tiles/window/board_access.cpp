@@ -34,11 +34,21 @@ QString kindName(int kind)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// A letter or a sign typed without Ctrl is no part of a board number.
+bool meaninglessInNumberBox(const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)).toInt() != 0 || key.text().isEmpty())
+        return false;
+    const QChar typed = key.text().front();
+    return typed.isPrint() && !typed.isDigit() && !typed.isSpace();
+}
+
 // Return in the board-number box deals that board, as the button beside it
-// does, and the keys go back to the board.
-class ReturnPressesButton final : public QObject {
+// does, and the keys go back to the board. A key that means nothing in a
+// number (H, P, W ...) does what it does on the board, and is never typed.
+class NumberBoxKeys final : public QObject {
 public:
-    ReturnPressesButton(QAbstractButton* button, QWidget* board, QObject* parent)
+    NumberBoxKeys(QAbstractButton* button, QWidget* board, QObject* parent)
         : QObject(parent), button_(button), board_(board)
     {
     }
@@ -46,13 +56,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ShortcutOverride && meaninglessInNumberBox(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const auto* pressed = static_cast<QKeyEvent*>(event);
+            if (pressed->key() == Qt::Key_Return || pressed->key() == Qt::Key_Enter) {
                 button_->click();
                 board_->setFocus(Qt::OtherFocusReason);
                 return true;
             }
+            if (meaninglessInNumberBox(*pressed))
+                return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -112,15 +128,16 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, const AccessCon
             tellCursorMoved(board);
         },
         Qt::QueuedConnection);
-    // The name box keeps the focus a window opens with; Tab from it reaches the board.
+    // Tab from the name box reaches the board.
     QWidget::setTabOrder(controls_.nameBox, board);
     controls_.boardNumberBox->installEventFilter(
-        new ReturnPressesButton(controls_.boardNumberButton, board, controls_.boardNumberBox));
+        new NumberBoxKeys(controls_.boardNumberButton, board, controls_.boardNumberBox));
     addShortcuts(window);
     platform::installKeyHelp(window, QStringLiteral("MokaruTiles keys"), tilesKeys());
     describeControls();
-    // The best-times table is a stop of Tab now, yet the window opens on the name.
-    controls_.nameBox->setFocus(Qt::OtherFocusReason);
+    // The window opens with the keys on the board, so that H, P or W is never
+    // a letter of the name unless the player clicks the name box first.
+    board->setFocus(Qt::OtherFocusReason);
 }
 
 BoardAccess::~BoardAccess() { readBoardFrom(controls_.board, nullptr); }

@@ -86,7 +86,7 @@ void TMainForm::edgesbuttonClick()
 // The board after an undo or a redo is shown as after a click that removed a
 // pair: no selection, the count applied (a loss stops the clock and shows its
 // notice), a cleared board won. A board that an undo brings back into play
-// after it ended has its clock going again from the board's start.
+// after it ended has its clock going again from where it stopped.
 void TMainForm::showHistoryStep(const EdgeCount& edges)
 {
     remainingedit->clear();
@@ -100,8 +100,7 @@ void TMainForm::showHistoryStep(const EdgeCount& edges)
         stoptimer();
         winpanel1024->show();
     } else if (!edges.lost && !Timer1->isActive()) {
-        Timer1->start();
-        Timer1Timer();
+        resumeStoppedClock();
     }
     access_->tellBoardChanged();
 }

@@ -290,6 +290,14 @@ TEST_F(SolverHelp, AfterALossAWinningWayIsShownPairByPairAndTheLostBoardComesBac
     EXPECT_TRUE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_TRUE(form->playAids().aids().assisted);
 
+    // The replay's time is no time played: an undo after it goes on from the loss.
+    clock.seconds += 60;
+    const QString atLoss = control<EditBox>("timeedit")->text();
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(control<EditBox>("timeedit")->text(), atLoss);
+    pressOnBoard(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
+
     // Any key stops it at once, and does nothing else.
     pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY_WITH_TIMEOUT(form->playAids().replaying(), AnswerWait);
