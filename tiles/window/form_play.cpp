@@ -110,7 +110,7 @@ void TMainForm::DrawBoard()
     scaledPictures_.fit(PaintBox->devicePixelRatioF(), PaintBox->size(),
                         services_.inWorkingFolder(SharpTileSetFileName));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
-    scaledPictures_.draw(boardPictures(Game));
+    scaledPictures_.draw(boardPictures(Game, tintSelection_));
     PaintBox->update();
     // An unchanged count is not written again, so a screen reader is not told it again.
     const QString tilesLeft = QString::number(Game.TilesLeft);

@@ -48,6 +48,8 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
         const BoardCells before = Game.Board;
         applyClick(before, clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));
     });
+    readPlayOptions();
+    addPlayOptionKeys();
     FormCreate();
 }
 

@@ -12,6 +12,7 @@
 // scale (`scaledPictures_`), the keyboard and screen-reader access
 // (`access_`) and the help a player asks for by key (`playAids_`).
 
+#include "platform/text_file/file_error.h"
 #include "tiles/records/clock_pause.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
@@ -21,6 +22,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -133,6 +135,15 @@ private:
     void dropMusic(const std::string& error);
 
     void runBoardStart();
+    int nextDealNumber();
+
+    // Options of play, behind their keys.
+    void readPlayOptions();
+    void addPlayOptionKeys();
+    void restartDeal();
+    void switchWinnableDeals();
+    void switchSelectionTint();
+    void showOptionNotice(QString note, const std::optional<platform::FileError>& notKept);
     void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
@@ -181,6 +192,8 @@ private:
     std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
     // The music switched on at start, waiting for the first frame to be shown.
     bool musicStartPending_ = false;
+    bool winnableDealsOnly_ = false;
+    bool tintSelection_ = false;
     // When the running clock last stopped, until the next board starts.
     std::optional<ClockPause> clockStoppedAt_;
     QImage tilesetpage;

@@ -81,6 +81,7 @@ public:
 
     // The number of the next board: the one asked for, else one the game's generator draws.
     int takeDealNumber(RandomSource& random);
+    bool dealNumberAsked() const { return askedDealNumber_.has_value(); }
     // A new board, dealt from `dealNumber`, starts without help.
     void startBoard(int dealNumber);
     // After a click: a pair it removed can be put back.
