@@ -39,8 +39,8 @@ namespace {
 // since one of them may be winnable too.
 class WinnableDraw {
 public:
-    WinnableDraw(int layoutNumber, int seed, const SolverLimits& limits, int tries)
-        : layout_(layoutNumber), numbers_(seed), limits_(limits), tries_(tries)
+    WinnableDraw(int layoutNumber, int seed, SolverLimits limits, int tries)
+        : layout_(layoutNumber), numbers_(seed), limits_(std::move(limits)), tries_(tries)
     {
     }
 

@@ -17,7 +17,7 @@ namespace mokaru::tiles {
 // The budget of one try of drawWinnableDeal, in positions rather than time,
 // so that the same draw gives the same deal on a busy machine: most winnable
 // deals are proved within it, and a deal passed over costs only the next try.
-inline SolverLimits WinnableDrawLimits()
+inline SolverLimits winnableDrawLimits()
 {
     SolverLimits limits;
     limits.nodes = 3000;
@@ -47,7 +47,7 @@ std::optional<WinnableDeal> findWinnableDeal(int layoutNumber, int firstDeal, in
 // the numbers, as one thread would find it. None after `tries` numbers in
 // vain (one in 10^44 on the hardest layout) or when the stop token is set.
 std::optional<WinnableDeal> drawWinnableDeal(int layoutNumber, RandomSource& random,
-                                             const SolverLimits& limitsPerTry = WinnableDrawLimits(),
+                                             const SolverLimits& limitsPerTry = winnableDrawLimits(),
                                              int tries = WinnableDrawTries, unsigned threads = winnableDrawThreads());
 
 }  // namespace mokaru::tiles

@@ -6,6 +6,7 @@
 
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/lose_notice_keys.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
@@ -127,6 +128,7 @@ void TMainForm::createControls()
     createBoardButtons();
     winpanel1024 = createNotice(this, "winpanel1024", "winbox1024");
     losepanel1024 = createNotice(this, "losepanel1024", "losebox1024");
+    new LoseNoticeKeys(losepanel1024);
     createHiddenControls();
 
     Timer1 = new QTimer(this);

@@ -3,8 +3,9 @@
 // Drawing a winnable deal, as a board start does with "winnable deals only"
 // on: on each layout, 1000 draws from a generator of a fixed seed, each
 // timed whole (every deal tried and its solver's answer). The counters give
-// the median, the 99th percentile and the worst of the draws, and the tries a
-// draw took on average; the baseline, in the same run, is dealing one board.
+// the median, the 99th percentile and the worst of the draws in wall time,
+// the tries of a draw running on threads of their own; the baseline, in the
+// same run, is dealing one board.
 
 #include "tiles/rules/dealt_board.h"
 #include "tiles/rules/random_source.h"
@@ -30,31 +31,15 @@ double percentile(std::vector<double> times, double share)
     return times[at];
 }
 
-// Counts each draw of deal numbers, so that the tries of a draw are known.
-class CountingRandom final : public RandomSource {
-public:
-    explicit CountingRandom(std::uint32_t seed) : random_(seed) {}
-    int uniform(int low, int high) override
-    {
-        ++draws;
-        return random_.uniform(low, high);
-    }
-    std::size_t draws = 0;
-
-private:
-    Mt19937Random random_;
-};
-
 void drawWinnableDeals(benchmark::State& state)
 {
     const int layout = static_cast<int>(state.range(0));
     std::vector<double> times;
     std::size_t found = 0;
-    CountingRandom random(static_cast<std::uint32_t>(layout));
-    for (auto _ : state) {
+    Mt19937Random random(static_cast<std::uint32_t>(layout));
+    while (state.KeepRunning()) {
         times.clear();
         found = 0;
-        random.draws = 0;
         for (int draw = 0; draw < DrawsPerLayout; ++draw) {
             const auto start = std::chrono::steady_clock::now();
             const auto deal = drawWinnableDeal(layout, random);
@@ -66,7 +51,6 @@ void drawWinnableDeals(benchmark::State& state)
     state.counters["median_ms"] = percentile(times, 0.5);
     state.counters["p99_ms"] = percentile(times, 0.99);
     state.counters["worst_ms"] = percentile(times, 1.0);
-    state.counters["tries"] = static_cast<double>(random.draws) / DrawsPerLayout;
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(drawWinnableDeals)->DenseRange(1, LayoutCount)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -74,7 +58,7 @@ BENCHMARK(drawWinnableDeals)->DenseRange(1, LayoutCount)->Iterations(1)->Unit(be
 void dealOneBoard(benchmark::State& state)
 {
     int deal = 0;
-    for (auto _ : state)
+    while (state.KeepRunning())
         benchmark::DoNotOptimize(dealtBoard(15, ++deal % 999999 + 1));
 }
 BENCHMARK(dealOneBoard);

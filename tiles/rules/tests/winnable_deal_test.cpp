@@ -55,7 +55,7 @@ std::vector<int> numbersFrom(int seed, std::size_t count)
 // thread or four; the game's generator gives one number, whatever the tries.
 TEST(DrawWinnableDeal, DrawsNumbersUntilTheSolverProvesOneWinnable)
 {
-    const SolverLimits limits = WinnableDrawLimits();
+    const SolverLimits limits = winnableDrawLimits();
     for (const int seed : {11, 12, 13, 14}) {
         SCOPED_TRACE(seed);
         const std::vector<int> numbers = numbersFrom(seed, 60);
@@ -78,7 +78,7 @@ TEST(DrawWinnableDeal, DrawsNumbersUntilTheSolverProvesOneWinnable)
     }
     std::stop_source stop;
     stop.request_stop();
-    SolverLimits stopped = WinnableDrawLimits();
+    SolverLimits stopped = winnableDrawLimits();
     stopped.stop = stop.get_token();
     ScriptedRandom random({11});
     EXPECT_FALSE(drawWinnableDeal(15, random, stopped).has_value());

@@ -10,6 +10,7 @@
 #include "tiles/window/hint_mark.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTableWidget>
 
 using namespace mokaru::tiles;
@@ -19,7 +20,7 @@ namespace {
 class PlayOptions : public WindowTest {
 protected:
     BoardPaintBox* board() const { return control<BoardPaintBox>("PaintBox"); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
@@ -125,6 +126,30 @@ TEST_F(PlayOptions, TheTintCoversTheSelectedTileAndLighterItsFreePartnersOnlyWhe
     clickPile(2, 2);
     EXPECT_EQ(boardPixel(selected), face);
     EXPECT_NE(help().find("tint the selected tile: no"), std::string::npos);
+}
+
+// Beside the notice's picture, never over it: the strip lies under it and
+// comes and goes with it.
+TEST_F(PlayOptions, TheLoseNoticeNamesTheKeysThatHelpFromThereUnderItsPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* notice = control<QFrame>("losepanel1024");
+    auto* keys = control<QLabel>("losekeys");
+    EXPECT_FALSE(keys->isVisible());
+    placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {4}}});
+    clickPile(2, 2);
+    clickPile(4, 4);
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(keys->isVisible());
+    EXPECT_FALSE(keys->geometry().intersects(notice->geometry()));
+    EXPECT_EQ(keys->x(), notice->x());
+    for (const char* key : {"Ctrl+Z", "Ctrl+Shift+S", "Ctrl+Shift+H", "Ctrl+E"})
+        EXPECT_TRUE(keys->text().contains(QLatin1String(key))) << key;
+    EXPECT_TRUE(board()->geometry().contains(keys->geometry())) << "on the board, not over the side";
+
+    form->Game.LayoutHeights = LayoutCatalogue[form->Game.LayoutNumber];
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(keys->isVisible());
 }
 
 TEST_F(PlayOptions, TheKeyListNamesTheirKeys)
