@@ -212,7 +212,7 @@ COMMANDS
 cat >"$builder/root/remove-local.sh" <<'COMMANDS'
 cd mokaru
 xargs -d '\n' rm -f -- < build/install_manifest.txt
-rmdir ~/.local/lib/mokaru ~/.local/share/games/mokaru ~/.local/share/doc/mokaru
+rmdir ~/.local/lib/mokaru/plugins ~/.local/lib/mokaru ~/.local/share/games/mokaru ~/.local/share/doc/mokaru
 COMMANDS
 run_in_root "$builder" root "$scratch/local.log" sh install-local.sh ||
   fail "the install into ~/.local failed:" "$scratch/local.log"

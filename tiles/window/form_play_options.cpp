@@ -63,7 +63,7 @@ void TMainForm::addPlayOptionKeys()
 // tries, the board is dealt as any other.
 int TMainForm::nextDealNumber()
 {
-    if (winnableDealsOnly_ && !playAids_->dealNumberAsked())
+    if (winnableDealsOnly_ && !playAids_->help().dealNumberAsked())
         if (const auto deal = drawWinnableDeal(Game.LayoutNumber, *random_))
             return deal->dealNumber;
     return playAids_->takeDealNumber(*random_);
@@ -71,16 +71,11 @@ int TMainForm::nextDealNumber()
 
 // The same deal, from its first position: the board in play is closed and
 // ranked as by the same-board button, and the new one is ranked as any other.
-void TMainForm::restartDeal()
-{
-    if (programEnded_ || playAids_->paused() || playAids_->replaying())
-        return;
-    playAids_->dealNumbered(playAids_->aids().dealNumber);
-}
+void TMainForm::restartDeal() { playAids_->ask(HelpAsk::Restart); }
 
 void TMainForm::switchWinnableDeals()
 {
-    if (programEnded_ || playAids_->paused() || playAids_->replaying())
+    if (programEnded_ || playAids_->help().paused() || playAids_->help().replaying())
         return;
     winnableDealsOnly_ = !winnableDealsOnly_;
     showOptionNotice(
@@ -91,7 +86,7 @@ void TMainForm::switchWinnableDeals()
 
 void TMainForm::switchSelectionTint()
 {
-    if (programEnded_ || playAids_->paused() || playAids_->replaying())
+    if (programEnded_ || playAids_->help().paused() || playAids_->help().replaying())
         return;
     tintSelection_ = !tintSelection_;
     DrawBoard();

@@ -31,7 +31,7 @@ protected:
         clickPile(pair->first.row, pair->first.column);
         clickPile(pair->second.row, pair->second.column);
     }
-    int dealNumber() const { return form->playAids().aids().dealNumber; }
+    int dealNumber() const { return form->playAids().help().aids().dealNumber; }
     std::string help() const { return folder.read("mt_help.txt"); }
 };
 
@@ -77,7 +77,7 @@ TEST_F(PlayOptions, WinnableDealsOnlyGivesDealsTheSolverClearsAndRanksThem)
                 << "layout " << layout << ", deal " << dealNumber();
             EXPECT_EQ(form->Game.Board, dealtBoard(layout, dealNumber()).Board);
             ASSERT_NO_FATAL_FAILURE(removeHintedPair());
-            EXPECT_FALSE(form->playAids().aids().assisted);
+            EXPECT_FALSE(form->playAids().help().aids().assisted);
             press(Qt::Key_N, Qt::ControlModifier);
             EXPECT_NE(bestTimes(layout).find("Player\r\n118\r\n"), std::string::npos) << "ranked";
             writeBestTimes(layout, defaultTable());
