@@ -253,6 +253,8 @@ void PlayAids::apply(HelpOutcome outcome)
     showMark(outcome);
     if (outcome.replaying)
         showReplay(*outcome.replaying);
+    if (outcome.caption)
+        hintMark_->setCaption(text(*outcome.caption));
     if (outcome.lostNotice)
         host_.showLostNotice(*outcome.lostNotice);
     if (outcome.drawBoard)
