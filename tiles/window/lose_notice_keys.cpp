@@ -5,6 +5,10 @@
 #include "tiles/window/window_font.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace mokaru::tiles {
 
@@ -13,6 +17,8 @@ namespace {
 constexpr int StripHeight = 46;
 constexpr int Gap = 4;
 constexpr int KeysFontPixels = 13;
+constexpr int SmallestFontPixels = 9;
+constexpr int Margin = 6;
 
 }  // namespace
 
@@ -20,11 +26,20 @@ LoseNoticeKeys::LoseNoticeKeys(QWidget* notice) : QLabel(notice->parentWidget())
 {
     setObjectName(QStringLiteral("losekeys"));
     setTextFormat(Qt::PlainText);
-    setText(QStringLiteral("Ctrl+Z  take the last pair back     Ctrl+Shift+S  reshuffle the tiles left\n"
-                           "Ctrl+Shift+H  show how it could have been won     Ctrl+E  restart this deal"));
+    setText(QStringLiteral("Ctrl+Z  put the last pair back     Ctrl+Shift+S  reshuffle\n"
+                           "Ctrl+Shift+H  how it could be won     Ctrl+E  restart the deal"));
     setAccessibleName(QStringLiteral("Keys that help from here"));
     setAlignment(Qt::AlignCenter);
-    setFont(tilesFont(KeysFontPixels));
+    // Smaller where the typeface is wider than ours, so that no key is cut off.
+    for (int pixels = KeysFontPixels; pixels >= SmallestFontPixels; --pixels) {
+        setFont(tilesFont(pixels));
+        const QFontMetrics metrics(font());
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        if (std::ranges::all_of(lines, [&](const QString& line) {
+                return metrics.horizontalAdvance(line) <= notice->width() - 2 * Margin;
+            }))
+            break;
+    }
     // The notice's parchment and its dark red, so that the strip reads as part of it.
     setAutoFillBackground(true);
     QPalette colours = palette();

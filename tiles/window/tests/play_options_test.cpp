@@ -10,6 +10,7 @@
 #include "tiles/window/hint_mark.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -145,6 +146,8 @@ TEST_F(PlayOptions, TheLoseNoticeNamesTheKeysThatHelpFromThereUnderItsPicture)
     EXPECT_EQ(keys->x(), notice->x());
     for (const char* key : {"Ctrl+Z", "Ctrl+Shift+S", "Ctrl+Shift+H", "Ctrl+E"})
         EXPECT_TRUE(keys->text().contains(QLatin1String(key))) << key;
+    for (const QString& line : keys->text().split(QLatin1Char('\n')))
+        EXPECT_LE(QFontMetrics(keys->font()).horizontalAdvance(line), keys->width()) << "whole: " << line.toStdString();
     EXPECT_TRUE(board()->geometry().contains(keys->geometry())) << "on the board, not over the side";
 
     form->Game.LayoutHeights = LayoutCatalogue[form->Game.LayoutNumber];
