@@ -249,11 +249,16 @@ HelpOutcome HelpModel::redo(const GameState& game)
     return outcome;
 }
 
-HelpOutcome HelpModel::pause(bool clockRunning)
+HelpOutcome HelpModel::pause(bool clockRunning, bool asked)
 {
     HelpOutcome outcome;
-    if (blocked() || !clockRunning)
+    if (blocked())
         return outcome;
+    if (!clockRunning) {
+        if (asked)
+            showNotice("This board is over: its clock has stopped already.", HelpOutcome::NoticeMilliseconds, outcome);
+        return outcome;
+    }
     pausedFrom_ = activity_;
     activity_ = HelpState::Paused;
     outcome.paused = true;

@@ -153,8 +153,9 @@ public:
     HelpOutcome canWin(const GameState& game);
     HelpOutcome undo(const GameState& game);
     HelpOutcome redo(const GameState& game);
-    // Only a board whose clock runs is paused: a won or lost one's has stopped.
-    HelpOutcome pause(bool clockRunning);
+    // Only a board whose clock runs is paused: a won or lost one's has stopped,
+    // which a player who asked for the pause is told.
+    HelpOutcome pause(bool clockRunning, bool asked = true);
     HelpOutcome resume();
     HelpOutcome askDealNumber() const;
     HelpOutcome dealNumbered(int dealNumber);

@@ -168,7 +168,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        playAids_->ask(HelpAsk::Pause);
+        playAids_->ask(HelpAsk::PauseOnMinimise);
     QWidget::changeEvent(event);
 }
 

@@ -207,6 +207,7 @@ void PlayAids::ask(HelpAsk asked)
     case HelpAsk::Undo: apply(help_.undo(game)); break;
     case HelpAsk::Redo: apply(help_.redo(game)); break;
     case HelpAsk::Pause: apply(help_.pause(host_.clockRunning())); break;
+    case HelpAsk::PauseOnMinimise: apply(help_.pause(host_.clockRunning(), false)); break;
     case HelpAsk::Resume: apply(help_.resume()); break;
     case HelpAsk::DealNumber: apply(help_.askDealNumber()); break;
     case HelpAsk::CanWin: apply(help_.canWin(game)); break;

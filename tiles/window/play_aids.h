@@ -68,6 +68,8 @@ enum class HelpAsk {
     Undo,
     Redo,
     Pause,
+    // The window was minimised: a board in play pauses, and nothing is said.
+    PauseOnMinimise,
     Resume,
     DealNumber,
     CanWin,

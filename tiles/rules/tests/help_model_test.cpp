@@ -274,6 +274,8 @@ TEST_F(Help, AnAidThatCannotActSaysWhyAndGivesNoHelp)
          "The board is clear: it was won."},
         {"a hint on a lost board", lostBoard, [](Help& h) { return h.take(h.help.hint(h.game)); },
          "No pair of free tiles is left."},
+        {"a pause of a board over", lostBoard, [](Help& h) { return h.take(h.help.pause(false)); },
+         "This board is over: its clock has stopped already."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aid);
@@ -286,6 +288,15 @@ TEST_F(Help, AnAidThatCannotActSaysWhyAndGivesNoHelp)
         EXPECT_FALSE(help.aids().assisted);
         EXPECT_EQ(help.assistedNote(), "");
     }
+}
+
+TEST_F(Help, MinimisingAFinishedBoardSaysNothing)
+{
+    start(lostBoard());
+    const HelpOutcome outcome = take(help.pause(false, false));
+    EXPECT_EQ(outcome.mark, HelpMark::Keep);
+    EXPECT_TRUE(outcome.spoken.empty());
+    EXPECT_FALSE(help.paused());
 }
 
 TEST_F(Help, TheAssistedNoteNamesTheHelpUsed)
