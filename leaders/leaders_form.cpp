@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace mokaru::leaders {
 
 namespace {
@@ -28,7 +30,10 @@ constexpr int RowHeight = 20;
 constexpr int TilesWidth = 32;
 constexpr int TimeWidth = 46;
 
-int rowTop(int row) { return 8 + 24 * (row - 1); }
+int rowTop(int row, int extraHeight = 0)
+{
+    return 8 + 24 * (row - 1) + extraHeight * (row - 1) / (TForm1::LayoutRows - 1);
+}
 
 // Condensed, so that names fit their narrow column, and with lining figures,
 // which read at a glance in a table of numbers.
@@ -49,7 +54,8 @@ TForm1::TForm1(platform::ErrorBox& errorBox, std::string workingFolder, QWidget*
     platform::installWindowAccessibility();
     setWindowTitle(QStringLiteral("Top of the tables"));
     setFont(windowFont());
-    setFixedSize(ClientWidth, ClientHeight);
+    setMinimumSize(ClientWidth, ClientHeight);
+    resize(ClientWidth, ClientHeight);
     move(414, 268);
     createControls();
     FormCreate();
@@ -61,11 +67,11 @@ void TForm1::createControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 233, 409);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // A field of the window: white with black text on a light desktop, and
+    // the desktop's own field colours on a dark one.
     Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Panel1->setPalette(white);
+    Panel1->setBackgroundRole(QPalette::Base);
+    Panel1->setForegroundRole(QPalette::Text);
 
     for (int i = 1; i <= LayoutRows; ++i) {
         const QString number = QString::number(i);
@@ -110,6 +116,7 @@ QLabel* TForm1::createLabel(const QString& objectName, const QString& caption, i
     auto* label = new QLabel(caption, Panel1);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
+    label->setForegroundRole(QPalette::Text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (width == 0) {
         label->move(x, y);
@@ -119,6 +126,24 @@ QLabel* TForm1::createLabel(const QString& objectName, const QString& caption, i
         label->setGeometry(x, y, width, RowHeight);
     }
     return label;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (updatebutton == nullptr)
+        return;
+    const int extraWidth = std::max(0, width() - ClientWidth);
+    const int extraHeight = std::max(0, height() - ClientHeight);
+    Panel1->setGeometry(0, 0, 233 + extraWidth, 409 + extraHeight);
+    updatebutton->setGeometry(0, 416 + extraHeight, 233 + extraWidth, 33);
+    for (int i = 1; i <= LayoutRows; ++i) {
+        const int top = rowTop(i, extraHeight);
+        Label[i]->move(8, top);
+        name[i]->setGeometry(40, top, 73 + extraWidth, RowHeight);
+        tiles[i]->setGeometry(128 + extraWidth, top, TilesWidth, RowHeight);
+        time[i]->setGeometry(184 + extraWidth, top, TimeWidth, RowHeight);
+    }
 }
 
 void TForm1::FormCreate()

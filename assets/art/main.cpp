@@ -12,10 +12,12 @@
 #include "assets/art/raster.h"
 #include "assets/art/tile_pictures.h"
 #include "assets/art/tile_set_drawing.h"
+#include "assets/art/tile_style.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -30,8 +32,10 @@ void writeWindowPictures(const QDir& out, int scale)
 {
     using namespace art;
     auto path = [&out, scale](const QString& fileName) { return out.filePath(scaledFileName(fileName, scale)); };
-    writeBmp24(tileSet(scale), path(QStringLiteral("tileset1_1024.bmp")));
-    writePng(redCloth(scale), path(QStringLiteral("redcloth1024.png")));
+    for (const TileSetDesign& design : tileSetDesigns())
+        writeBmp24(tileSet(scale, *design.style), path(design.fileName));
+    for (const ClothDesign& cloth : clothDesigns())
+        writePng(cloth.draw(scale), path(cloth.fileName));
     for (const FramePicture& picture : framePictures(scale))
         writePng(picture.image, out.filePath(picture.fileName));
     for (const ButtonPicture& button : buttonPictures(scale)) {
@@ -68,6 +72,15 @@ void writeDocs(const QDir& pictures, const QDir& docs)
     writePng(contactSheet(tiles, 1), docs.filePath("tileset-contact-1x.png"));
     writePng(contactSheet(readTileSet(pictures.filePath("tileset1_1024@2x.bmp")), 1),
              docs.filePath("tileset-contact-2x.png"));
+    // The other sets, each on the cloth that suits it best.
+    for (std::size_t set = 1; set < tileSetDesigns().size(); ++set) {
+        const QString name = tileSetDesigns()[set].fileName;
+        const QImage shown = readTileSet(pictures.filePath(name));
+        const QString stem = QStringLiteral("tileset%1").arg(set + 1);
+        writePng(contactSheet(shown, 1), docs.filePath(stem + "-contact-1x.png"));
+        writePng(boardMock(pictures, shown, false, clothDesigns()[set].fileName),
+                 docs.filePath(stem + "-board-mock.png"));
+    }
     writePng(boardMock(pictures, tiles, false), docs.filePath("board-mock.png"));
     writePng(boardMock(pictures, tiles, true), docs.filePath("board-mock-win.png"));
 }

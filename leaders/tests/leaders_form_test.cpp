@@ -110,7 +110,7 @@ TEST_F(LeadersWindow, HasItsControlsWhereTheTablePutsThem)
     EXPECT_LE(form->time[2]->geometry().right(), form->Panel1->contentsRect().right());
     EXPECT_EQ(form->Label[10]->pos(), QPoint(8, 224));
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("name7")), form->name[7]);
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->minimumSize(), form->size()) << "never smaller than at first";
     EXPECT_TRUE(form->font().bold());
     EXPECT_EQ(form->font().pixelSize(), 16);
 }
@@ -197,6 +197,33 @@ TEST_F(LeadersWindow, ALongNameIsClippedByItsLabelNotCut)
             ASSERT_EQ(panel.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
+// A dark desktop's palette reaches the table: its ground and its text are
+// the palette's field colours, not white and black.
+TEST_F(LeadersWindow, TheTableFollowsADarkPalette)
+{
+    writeFixture();
+    ASSERT_NO_FATAL_FAILURE(open());
+    QPalette dark = form->palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 44));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::Base, QColor(24, 24, 28));
+    dark.setColor(QPalette::Text, QColor(236, 236, 236));
+    form->setPalette(dark);
+    const QImage panel = form->Panel1->grab().toImage();
+    EXPECT_EQ(panel.pixelColor(120, form->name[4]->y() + 10), QColor(24, 24, 28));
+    for (QLabel* label : {form->Label[3], form->name[3], form->tiles[3], form->time[3]}) {
+        int lightInk = 0;
+        for (int y = label->y(); y < label->y() + label->height(); ++y) {
+            for (int x = label->x(); x < label->x() + label->width(); ++x) {
+                const QColor pixel = panel.pixelColor(x, y);
+                lightInk += pixel == QColor(236, 236, 236) ? 1 : 0;
+                ASSERT_LT(pixel.lightness(), 240) << "no white left at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(lightInk, 5) << label->objectName().toStdString();
+    }
+}
+
 // The name column keeps its 73 pixels, and an eight-letter name shows whole in it at 100, 150 and
 // 200 %.
 TEST_F(LeadersWindow, AnEightLetterNameShowsWholeAtEveryScale)
@@ -215,6 +242,30 @@ TEST_F(LeadersWindow, AnEightLetterNameShowsWholeAtEveryScale)
             EXPECT_TRUE(
                 showsWholeText(label, label.text(), label.palette().color(QPalette::WindowText), Qt::white, ratio));
     }
+}
+
+// At first the window is the design's size, and never smaller; wider, the
+// name column takes the extra room, so that a long name shows whole, and the
+// figures keep to the right edge.
+TEST_F(LeadersWindow, AWiderWindowGivesTheNamesTheRoom)
+{
+    writeFixture();
+    const QString longName = QStringLiteral("Uesugi Kenshin of Echigo");
+    folder.write("data/hi_layout4.hi", record(longName.toStdString(), "0", "00:01", "1"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(form->size(), QSize(234, 450));
+    EXPECT_EQ(form->minimumSize(), QSize(234, 450));
+    const int needed = form->name[4]->sizeHint().width();
+    ASSERT_GT(needed, 73);
+    form->resize(234 + needed, 600);
+    EXPECT_GE(form->name[4]->width(), needed);
+    EXPECT_EQ(form->time[4]->geometry().right(), form->width() - 5);
+    EXPECT_EQ(form->Panel1->width(), form->width() - 1);
+    EXPECT_EQ(form->updatebutton->geometry().bottom(), form->height() - 2);
+    EXPECT_LT(form->name[4]->geometry().bottom(), form->name[5]->y()) << "the rows do not overlap";
+    form->resize(234, 450);
+    EXPECT_EQ(form->name[4]->geometry(), QRect(40, 8 + 24 * 3, 73, 20));
+    EXPECT_EQ(form->time[16]->geometry(), QRect(184, 8 + 24 * 15, 46, 20));
 }
 
 TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFolder)

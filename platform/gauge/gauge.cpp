@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -115,13 +116,16 @@ void Gauge::paintEvent(QPaintEvent*)
     const QRect filled(inside.left(), inside.top(), filledWidth, inside.height());
     const QRect empty(inside.left() + filledWidth, inside.top(), inside.width() - filledWidth, inside.height());
 
-    painter.setPen(Qt::black);
+    // The ground is the palette's field colour, white on a light desktop and
+    // dark on a dark one, as every other field of the window is.
+    const QPalette& colours = palette();
+    painter.setPen(colours.color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.fillRect(empty, Qt::white);
+    painter.fillRect(empty, colours.color(QPalette::Base));
     painter.fillRect(filled, color_);
 
     painter.setClipRect(empty);
-    painter.setPen(Qt::black);
+    painter.setPen(colours.color(QPalette::Text));
     painter.drawText(inside, Qt::AlignCenter, text());
     painter.setClipRect(filled);
     painter.setPen(Qt::white);

@@ -190,34 +190,31 @@ int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
 
 }  // namespace
 
-TextFileLines readTextFile(const std::string& path, std::size_t lineCount)
+std::optional<FileError> readTextFileBytes(const std::string& path, std::string& content)
 {
-    TextFileLines result;
-    result.lines.resize(lineCount);
     // Opened without waiting, so that a pipe of the file's name cannot hold
     // the program. Only a plain file is read: a pipe, a device (/dev/zero)
     // or a folder of the name is access denied, and a file far larger than
     // any of these files can be is refused before it is read.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
-        result.error = openFailure(errno, path);
-        return result;
-    }
+    if (file.get() < 0)
+        return openFailure(errno, path);
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        result.error = fileErrorFromCode(errno);
-        return result;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        result.error = fileErrorFromCode(EACCES);
-        return result;
-    }
-    if (status.st_size > static_cast<off_t>(MaxTextFileBytes)) {
-        result.error = fileTooLarge();
-        return result;
-    }
+    if (::fstat(file.get(), &status) != 0)
+        return fileErrorFromCode(errno);
+    if (!S_ISREG(status.st_mode))
+        return fileErrorFromCode(EACCES);
+    if (status.st_size > static_cast<off_t>(MaxTextFileBytes))
+        return fileTooLarge();
+    return readAll(file.get(), content);
+}
+
+TextFileLines readTextFile(const std::string& path, std::size_t lineCount)
+{
+    TextFileLines result;
+    result.lines.resize(lineCount);
     std::string content;
-    if (auto error = readAll(file.get(), content)) {
+    if (auto error = readTextFileBytes(path, content)) {
         result.error = error;
         return result;
     }
@@ -229,6 +226,14 @@ TextFileLines readTextFile(const std::string& path, std::size_t lineCount)
 
 std::optional<FileError> writeTextFile(const std::string& path, const std::vector<std::string>& lines)
 {
+    std::string content;
+    for (const auto& line : lines)
+        content.append(line).append("\r\n");
+    return writeTextFileBytes(path, content);
+}
+
+std::optional<FileError> writeTextFileBytes(const std::string& path, const std::string& content)
+{
     const std::string target = replacedFile(path);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -239,10 +244,6 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
         return fileErrorFromCode(EACCES);
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return fileErrorFromCode(errno);
-
-    std::string content;
-    for (const auto& line : lines)
-        content.append(line).append("\r\n");
 
     // Never written in place, by anyone: a write cut short by a kill or a
     // full disk then leaves the old file whole, and a reader sees the old

@@ -59,4 +59,9 @@ void sweepStaleTemporaries(const std::string& folder, const std::vector<std::str
 // Replaces the file at path by the given lines. Returns the failure, if any.
 std::optional<FileError> writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
+// The same two for a file's bytes as they are, for a writer that keeps every
+// byte it does not change.
+std::optional<FileError> readTextFileBytes(const std::string& path, std::string& content);
+std::optional<FileError> writeTextFileBytes(const std::string& path, const std::string& content);
+
 }  // namespace mokaru::platform

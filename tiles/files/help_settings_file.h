@@ -8,6 +8,10 @@
 //
 //   MokaruTiles help settings
 //   warn before a losing move: no
+//   window size: 1280 x 823
+//   window: normal            (or "maximised", "full screen")
+//   tile set: 2               (tileset2_1024.bmp; 1 to 9)
+//   cloth: indigo             (or "red", "straw mat")
 //
 // Reading never fails: a missing, empty, cut or hand-edited file gives the
 // default of every setting it does not state plainly. Writing replaces the
@@ -24,9 +28,24 @@ namespace mokaru::tiles {
 
 inline constexpr const char* HelpSettingsFileName = "mt_help.txt";
 
+enum class WindowShape { Normal, Maximised, FullScreen };
+
 struct HelpSettings {
     bool warnBeforeLosingMove = false;
+    // The window's size when neither maximised nor full screen; 0 x 0 for
+    // the design's own size.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    WindowShape windowShape = WindowShape::Normal;
+    // The tile set file tileset<N>_1024.bmp and the board's cloth, 1 to ClothCount.
+    int tileSet = 1;
+    int cloth = 1;
 };
+
+inline constexpr int TileSetCount = 9;
+inline constexpr int ClothCount = 3;
+// The cloths' names in the file, in order: 1 is the red one.
+const char* clothName(int cloth);
 
 HelpSettings readHelpSettings(const std::string& path);
 std::optional<platform::FileError> writeHelpSettings(const std::string& path, const HelpSettings& settings);

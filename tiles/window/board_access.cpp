@@ -53,6 +53,10 @@ QList<platform::KeyHelpEntry> tilesKeys()
          QStringLiteral("Pause: stop the clock and cover the board; any key or click plays on")},
         {QStringLiteral("Ctrl+D"), QStringLiteral("Deal a board by its number on this layout")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Turn music on or off")},
+        {QStringLiteral("Ctrl+L"), QStringLiteral("Next tile set (high contrast, lacquer, your own)")},
+        {QStringLiteral("Ctrl+Shift+L"), QStringLiteral("Next cloth under the board")},
+        {QStringLiteral("F11"), QStringLiteral("Full screen, or back to the window")},
+        {QStringLiteral("Ctrl+,"), QStringLiteral("Preferences (also on a right click beside the board)")},
         {QStringLiteral("Ctrl+Q"), QStringLiteral("Quit (the board is ranked first)")},
         {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
     };

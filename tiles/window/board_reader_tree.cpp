@@ -96,7 +96,7 @@ public:
     {
         if (!isValid())
             return {};
-        const QRect tile = board_->tileRect(place_);
+        const QRect tile = board_->onSurface(board_->tileRect(place_));
         return {board_->mapToGlobal(tile.topLeft()), tile.size()};
     }
 

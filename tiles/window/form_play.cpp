@@ -103,8 +103,8 @@ const GameState& TMainForm::shownGame() const
 
 void TMainForm::DrawBoard()
 {
-    scaledPictures_.fit(PaintBox->devicePixelRatioF(), PaintBox->size(),
-                        services_.inWorkingFolder(SharpTileSetFileName));
+    scaledPictures_.fit(PaintBox->devicePixelRatioF(), stage_.scale, PaintBox->size(),
+                        services_.inWorkingFolder(sharpTileSetFileName(tileSetNumber_).toStdString()));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
     const GameState& shown = shownGame();
     scaledPictures_.draw(boardPictures(shown, tintSelection_));

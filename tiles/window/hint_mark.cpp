@@ -2,6 +2,7 @@
 
 #include "tiles/window/hint_mark.h"
 
+#include "tiles/window/paint_box.h"
 #include "tiles/window/window_font.h"
 
 #include <QPainter>
@@ -81,6 +82,10 @@ void HintMark::clear()
 void HintMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The marks are placed in the board's design pixels, whatever the window's scale.
+    const auto* board = qobject_cast<const BoardPaintBox*>(parentWidget());
+    const qreal scale = board != nullptr ? board->stageScale() : 1;
+    painter.scale(scale, scale);
     if (notice_.isEmpty()) {
         drawFrame(painter, first_);
         drawFrame(painter, second_);
@@ -88,7 +93,7 @@ void HintMark::paintEvent(QPaintEvent*)
             return;
     }
     // A dark band across the top of the cloth, clear of the notices in the middle.
-    const QRect band(0, 8, width(), 36);
+    const QRect band(0, 8, qRound(width() / scale), 36);
     painter.fillRect(band, QColor(20, 10, 6, 200));
     painter.setFont(tilesFont(SideFontPixels));
     painter.setPen(QColor(242, 232, 208));

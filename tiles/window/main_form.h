@@ -16,11 +16,15 @@
 
 #include "platform/text_file/file_error.h"
 #include "tiles/records/clock_pause.h"
+#include "tiles/files/config_file.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
+#include "tiles/window/preferences_dialog.h"
 #include "tiles/window/scaled_board_pictures.h"
+#include "tiles/window/tile_set_picture.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
+#include "tiles/window/window_stage.h"
 
 #include <QImage>
 #include <QPoint>
@@ -31,9 +35,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QFrame;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -103,6 +109,24 @@ public:
     void displayhiscores();
     void nameeditChange();
 
+    // The looks a player chooses, kept in mt_help.txt: the next tile set
+    // file of those beside the game (tileset1_1024.bmp to tileset9_1024.bmp),
+    // and the next cloth. A set that cannot be read is named with the reason
+    // and the one shown stays.
+    void nextTileSet();
+    void nextCloth();
+    int tileSetNumber() const { return tileSetNumber_; }
+    int clothNumber() const { return clothNumber_; }
+    // The carried picture of cloth 1 to 3.
+    static const char* clothPictureName(int cloth);
+
+    // The Preferences window (Ctrl+, or a right click beside the board).
+    void openPreferences();
+
+    // Draws the board anew at the window's size once the size has stopped
+    // changing; until then a resized window shows it scaled as a whole.
+    void settleBoard();
+
     // The player's history: a board kept when it is left or the window closes
     // (`unfinished` its result unless it was won or lost), and its statistics.
     void recordBoardEnd(BoardResult unfinished);
@@ -126,6 +150,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void closeEvent(QCloseEvent* event) override;  // FormClose
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The window as the help meets it (form_help.cpp).
@@ -156,6 +182,18 @@ private:
     void applyHiscoresRead(const HiscoresRead& read);
     void showError(const std::string& text);
     void endProgram(bool byError);
+
+    // The window at any size: its kept size and state, and the design laid
+    // out again on every stage.
+    void restoreWindowSize();
+    bool useTileSet(int number, const TileSetLoad& load);
+    void showSelectedTile();
+    void keepLooks();
+    void applyPreferences(const PreferencesValues& values);
+    std::pair<QString, QString> keepPreferences(const PreferencesValues& values);
+    void keepWindowSize();
+    void toggleFullScreen();
+    void paintStage(QPainter& painter);
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
@@ -203,6 +241,15 @@ private:
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;
+    int frameScale_ = 1;
+    Stage stage_;
+    StagedControls stagedControls_;
+    QTimer* settleTimer_ = nullptr;
+    bool maximisedBeforeFullScreen_ = false;
+    // The configuration as read at the start and as written since.
+    Configuration configuration_;
+    int tileSetNumber_ = 1;
+    int clothNumber_ = 1;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
     std::unique_ptr<PlayAidsWindow> helpSide_;

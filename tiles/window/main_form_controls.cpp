@@ -14,6 +14,7 @@
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/window_font.h"
+#include "tiles/window/window_palette.h"
 #include "tiles/window/window_picture.h"
 
 #include <QFrame>
@@ -120,6 +121,7 @@ void TMainForm::createControls()
 {
     setWindowTitle(QStringLiteral("MokaruTiles v2.09"));
     setFont(tilesFont(WindowFontPixels));
+    setPalette(tilesPalette());
 
     PaintBox = new BoardPaintBox(imagebuffer, this);
     PaintBox->setObjectName(QStringLiteral("PaintBox"));

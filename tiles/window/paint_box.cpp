@@ -4,6 +4,7 @@
 
 #include "tiles/rules/board_geometry.h"
 #include "tiles/rules/game_state.h"
+#include "tiles/window/window_stage.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -56,6 +57,22 @@ QRect BoardPaintBox::tileRect(PilePlace place) const
     return {at.x, at.y, geometry.tileWidth, geometry.tileHeight};
 }
 
+void BoardPaintBox::setStageScale(qreal scale)
+{
+    stageScale_ = scale;
+    update();
+}
+
+QRect BoardPaintBox::onSurface(QRect board) const
+{
+    if (stageScale_ == 1)
+        return board;
+    const QPoint topLeft(qRound(board.left() * stageScale_), qRound(board.top() * stageScale_));
+    const QPoint end(qRound((board.left() + board.width()) * stageScale_),
+                     qRound((board.top() + board.height()) * stageScale_));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
 void BoardPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -63,13 +80,16 @@ void BoardPaintBox::paintEvent(QPaintEvent* event)
     // each); drawn whole at the corner, it is clipped to the area to repaint.
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(0, 0), buffer_);
-    if (hasFocus() && cursorShown_ && cursor_.row != 0)
+    if (hasFocus() && cursorShown_ && cursor_.row != 0) {
+        painter.scale(stageScale_, stageScale_);
         drawCursor(painter, tileRect(cursor_));
+    }
 }
 
+// Reported in the board's design pixels, whatever the window's scale.
 void BoardPaintBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = stageScale_ == 1 ? event->position().toPoint() : toDesign(event->position(), stageScale_);
     emit mouseMoved(at.x(), at.y());
 }
 

@@ -38,6 +38,14 @@ public:
     // The picture of the top tile of a pile, 0 for an empty one, in the board's pixels.
     QRect tileRect(PilePlace place) const;
 
+    // The window's scale: the surface is that much larger than the board's
+    // 752 x 520 design pixels, in which the pointer is reported and the
+    // cursor placed.
+    void setStageScale(qreal scale);
+    qreal stageScale() const { return stageScale_; }
+    // A rectangle of the board's pixels on the surface.
+    QRect onSurface(QRect board) const;
+
 signals:
     void mouseMoved(int x, int y);
     void mouseDown();
@@ -61,6 +69,7 @@ private:
     const GameState* game_ = nullptr;
     PilePlace cursor_;
     bool cursorShown_ = false;
+    qreal stageScale_ = 1;
 };
 
 }  // namespace mokaru::tiles

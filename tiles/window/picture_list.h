@@ -25,6 +25,8 @@ class PictureList {
 public:
     // Appends a copy of the picture with its key-coloured pixels made transparent.
     void append(const QImage& picture);
+    // Appends a picture whose see-through part is transparent already.
+    void appendKeyed(const QImage& picture);
     // Appends the picture that is `above` drawn over `below`, both already
     // keyed (taken from such a list), sharing their pixels.
     void appendStacked(const QImage& below, const QImage& above);

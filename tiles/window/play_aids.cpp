@@ -225,7 +225,11 @@ void PlayAids::apply(HelpOutcome outcome)
     // A setting that cannot be kept still holds until the program ends; the
     // player hears so the first time, in the notice that says the switch.
     if (outcome.saveSettings) {
-        const auto notKept = writeHelpSettings(helpSettingsPath_, {help_.warnsBeforeLosingMove()});
+        // Read again, so that what the window keeps there (its size, the tile
+        // set and the cloth) stays as the window last wrote it.
+        HelpSettings kept = readHelpSettings(helpSettingsPath_);
+        kept.warnBeforeLosingMove = help_.warnsBeforeLosingMove();
+        const auto notKept = writeHelpSettings(helpSettingsPath_, kept);
         if (notKept && !toldSettingsNotKept_ && outcome.notice.ends_with('.')) {
             toldSettingsNotKept_ = true;
             outcome.notice.insert(outcome.notice.size() - 1,

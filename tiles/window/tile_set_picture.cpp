@@ -46,18 +46,30 @@ struct BitmapHeader {
 };
 
 // The headers of the kinds both readers agree on; nothing for any other, so
-// that a field read one way here and another way by Qt cannot pass.
-std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file)
+// that a field read one way here and another way by Qt cannot pass. What is
+// wrong goes to `reason`, in the player's words.
+std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file, QString& reason)
 {
-    if (file.size() < 18 || !file.startsWith("BM"))
+    if (file.isEmpty()) {
+        reason = QStringLiteral("The file is empty.");
         return std::nullopt;
+    }
+    if (file.size() < 18 || !file.startsWith("BM")) {
+        reason = QStringLiteral("The file is not a Windows bitmap: it does not begin with the letters BM.");
+        return std::nullopt;
+    }
     BitmapHeader header;
     header.pixelsAt = littleEndian(file, 10, 4);
     header.infoSize = littleEndian(file, 14, 4);
     constexpr std::array<qint64, 6> knownInfoSizes{12, 40, 52, 56, 108, 124};
-    if (std::find(knownInfoSizes.begin(), knownInfoSizes.end(), header.infoSize) == knownInfoSizes.end()
-        || file.size() < 14 + header.infoSize)
+    if (std::find(knownInfoSizes.begin(), knownInfoSizes.end(), header.infoSize) == knownInfoSizes.end()) {
+        reason = QStringLiteral("Its header is of a kind the game does not read (%1 bytes long).").arg(header.infoSize);
         return std::nullopt;
+    }
+    if (file.size() < 14 + header.infoSize) {
+        reason = QStringLiteral("The file ends inside its header.");
+        return std::nullopt;
+    }
     if (header.infoSize == 12) {
         header.width = littleEndian(file, 18, 2);
         header.height = littleEndian(file, 20, 2);
@@ -70,22 +82,35 @@ std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file)
         header.pixelBytes = littleEndian(file, 34, 4);
         header.colours = littleEndian(file, 46, 4);
     }
-    if (header.width < 1 || header.width > MaxSide || header.height < 1 || header.height > MaxSide)
+    if (header.width < 1 || header.width > MaxSide || header.height < 1 || header.height > MaxSide) {
+        reason = QStringLiteral("It says it is %1 × %2 pixels; each side must be from 1 to %3.")
+                     .arg(header.width)
+                     .arg(header.height)
+                     .arg(MaxSide);
         return std::nullopt;
+    }
     const bool knownDepth = header.bitsPerPixel == 1 || header.bitsPerPixel == 4 || header.bitsPerPixel == 8
         || header.bitsPerPixel == 16 || header.bitsPerPixel == 24 || header.bitsPerPixel == 32;
     const bool knownCompression = header.compression == 0 || (header.compression == 1 && header.bitsPerPixel == 8)
         || (header.compression == 2 && header.bitsPerPixel == 4)
         || ((header.compression == 3 || header.compression == 6)
             && (header.bitsPerPixel == 16 || header.bitsPerPixel == 32));
-    if (!knownDepth || !knownCompression)
+    if (!knownDepth || !knownCompression) {
+        reason = QStringLiteral("Its pixels are stored in a way the game does not read (%1 bits a pixel, compression "
+                                "%2); save it as 24 bits a pixel without compression.")
+                     .arg(header.bitsPerPixel)
+                     .arg(header.compression);
         return std::nullopt;
+    }
     if (header.bitsPerPixel > 8)
         header.colours = 0;
     else if (header.colours == 0)
         header.colours = qint64{1} << header.bitsPerPixel;
-    if (header.colours > 256)
+    if (header.colours > 256) {
+        reason
+            = QStringLiteral("Its palette says it holds %1 colours; a palette holds at most 256.").arg(header.colours);
         return std::nullopt;
+    }
     return header;
 }
 
@@ -95,20 +120,39 @@ std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file)
 // and where they begin: after the headers, the colour masks and the palette.
 // Uncompressed rows are padded to four bytes; compressed pixels give their
 // size in the header.
-bool bitmapIsWhole(QByteArrayView file)
+bool bitmapIsWhole(QByteArrayView file, QString& reason)
 {
-    const std::optional<BitmapHeader> header = readBitmapHeader(file);
+    const std::optional<BitmapHeader> header = readBitmapHeader(file, reason);
     if (!header)
         return false;
     const qint64 masks = header->infoSize != 40 ? 0 : header->compression == 3 ? 12 : header->compression == 6 ? 16 : 0;
     const qint64 paletteEntry = header->infoSize == 12 ? 3 : 4;
     const qint64 pixelsFrom = 14 + header->infoSize + masks + header->colours * paletteEntry;
-    if (header->pixelsAt < pixelsFrom || header->pixelsAt > file.size())
+    if (header->pixelsAt < pixelsFrom || header->pixelsAt > file.size()) {
+        reason = QStringLiteral("Its pixels are said to begin at byte %1, which is not after its header and palette "
+                                "(byte %2) and within the file (%3 bytes).")
+                     .arg(header->pixelsAt)
+                     .arg(pixelsFrom)
+                     .arg(file.size());
         return false;
+    }
     const bool compressed = header->compression == 1 || header->compression == 2;
     const qint64 pixelBytes
         = compressed ? header->pixelBytes : (header->width * header->bitsPerPixel + 31) / 32 * 4 * header->height;
-    return (!compressed || pixelBytes > 0) && pixelBytes <= file.size() - header->pixelsAt;
+    if (compressed && pixelBytes <= 0) {
+        reason = QStringLiteral("Its header does not say how many bytes its compressed pixels take.");
+        return false;
+    }
+    if (pixelBytes > file.size() - header->pixelsAt) {
+        reason
+            = QStringLiteral("The file is cut short: its %1 × %2 pixels take %3 bytes, but only %4 follow its header.")
+                  .arg(header->width)
+                  .arg(header->height)
+                  .arg(pixelBytes)
+                  .arg(file.size() - header->pixelsAt);
+        return false;
+    }
+    return true;
 }
 
 // The bytes of a bitmap as Qt's reader takes them, noting any read that
@@ -175,11 +219,19 @@ QImage readPlainBitmap(QByteArrayView file)
 
 }  // namespace
 
+QString tileSetFileName(int number) { return QStringLiteral("tileset%1_1024.bmp").arg(number); }
+
+QString sharpTileSetFileName(int number) { return QStringLiteral("tileset%1_1024@2x.bmp").arg(number); }
+
 TileSetLoad loadTileSet(const QString& path, const QString& shownName)
 {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable())
-        return {{}, QStringLiteral("Cannot open file %1").arg(shownName)};
+    if (!file.isFile() || !file.isReadable()) {
+        const QString why = !file.exists() ? QStringLiteral("There is no file of that name in the game's folder.")
+            : !file.isFile()               ? QStringLiteral("That name is a folder, not a file.")
+                                           : QStringLiteral("The file may not be read.");
+        return {{}, QStringLiteral("Cannot open file %1").arg(shownName), why};
+    }
     // Read once: mapped where the system allows it, so that a set of our own
     // is never copied whole before its pixels are.
     QFile bitmap(path);
@@ -190,18 +242,19 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
         else
             bytes = bitmap.readAll();
     }
-    if (!bitmapIsWhole(bytes))
-        return {{}, QStringLiteral("Bitmap image is not valid")};
+    QString reason;
+    if (!bitmapIsWhole(bytes, reason))
+        return {{}, QStringLiteral("Bitmap image is not valid"), reason};
     const QImage plain = readPlainBitmap(bytes);
     if (!plain.isNull())
-        return {plain, {}};
+        return {plain, {}, {}};
     ConsumedBytes buffer(bytes);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     const QImage picture = reader.read();
     if (picture.isNull() || buffer.ranShort())
-        return {{}, QStringLiteral("Bitmap image is not valid")};
-    return {picture.convertToFormat(QImage::Format_RGB32), {}};
+        return {{}, QStringLiteral("Bitmap image is not valid"), QStringLiteral("Its pixels could not be read whole.")};
+    return {picture.convertToFormat(QImage::Format_RGB32), {}, {}};
 }
 
 void cutTileSet(const QImage& tileSet, QImage& workBitmap, PictureList& tilesetslist)

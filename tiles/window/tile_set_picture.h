@@ -18,9 +18,21 @@ inline constexpr const char* TileSetFileName = "tileset1_1024.bmp";
 // The same tile set drawn at twice the size, cells of 134 x 162, for displays above 100 %.
 inline constexpr const char* SharpTileSetFileName = "tileset1_1024@2x.bmp";
 
+// What a tile set file must be, for a player who makes one: the second line
+// of every error box about a tile set.
+inline constexpr const char* TileSetFileRule
+    = "A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for "
+      "displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a "
+      "cell is see-through.";
+
+// The file names of tile set 1 to 9, at 1x and at 2x: tileset1_1024.bmp is the game's own.
+QString tileSetFileName(int number);
+QString sharpTileSetFileName(int number);
+
 struct TileSetLoad {
     QImage picture;  // null when loading failed
     QString error;   // the text for the error box
+    QString reason;  // what is wrong with the file, in the player's words
 };
 
 // Loads a tile set from a Windows bitmap file, read once. Bitmaps of 24-bit
@@ -32,7 +44,7 @@ struct TileSetLoad {
 // palette, and the file must hold every byte of them that the headers
 // declare; Qt's reader must not ask for more bytes than the file holds. A
 // file that fails gives the error "Bitmap image is not valid", a missing or
-// unreadable one "Cannot open file <shownName>".
+// unreadable one "Cannot open file <shownName>"; either way with the reason.
 TileSetLoad loadTileSet(const QString& path, const QString& shownName);
 
 // Cuts the mark (0), the four bases (1..4) and the 30 faces (5..34) into

@@ -21,10 +21,11 @@ mokaru::platform::CarriedPicture carried(const QString& name)
 }
 
 // The carried picture for a display of that ratio and the scale it is drawn at.
-std::pair<mokaru::platform::CarriedPicture, int> carriedForRatio(const char* name, qreal devicePixelRatio)
+std::pair<mokaru::platform::CarriedPicture, int> carriedForRatio(const char* name, qreal devicePixelRatio,
+                                                                 qreal stageScale)
 {
     const QString base = QLatin1String(name);
-    if (mokaru::tiles::pictureScale(devicePixelRatio) == 2) {
+    if (mokaru::tiles::pictureScale(devicePixelRatio, stageScale) == 2) {
         mokaru::platform::CarriedPicture sharp = carried(base + QStringLiteral("@2x"));
         if (!sharp.isNull())
             return {std::move(sharp), 2};
@@ -38,34 +39,39 @@ namespace mokaru::tiles {
 
 QImage windowPicture(const char* name) { return carried(QLatin1String(name)).whole(); }
 
-int pictureScale(qreal devicePixelRatio) { return devicePixelRatio > 1 ? 2 : 1; }
-
-QImage windowPicture(const char* name, qreal devicePixelRatio)
+int pictureScale(qreal devicePixelRatio, qreal stageScale)
 {
-    const auto [picture, scale] = carriedForRatio(name, devicePixelRatio);
+    return devicePixelRatio > 1 || devicePixelRatio * stageScale >= 1.25 ? 2 : 1;
+}
+
+QImage windowPicture(const char* name, qreal devicePixelRatio, qreal stageScale)
+{
+    const auto [picture, scale] = carriedForRatio(name, devicePixelRatio, stageScale);
     QImage whole = picture.whole();
     whole.setDevicePixelRatio(scale);
     return whole;
 }
 
-const QImage& ShownPicture::forRatio(qreal devicePixelRatio) const
+const QImage& ShownPicture::forRatio(qreal devicePixelRatio, qreal stageScale) const
 {
-    const int scale = pictureScale(devicePixelRatio);
+    const int scale = pictureScale(devicePixelRatio, stageScale);
     if (scale != scale_) {
-        picture_ = windowPicture(name_.toLatin1().constData(), devicePixelRatio);
+        picture_ = windowPicture(name_.toLatin1().constData(), devicePixelRatio, stageScale);
         scale_ = scale;
     }
     return picture_;
 }
 
+// Either scale covers the same size, so the one at hand answers.
 QSize ShownPicture::size(qreal devicePixelRatio) const
 {
-    return forRatio(devicePixelRatio).deviceIndependentSize().toSize();
+    const QImage& picture = picture_.isNull() ? forRatio(devicePixelRatio) : picture_;
+    return picture.deviceIndependentSize().toSize();
 }
 
-std::vector<FramePiece> windowFrame(qreal devicePixelRatio, QRect board)
+std::vector<FramePiece> windowFrame(qreal devicePixelRatio, QRect board, qreal stageScale)
 {
-    const auto [leftPanel, scale] = carriedForRatio("panel_left_1024", devicePixelRatio);
+    const auto [leftPanel, scale] = carriedForRatio("panel_left_1024", devicePixelRatio, stageScale);
     const QPoint leftPanelPlace(0, 28);
     std::vector<FramePiece> frame;
     // Above, left of, right of and below the board, in the panel's own pixels at 1x.
@@ -77,11 +83,11 @@ std::vector<FramePiece> windowFrame(qreal devicePixelRatio, QRect board)
         piece.setDevicePixelRatio(scale);
         frame.push_back({piece, leftPanelPlace + band.topLeft()});
     }
-    frame.push_back({windowPicture("panel_right_1024", devicePixelRatio), {768, 28}});
-    frame.push_back({windowPicture("topbambooleft1024", devicePixelRatio), {0, 0}});
-    frame.push_back({windowPicture("topbambooright1024", devicePixelRatio), {768, 0}});
-    frame.push_back({windowPicture("botbambooleft1024", devicePixelRatio), {0, 609}});
-    frame.push_back({windowPicture("botbambooright1024", devicePixelRatio), {768, 609}});
+    frame.push_back({windowPicture("panel_right_1024", devicePixelRatio, stageScale), {768, 28}});
+    frame.push_back({windowPicture("topbambooleft1024", devicePixelRatio, stageScale), {0, 0}});
+    frame.push_back({windowPicture("topbambooright1024", devicePixelRatio, stageScale), {768, 0}});
+    frame.push_back({windowPicture("botbambooleft1024", devicePixelRatio, stageScale), {0, 609}});
+    frame.push_back({windowPicture("botbambooright1024", devicePixelRatio, stageScale), {768, 609}});
     return frame;
 }
 

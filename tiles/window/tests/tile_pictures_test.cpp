@@ -127,6 +127,10 @@ TEST(TilePictures, ASharpTileSetIsTakenOnlyWhenItShowsWhatThe1xSetShows)
 {
     const QImage ours = committedSet("tileset1_1024.bmp");
     const QImage oursSharp = committedSet("tileset1_1024@2x.bmp");
+    const QImage highContrast = committedSet("tileset2_1024.bmp");
+    const QImage highContrastSharp = committedSet("tileset2_1024@2x.bmp");
+    const QImage lacquer = committedSet("tileset3_1024.bmp");
+    const QImage lacquerSharp = committedSet("tileset3_1024@2x.bmp");
     ASSERT_EQ(oursSharp.size(), QSize(1340, 648)) << "the reader must not halve an @2x file";
     const QImage playersOwn = testTileSet();
     QImage playersOwnEnlarged = playersOwn.scaled(1340, 648);
@@ -143,7 +147,10 @@ TEST(TilePictures, ASharpTileSetIsTakenOnlyWhenItShowsWhatThe1xSetShows)
         const QImage& set;
         bool taken;
     };
-    for (const Case& c : {Case{"the game's two sets", oursSharp, ours, true},
+    for (const Case& c : {Case{"the game's ivory set at both sizes", oursSharp, ours, true},
+                          Case{"the game's high-contrast set at both sizes", highContrastSharp, highContrast, true},
+                          Case{"the game's lacquer set at both sizes", lacquerSharp, lacquer, true},
+                          Case{"the 2x twin of another of the game's sets", highContrastSharp, ours, false},
                           Case{"a player's set and its enlargement", playersOwnEnlarged, playersOwn, true},
                           Case{"a player's set beside the game's 2x set", oursSharp, playersOwn, false},
                           Case{"one face in another colour", recoloured, playersOwn, false},
