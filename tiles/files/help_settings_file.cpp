@@ -4,8 +4,11 @@
 
 #include "platform/text_file/text_file.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
+
 #include <string_view>
 #include <vector>
 
@@ -14,6 +17,7 @@ namespace mokaru::tiles {
 namespace {
 
 constexpr std::size_t LinesRead = 20;
+constexpr std::string_view Heading = "MokaruTiles help settings";
 constexpr std::string_view WarnName = "warn before a losing move:";
 constexpr std::string_view SizeName = "window size:";
 constexpr std::string_view ShapeName = "window:";
@@ -89,6 +93,23 @@ void readSetting(std::string_view text, HelpSettings& settings)
     }
 }
 
+// The lines of the file at `path` that name none of `names`, the heading
+// left out; none of a file that cannot be read.
+std::vector<std::string> linesNamingNone(const std::string& path, const std::vector<std::string_view>& names)
+{
+    std::vector<std::string> kept;
+    const platform::TextFileLines file = platform::readTextFile(path, LinesRead);
+    if (file.error)
+        return kept;
+    for (const std::string& line : file.lines) {
+        const std::string_view text = trimmed(line);
+        const bool named = std::ranges::any_of(names, [text](std::string_view name) { return text.starts_with(name); });
+        if (!text.empty() && text != Heading && !named)
+            kept.push_back(line);
+    }
+    return kept;
+}
+
 }  // namespace
 
 const char* clothName(int cloth) { return ClothNames.at(static_cast<std::size_t>(cloth - 1)); }
@@ -106,7 +127,7 @@ HelpSettings readHelpSettings(const std::string& path)
 
 std::optional<platform::FileError> writeHelpSettings(const std::string& path, const HelpSettings& settings)
 {
-    std::vector<std::string> lines{"MokaruTiles help settings",
+    std::vector<std::string> lines{std::string(Heading),
                                    std::string(WarnName) + (settings.warnBeforeLosingMove ? " yes" : " no")};
     if (settings.windowWidth > 0 && settings.windowHeight > 0)
         lines.push_back(std::string(SizeName) + " " + std::to_string(settings.windowWidth) + " x "
@@ -117,7 +138,39 @@ std::optional<platform::FileError> writeHelpSettings(const std::string& path, co
         lines.push_back(std::string(TileSetName) + " " + std::to_string(settings.tileSet));
     if (settings.cloth != 1)
         lines.push_back(std::string(ClothName) + " " + clothName(settings.cloth));
+    std::ranges::move(linesNamingNone(path, {WarnName, SizeName, ShapeName, TileSetName, ClothName}),
+                      std::back_inserter(lines));
     return platform::writeTextFile(path, lines);
+}
+
+std::optional<std::string> readHelpSetting(const std::string& path, std::string_view name)
+{
+    const platform::TextFileLines file = platform::readTextFile(path, LinesRead);
+    if (file.error)
+        return std::nullopt;
+    for (const std::string& line : file.lines) {
+        const std::string_view text = trimmed(line);
+        if (text.starts_with(name))
+            return std::string(trimmed(text.substr(name.size())));
+    }
+    return std::nullopt;
+}
+
+std::optional<platform::FileError> writeHelpSetting(const std::string& path, std::string_view name,
+                                                    const std::optional<std::string>& value)
+{
+    std::vector<std::string> lines{std::string(Heading)};
+    std::ranges::move(linesNamingNone(path, {name}), std::back_inserter(lines));
+    if (value)
+        lines.push_back(std::string(name) + " " + *value);
+    return platform::writeTextFile(path, lines);
+}
+
+bool readHelpSwitch(const std::string& path, std::string_view name) { return readHelpSetting(path, name) == "yes"; }
+
+std::optional<platform::FileError> writeHelpSwitch(const std::string& path, std::string_view name, bool on)
+{
+    return writeHelpSetting(path, name, on ? "yes" : "no");
 }
 
 }  // namespace mokaru::tiles

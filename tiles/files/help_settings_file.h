@@ -15,12 +15,14 @@
 //
 // Reading never fails: a missing, empty, cut or hand-edited file gives the
 // default of every setting it does not state plainly. Writing replaces the
-// file whole (a temporary file renamed over it), as the best-times files are.
+// file whole (a temporary file renamed over it), as the best-times files are,
+// and keeps every line that names another setting.
 
 #include "platform/text_file/file_error.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mokaru::tiles {
 
@@ -47,5 +49,16 @@ const char* clothName(int cloth);
 
 HelpSettings readHelpSettings(const std::string& path);
 std::optional<platform::FileError> writeHelpSettings(const std::string& path, const HelpSettings& settings);
+
+// One setting of its own line, "name: value", read and written alone, so
+// that each part of the game keeps its own without knowing the others'.
+// `name` ends in its colon. Reading gives the value with the spaces round it
+// trimmed, none when no line names it; writing none removes the line.
+std::optional<std::string> readHelpSetting(const std::string& path, std::string_view name);
+std::optional<platform::FileError> writeHelpSetting(const std::string& path, std::string_view name,
+                                                    const std::optional<std::string>& value);
+// A yes-or-no setting: only a plain "yes" is on.
+bool readHelpSwitch(const std::string& path, std::string_view name);
+std::optional<platform::FileError> writeHelpSwitch(const std::string& path, std::string_view name, bool on);
 
 }  // namespace mokaru::tiles

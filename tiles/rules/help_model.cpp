@@ -9,8 +9,10 @@
 #include "tiles/rules/winnable_deal.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace mokaru::tiles {
 
@@ -163,7 +165,7 @@ HelpOutcome HelpModel::tryRemoval(const BoardCells& before, const BoardCells& af
         return outcome;
     warnedPair_ = pair;
     markAssisted(Aid::Warning, outcome);
-    showNotice("This pair would lose the board. Take it again to take it anyway.", HelpOutcome::AnswerMilliseconds,
+    showNotice("This pair would lose the board: choose it again to remove it anyway.", HelpOutcome::AnswerMilliseconds,
                outcome);
     outcome.refused = true;
     return outcome;
@@ -211,8 +213,10 @@ HelpOutcome HelpModel::undo(const GameState& game)
         change.putBack.push_back(*pair);
         after = withPair(after, *pair, static_cast<TileKind>(pair->kind));
     }
-    if (change.putBack.empty())
+    if (change.putBack.empty()) {
+        showNotice("There is no pair to put back.", HelpOutcome::NoticeMilliseconds, outcome);
         return outcome;
+    }
     const int tilesLeft = game.TilesLeft + 2 * static_cast<int>(change.putBack.size());
     boardChanged(outcome);
     markAssisted(Aid::Undo, outcome);
@@ -232,8 +236,10 @@ HelpOutcome HelpModel::redo(const GameState& game)
     if (blocked())
         return outcome;
     const auto pair = aids_.history.stepForward();
-    if (!pair)
+    if (!pair) {
+        showNotice("There is no pair to take again.", HelpOutcome::NoticeMilliseconds, outcome);
         return outcome;
+    }
     boardChanged(outcome);
     outcome.mark = HelpMark::Clear;
     if (following_)
@@ -243,11 +249,16 @@ HelpOutcome HelpModel::redo(const GameState& game)
     return outcome;
 }
 
-HelpOutcome HelpModel::pause(bool clockRunning)
+HelpOutcome HelpModel::pause(bool clockRunning, bool asked)
 {
     HelpOutcome outcome;
-    if (blocked() || !clockRunning)
+    if (blocked())
         return outcome;
+    if (!clockRunning) {
+        if (asked)
+            showNotice("This board is over: its clock has stopped already.", HelpOutcome::NoticeMilliseconds, outcome);
+        return outcome;
+    }
     pausedFrom_ = activity_;
     activity_ = HelpState::Paused;
     outcome.paused = true;
@@ -284,6 +295,13 @@ HelpOutcome HelpModel::dealNumbered(int dealNumber)
     HelpOutcome outcome;
     outcome.dealAgain = true;
     return outcome;
+}
+
+HelpOutcome HelpModel::restart()
+{
+    if (blocked())
+        return {};
+    return dealNumbered(aids_.dealNumber);
 }
 
 // Deals on the layout in play until the solver proves a deal winnable; the
@@ -331,8 +349,14 @@ HelpOutcome HelpModel::switchWarning(const GameState& game)
 HelpOutcome HelpModel::reshuffle(const GameState& game)
 {
     HelpOutcome outcome;
-    if (blocked() || !lost(game))
+    if (blocked())
         return outcome;
+    if (!lost(game)) {
+        showNotice(game.TilesLeft == 0 ? "The board is clear: there is nothing to reshuffle."
+                                       : "Reshuffling is for a lost board: this one still has a free pair.",
+                   HelpOutcome::NoticeMilliseconds, outcome);
+        return outcome;
+    }
     boardChanged(outcome);
     activity_ = HelpState::Dealing;
     showLastingNotice("Reshuffling...", outcome);
@@ -347,8 +371,14 @@ HelpOutcome HelpModel::reshuffle(const GameState& game)
 HelpOutcome HelpModel::showWinningWay(const GameState& game)
 {
     HelpOutcome outcome;
-    if (blocked() || !lost(game))
+    if (blocked())
         return outcome;
+    if (!lost(game)) {
+        showNotice(game.TilesLeft == 0 ? "The board is clear: it was won."
+                                       : "The winning way is shown after a loss: this board still has a free pair.",
+                   HelpOutcome::NoticeMilliseconds, outcome);
+        return outcome;
+    }
     boardChanged(outcome);
     activity_ = HelpState::Dealing;
     markAssisted(Aid::WinningWay, outcome);
@@ -452,6 +482,7 @@ HelpOutcome HelpModel::stopReplay()
     replay_.reset();
     activity_ = HelpState::Playing;
     outcome.replaying = false;
+    outcome.caption = "";
     outcome.mark = HelpMark::Clear;
     outcome.drawBoard = true;
     outcome.lostNotice = true;
@@ -472,6 +503,34 @@ void HelpModel::boardChanged(HelpOutcome& outcome)
         activity_ = HelpState::Playing;
     if (pausedFrom_ == HelpState::Dealing)
         pausedFrom_ = HelpState::Playing;
+}
+
+// "A hint and an undo were used on this board, so its time is not ranked."
+std::string HelpModel::assistedNote() const
+{
+    if (!aids_.assisted)
+        return {};
+    constexpr std::array<std::pair<Aid, const char*>, 7> names{{
+        {Aid::Hint, "a hint"},
+        {Aid::Undo, "an undo"},
+        {Aid::CanWin, "\"can I still win?\""},
+        {Aid::WinnableDeal, "a deal the solver chose"},
+        {Aid::Reshuffle, "a reshuffle"},
+        {Aid::WinningWay, "the winning way"},
+        {Aid::Warning, "a warning before a losing move"},
+    }};
+    std::vector<std::string> used;
+    for (const auto& [aid, name] : names)
+        if (usedAid(aids_, aid))
+            used.emplace_back(name);
+    if (used.empty())
+        used.emplace_back("help");
+    std::string list = used.front();
+    for (std::size_t i = 1; i < used.size(); ++i)
+        list += (i + 1 == used.size() ? " and " : ", ") + used[i];
+    if (list.front() >= 'a' && list.front() <= 'z')
+        list.front() = static_cast<char>(list.front() - 'a' + 'A');
+    return list + (used.size() == 1 ? " was" : " were") + " used on this board, so its time is not ranked.";
 }
 
 void HelpModel::markAssisted(Aid aid, HelpOutcome& outcome)
@@ -542,7 +601,7 @@ void HelpModel::showVerdict(HelpOutcome& outcome)
     case Verdict::NotWinnable: {
         const std::size_t removed = aids_.history.removedPairs().size();
         if (!judged_->winnableUntil) {
-            note = "This board can no longer be won: it could not be won from the deal.";
+            note = "This deal could not be won from the start.";
             break;
         }
         const std::size_t ago = removed - *judged_->winnableUntil;
@@ -582,6 +641,7 @@ void HelpModel::startReplay(const GameState& game, const HelpSearchResult& resul
     outcome.replaying = true;
     outcome.lostNotice = false;
     outcome.drawBoard = true;
+    outcome.caption = "Showing how the deal could have been won \u2014 any key stops";
     outcome.spoken = "How this deal could have been won. Any key stops.";
     const HelpOutcome first = replayStep();
     outcome.mark = first.mark;

@@ -107,17 +107,18 @@ struct HelpOutcome {
     HintPair pair;       // HelpMark::Pair: the two tiles framed
     std::string notice;  // HelpMark::Notice and LastingNotice
     int noticeMilliseconds = NoticeMilliseconds;
-    std::optional<bool> replaying;      // a winning way starts (its steps and its keys) or ends
-    std::optional<bool> lostNotice;     // the lose notice hidden for a replay, or shown again
-    bool drawBoard = false;             // draw the board shown: the replay's copy while one runs
-    std::optional<BoardChange> change;  // apply to the board in play and show it
-    std::optional<HelpSearch> search;   // start on the solver's thread, in place of any other
-    bool dealAgain = false;             // close and rank the board in play and deal on its layout
-    std::optional<int> askDealNumber;   // ask which deal to play, offering this one
-    bool saveSettings = false;          // the warning switch changed
-    std::optional<int> dealShown;       // a new board: its deal number, for the list of keys
-    std::string spoken;                 // told to a screen reader, last
-    bool refused = false;               // the removal tried is not taken
+    std::optional<bool> replaying;       // a winning way starts (its steps and its keys) or ends
+    std::optional<std::string> caption;  // over the replay while it runs; empty when it ends
+    std::optional<bool> lostNotice;      // the lose notice hidden for a replay, or shown again
+    bool drawBoard = false;              // draw the board shown: the replay's copy while one runs
+    std::optional<BoardChange> change;   // apply to the board in play and show it
+    std::optional<HelpSearch> search;    // start on the solver's thread, in place of any other
+    bool dealAgain = false;              // close and rank the board in play and deal on its layout
+    std::optional<int> askDealNumber;    // ask which deal to play, offering this one
+    bool saveSettings = false;           // the warning switch changed
+    std::optional<int> dealShown;        // a new board: its deal number, for the list of keys
+    std::string spoken;                  // told to a screen reader, last
+    bool refused = false;                // the removal tried is not taken
 };
 
 class HelpModel {
@@ -127,6 +128,8 @@ public:
     HelpState state(const GameState& game) const;
     const BoardAids& aids() const { return aids_; }
     bool mayEnterBestTimes() const { return tiles::mayEnterBestTimes(aids_); }
+    // Why the board's time is not ranked, naming the help used; empty when it is ranked.
+    std::string assistedNote() const;
     bool warnsBeforeLosingMove() const { return warn_; }
     bool paused() const { return activity_ == HelpState::Paused; }
     bool replaying() const { return replay_.has_value(); }
@@ -136,6 +139,7 @@ public:
 
     // The number of the next board: the one asked for, else one `random` draws.
     int takeDealNumber(RandomSource& random);
+    bool dealNumberAsked() const { return askedDeal_.has_value(); }
     // A new board, dealt from `dealNumber`, starts without help.
     HelpOutcome startBoard(const GameState& game, int dealNumber);
     // After a click on the board that was `before`: a pair it removed can be put back.
@@ -149,11 +153,14 @@ public:
     HelpOutcome canWin(const GameState& game);
     HelpOutcome undo(const GameState& game);
     HelpOutcome redo(const GameState& game);
-    // Only a board whose clock runs is paused: a won or lost one's has stopped.
-    HelpOutcome pause(bool clockRunning);
+    // Only a board whose clock runs is paused: a won or lost one's has stopped,
+    // which a player who asked for the pause is told.
+    HelpOutcome pause(bool clockRunning, bool asked = true);
     HelpOutcome resume();
     HelpOutcome askDealNumber() const;
     HelpOutcome dealNumbered(int dealNumber);
+    // The deal in play again from its first position, ranked as any board.
+    HelpOutcome restart();
     HelpOutcome dealWinnable(const GameState& game);
     HelpOutcome switchWarning(const GameState& game);
     HelpOutcome reshuffle(const GameState& game);

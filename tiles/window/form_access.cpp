@@ -25,11 +25,21 @@ namespace mokaru::tiles {
 
 namespace {
 
+// A letter or a sign typed without Ctrl is no part of a board number.
+bool meaninglessInNumberBox(const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)).toInt() != 0 || key.text().isEmpty())
+        return false;
+    const QChar typed = key.text().front();
+    return typed.isPrint() && !typed.isDigit() && !typed.isSpace();
+}
+
 // Return in the board-number box deals that board, as the button beside it
-// does, and the keys go back to the board.
-class ReturnPressesButton final : public QObject {
+// does, and the keys go back to the board. A key that means nothing in a
+// number (H, P, W ...) does what it does on the board, and is never typed.
+class NumberBoxKeys final : public QObject {
 public:
-    ReturnPressesButton(QAbstractButton* button, QWidget* board, QObject* parent)
+    NumberBoxKeys(QAbstractButton* button, QWidget* board, QObject* parent)
         : QObject(parent), button_(button), board_(board)
     {
     }
@@ -37,13 +47,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ShortcutOverride && meaninglessInNumberBox(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const auto* pressed = static_cast<QKeyEvent*>(event);
+            if (pressed->key() == Qt::Key_Return || pressed->key() == Qt::Key_Enter) {
                 button_->click();
                 board_->setFocus(Qt::OtherFocusReason);
                 return true;
             }
+            if (meaninglessInNumberBox(*pressed))
+                return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -65,9 +81,9 @@ void addShortcut(QWidget* window, const QKeySequence& keys, const char* name, Ac
 
 void TMainForm::describeControls()
 {
-    // The name box keeps the focus a window opens with; Tab from it reaches the board.
+    // Tab from the name box reaches the board.
     QWidget::setTabOrder(nameedit, PaintBox);
-    chooseboardspin->installEventFilter(new ReturnPressesButton(chooseboard1024, PaintBox, chooseboardspin));
+    chooseboardspin->installEventFilter(new NumberBoxKeys(chooseboard1024, PaintBox, chooseboardspin));
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_R), "retryShortcut", [this] { sameboardbutton1024->click(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_N), "randomShortcut", [this] { randombutton1024->click(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_G), "boardNumberShortcut", [this] {
@@ -102,8 +118,9 @@ void TMainForm::describeControls()
     for (std::size_t i = 1; i <= 5; ++i)
         table.rows.append({hiname[i], hitiles[i], hitime[i]});
     platform::describeAsTable(Panel1, table);
-    // The best-times table is a stop of Tab now, yet the window opens on the name.
-    nameedit->setFocus(Qt::OtherFocusReason);
+    // The window opens with the keys on the board, so that H, P or W is never
+    // a letter of the name unless the player clicks the name box first.
+    PaintBox->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace mokaru::tiles

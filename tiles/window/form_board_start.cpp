@@ -45,7 +45,7 @@ void TMainForm::runBoardStart()
     if (programEnded_)
         return;
     blankChosenImage();
-    const int dealNumber = playAids_->takeDealNumber(*random_);
+    const int dealNumber = nextDealNumber();
     DealRandom dealRandom(dealNumber);
     const BoardStart start = tiles::startBoard(Game, dealRandom);
     playAids_->startBoard(dealNumber);

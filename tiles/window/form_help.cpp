@@ -74,8 +74,7 @@ void TMainForm::HelpSide::showAssisted(bool assisted)
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, assisted ? AssistedTimeColour : TimeColour);
     box->setPalette(palette);
-    const QString note
-        = assisted ? QStringLiteral("A hint or an undo was used on this board, so its time is not ranked.") : QString();
+    const QString note = assisted ? QString::fromStdString(form_.playAids_->help().assistedNote()) : QString();
     box->setToolTip(note);
     box->setAccessibleDescription(note);
 }

@@ -76,7 +76,7 @@ void TMainForm::edgesbuttonClick()
 // The board after an undo or a redo is shown as after a click that removed a
 // pair: no selection, the count applied (a loss stops the clock and shows its
 // notice), a cleared board won. A board that an undo brings back into play
-// after it ended has its clock going again from the board's start.
+// after it ended has its clock going again from where it stopped.
 void TMainForm::showHistoryStep(const EdgeCount& edges)
 {
     remainingedit->clear();
@@ -90,8 +90,7 @@ void TMainForm::showHistoryStep(const EdgeCount& edges)
         stoptimer();
         winpanel1024->show();
     } else if (!edges.lost && !Timer1->isActive()) {
-        Timer1->start();
-        Timer1Timer();
+        resumeStoppedClock();
     }
     access_->tellBoardChanged();
 }
@@ -108,7 +107,7 @@ void TMainForm::DrawBoard()
                         services_.inWorkingFolder(sharpTileSetFileName(tileSetNumber_).toStdString()));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
     const GameState& shown = shownGame();
-    scaledPictures_.draw(boardPictures(shown));
+    scaledPictures_.draw(boardPictures(shown, tintSelection_));
     PaintBox->update();
     // An unchanged count is not written again, so a screen reader is not told it again.
     const QString tilesLeft = QString::number(shown.TilesLeft);

@@ -78,6 +78,8 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     preferencesKey->setObjectName(QStringLiteral("preferencesShortcut"));
     connect(preferencesKey, &QShortcut::activated, this, &TMainForm::openPreferences);
+    readPlayOptions();
+    addPlayOptionKeys();
     FormCreate();
 }
 
@@ -261,7 +263,7 @@ void TMainForm::settleBoard()
 void TMainForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        playAids_->ask(HelpAsk::Pause);
+        playAids_->ask(HelpAsk::PauseOnMinimise);
     QWidget::changeEvent(event);
 }
 

@@ -14,6 +14,8 @@
 // (`access_`) and the help a player asks for by key (`playAids_`, which meets
 // the window through `HelpSide`, form_help.cpp).
 
+#include "platform/text_file/file_error.h"
+#include "tiles/records/clock_pause.h"
 #include "tiles/files/config_file.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
@@ -26,10 +28,12 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +101,7 @@ public:
     void starttimer();
     void Timer1Timer();
     void stoptimer();
+    void resumeStoppedClock();
 
     // Best times.
     void readhiscores();
@@ -161,6 +166,15 @@ private:
     void describeControls();
 
     void runBoardStart();
+    int nextDealNumber();
+
+    // Options of play, behind their keys.
+    void readPlayOptions();
+    void addPlayOptionKeys();
+    void restartDeal();
+    void switchWinnableDeals();
+    void switchSelectionTint();
+    void showOptionNotice(QString note, const std::optional<platform::FileError>& notKept);
     void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
@@ -220,6 +234,10 @@ private:
     std::unique_ptr<RandomSource> random_;
     // The music and its buttons.
     MusicButtons* music_ = nullptr;
+    bool winnableDealsOnly_ = false;
+    bool tintSelection_ = false;
+    // When the running clock last stopped, until the next board starts.
+    std::optional<ClockPause> clockStoppedAt_;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;

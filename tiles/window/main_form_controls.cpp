@@ -5,8 +5,10 @@
 #include "tiles/window/main_form.h"
 
 #include "platform/fitted_text/fitted_text.h"
+#include "tiles/files/help_settings_file.h"
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/lose_notice_keys.h"
 #include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
@@ -131,6 +133,7 @@ void TMainForm::createControls()
     createBoardButtons();
     winpanel1024 = createNotice(this, "winpanel1024", "winbox1024", winCaption_);
     losepanel1024 = createNotice(this, "losepanel1024", "losebox1024", loseCaption_);
+    new LoseNoticeKeys(losepanel1024);
     createHiddenControls();
 
     Timer1 = new QTimer(this);
@@ -157,7 +160,9 @@ void TMainForm::createSideControls()
     remainingedit = editBox(this, "remainingedit", QRect(800, 435, 20, 20), RemainingFontPixels, false);
     remainingedit->setAlignment(Qt::AlignRight);
 
-    music_ = new MusicButtons(this, services_.createMidiPlayer, [this](const std::string& error) { showError(error); });
+    music_ = new MusicButtons(
+        this, services_.createMidiPlayer, [this](const std::string& error) { showError(error); },
+        services_.inWorkingFolder(HelpSettingsFileName));
 }
 
 void TMainForm::createBoardButtons()

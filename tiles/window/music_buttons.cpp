@@ -3,11 +3,13 @@
 #include "tiles/window/music_buttons.h"
 
 #include "platform/midi/midi_player.h"
+#include "tiles/files/help_settings_file.h"
 #include "tiles/window/picture_button.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
 
+#include <string_view>
 #include <utility>
 
 namespace mokaru::tiles {
@@ -23,10 +25,14 @@ PictureButton* musicButton(QWidget* window, const char* name, const QString& wor
     return button;
 }
 
+// The failure of the music's start last told, kept until the music plays.
+constexpr std::string_view MusicFailureSetting = "music could not start:";
+
 }  // namespace
 
-MusicButtons::MusicButtons(QWidget* window, CreatePlayer createPlayer, ShowError showError)
-    : QObject(window), createPlayer_(std::move(createPlayer)), showError_(std::move(showError))
+MusicButtons::MusicButtons(QWidget* window, CreatePlayer createPlayer, ShowError showError, std::string settingsPath)
+    : QObject(window), createPlayer_(std::move(createPlayer)), showError_(std::move(showError)),
+      settingsPath_(std::move(settingsPath))
 {
     musiconbutton = musicButton(window, "musiconbutton", QStringLiteral("Turn music on"));
     musicoffbutton = musicButton(window, "musicoffbutton", QStringLiteral("Turn music off"));
@@ -57,11 +63,32 @@ void MusicButtons::openMusic(const std::string& path, bool atStart)
     }
 }
 
-// Switching the music off or on before it started settles it instead.
+// Switching the music off or on before it started settles it instead. A
+// start that fails as the last one did leaves the music off without a word;
+// the on button says it again.
 void MusicButtons::startPendingMusic()
 {
-    if (musicStartPending_)
-        musiconbuttonClick();
+    if (!musicStartPending_)
+        return;
+    musicStartPending_ = false;
+    const auto error = MediaPlayer1->play();
+    if (!error) {
+        forgetMusicFailure();
+        showMusicButton(musicoffbutton);
+        return;
+    }
+    if (readHelpSetting(settingsPath_, MusicFailureSetting) == *error) {
+        showMusicButton(musiconbutton);
+        return;
+    }
+    writeHelpSetting(settingsPath_, MusicFailureSetting, *error);
+    dropMusic(*error);
+}
+
+void MusicButtons::forgetMusicFailure()
+{
+    if (readHelpSetting(settingsPath_, MusicFailureSetting))
+        writeHelpSetting(settingsPath_, MusicFailureSetting, std::nullopt);
 }
 
 void MusicButtons::switchMusic()
@@ -87,9 +114,11 @@ void MusicButtons::musiconbuttonClick()
 {
     musicStartPending_ = false;
     if (const auto error = MediaPlayer1->play()) {
+        writeHelpSetting(settingsPath_, MusicFailureSetting, *error);
         dropMusic(*error);
         return;
     }
+    forgetMusicFailure();
     showMusicButton(musicoffbutton);
 }
 

@@ -26,8 +26,11 @@ public:
     using CreatePlayer = std::function<std::unique_ptr<platform::MidiPlayer>()>;
     using ShowError = std::function<void(const std::string& error)>;
 
-    // The two buttons in their place in `window`, both hidden until the music opens.
-    MusicButtons(QWidget* window, CreatePlayer createPlayer, ShowError showError);
+    // The two buttons in their place in `window`, both hidden until the music
+    // opens. A failure of the music's start is kept in the settings file at
+    // `settingsPath` until the music plays: a machine without a sound device
+    // hears of it at one start, not at each.
+    MusicButtons(QWidget* window, CreatePlayer createPlayer, ShowError showError, std::string settingsPath);
     ~MusicButtons() override;
 
     // Opens the piece at `path` when it is there, on when `atStart`; an
@@ -44,12 +47,14 @@ public:
 
 private:
     void dropMusic(const std::string& error);
+    void forgetMusicFailure();
     void showMusicButton(PictureButton* shown);
 
     PictureButton* musiconbutton = nullptr;
     PictureButton* musicoffbutton = nullptr;
     CreatePlayer createPlayer_;
     ShowError showError_;
+    std::string settingsPath_;
     std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
     bool musicStartPending_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace mokaru::tiles {
 
@@ -36,7 +37,7 @@ BoardPaintBox::BoardPaintBox(const QImage& buffer, QWidget* parent) : QWidget(pa
     // The buffer covers the whole surface, so the window behind never needs
     // repainting when the board changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void BoardPaintBox::setKeyboardCursor(PilePlace place)
@@ -79,7 +80,7 @@ void BoardPaintBox::paintEvent(QPaintEvent* event)
     // each); drawn whole at the corner, it is clipped to the area to repaint.
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(0, 0), buffer_);
-    if (hasFocus() && cursor_.row != 0) {
+    if (hasFocus() && cursorShown_ && cursor_.row != 0) {
         painter.scale(stageScale_, stageScale_);
         drawCursor(painter, tileRect(cursor_));
     }
@@ -93,7 +94,12 @@ void BoardPaintBox::mouseMoveEvent(QMouseEvent* event)
 }
 
 // A double click reaches here as a second press, so each press counts as a click.
-void BoardPaintBox::mousePressEvent(QMouseEvent*) { emit mouseDown(); }
+void BoardPaintBox::mousePressEvent(QMouseEvent*)
+{
+    if (std::exchange(cursorShown_, false))
+        update();
+    emit mouseDown();
+}
 
 void BoardPaintBox::keyPressEvent(QKeyEvent* event)
 {
@@ -126,6 +132,7 @@ void BoardPaintBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        showCursor();
         if (cursor_.row != 0)
             emit keyActivated();
         break;
@@ -135,16 +142,28 @@ void BoardPaintBox::keyPressEvent(QKeyEvent* event)
 
 void BoardPaintBox::moveKeyboardCursor(PilePlace place)
 {
+    showCursor();
     if (place.row == 0)
         return;
     setKeyboardCursor(place);
     emit keyboardCursorMoved();
 }
 
+void BoardPaintBox::showCursor()
+{
+    if (!std::exchange(cursorShown_, true))
+        update();
+}
+
 void BoardPaintBox::focusInEvent(QFocusEvent* event)
 {
     if (cursor_.row == 0 && game_ != nullptr)
         cursor_ = firstPile(game_->Board);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        cursorShown_ = true;
+    else if (reason == Qt::MouseFocusReason)
+        cursorShown_ = false;
     update();
     QWidget::focusInEvent(event);
     emit keyboardCursorMoved();

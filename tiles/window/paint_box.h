@@ -5,10 +5,12 @@
 // The board's paint surface: shows the off-screen board buffer as it is and
 // reports every pointer movement and every button going down.
 //
-// It also carries the keyboard cursor. The keys reach the board only by Tab
-// or its shortcut, never by a click, and the cursor is drawn over the buffer
-// only while the board has the keyboard focus, so a player who uses the
-// mouse sees the board as it always was.
+// It also carries the keyboard cursor. The board has the keys from the
+// window's start and takes them at every click, so that keys meant for the
+// game reach it; the cursor is drawn over the buffer only while the board
+// has the keys and the player uses them (Tab, its shortcut, a key that moves
+// the cursor), and a click hides it again, so a player who uses the mouse
+// sees the board as it always was.
 
 #include "tiles/rules/keyboard_cursor.h"
 
@@ -61,10 +63,12 @@ protected:
 
 private:
     void moveKeyboardCursor(PilePlace place);
+    void showCursor();
 
     const QImage& buffer_;
     const GameState* game_ = nullptr;
     PilePlace cursor_;
+    bool cursorShown_ = false;
     qreal stageScale_ = 1;
 };
 

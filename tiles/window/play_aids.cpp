@@ -207,6 +207,7 @@ void PlayAids::ask(HelpAsk asked)
     case HelpAsk::Undo: apply(help_.undo(game)); break;
     case HelpAsk::Redo: apply(help_.redo(game)); break;
     case HelpAsk::Pause: apply(help_.pause(host_.clockRunning())); break;
+    case HelpAsk::PauseOnMinimise: apply(help_.pause(host_.clockRunning(), false)); break;
     case HelpAsk::Resume: apply(help_.resume()); break;
     case HelpAsk::DealNumber: apply(help_.askDealNumber()); break;
     case HelpAsk::CanWin: apply(help_.canWin(game)); break;
@@ -214,6 +215,7 @@ void PlayAids::ask(HelpAsk asked)
     case HelpAsk::Warning: apply(help_.switchWarning(game)); break;
     case HelpAsk::Reshuffle: apply(help_.reshuffle(game)); break;
     case HelpAsk::WinningWay: apply(help_.showWinningWay(game)); break;
+    case HelpAsk::Restart: apply(help_.restart()); break;
     }
 }
 
@@ -256,6 +258,8 @@ void PlayAids::apply(HelpOutcome outcome)
     showMark(outcome);
     if (outcome.replaying)
         showReplay(*outcome.replaying);
+    if (outcome.caption)
+        hintMark_->setCaption(text(*outcome.caption));
     if (outcome.lostNotice)
         host_.showLostNotice(*outcome.lostNotice);
     if (outcome.drawBoard)

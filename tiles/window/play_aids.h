@@ -68,13 +68,16 @@ enum class HelpAsk {
     Undo,
     Redo,
     Pause,
+    // The window was minimised: a board in play pauses, and nothing is said.
+    PauseOnMinimise,
     Resume,
     DealNumber,
     CanWin,
     WinnableDeal,
     Warning,
     Reshuffle,
-    WinningWay
+    WinningWay,
+    Restart
 };
 
 class PlayAids final : public QObject {

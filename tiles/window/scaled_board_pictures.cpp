@@ -3,6 +3,7 @@
 #include "tiles/window/scaled_board_pictures.h"
 
 #include "tiles/rules/board_geometry.h"
+#include "tiles/rules/free_tiles.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/tile_picture.h"
 #include "tiles/window/tile_set_picture.h"
@@ -13,7 +14,28 @@
 
 namespace mokaru::tiles {
 
-std::vector<BoardTile> boardPictures(const GameState& game)
+namespace {
+
+TileTint tintOf(const GameState& game, int kind, int layer, int row, int column)
+{
+    if (game.SelectionState != 1)
+        return TileTint::None;
+    if (row == game.SelectedRow && column == game.SelectedColumn && layer == game.SelectedLayer)
+        return TileTint::Selected;
+    if (kind == game.SelectedKind && isFree(game, layer, row, column))
+        return TileTint::Partner;
+    return TileTint::None;
+}
+
+// Gold, as the mark is: strong over the selected tile, light over its partners.
+QColor tintColour(TileTint tint)
+{
+    return tint == TileTint::Selected ? QColor(255, 200, 0, 110) : QColor(255, 230, 90, 60);
+}
+
+}  // namespace
+
+std::vector<BoardTile> boardPictures(const GameState& game, bool tintSelection)
 {
     std::vector<BoardTile> placed;
     const BoardGeometry geometry = boardGeometry(game);
@@ -25,7 +47,8 @@ std::vector<BoardTile> boardPictures(const GameState& game)
                     continue;
                 const PixelPoint origin = geometry.tileOrigin(layer, row, column);
                 const QPoint at(origin.x, origin.y);
-                placed.push_back({kind, layer, at});
+                placed.push_back(
+                    {kind, layer, at, false, tintSelection ? tintOf(game, kind, layer, row, column) : TileTint::None});
                 if (game.SelectionState == 1 && row == game.SelectedRow && column == game.SelectedColumn
                     && layer == game.SelectedLayer)
                     placed.push_back({kind, layer, at, true});
@@ -129,10 +152,20 @@ void ScaledBoardPictures::draw(const std::vector<BoardTile>& tiles)
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           shown.count() > 0 && buffer_.devicePixelRatio() != shown.devicePixelRatio());
     for (const BoardTile& tile : tiles) {
-        if (tile.mark)
+        if (tile.mark) {
             shownCells().draw(painter, tile.at.x(), tile.at.y(), 0);
-        else
+        } else if (tile.tint != TileTint::None) {
+            // Tinted where the tile is, its transparent corners left out.
+            QImage tinted = shown.at(tilePictureIndex(tile.kind, tile.layer))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter tint(&tinted);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            tint.fillRect(QRectF(QPointF(0, 0), tinted.deviceIndependentSize()), tintColour(tile.tint));
+            tint.end();
+            painter.drawImage(tile.at, tinted);
+        } else {
             shown.draw(painter, tile.at.x(), tile.at.y(), tilePictureIndex(tile.kind, tile.layer));
+        }
     }
     // Should the window grow, this board is shown scaled until the size settles.
     drawnTiles_ = tiles;

@@ -28,6 +28,10 @@ namespace mokaru::tiles {
 
 struct GameState;
 
+// A tint over a whole tile, for a player who asked for it: the selected tile,
+// and lighter the free tiles of its kind, the tiles it can pair with.
+enum class TileTint { None, Selected, Partner };
+
 // A tile on the board, with its top-left corner at a window pixel, or the
 // selection mark over the tile before it.
 struct BoardTile {
@@ -35,6 +39,7 @@ struct BoardTile {
     int layer = 0;
     QPoint at;
     bool mark = false;
+    TileTint tint = TileTint::None;
 
     bool operator==(const BoardTile&) const = default;
 };
@@ -42,8 +47,9 @@ struct BoardTile {
 // The tiles in drawing order: rows top to bottom, columns left to right,
 // layers bottom up, so that each tile covers the parts of the ones drawn
 // before it that it overlaps; the mark on the selected tile follows it and
-// is covered by its neighbours exactly as the tile is.
-std::vector<BoardTile> boardPictures(const GameState& game);
+// is covered by its neighbours exactly as the tile is. With `tintSelection`
+// the selected tile and the free tiles of its kind are tinted as well.
+std::vector<BoardTile> boardPictures(const GameState& game, bool tintSelection = false);
 
 class ScaledBoardPictures {
 public:

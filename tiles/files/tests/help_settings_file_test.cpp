@@ -122,4 +122,24 @@ TEST(HelpSettingsFile, TileSetAndClothReadOnlyWhenKnown)
               "MokaruTiles help settings\r\nwarn before a losing move: no\r\ntile set: 3\r\ncloth: straw mat\r\n");
 }
 
+TEST(HelpSettingsFile, EachSettingOfItsOwnLineKeepsTheOthers)
+{
+    mokaru::platform::TempFolder folder;
+    const std::string path = folder.file(HelpSettingsFileName);
+    EXPECT_EQ(readHelpSetting(path, "music could not start:"), std::nullopt) << "no file";
+    ASSERT_FALSE(writeHelpSwitch(path, "winnable deals only:", true));
+    ASSERT_FALSE(writeHelpSettings(path, HelpSettings{true}));
+    ASSERT_FALSE(writeHelpSetting(path, "music could not start:", "No sound output device"));
+    EXPECT_TRUE(readHelpSwitch(path, "winnable deals only:")) << "kept by the whole write";
+    EXPECT_TRUE(readHelpSettings(path).warnBeforeLosingMove) << "kept by the single write";
+    EXPECT_EQ(readHelpSetting(path, "music could not start:"), "No sound output device");
+
+    ASSERT_FALSE(writeHelpSetting(path, "music could not start:", std::nullopt));
+    ASSERT_FALSE(writeHelpSwitch(path, "winnable deals only:", false));
+    EXPECT_EQ(folder.read(HelpSettingsFileName),
+              "MokaruTiles help settings\r\nwarn before a losing move: yes\r\nwinnable deals only: no\r\n");
+    folder.write(HelpSettingsFileName, "winnable deals only: Yes please\r\n");
+    EXPECT_FALSE(readHelpSwitch(path, "winnable deals only:"));
+}
+
 }  // namespace

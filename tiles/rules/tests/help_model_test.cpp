@@ -240,7 +240,7 @@ TEST_F(Help, WithTheWarningOnALosingPairIsRefusedOnceAndTakenWhenTriedAgain)
 
     const HelpOutcome first = take(help.tryRemoval(game.Board, after.Board));
     EXPECT_TRUE(first.refused);
-    EXPECT_EQ(first.notice, "This pair would lose the board. Take it again to take it anyway.");
+    EXPECT_EQ(first.notice, "This pair would lose the board: choose it again to remove it anyway.");
     EXPECT_TRUE(help.aids().assisted);
     EXPECT_FALSE(take(help.tryRemoval(game.Board, after.Board)).refused);
 
@@ -248,6 +248,90 @@ TEST_F(Help, WithTheWarningOnALosingPairIsRefusedOnceAndTakenWhenTriedAgain)
     keeps.Board[2][1][9] = 0;
     keeps.Board[1][1][3] = 0;
     EXPECT_FALSE(take(help.tryRemoval(game.Board, keeps.Board)).refused) << "a pair that keeps the board winnable";
+}
+
+// An aid that cannot act says why in the notice line the others use, and
+// gives no help; nothing is searched.
+TEST_F(Help, AnAidThatCannotActSaysWhyAndGivesNoHelp)
+{
+    const struct {
+        const char* aid;
+        std::function<GameState()> board;
+        std::function<HelpOutcome(Help&)> use;
+        const char* notice;
+    } cases[] = {
+        {"undo with nothing to undo", boardWithALosingPair, [](Help& h) { return h.take(h.help.undo(h.game)); },
+         "There is no pair to put back."},
+        {"redo with nothing undone", boardWithALosingPair, [](Help& h) { return h.take(h.help.redo(h.game)); },
+         "There is no pair to take again."},
+        {"a reshuffle in play", boardWithALosingPair, [](Help& h) { return h.take(h.help.reshuffle(h.game)); },
+         "Reshuffling is for a lost board: this one still has a free pair."},
+        {"a reshuffle of a won board", wonBoard, [](Help& h) { return h.take(h.help.reshuffle(h.game)); },
+         "The board is clear: there is nothing to reshuffle."},
+        {"the winning way in play", boardWithALosingPair, [](Help& h) { return h.take(h.help.showWinningWay(h.game)); },
+         "The winning way is shown after a loss: this board still has a free pair."},
+        {"the winning way of a won board", wonBoard, [](Help& h) { return h.take(h.help.showWinningWay(h.game)); },
+         "The board is clear: it was won."},
+        {"a hint on a lost board", lostBoard, [](Help& h) { return h.take(h.help.hint(h.game)); },
+         "No pair of free tiles is left."},
+        {"a pause of a board over", lostBoard, [](Help& h) { return h.take(h.help.pause(false)); },
+         "This board is over: its clock has stopped already."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aid);
+        start(c.board());
+        const HelpOutcome outcome = c.use(*this);
+        EXPECT_EQ(outcome.mark, HelpMark::Notice);
+        EXPECT_EQ(outcome.notice, c.notice);
+        EXPECT_EQ(outcome.spoken, c.notice);
+        EXPECT_FALSE(outcome.search.has_value());
+        EXPECT_FALSE(help.aids().assisted);
+        EXPECT_EQ(help.assistedNote(), "");
+    }
+}
+
+TEST_F(Help, MinimisingAFinishedBoardSaysNothing)
+{
+    start(lostBoard());
+    const HelpOutcome outcome = take(help.pause(false, false));
+    EXPECT_EQ(outcome.mark, HelpMark::Keep);
+    EXPECT_TRUE(outcome.spoken.empty());
+    EXPECT_FALSE(help.paused());
+}
+
+TEST_F(Help, TheAssistedNoteNamesTheHelpUsed)
+{
+    start(boardWithALosingPair());
+    take(help.hint(game));
+    EXPECT_EQ(help.assistedNote(), "A hint was used on this board, so its time is not ranked.");
+    removePair(3, 1, 3, 3);
+    take(help.undo(game));
+    EXPECT_EQ(help.assistedNote(), "A hint and an undo were used on this board, so its time is not ranked.");
+    take(help.canWin(game));
+    EXPECT_EQ(help.assistedNote(),
+              "A hint, an undo and \"can I still win?\" were used on this board, so its time is not ranked.");
+}
+
+// A deal that never could be won is told so, not as a board lost by a move.
+TEST_F(Help, ADealThatCouldNeverBeWonSaysSo)
+{
+    start(lostBoard());
+    take(help.canWin(game));
+    const HelpOutcome verdict = answerSearch();
+    EXPECT_EQ(verdict.notice, "This deal could not be won from the start.");
+    EXPECT_EQ(take(help.undo(game)).notice, "There is no pair to put back.") << "no way back to offer";
+}
+
+// The replay says what it is and how to stop it, and the line goes with it.
+TEST_F(Help, TheReplayHasACaptionUntilItStops)
+{
+    start(boardWithOnlyALosingPair());
+    removePair(1, 3, 1, 5);
+    take(help.showWinningWay(game));
+    const HelpOutcome shown = answerSearch();
+    ASSERT_TRUE(help.replaying());
+    EXPECT_EQ(shown.caption, "Showing how the deal could have been won \u2014 any key stops");
+    EXPECT_EQ(take(help.stopReplay()).caption, "");
 }
 
 TEST_F(Help, ALostBoardSaysHowManyPairsAgoAndTheNextUndoGoesBackThere)

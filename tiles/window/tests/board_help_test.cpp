@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <set>
@@ -95,20 +96,60 @@ TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssi
     EXPECT_EQ(boardPicture(), before);
 }
 
-TEST_F(BoardHelp, AfterAClickOnTheBoardTheNameBoxStillGetsEveryLetter)
+// A mouse player's H, P and W reach the game: the board has the keys from
+// the start and after every click on it; a click in the name box gives them
+// to the name, which keeps what was typed when the board takes them back.
+TEST_F(BoardHelp, KeysReachTheBoardAtStartAndAfterEveryClickOnItAndTheNameOnlyFromItsBox)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    nameBox()->clear();
-    ASSERT_TRUE(nameBox()->hasFocus());
-    clickPile(1, 1);
-    EXPECT_TRUE(nameBox()->hasFocus());
+    EXPECT_TRUE(board()->hasFocus()) << "at start";
+    press(Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(control<HintMark>("hintMark")->isVisible(), 5000);
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
 
+    QTest::mouseClick(nameBox(), Qt::LeftButton);
+    ASSERT_TRUE(nameBox()->hasFocus());
+    nameBox()->end(false);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hp"));
-    EXPECT_EQ(nameBox()->text(), QStringLiteral("Hp"));
-    EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("PlayerHp"));
     EXPECT_FALSE(form->playAids().help().paused());
-    EXPECT_FALSE(form->playAids().help().aids().assisted);
+
+    clickPile(1, 1);
+    EXPECT_TRUE(board()->hasFocus()) << "after a click on the board";
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("PlayerHp"));
+    EXPECT_EQ(form->Game.PlayerName, "PlayerHp");
+    press(Qt::Key_P);
+    EXPECT_TRUE(form->playAids().help().paused());
+    press(Qt::Key_A);
+    EXPECT_FALSE(form->playAids().help().paused());
     EXPECT_TRUE(clockTimer()->isActive());
+}
+
+// In the board-number box a letter means nothing, so it does what it does on
+// the board and is never typed there; digits and Return keep their meaning.
+TEST_F(BoardHelp, KeysThatMeanNothingInTheNumberBoxDoWhatTheKeyListSays)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* spin = control<QSpinBox>("chooseboardspin");
+    QTest::mouseClick(spin, Qt::LeftButton);
+    ASSERT_TRUE(spin->hasFocus());
+    const QString before = spin->text();
+    press(Qt::Key_X);
+    press(Qt::Key_P);
+    EXPECT_TRUE(form->playAids().help().paused());
+    press(Qt::Key_A);
+    ASSERT_FALSE(form->playAids().help().paused());
+    ASSERT_TRUE(spin->hasFocus());
+    press(Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(control<HintMark>("hintMark")->isVisible(), 5000);
+    EXPECT_EQ(spin->text(), before) << "no letter was typed";
+
+    const int chosen = form->Game.LayoutNumber == 9 ? 10 : 9;
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(chosen));
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->Game.LayoutNumber, chosen);
+    EXPECT_TRUE(board()->hasFocus());
 }
 
 TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
@@ -129,8 +170,9 @@ TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(open());
         clickPile(1, 1);
-        if (c.onBoard) {
-            ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+        if (!c.onBoard) {
+            QTest::mouseClick(nameBox(), Qt::LeftButton);
+            ASSERT_TRUE(nameBox()->hasFocus());
         }
         QWidget* hadTheKeys = QApplication::focusWidget();
 
@@ -157,7 +199,9 @@ TEST_F(BoardHelp, InTheNameBoxUndoAndRedoAreTheNamesNotTheBoards)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NO_FATAL_FAILURE(removeHintedPair());
+    QTest::mouseClick(nameBox(), Qt::LeftButton);
     ASSERT_TRUE(nameBox()->hasFocus());
+    nameBox()->end(false);
     QTest::keyClick(nameBox(), Qt::Key_X);
     ASSERT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
 
@@ -239,7 +283,8 @@ TEST_F(BoardHelp, UndoDropsTheSelection)
     EXPECT_EQ(chosenPixel({33, 40}), QColor(192, 192, 192));
 }
 
-TEST_F(BoardHelp, ALostBoardIsUndoneBackIntoPlayWithItsClockGoing)
+// The time the board lay lost is no time played: the clock goes on from the loss.
+TEST_F(BoardHelp, ALostBoardIsUndoneBackIntoPlayWithItsClockGoingOnFromTheLoss)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     placeBoardLostByItsOnlyPair();
@@ -251,15 +296,21 @@ TEST_F(BoardHelp, ALostBoardIsUndoneBackIntoPlayWithItsClockGoing)
     ASSERT_FALSE(clockTimer()->isActive());
     ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
 
-    clock.seconds += 5;
+    clock.seconds += 15;
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_TRUE(clockTimer()->isActive());
-    EXPECT_EQ(timeShown(), QStringLiteral("00:45"));
+    EXPECT_EQ(timeShown(), QStringLiteral("00:40"));
+    clock.seconds += 3;
+    form->Timer1Timer();
+    EXPECT_EQ(timeShown(), QStringLiteral("00:43"));
 
     press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_FALSE(clockTimer()->isActive());
+    clock.seconds += 100;
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(timeShown(), QStringLiteral("00:43")) << "lost a second time";
 }
 
 // No pixel of the test tile set's tile colours is left on the board.

@@ -211,7 +211,7 @@ TEST_F(SolverHelp, WithTheWarningOnALosingPairIsRefusedOnceAndTakenWhenAskedAgai
     clickPile(1, 3);
     clickPile(1, 5);
     EXPECT_EQ(form->Game.TilesLeft, 8);
-    EXPECT_EQ(mark()->notice(), QStringLiteral("This pair would lose the board. Take it again to take it anyway."));
+    EXPECT_EQ(mark()->notice(), QStringLiteral("This pair would lose the board: choose it again to remove it anyway."));
     EXPECT_TRUE(form->playAids().help().aids().assisted);
     clickPile(1, 5);
     EXPECT_EQ(form->Game.TilesLeft, 6);
@@ -282,12 +282,22 @@ TEST_F(SolverHelp, AfterALossAWinningWayIsShownPairByPairAndTheLostBoardComesBac
     EXPECT_EQ(form->shownGame().TilesLeft, 4) << "from the deal";
     EXPECT_FALSE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_TRUE(framed(2, 1, 9)) << "the first pair of the way is marked";
+    EXPECT_EQ(mark()->caption(), QStringLiteral("Showing how the deal could have been won \u2014 any key stops"));
     QTRY_COMPARE_WITH_TIMEOUT(form->shownGame().TilesLeft, 0, AnswerWait);
     QTRY_VERIFY_WITH_TIMEOUT(!form->playAids().help().replaying(), AnswerWait);
     EXPECT_EQ(form->Game.Board, lost);
     EXPECT_EQ(form->Game.TilesLeft, 2);
     EXPECT_TRUE(control<QFrame>("losepanel1024")->isVisible());
+    EXPECT_TRUE(mark()->caption().isEmpty());
     EXPECT_TRUE(form->playAids().help().aids().assisted);
+
+    // The replay's time is no time played: an undo after it goes on from the loss.
+    clock.seconds += 60;
+    const QString atLoss = control<EditBox>("timeedit")->text();
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(control<EditBox>("timeedit")->text(), atLoss);
+    pressOnBoard(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
 
     // Any key stops it at once, and does nothing else.
     pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
@@ -295,6 +305,28 @@ TEST_F(SolverHelp, AfterALossAWinningWayIsShownPairByPairAndTheLostBoardComesBac
     pressOnBoard(Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(!form->playAids().help().replaying());
     EXPECT_EQ(form->Game.Board, lost);
+}
+
+// During play the aids of a lost board say why they do nothing, in the
+// notice line the others use; the time box names the help that was used.
+TEST_F(SolverHelp, AidsThatCannotActSayWhyAndTheTimeBoxNamesTheHelpUsed)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    placeBoardWithALosingPair();
+    pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(mark()->notice(),
+              QStringLiteral("The winning way is shown after a loss: this board still has a free pair."));
+    pressOnBoard(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(mark()->notice(), QStringLiteral("Reshuffling is for a lost board: this one still has a free pair."));
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(mark()->notice(), QStringLiteral("There is no pair to put back."));
+    EXPECT_TRUE(form->playAids().help().mayEnterBestTimes());
+    EXPECT_TRUE(control<EditBox>("timeedit")->toolTip().isEmpty());
+
+    pressOnBoard(Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(mark()->isVisible() && mark()->notice().isEmpty(), AnswerWait);
+    EXPECT_EQ(control<EditBox>("timeedit")->toolTip(),
+              QStringLiteral("A hint was used on this board, so its time is not ranked."));
 }
 
 TEST_F(SolverHelp, TheKeyListNamesTheSolversKeys)
