@@ -243,15 +243,10 @@ TEST(HistoryFaults, TwoGamesEndingBoardsAtTheSameMomentBothKeepEveryBoard)
             return said.texts().empty() ? 0 : 12;
         };
     };
-    std::vector<std::thread> games;
-    std::array<int, 2> statuses{-1, -1};
-    games.emplace_back([&] { statuses[0] = runInChild(game(1000)); });
-    games.emplace_back([&] { statuses[1] = runInChild(game(2000)); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::array<pid_t, 2> games{startChild(game(1000)), startChild(game(2000))};
     // Both start together.
     ASSERT_EQ(::write(startPipe[1], "gg", 2), 2);
-    for (auto& g : games)
-        g.join();
+    const std::array<int, 2> statuses{childStatus(games[0]), childStatus(games[1])};
     ::close(startPipe[0]);
     ::close(startPipe[1]);
     EXPECT_EQ(statuses[0], 0);
