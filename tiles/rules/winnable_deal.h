@@ -14,13 +14,15 @@
 
 namespace mokaru::tiles {
 
-// The budget of one try of drawWinnableDeal, in positions rather than time,
-// so that the same draw gives the same deal on a busy machine: most winnable
-// deals are proved within it, and a deal passed over costs only the next try.
+// The budget of one try of drawWinnableDeal, in positions alone, with no
+// clock, so that the same draw gives the same deal on a busy machine, where a
+// try could run out of time that an idle one finishes: most winnable deals
+// are proved within it, and a deal passed over costs only the next try.
 inline SolverLimits winnableDrawLimits()
 {
     SolverLimits limits;
     limits.nodes = 3000;
+    limits.time = std::chrono::hours(24);
     return limits;
 }
 inline constexpr int WinnableDrawTries = 400;
