@@ -140,7 +140,8 @@ press() {
 }
 
 # The spoken text of each SPEECH OUTPUT line after line $1, without the voice that follows it.
-heard_lines() { sed -n "$(($1 + 1)),\$p" "$orca_log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p"; }
+# Flat review speaks its lines with a list of voices ("'[{").
+heard_lines() { sed -n "$(($1 + 1)),\$p" "$orca_log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[\{0,1\}{.*/\1/p"; }
 
 # Starts a program in a fresh copy of the working folder and waits for its window.
 start_program() {
@@ -212,10 +213,17 @@ play() {
 calculator_keys() {
   # The focus starts on the first button; past the four buttons and Unit 1's men lies Unit 1's type.
   press Tab Tab Tab Tab Tab
-  # Another unit type, then another count of men for Unit 1.
+  # Another unit type, then Unit 1's men, read whole, and another count of men.
   press Down
   press shift+Tab
-  press ctrl+a 3 0 Tab
+  press ctrl+a 3 0 0 Tab shift+Tab
+  # On to Unit 2's men; the whole outcome on demand; then flat review, line
+  # by line, down to the gauges.
+  press Tab Tab Tab Tab Tab Tab
+  press ctrl+r
+  press KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up
+  # The Counters window: Tab to the map, down a row and along it.
+  press ctrl+k Tab Down Right
 }
 
 leaders_keys() {

@@ -6,6 +6,7 @@
 #include "platform/gauge/gauge.h"
 #include "platform/accessibility/joined_text_accessibility.h"
 #include "platform/accessibility/key_help.h"
+#include "platform/accessibility/line_edit_accessibility.h"
 #include "calculator/window/calculator_form.h"
 #include "platform/accessibility/named_combo_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QVariant>
 #include <QLineEdit>
+#include <QShortcut>
 
 namespace mokaru::calculator {
 
@@ -60,6 +62,16 @@ QString resultSentence(TMainForm& form)
     return winner + (winner.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + draw;
 }
 
+// Every figure of the outcome under its name, then the result sentence.
+QString outcomeSentence(TMainForm& form)
+{
+    QStringList gauges;
+    for (const platform::Gauge* gauge :
+         {form.Chance1CGauge, form.Chance2CGauge, form.Damage1CGauge, form.Damage2CGauge})
+        gauges.append(gauge->accessibleName() + u' ' + gauge->text());
+    return gauges.join(QStringLiteral(", ")) + QStringLiteral(". ") + resultSentence(form);
+}
+
 constexpr const char* SpokenResultProperty = "mokaruSpokenResult";
 
 QList<platform::KeyHelpEntry> calculatorKeys()
@@ -69,6 +81,8 @@ QList<platform::KeyHelpEntry> calculatorKeys()
         {QStringLiteral("Up, Down"), QStringLiteral("In a list or a group: choose the entry above or below")},
         {QStringLiteral("Alt+Down"), QStringLiteral("Open a list")},
         {QStringLiteral("Space"), QStringLiteral("Press the button in focus")},
+        {QStringLiteral("Ctrl+R"),
+         QStringLiteral("Read the whole outcome: each chance to kill and damage per cycle, the winner, the draw")},
         {QStringLiteral("Ctrl+K"),
          QStringLiteral("Open the Counters window: the unit types that beat unit 2 with the fewest men")},
         {QStringLiteral("Escape"), QStringLiteral("Close the reference viewer, the About box or the Counters window")},
@@ -82,6 +96,7 @@ void installCalculatorAccessibility()
 {
     platform::installWindowAccessibility();
     platform::installNamedComboAccessibility();
+    platform::installLineEditAccessibility();
 }
 
 void describeCalculator(TMainForm& form)
@@ -103,7 +118,10 @@ void describeCalculator(TMainForm& form)
                                  form.Panel3->findChild<QLabel*>(QStringLiteral("Label4")), form.WinningUnitNumber});
 
     platform::describeAsPanel(form.Panel1);
-    new platform::SpokenNews(&form);
+    auto* news = new platform::SpokenNews(&form);
+    auto* readOutcome = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &form);
+    readOutcome->setContext(Qt::WindowShortcut);
+    QObject::connect(readOutcome, &QShortcut::activated, news, [&form, news] { news->tell(outcomeSentence(form)); });
     platform::installKeyHelp(&form, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
 }
 

@@ -53,6 +53,7 @@ public:
 
 private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
+    QRect shownRect() const override { return rect(); }
     QString shownText() const override { return (gauge()->accessibleName() + u' ' + gauge()->text()).trimmed(); }
 };
 

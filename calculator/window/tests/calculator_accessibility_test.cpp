@@ -180,4 +180,33 @@ TEST_F(CalculatorAccessibility, ANewResultIsToldOnceAsOneSentence)
     EXPECT_EQ(toldWhileTyping.removeDuplicates(), 0) << "a result is told when it changes, not again";
 }
 
+TEST_F(CalculatorAccessibility, CtrlRReadsEveryFigureUnderItsNameThenTheResult)
+{
+    choose(form.Unit2TypeBox, 8);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Unit1NumBox->setFocus(Qt::TabFocusReason);
+    QSignalSpy told(form.findChild<SpokenNews*>(), &SpokenNews::told);
+    QTest::keyClick(form.Unit1NumBox, Qt::Key_R, Qt::ControlModifier);
+    const QString expected = QStringLiteral("Unit 1 chance to kill %1%, Unit 2 chance to kill %2%, "
+                                            "Unit 1 damage per cycle %3%, Unit 2 damage per cycle %4%. %5")
+                                 .arg(form.Chance1CGauge->value())
+                                 .arg(form.Chance2CGauge->value())
+                                 .arg(form.Damage1CGauge->value())
+                                 .arg(form.Damage2CGauge->value())
+                                 .arg(resultSentence(form));
+    EXPECT_EQ(toldNews(told), QStringList{expected});
+    EXPECT_EQ(form.Unit1NumBox->text(), QStringLiteral("120")) << "the key types nothing";
+}
+
+TEST_F(CalculatorAccessibility, ANumberBoxIsReadWhole)
+{
+    form.Unit1NumBox->setText(QStringLiteral("300"));
+    QAccessibleTextInterface* text = accessible(form.Unit1NumBox)->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1;
+    int end = -1;
+    text->attributes(2, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 3)) << "the last figure lies inside the run";
+}
+
 }  // namespace

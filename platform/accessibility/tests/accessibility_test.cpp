@@ -3,6 +3,7 @@
 #include "platform/accessibility/joined_text_accessibility.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/label_table_accessibility.h"
+#include "platform/accessibility/line_edit_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/window_accessibility.h"
 
@@ -11,6 +12,8 @@
 #include <QFrame>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -35,6 +38,70 @@ TEST(WindowAccessibility, PlainTopLevelWidgetIsAWindowAndItsChildrenKeepTheirRol
     EXPECT_NE(QAccessible::queryAccessibleInterface(inner)->role(), QAccessible::Window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
+}
+
+// The screen reader reads a line as far as its last run of attributes
+// reaches; a run that ends early cuts the value short.
+TEST(LineEditAccessibility, EveryOffsetLiesInOneRunOverTheWholeText)
+{
+    installLineEditAccessibility();
+    QLineEdit edit(QStringLiteral("120"));
+    QSpinBox spin;
+    spin.setRange(1, 999999);
+    spin.setValue(96);
+    struct Case {
+        const char* what;
+        QAccessibleInterface* read;
+        QString value;
+    };
+    const Case cases[] = {
+        {"a line edit", QAccessible::queryAccessibleInterface(&edit), QStringLiteral("120")},
+        {"a spin box's line edit", QAccessible::queryAccessibleInterface(&spin), QStringLiteral("96")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QAccessibleTextInterface* text = c.read->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->characterCount(), c.value.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), c.value);
+        for (int offset = 0; offset <= c.value.size(); ++offset) {
+            int start = -2;
+            int end = -2;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << "at " << offset;
+            EXPECT_EQ(end, c.value.size()) << "at " << offset;
+        }
+    }
+}
+
+TEST(LineEditAccessibility, ABoxThePlayerCannotTypeIntoIsReadOnlyNotEditable)
+{
+    installLineEditAccessibility();
+    QLineEdit typed(QStringLiteral("no name"));
+    QLineEdit readOnly(QStringLiteral("03:39"));
+    readOnly.setReadOnly(true);
+    QLineEdit disabled(QStringLiteral("116"));
+    disabled.setEnabled(false);
+    struct Case {
+        const char* what;
+        QLineEdit* edit;
+        bool editable;
+    };
+    for (const Case& c :
+         {Case{"typed into", &typed, true}, Case{"read only", &readOnly, false}, Case{"disabled", &disabled, false}}) {
+        SCOPED_TRACE(c.what);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(c.edit);
+        EXPECT_EQ(read->state().editable, c.editable);
+        EXPECT_EQ(read->state().readOnly, !c.editable);
+        EXPECT_EQ(read->text(QAccessible::Value), c.edit->text());
+        // Changes through the screen reader obey the box as typing does.
+        read->editableTextInterface()->insertText(0, QStringLiteral("x"));
+        EXPECT_EQ(c.edit->text().startsWith(u'x'), c.editable);
+    }
+    typed.setMaxLength(8);
+    typed.setText(QStringLiteral("12345678"));
+    QAccessible::queryAccessibleInterface(&typed)->editableTextInterface()->insertText(8, QStringLiteral("9"));
+    EXPECT_EQ(typed.text(), QStringLiteral("12345678")) << "the length limit holds";
 }
 
 // A panel of two rows of three labels, as the best-times tables are made.
