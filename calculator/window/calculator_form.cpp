@@ -20,6 +20,7 @@
 #include "calculator/model/unit_catalogue.h"
 #include "calculator/window/units_form.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,7 +431,9 @@ void TMainForm::showDocument(const QString& fileName)
     unitsForm_->activateWindow();
     if (const auto error = unitsForm_->RichEdit->loadFromFile(fileName)) {
         errorBox_.showError(*error);
+        return;
     }
+    unitsForm_->setDocumentTitle(QFileInfo(fileName).completeBaseName());
 }
 
 void TMainForm::Button1Click() { showDocument(QStringLiteral("Units.rtf")); }

@@ -108,11 +108,11 @@ public:
             return {};
         const QFontMetrics metrics = edit()->fontMetrics();
         const QRect area = textArea();
-        const int start
-            = edit()->alignment() & Qt::AlignRight ? area.right() - metrics.horizontalAdvance(text) : area.left();
+        const int start = edit()->alignment().testFlag(Qt::AlignRight) ? area.right() - metrics.horizontalAdvance(text)
+                                                                       : area.left();
         const int x = start + metrics.horizontalAdvance(text.left(offset));
         const QRect local(x, area.top(), metrics.horizontalAdvance(text.at(offset)), metrics.height());
-        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+        return {edit()->mapToGlobal(local.topLeft()), local.size()};
     }
     int offsetAtPoint(const QPoint& point) const override
     {
