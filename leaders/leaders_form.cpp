@@ -9,6 +9,7 @@
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/label_table_accessibility.h"
 #include "platform/accessibility/window_accessibility.h"
+#include "platform/fitted_text/fitted_text.h"
 
 #include <QFont>
 #include <QFrame>
@@ -70,6 +71,7 @@ void TForm1::createControls()
         const QString number = QString::number(i);
         Label[i] = createLabel(QStringLiteral("Label") + number, number, 8, rowTop(i), 0);
         name[i] = createLabel(QStringLiteral("name") + number, QStringLiteral("no name"), 40, rowTop(i), 73);
+        platform::useNarrowText(*name[i], platform::NameStretch);
         tiles[i] = createLabel(QStringLiteral("tiles") + number, QStringLiteral("120"), 128, rowTop(i), TilesWidth);
         time[i] = createLabel(QStringLiteral("time") + number, QStringLiteral("60:00"), 184, rowTop(i), TimeWidth);
     }

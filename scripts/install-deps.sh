@@ -14,6 +14,8 @@ PACKAGES="
   libfluidsynth-dev timgm6mb-soundfont
   libsmf-dev
   nlohmann-json3-dev
+  qt6-charts-dev
+  libqt6opengl6-dev
   fonts-dejavu-core fonts-dejavu-extra
 "
 TEST_PACKAGES="
@@ -21,6 +23,7 @@ TEST_PACKAGES="
   xvfb xauth imagemagick sox valgrind
   fonts-vollkorn fonts-ipafont-mincho
   desktop-file-utils appstream dpkg-dev file
+  libglib2.0-bin
   clang clang-format clang-tidy libclang-rt-14-dev
   orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
 "

@@ -4,7 +4,9 @@
 # the tile game (board.png, selected.png, win.png, lose.png, hint.png,
 # paused.png, keys.png), the calculator's reference viewer with each
 # document (*-document.png), its Counters window (counters.png) with the
-# map as exported (matchups.png), and
+# map as exported (matchups.png), its Curves window (curves.png), Saved
+# battles window (saved-battles.png) and two battles compared
+# (compare-battles.png), and
 # LayoutLeaders beside the game's table on the same files
 # (leaders-beside-game.png). The
 # deals and the clock of the screenshots are fixed, so the same build takes

@@ -11,6 +11,7 @@
 #include "calculator/window/drop_down_list.h"
 #include "calculator/window/label_size.h"
 #include "platform/error_box/error_box.h"
+#include "platform/fitted_text/fitted_text.h"
 #include "platform/gauge/gauge.h"
 #include "calculator/window/number_text.h"
 #include "calculator/window/radio_group.h"
@@ -193,12 +194,14 @@ void TMainForm::createUnitRows()
     Unit1HonorBox = addList(this, "Unit1HonorBox", true, levelEntries(), {204, 69, 40, 21});
     Unit1RankBox = addList(this, "Unit1RankBox", true, levelEntries(), {251, 69, 40, 21});
     Unit1FatigueBox = addList(this, "Unit1FatigueBox", true, FatigueEntries, {299, 69, 106, 21});
+    platform::fitLongValues(*Unit1FatigueBox, QFont::SemiCondensed);
     Unit1FormationBox = addList(this, "Unit1FormationBox", true, FormationEntries, {412, 69, 72, 21});
     Unit2NumBox = addNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
     Unit2TypeBox = addList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
     Unit2HonorBox = addList(this, "Unit2HonorBox", true, levelEntries(), {204, 100, 40, 21});
     Unit2RankBox = addList(this, "Unit2RankBox", true, levelEntries(), {252, 100, 40, 21});
     Unit2FatigueBox = addList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
+    platform::fitLongValues(*Unit2FatigueBox, QFont::SemiCondensed);
     Unit2FormationBox = addList(this, "Unit2FormationBox", true, FormationEntries, {412, 100, 72, 21});
 
     connect(Unit1NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit1NumBoxChange);
@@ -420,6 +423,32 @@ void TMainForm::chooseUnit1(std::int32_t type, std::optional<std::int32_t> count
     if (count) {
         Unit1NumBox->setText(QString::number(*count));
     }
+}
+
+void TMainForm::storeAllInputs()
+{
+    runHandler([this] {
+        inputs_.Unit1Count = readNumberText(Unit1NumBox->text());
+        inputs_.Unit2Count = readNumberText(Unit2NumBox->text());
+        for (auto [list, field] : {std::pair{Unit1TypeBox, &inputs_.Side1.Type},
+                                   {Unit2TypeBox, &inputs_.Side2.Type},
+                                   {Unit1HonorBox, &inputs_.Side1.Honor},
+                                   {Unit2HonorBox, &inputs_.Side2.Honor},
+                                   {Unit1RankBox, &inputs_.Side1.Rank},
+                                   {Unit2RankBox, &inputs_.Side2.Rank},
+                                   {Unit1FatigueBox, &inputs_.Side1.Fatigue},
+                                   {Unit2FatigueBox, &inputs_.Side2.Fatigue},
+                                   {Unit1FormationBox, &inputs_.Side1.Formation},
+                                   {Unit2FormationBox, &inputs_.Side2.Formation},
+                                   {ParameterBox, &inputs_.ParameterMode}}) {
+            *field = list->itemIndex();
+        }
+        inputs_.Elevation = ElevationRadioGroup->itemIndex();
+        inputs_.Location = LocationRadioGroup->itemIndex();
+        inputs_.Side1.Direction = Unit1AttackRadioGroup->itemIndex();
+        inputs_.Side2.Direction = Unit2AttackRadioGroup->itemIndex();
+        recompute();
+    });
 }
 
 // The viewer comes to the front first, so a document that fails to load leaves it showing

@@ -46,6 +46,10 @@ public:
     // ordinary change of that input. For the Counters window's choice of a row.
     void chooseUnit1(std::int32_t type, std::optional<std::int32_t> count);
 
+    // Stores every input from its control, then recomputes once: for controls set all at
+    // once with their signals blocked, as a saved battle is loaded.
+    void storeAllInputs();
+
 signals:
     // An input was stored and the recompute is under way; the Counters window follows it.
     void inputsChanged();

@@ -4,6 +4,8 @@
 #include "platform/carried_picture/carried_picture.h"
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
+#include "calculator/files/saved_battles.h"
+#include "calculator/window/calculator_extras.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/counters_key.h"
 #include "calculator/window/units_form.h"
@@ -38,7 +40,10 @@ int main(int argc, char* argv[])
         mokaru::calculator::TUnitsForm unitsForm;
         mokaru::calculator::TAboutForm aboutForm(&mainForm);
         mainForm.setReferenceWindows(&unitsForm, &aboutForm);
-        mokaru::calculator::installCountersKey(mainForm, errorBox);
+        auto* counters = mokaru::calculator::installCountersKey(mainForm, errorBox);
+        mokaru::calculator::installCalculatorExtras(
+            mainForm, errorBox, *counters,
+            {mokaru::calculator::SavedBattlesFileName, mokaru::calculator::curvesLibraryBesideProgram()});
         // Closing the main window ends the program, even while the viewer is open.
         unitsForm.setAttribute(Qt::WA_QuitOnClose, false);
         mainForm.show();

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # An install holds exactly the programs, the launcher, the default data and the
-# desktop files: nothing of the tests, benchmarks or generators, no libraries.
+# desktop files: nothing of the tests, benchmarks or generators, no libraries
+# but the calculator's Curves window, which it loads when that is opened.
 #   installed_files_test.sh <prefix> <list of expected files>
 set -eu
 prefix="$1"

@@ -6,6 +6,7 @@
 #include "tiles/records/best_times.h"
 #include "platform/error_box/testing/recording_error_box.h"
 #include "platform/text_file/testing/temp_folder.h"
+#include "platform/testing/text_shown.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -194,6 +195,26 @@ TEST_F(LeadersWindow, ALongNameIsClippedByItsLabelNotCut)
     for (int x = 114; x < 127; ++x)
         for (int y = y0; y < y0 + 20; ++y)
             ASSERT_EQ(panel.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+}
+
+// The name column keeps its 73 pixels, and an eight-letter name shows whole in it at 100, 150 and
+// 200 %.
+TEST_F(LeadersWindow, AnEightLetterNameShowsWholeAtEveryScale)
+{
+    writeFixture();
+    const QString names[] = {QStringLiteral("Nobunaga"), QStringLiteral("Tokugawa"), QStringLiteral("Masamune")};
+    for (int row = 1; row <= 3; ++row)
+        folder.write("data/hi_layout" + std::to_string(row) + ".hi",
+                     record(names[row - 1].toStdString(), "0", "00:01", "1"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (int row = 1; row <= 3; ++row) {
+        QLabel& label = *form->name[row];
+        EXPECT_EQ(label.geometry(), QRect(40, 8 + 24 * (row - 1), 73, 20));
+        ASSERT_EQ(label.text(), names[row - 1]);
+        for (const qreal ratio : {1.0, 1.5, 2.0})
+            EXPECT_TRUE(
+                showsWholeText(label, label.text(), label.palette().color(QPalette::WindowText), Qt::white, ratio));
+    }
 }
 
 TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFolder)

@@ -4,6 +4,7 @@
 
 #include "tiles/window/main_form.h"
 
+#include "platform/fitted_text/fitted_text.h"
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
@@ -143,6 +144,7 @@ void TMainForm::createSideControls()
     nameedit = editBox(this, "nameedit", QRect(890, 256, 78, 27), SideFontPixels, true);
     nameedit->setText(QStringLiteral("no name"));
     nameedit->setTypedLimit(8);
+    platform::fitLongValues(*nameedit, platform::NameStretch);
     connect(nameedit, &QLineEdit::textChanged, this, &TMainForm::nameeditChange);
     timeedit = editBox(this, "timeedit", QRect(890, 282, 78, 27), SideFontPixels, false);
 
