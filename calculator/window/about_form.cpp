@@ -3,6 +3,7 @@
 #include "calculator/window/about_form.h"
 
 #include "calculator/window/calculator_font.h"
+#include "platform/accessibility/window_accessibility.h"
 #include "platform/pie/pie.h"
 
 #include <QFrame>
@@ -42,6 +43,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setGeometry(9, 34, 271, 84);
+    platform::describeAsPanel(Panel1);
 
     Pie1 = new platform::Pie(Panel1);
     Pie1->setObjectName(QStringLiteral("Pie1"));

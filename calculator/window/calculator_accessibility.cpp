@@ -117,7 +117,9 @@ void describeCalculator(TMainForm& form)
                                 {form.Panel3->findChild<QLabel*>(QStringLiteral("Label3")), form.WinningUnitLabel,
                                  form.Panel3->findChild<QLabel*>(QStringLiteral("Label4")), form.WinningUnitNumber});
 
-    platform::describeAsPanel(form.Panel1);
+    // Frames group or rule; a screen reader would take them for windows.
+    for (QFrame* group : {form.Panel1, form.Panel2, form.Panel4})
+        platform::describeAsPanel(group);
     auto* news = new platform::SpokenNews(&form);
     auto* readOutcome = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &form);
     readOutcome->setContext(Qt::WindowShortcut);

@@ -129,7 +129,18 @@ TEST_F(CalculatorAccessibility, ATypeListReadsItsEntryAsItsText)
     EXPECT_EQ(accessible(form.Unit1HonorBox)->textInterface(), nullptr) << "its line edit is its text";
 }
 
-TEST_F(CalculatorAccessibility, TheButtonRowIsAPanel) { EXPECT_EQ(accessible(form.Panel1)->role(), QAccessible::Pane); }
+// Only the windows themselves carry a window's role: flat review stays inside a window.
+TEST_F(CalculatorAccessibility, NoFrameInsideAWindowIsTakenForAWindow)
+{
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
+        for (QFrame* frame : window->findChildren<QFrame*>()) {
+            if (frame->metaObject() == &QFrame::staticMetaObject) {
+                EXPECT_NE(accessible(frame)->role(), QAccessible::Border) << frame->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(accessible(form.Panel1)->role(), QAccessible::Pane);
+}
 
 // The sentence the player hears: the winner line, then the draw line, with
 // one full stop between them.
