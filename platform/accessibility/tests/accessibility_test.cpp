@@ -5,6 +5,7 @@
 #include "platform/accessibility/label_table_accessibility.h"
 #include "platform/accessibility/line_edit_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
+#include "platform/accessibility/status_bar_accessibility.h"
 #include "platform/accessibility/window_accessibility.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -102,6 +104,35 @@ TEST(LineEditAccessibility, ABoxThePlayerCannotTypeIntoIsReadOnlyNotEditable)
     typed.setText(QStringLiteral("12345678"));
     QAccessible::queryAccessibleInterface(&typed)->editableTextInterface()->insertText(8, QStringLiteral("9"));
     EXPECT_EQ(typed.text(), QStringLiteral("12345678")) << "the length limit holds";
+}
+
+TEST(SpokenStatusBar, IsAStatusBarSaysTheStatusOfTheMomentAndLetsClicksThrough)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* box = new QPushButton(QStringLiteral("03:39"), &window);
+    box->setGeometry(10, 10, 80, 30);
+    int seconds = 219;
+    auto* bar = new SpokenStatusBar(&window, box->geometry(),
+                                    [&seconds] { return QStringLiteral("%1 seconds").arg(seconds); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(bar);
+    EXPECT_EQ(read->role(), QAccessible::StatusBar);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("219 seconds"));
+    seconds = 220;
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("220 seconds")) << "asked anew each time";
+    EXPECT_FALSE(read->state().invisible) << "a screen reader passes over what is not showing";
+
+    QSignalSpy clicked(box, &QPushButton::clicked);
+    // Through the window, as a real click comes, so that the widget under the pointer takes it.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, box->geometry().center());
+    EXPECT_EQ(clicked.count(), 1) << "the click reaches the box under it";
+    EXPECT_EQ(window.grab().toImage(), [&] {
+        bar->hide();
+        return window.grab().toImage();
+    }()) << "it draws nothing";
 }
 
 // A panel of two rows of three labels, as the best-times tables are made.
