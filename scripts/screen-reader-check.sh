@@ -257,8 +257,9 @@ viewer_keys() {
 }
 
 leaders_keys() {
-  # From the Update button into the table, down a row and right to the name.
-  press Tab Down Right
+  # From the Update button into the table, down a row and right to the name;
+  # back to Update, which says what reading the files again changed.
+  press Tab Down Right shift+Tab space
 }
 
 probe_keys() {
