@@ -14,6 +14,7 @@ PACKAGES="
   libfluidsynth-dev timgm6mb-soundfont
   libsmf-dev
   nlohmann-json3-dev
+  libsqlite3-dev
   qt6-charts-dev
   libqt6opengl6-dev
   fonts-dejavu-core fonts-dejavu-extra

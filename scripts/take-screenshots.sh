@@ -8,7 +8,7 @@
 # battles window (saved-battles.png) and two battles compared
 # (compare-battles.png), and
 # LayoutLeaders beside the game's table on the same files
-# (leaders-beside-game.png). The
+# (leaders-beside-game.png), and the Statistics window (statistics.png). The
 # deals and the clock of the screenshots are fixed, so the same build takes
 # the same pictures: a changed picture in docs/ is a changed window.
 #   scripts/take-screenshots.sh [--no-build] [--scale FACTOR]
@@ -99,4 +99,11 @@ done
 convert "$folder/table.png" -background '#3a2418' -gravity north -extent 222x450 "$folder/table-tall.png"
 convert "$folder/leaders.png" "$folder/table-tall.png" +append -strip -define png:exclude-chunks=date,time \
   "$root/docs/leaders-beside-game.png"
+# The Statistics window on a history of two months of play, in a folder of its own.
+mkdir -p "$folder/statistics"
+"$root/scripts/prepare-run-folder.sh" "$folder/statistics"
+rm -f "$folder/statistics/tiles1.mid"
+cd "$folder/statistics"
+"$on_display" "$root/build/tiles/window/screenshots/tiles_take_screenshots" --statistics "$folder/statistics.png"
+convert "$folder/statistics.png" -strip -define png:exclude-chunks=date,time "$root/docs/statistics.png"
 echo "screenshots written to docs/"

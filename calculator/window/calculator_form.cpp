@@ -145,7 +145,18 @@ TMainForm::TMainForm(platform::ErrorBox& errorBox, QWidget* parent) : QWidget(pa
     createUnitRows();
     createSituationGroups();
     createResults();
-    describeCalculator(*this);
+    CalculatorControls& access = accessControls_;
+    access.unit1 = {Unit1NumBox,     Unit1TypeBox,      Unit1HonorBox, Unit1RankBox,
+                    Unit1FatigueBox, Unit1FormationBox, Chance1CGauge, Damage1CGauge};
+    access.unit2 = {Unit2NumBox,     Unit2TypeBox,      Unit2HonorBox, Unit2RankBox,
+                    Unit2FatigueBox, Unit2FormationBox, Chance2CGauge, Damage2CGauge};
+    access.inputs = Panel1;
+    access.rules = {Panel2, Panel4};
+    access.winner = Panel3;
+    access.loser = LoserLabel;
+    access.needed = NumLabel;
+    access.countedIn = ParameterBox;
+    access_ = new CalculatorAccess(this, access);
     FormCreate();
 }
 
@@ -185,8 +196,10 @@ void TMainForm::createUnitRows()
     addLabel(this, "Label15", QStringLiteral("Fatigue"), {325, 128});
     addLabel(this, "Label16", QStringLiteral("Formation"), {420, 51});
     addLabel(this, "Label17", QStringLiteral("Formation"), {422, 128});
-    named(new CircleShape(Side1Color, this), "Shape1")->setGeometry(7, 75, 15, 15);
-    named(new CircleShape(Side2Color, this), "Shape2")->setGeometry(7, 103, 15, 15);
+    accessControls_.unit1Colour = named(new CircleShape(Side1Color, this), "Shape1");
+    accessControls_.unit1Colour->setGeometry(7, 75, 15, 15);
+    accessControls_.unit2Colour = named(new CircleShape(Side2Color, this), "Shape2");
+    accessControls_.unit2Colour->setGeometry(7, 103, 15, 15);
 
     // Created row by row, so that the tab key walks through unit 1's inputs, then unit 2's.
     Unit1NumBox = addNumberBox(this, "Unit1NumBox", {29, 69, 40, 21});
@@ -259,10 +272,11 @@ void TMainForm::createResults()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel3->setGeometry(13, 344, 465, 73);
     const QFont resultFont = calculatorFont(ResultFontSize, true);
-    addLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), {8, 8}, resultFont);
+    QLabel* lastMen = addLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), {8, 8}, resultFont);
     WinningUnitLabel = addLabel(Panel3, "WinningUnitLabel", QString(), {240, 8}, resultFont);
     Label4 = addLabel(Panel3, "Label4", QStringLiteral("with "), {248, 36}, resultFont);
     WinningUnitNumber = addLabel(Panel3, "WinningUnitNumber", QString(), {304, 36}, resultFont);
+    accessControls_.winnerWords = {lastMen, WinningUnitLabel, Label4, WinningUnitNumber};
     QPalette red = WinningUnitNumber->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     WinningUnitNumber->setPalette(red);
@@ -273,11 +287,11 @@ void TMainForm::createResults()
     NumLabel = addLabel(this, "NumLabel", QString(), {214, 430}, calculatorFont(DrawLineFontSize, true));
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
-    addLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
+    accessControls_.more = addLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
     ParameterBox = addList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
     ParameterBox->setFont(drawLineFont);
     connect(ParameterBox, &DropDownList::changed, this, &TMainForm::ParameterBoxChange);
-    addLabel(this, "Label7", QStringLiteral("for a draw."), {402, 430}, drawLineFont);
+    accessControls_.forADraw = addLabel(this, "Label7", QStringLiteral("for a draw."), {402, 430}, drawLineFont);
 
     StatusBar = named(new QStatusBar(this), "StatusBar");
     StatusBar->setGeometry(0, 456, 488, 19);
@@ -326,7 +340,7 @@ void TMainForm::recompute()
 {
     emit inputsChanged();
     ShowUnitStats(inputs_, *this);
-    tellResultsChanged(*this);
+    access_->tellResultsChanged();
 }
 
 // The box's text is rewritten as the number it was read as; when that changes the text,

@@ -4,6 +4,7 @@
 
 #include "calculator/model/battle_inputs.h"
 #include "calculator/model/battle_outputs.h"
+#include "calculator/window/calculator_accessibility.h"
 #include "calculator/window/label_size.h"
 
 #include <QWidget>
@@ -155,6 +156,9 @@ private:
     bool numLabelChanged_ = false;
     // The stats, winner and loser lines are made of the nine unit names.
     KnownTextSizes unitTextSizes_;
+    // What the screen reader's side is given, gathered as the controls are made.
+    CalculatorControls accessControls_;
+    CalculatorAccess* access_ = nullptr;
 };
 
 }  // namespace mokaru::calculator

@@ -8,15 +8,18 @@
 #include "tiles/files/config_file.h"
 #include "tiles/records/best_times.h"
 #include "tiles/records/game_clock.h"
+#include "tiles/records/history/history_recorder.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/statistics_opener.h"
+#include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
 #include <QCloseEvent>
@@ -29,21 +32,24 @@
 
 namespace mokaru::tiles {
 
+namespace {
+
+constexpr const char* MusicFileName = "tiles1.mid";
+
+}  // namespace
+
 TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
     installTilesAccessibility();
     createControls();
-    access_ = new BoardAccess(this, Game,
-                              {PaintBox, layoutnumedit2, piecesleftedit, nameedit, timeedit, chosenimage, remainingedit,
-                               chooseboardspin, sameboardbutton1024, randombutton1024, chooseboard1024, musiconbutton,
-                               musicoffbutton, winpanel1024, losepanel1024, Panel1, hiname, hitiles, hitime});
-    playAids_ = new PlayAids(
-        {this, &Game, PaintBox, nameedit, timeedit, Timer1, services_.clock, &redcloth1024, access_,
-         [this] { return programEnded_; }, [this](const EdgeCount& edges) { showHistoryStep(edges); },
-         [this] { NewBoard_buttonClick(); }, services_.inWorkingFolder(HelpSettingsFileName), [this] { DrawBoard(); }});
+    access_ = new BoardAccess(this, Game, PaintBox, chosenimage, winpanel1024);
+    describeControls();
+    createPlayAids();
+    addStatisticsAccess();
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
-        if (!removalAllowed([this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
+        if (!playAids_->allowsClick(
+                [this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
             return;
         const BoardCells before = Game.Board;
         applyClick(before, clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));
@@ -51,7 +57,11 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The help goes before the side of the window it reaches.
+    delete playAids_;
+}
 
 void TMainForm::FormCreate()
 {
@@ -107,7 +117,7 @@ void TMainForm::FormCreate()
     imagebuffer = QImage(PaintBox->size(), QImage::Format_RGB32);
     imagebuffer.fill(Qt::black);
 
-    openMusic();
+    music_->openMusic(services_.inWorkingFolder(MusicFileName), Game.MusicAtStart);
 
     Game.SelectionState = 0;
     Game.TilesLeft = 120;
@@ -128,14 +138,22 @@ void TMainForm::paintEvent(QPaintEvent*)
         painter.drawImage(piece.place, piece.picture);
     painter.end();
     DrawBoard();
-    if (musicStartPending_)
-        QMetaObject::invokeMethod(this, &TMainForm::startPendingMusic, Qt::QueuedConnection);
+    // A window closed by the time the music would start plays nothing.
+    if (music_->startPending())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!programEnded_)
+                    music_->startPendingMusic();
+            },
+            Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (!programEnded_) {
         stoptimer();
+        recordBoardEnd(BoardResult::Closed);
         checkhiscores();
     }
     // An Abort in the ranking's missing-file message has ended the program already.
@@ -148,7 +166,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        playAids_->pauseGame();
+        playAids_->ask(HelpAsk::Pause);
     QWidget::changeEvent(event);
 }
 

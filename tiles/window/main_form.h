@@ -6,11 +6,13 @@
 // board's layout, the clock, the selected tile, the board buttons and the
 // music buttons. Its handlers run the tile rules on `Game` and show what
 // changed. Creating the window runs FormCreate; closing it runs FormClose.
-// The controls are its own; others find them by their object names.
+// The controls are its own; it names them for a screen reader and gives its
+// buttons their keys (form_access.cpp).
 //
 // It owns three helpers, each behind a few calls: the board at the display's
-// scale (`scaledPictures_`), the keyboard and screen-reader access
-// (`access_`) and the help a player asks for by key (`playAids_`).
+// scale (`scaledPictures_`), the board's keyboard and screen-reader access
+// (`access_`) and the help a player asks for by key (`playAids_`, which meets
+// the window through `HelpSide`, form_help.cpp).
 
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
@@ -23,7 +25,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,16 +35,17 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 
-namespace mokaru::platform {
-class MidiPlayer;
-}
-
 namespace mokaru::tiles {
 
 struct EdgeCount;
 class BoardAccess;
+enum class BoardResult;
 class EditBox;
+class HistoryRecorder;
+class StatisticsOpener;
+class MusicButtons;
 class PlayAids;
+class PlayAidsWindow;
 class BoardPaintBox;
 class PictureBox;
 class PictureButton;
@@ -96,12 +98,15 @@ public:
     void displayhiscores();
     void nameeditChange();
 
-    // Music.
-    void musicoffbuttonClick();
-    void musiconbuttonClick();
+    // The player's history: a board kept when it is left or the window closes
+    // (`unfinished` its result unless it was won or lost), and its statistics.
+    void recordBoardEnd(BoardResult unfinished);
+    void openStatistics();
 
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
+    // The board drawn: the board in play, or the copy a winning way is shown on.
+    const GameState& shownGame() const;
 
     GameState Game;
 
@@ -118,21 +123,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window as the help meets it (form_help.cpp).
+    class HelpSide;
+
+    void createPlayAids();
     void createControls();
     void createSideControls();
     void createBoardButtons();
     void createHiddenControls();
-
-    void openMusic();
-    void startPendingMusic();
-    void showMusicButton(PictureButton* shown);
-    void dropMusic(const std::string& error);
+    void addStatisticsAccess();
+    void describeControls();
 
     void runBoardStart();
     void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
-    bool removalAllowed(const std::function<void(GameState&)>& click);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void applyHiscoresRead(const HiscoresRead& read);
     void showError(const std::string& text);
@@ -151,14 +156,15 @@ private:
     EditBox* timeedit = nullptr;
     PictureBox* chosenimage = nullptr;
     EditBox* remainingedit = nullptr;
-    PictureButton* musiconbutton = nullptr;
-    PictureButton* musicoffbutton = nullptr;
     PictureButton* sameboardbutton1024 = nullptr;
     PictureButton* randombutton1024 = nullptr;
     PictureButton* chooseboard1024 = nullptr;
     QSpinBox* chooseboardspin = nullptr;
     QFrame* winpanel1024 = nullptr;
     QFrame* losepanel1024 = nullptr;
+    // The notices' captions, under their pictures: what a screen reader reads of them.
+    QLabel* winCaption_ = nullptr;
+    QLabel* loseCaption_ = nullptr;
     QTimer* Timer1 = nullptr;
 
     // Controls that handlers write or hide but that are never shown.
@@ -174,15 +180,17 @@ private:
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;
-    std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
-    // The music switched on at start, waiting for the first frame to be shown.
-    bool musicStartPending_ = false;
+    // The music and its buttons.
+    MusicButtons* music_ = nullptr;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
+    std::unique_ptr<PlayAidsWindow> helpSide_;
     PlayAids* playAids_ = nullptr;
+    std::unique_ptr<HistoryRecorder> history_;
+    std::unique_ptr<StatisticsOpener> statistics_;
     bool programEnded_ = false;
     bool endedByError_ = false;
 };

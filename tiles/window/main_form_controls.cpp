@@ -7,6 +7,7 @@
 #include "platform/fitted_text/fitted_text.h"
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
@@ -95,13 +96,13 @@ QFrame* createBestTimesTable(QWidget* form, std::array<QLabel*, 6>& hiname, std:
     return Panel1;
 }
 
-QFrame* createNotice(QWidget* form, const char* name, const char* pictureName)
+QFrame* createNotice(QWidget* form, const char* name, const char* pictureName, QLabel*& caption)
 {
     auto* panel = new QFrame(form);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(149, 257, 481, 161);
     // The panel's own caption lies under the picture.
-    auto* caption = new QLabel(QStringLiteral("No more matches left"), panel);
+    caption = new QLabel(QStringLiteral("No more matches left"), panel);
     caption->setGeometry(panel->rect());
     caption->setAlignment(Qt::AlignCenter);
     auto* picture = new PictureView(pictureName, panel);
@@ -126,8 +127,8 @@ void TMainForm::createControls()
     Panel1 = createBestTimesTable(this, hiname, hitiles, hitime);
     createSideControls();
     createBoardButtons();
-    winpanel1024 = createNotice(this, "winpanel1024", "winbox1024");
-    losepanel1024 = createNotice(this, "losepanel1024", "losebox1024");
+    winpanel1024 = createNotice(this, "winpanel1024", "winbox1024", winCaption_);
+    losepanel1024 = createNotice(this, "losepanel1024", "losebox1024", loseCaption_);
     createHiddenControls();
 
     Timer1 = new QTimer(this);
@@ -154,12 +155,7 @@ void TMainForm::createSideControls()
     remainingedit = editBox(this, "remainingedit", QRect(800, 435, 20, 20), RemainingFontPixels, false);
     remainingedit->setAlignment(Qt::AlignRight);
 
-    musiconbutton = pictureButton(this, "musiconbutton", QStringLiteral("Turn music on"), QRect(774, 475, 168, 33));
-    musicoffbutton = pictureButton(this, "musicoffbutton", QStringLiteral("Turn music off"), QRect(774, 475, 168, 33));
-    musiconbutton->hide();
-    musicoffbutton->hide();
-    connect(musiconbutton, &QAbstractButton::clicked, this, &TMainForm::musiconbuttonClick);
-    connect(musicoffbutton, &QAbstractButton::clicked, this, &TMainForm::musicoffbuttonClick);
+    music_ = new MusicButtons(this, services_.createMidiPlayer, [this](const std::string& error) { showError(error); });
 }
 
 void TMainForm::createBoardButtons()

@@ -7,7 +7,8 @@
 //
 // A picture may also be one laid over another of the list's kind, keeping
 // no pixels of its own: the 120 tiles of a 100 % display are the 35 cells
-// stacked, where composed ones would hold 2.5 MiB more at start-up.
+// stacked, where composed ones would hold more memory at start-up (the
+// README gives the figures).
 
 #include <QColor>
 #include <QImage>

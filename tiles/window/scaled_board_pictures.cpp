@@ -5,7 +5,7 @@
 #include "tiles/rules/board_geometry.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/tile_picture.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
 #include <QPainter>

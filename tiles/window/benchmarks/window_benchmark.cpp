@@ -13,7 +13,7 @@
 #include "tiles/window/play_aids.h"
 #include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/system_services.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -62,14 +62,19 @@ void drawBoardOf120TilesWhileTheSolverSearches(benchmark::State& state)
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
     form.chooseboardbuttonClick();
-    BoardSolver& solver = form.playAids().solver();
-    solver.start([board = form.Game.Board](const std::stop_token& stop) -> std::function<void()> {
-        SolverLimits limits;
-        limits.stop = stop;
-        while (!stop.stop_requested())
-            benchmark::DoNotOptimize(solveBoard(board, limits).nodes);
-        return [] {};
-    });
+    BoardSolver solver(
+        nullptr,
+        [](const HelpSearch& search, const std::stop_token& stop) {
+            SolverLimits limits;
+            limits.stop = stop;
+            while (!stop.stop_requested())
+                benchmark::DoNotOptimize(solveBoard(search.board, limits).nodes);
+            return HelpSearchResult{};
+        },
+        [](const HelpSearchResult&) {});
+    HelpSearch search;
+    search.board = form.Game.Board;
+    solver.start(search);
     for ([[maybe_unused]] auto _ : state)
         form.DrawBoard();
     solver.cancel();

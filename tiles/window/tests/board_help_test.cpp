@@ -87,7 +87,7 @@ TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssi
     EXPECT_NE(marked.pixelColor(faceCentre(pair->first.layer, pair->first.row, pair->first.column)), markColour())
         << "unlike the selection mark";
 
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
     EXPECT_FALSE(control<EditBox>("timeedit")->toolTip().isEmpty());
     EXPECT_NE(control<EditBox>("timeedit")->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 192, 192));
 
@@ -106,8 +106,8 @@ TEST_F(BoardHelp, AfterAClickOnTheBoardTheNameBoxStillGetsEveryLetter)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hp"));
     EXPECT_EQ(nameBox()->text(), QStringLiteral("Hp"));
     EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
-    EXPECT_FALSE(form->playAids().paused());
-    EXPECT_FALSE(form->playAids().aids().assisted);
+    EXPECT_FALSE(form->playAids().help().paused());
+    EXPECT_FALSE(form->playAids().help().aids().assisted);
     EXPECT_TRUE(clockTimer()->isActive());
 }
 
@@ -140,12 +140,12 @@ TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
         } else {
             EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
         }
-        EXPECT_EQ(form->playAids().aids().assisted, c.hint);
-        EXPECT_EQ(form->playAids().paused(), !c.hint);
+        EXPECT_EQ(form->playAids().help().aids().assisted, c.hint);
+        EXPECT_EQ(form->playAids().help().paused(), !c.hint);
         EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
-        if (form->playAids().paused()) {
+        if (form->playAids().help().paused()) {
             press(Qt::Key_A);
-            EXPECT_FALSE(form->playAids().paused());
+            EXPECT_FALSE(form->playAids().help().paused());
             EXPECT_EQ(QApplication::focusWidget(), hadTheKeys);
             EXPECT_EQ(nameBox()->text(), QStringLiteral("Player")) << "the key that resumes is not typed";
         }
@@ -166,7 +166,7 @@ TEST_F(BoardHelp, InTheNameBoxUndoAndRedoAreTheNamesNotTheBoards)
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
     EXPECT_EQ(form->Game.TilesLeft, 118);
-    EXPECT_FALSE(form->playAids().aids().assisted);
+    EXPECT_FALSE(form->playAids().help().aids().assisted);
 
     // With a pair put back from the board, neither redo key takes it again
     // from the name box, whatever the desktop makes of them there.
@@ -190,7 +190,7 @@ TEST_F(BoardHelp, WithoutAPairTheHintSaysSoAndGivesNoHelp)
 
     pressOnBoard(Qt::Key_H);
     EXPECT_TRUE(control<HintMark>("hintMark")->isVisible());
-    EXPECT_FALSE(form->playAids().aids().assisted);
+    EXPECT_FALSE(form->playAids().help().aids().assisted);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(board())->text(QAccessible::Description),
               QStringLiteral("No pair of free tiles is left."));
 }
@@ -212,7 +212,7 @@ TEST_F(BoardHelp, UndoGivesThePairBackWithThePictureAndRedoTakesItAgain)
     EXPECT_EQ(control<QLabel>("e_label")->text(), freeBefore);
     EXPECT_EQ(boardPicture(), dealt);
     EXPECT_TRUE(clockTimer()->isActive());
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
 
     pressOnBoard(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form->Game.TilesLeft, 118);
@@ -286,7 +286,7 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     const BoardCells dealtBoard = form->Game.Board;
 
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->playAids().paused());
+    ASSERT_TRUE(form->playAids().help().paused());
     EXPECT_FALSE(clockTimer()->isActive());
     EXPECT_TRUE(control<PauseCover>("pauseCover")->isVisible());
     EXPECT_EQ(tilePixels(boardPicture()), 0);
@@ -295,7 +295,7 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     clock.seconds += 300;
     // The key that would deal a new board only resumes.
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_FALSE(form->playAids().paused());
+    EXPECT_FALSE(form->playAids().help().paused());
     EXPECT_EQ(form->Game.Board, dealtBoard);
     EXPECT_FALSE(control<PauseCover>("pauseCover")->isVisible());
     EXPECT_TRUE(clockTimer()->isActive());
@@ -304,7 +304,7 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     form->Timer1Timer();
     EXPECT_EQ(timeShown(), QStringLiteral("00:15"));
     EXPECT_GT(QAccessible::queryAccessibleInterface(board())->childCount(), 0);
-    EXPECT_FALSE(form->playAids().aids().assisted) << "a pause is no help";
+    EXPECT_FALSE(form->playAids().help().aids().assisted) << "a pause is no help";
 }
 
 // The window's keys act from the pause: the key list shows over the covered
@@ -313,10 +313,10 @@ TEST_F(BoardHelp, WindowKeysActFromThePause)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->playAids().paused());
+    ASSERT_TRUE(form->playAids().help().paused());
     press(Qt::Key_F1);
     EXPECT_TRUE(form->findChild<mokaru::platform::KeyHelp*>()->dialog()->isVisible());
-    EXPECT_TRUE(form->playAids().paused());
+    EXPECT_TRUE(form->playAids().help().paused());
     form->findChild<mokaru::platform::KeyHelp*>()->dialog()->close();
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
@@ -326,12 +326,12 @@ TEST_F(BoardHelp, AClickOnThePausedBoardOnlyResumes)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->playAids().paused());
+    ASSERT_TRUE(form->playAids().help().paused());
     const auto pair = findHint(form->Game);
     ASSERT_TRUE(pair);
     QTest::mouseClick(control<PauseCover>("pauseCover"), Qt::LeftButton, {},
                       cellCentre(pair->first.row, pair->first.column));
-    EXPECT_FALSE(form->playAids().paused());
+    EXPECT_FALSE(form->playAids().help().paused());
     EXPECT_EQ(form->Game.SelectionState, 0);
 }
 
@@ -343,13 +343,13 @@ TEST_F(BoardHelp, MinimisingPausesABoardInPlayButNotAFinishedOne)
     clickPile(4, 4);
     ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
     press(Qt::Key_P);
-    EXPECT_FALSE(form->playAids().paused());
+    EXPECT_FALSE(form->playAids().help().paused());
     restoreLayout();
     press(Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(form->Game.TilesLeft, 120);
 
     form->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(form->playAids().paused());
+    EXPECT_TRUE(form->playAids().help().paused());
 }
 
 TEST_F(BoardHelp, AHelpedBoardIsNeverRankedWhileTheSameResultWithoutHelpIs)
@@ -386,7 +386,7 @@ TEST_F(BoardHelp, AHelpedBoardIsNeverRankedWhileTheSameResultWithoutHelpIs)
         if (!c.ranked) {
             EXPECT_EQ(bestTimes(layout), defaultTable());
         }
-        EXPECT_FALSE(form->playAids().aids().assisted) << "the next board starts unhelped";
+        EXPECT_FALSE(form->playAids().help().aids().assisted) << "the next board starts unhelped";
         form.reset();
     }
 }
@@ -400,7 +400,7 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     press(Qt::Key_D, Qt::ControlModifier);
     auto* dialog = control<QInputDialog>("dealNumberDialog");
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->intValue(), form->playAids().aids().dealNumber);
+    EXPECT_EQ(dialog->intValue(), form->playAids().help().aids().dealNumber);
     dialog->setIntValue(123456);
     dialog->accept();
 
@@ -411,8 +411,8 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     startBoard(expected, random);
     EXPECT_EQ(form->Game.LayoutNumber, layout);
     EXPECT_EQ(form->Game.Board, expected.Board);
-    EXPECT_EQ(form->playAids().aids().dealNumber, 123456);
-    EXPECT_FALSE(form->playAids().aids().assisted);
+    EXPECT_EQ(form->playAids().help().aids().dealNumber, 123456);
+    EXPECT_FALSE(form->playAids().help().aids().assisted);
     form->findChild<mokaru::platform::KeyHelp*>()->dialog();
     EXPECT_EQ(control<QLabel>("KeyHelpNote")->text(),
               QStringLiteral("This board: layout %1, deal 123456.").arg(layout));
@@ -429,7 +429,7 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
 
     // Retried, a numbered board gets a new number as any other.
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_NE(form->playAids().aids().dealNumber, 123456);
+    EXPECT_NE(form->playAids().help().aids().dealNumber, 123456);
     EXPECT_NE(form->Game.Board, expected.Board);
 }
 

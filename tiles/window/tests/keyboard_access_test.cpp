@@ -290,7 +290,7 @@ TEST_F(KeyboardAccess, ShortcutsDealSwitchTheMusicGoToTheBoardAndQuitThroughTheC
     EXPECT_EQ(accessible(board())->text(QAccessible::Description),
               QStringLiteral("New board, layout %1, deal %2, 120 tiles.")
                   .arg(layout)
-                  .arg(form->playAids().aids().dealNumber));
+                  .arg(form->playAids().help().aids().dealNumber));
 
     placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {3}}});
     form->Game.TilesLeft = 100;

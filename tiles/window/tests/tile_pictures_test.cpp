@@ -3,7 +3,7 @@
 #include "tiles/window/tests/window_fixture.h"
 
 #include "tiles/rules/tile_picture.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
 #include <QBuffer>

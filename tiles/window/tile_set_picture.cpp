@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 
 #include <QBuffer>
 #include <QFile>

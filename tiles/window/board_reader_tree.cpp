@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tiles/window/board_accessibility.h"
+#include "tiles/window/board_reader_tree.h"
 
 #include "tiles/rules/board_geometry.h"
 #include "tiles/rules/free_tiles.h"
