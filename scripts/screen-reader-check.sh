@@ -291,6 +291,11 @@ tiles_keys() {
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   press ctrl+b
   pair_by_keys 20 "${KEY_PAUSE:-1.2}" || true
+  # The time on demand, by T and by Orca's read-status-bar command (its
+  # key pressed twice in quick succession; once reads the title).
+  press t
+  xdotool key --clearmodifiers --delay 80 Insert+KP_Enter Insert+KP_Enter
+  sleep "${KEY_PAUSE:-1.2}"
   press h ctrl+z ctrl+y
   press p space
   local pairs=0

@@ -38,7 +38,7 @@ public:
 
 QAccessibleInterface* statusBarInterface(const QString& key, QObject* object)
 {
-    if (key == QLatin1String("QWidget") && dynamic_cast<SpokenStatusBar*>(object) != nullptr)
+    if (key == QLatin1String(SpokenStatusBar::staticMetaObject.className()))
         return new StatusBarAccessible(static_cast<SpokenStatusBar*>(object));
     return nullptr;
 }

@@ -17,6 +17,7 @@
 namespace mokaru::platform {
 
 class SpokenStatusBar : public QWidget {
+    Q_OBJECT
 public:
     // Lies over `area` of `parent`; `status` gives the words at the moment
     // they are asked for ("3 minutes 39 seconds, 116 tiles left").

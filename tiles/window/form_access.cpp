@@ -8,6 +8,8 @@
 
 #include "platform/accessibility/label_table_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
+#include "platform/accessibility/status_bar_accessibility.h"
+#include "tiles/window/board_access.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/music_buttons.h"
@@ -75,6 +77,11 @@ void TMainForm::describeControls()
         chooseboardspin->selectAll();
     });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [this] { music_->switchMusic(); });
+    // The time on demand, and where a screen reader's read-status-bar command finds it.
+    addShortcut(this, QKeySequence(Qt::Key_T), "timeShortcut",
+                [this] { access_->announce(spokenStatus(timeedit->text(), Game.TilesLeft)); });
+    new platform::SpokenStatusBar(this, timeedit->geometry(),
+                                  [this] { return spokenStatus(timeedit->text(), Game.TilesLeft); });
     // Through the window's own close, so the board in play is ranked.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), "quitShortcut", [this] { close(); });
 

@@ -12,6 +12,8 @@
 #include "tiles/rules/keyboard_cursor.h"
 #include "tiles/rules/layout_catalogue.h"
 #include "tiles/rules/tile_kind_names.h"
+#include "platform/accessibility/status_bar_accessibility.h"
+#include "tiles/window/board_access.h"
 #include "tiles/window/board_reader_tree.h"
 
 #include <QAccessible>
@@ -102,6 +104,42 @@ TEST_F(BoardSpeech, SelectingAndPairingSpeakTheNewsAndMoveTheSelectedState)
     EXPECT_GT(FindPileHeight(form->Game.Board, cursor.row, cursor.column), 0) << "the cursor left the emptied pile";
     EXPECT_TRUE(has(pairing, QAccessible::Focus, tileAccessibleName(board(), cursor))) << "and its tile is spoken";
     EXPECT_EQ(focusedItemName(), tileAccessibleName(board(), cursor));
+}
+
+TEST(SpokenStatus, SaysTheShownTimeInWordsWithTheTilesLeft)
+{
+    const struct {
+        const char* shown;
+        int tilesLeft;
+        const char* spoken;
+    } cases[] = {
+        {"03:39", 116, "3 minutes 39 seconds, 116 tiles left"},
+        {"01:01", 2, "1 minute 1 second, 2 tiles left"},
+        {"00:00", 120, "0 seconds, 120 tiles left"},
+        {"00:07", 1, "7 seconds, 1 tile left"},
+        {"60:00", 0, "60 minutes 0 seconds, 0 tiles left"},
+        {"--", 10, "--, 10 tiles left"},  // never shown; said as it stands
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spokenStatus(QString::fromLatin1(c.shown), c.tilesLeft), QString::fromLatin1(c.spoken)) << c.shown;
+}
+
+TEST_F(BoardSpeech, TSaysTheTimeAndAStatusBarHoldsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnTheBoard());
+    auto* timeBox = control<QWidget>("timeedit");
+    events.take();
+    press(Qt::Key_T);
+    const QString expected
+        = spokenStatus(QAccessible::queryAccessibleInterface(timeBox)->text(QAccessible::Value), 120);
+    EXPECT_EQ(spokenNews(), std::vector<QString>{expected});
+    EXPECT_TRUE(expected.endsWith(QStringLiteral(", 120 tiles left"))) << expected.toStdString();
+
+    auto* bar = form->findChild<mokaru::platform::SpokenStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->role(), QAccessible::StatusBar);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), expected);
+    EXPECT_TRUE(bar->isVisible()) << "a screen reader looks for one that is showing";
 }
 
 TEST_F(BoardSpeech, EachAidIsSpokenOnceAsItHappens)
