@@ -6,6 +6,7 @@
 #include "platform/accessibility/spoken_news.h"
 #include "tiles/rules/board_geometry.h"
 #include "tiles/rules/board_start.h"
+#include "tiles/rules/free_tiles.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/keyboard_cursor.h"
 #include "tiles/rules/tile_click.h"
@@ -101,6 +102,15 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* 
             tellCursorMoved(board);
         },
         Qt::QueuedConnection);
+    connect(board, &BoardPaintBox::noPartnerFound, this, [this] {
+        const PilePlace cursor = board_->keyboardCursor();
+        const int height = FindPileHeight(game_.Board, cursor.row, cursor.column);
+        const int kind = game_.SelectionState == 1 ? game_.SelectedKind
+            : height > 0                           ? game_.Board[height][cursor.row][cursor.column]
+                                                   : 0;
+        announce(kind > 0 ? QStringLiteral("No other free %1.").arg(kindName(kind))
+                          : QStringLiteral("No other free tile of this kind."));
+    });
     // On the board already (back from a dialog, say), the key says where the cursor is.
     auto* toBoard = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), window);
     toBoard->setObjectName(QStringLiteral("boardShortcut"));
@@ -197,6 +207,15 @@ void BoardAccess::tellClick(const BoardCells& before, const ClickOutcome& outcom
     else if (!news.isEmpty())
         announce(news);
     tellBoardChanged();
+}
+
+void BoardAccess::tellKeyClick(PilePlace place, const ClickOutcome& outcome)
+{
+    if (outcome.redraw || outcome.edges || outcome.won)
+        return;
+    const int height = FindPileHeight(game_.Board, place.row, place.column);
+    if (height > 0 && !isFree(game_, height, place.row, place.column))
+        announce(QStringLiteral("Blocked: this tile is not free."));
 }
 
 void BoardAccess::tellBoardStart(const BoardStart& start, int dealNumber)

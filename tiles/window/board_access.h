@@ -64,6 +64,8 @@ public:
     // A click on the board as it was `before`: a removed pair also tells the
     // tiles it uncovered.
     void tellClick(const BoardCells& before, const ClickOutcome& outcome);
+    // Space or Return on `place` after tellClick: a tile that is not free says so.
+    void tellKeyClick(PilePlace place, const ClickOutcome& outcome);
     void tellBoardStart(const BoardStart& start, int dealNumber);
     void tellNoSelection();
 

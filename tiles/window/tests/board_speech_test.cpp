@@ -142,6 +142,28 @@ TEST_F(BoardSpeech, TSaysTheTimeAndAStatusBarHoldsIt)
     EXPECT_TRUE(bar->isVisible()) << "a screen reader looks for one that is showing";
 }
 
+// A key that finds nothing to do says so, rather than nothing at all.
+TEST_F(BoardSpeech, FWithoutAPartnerAndSpaceOnABlockedTileSayWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnTheBoard());
+    // (2,2) alone of its kind; (4,5) blocked on both sides.
+    placePiles({{2, 2, {5}}, {4, 4, {6}}, {4, 5, {7}}, {4, 6, {8}}, {1, 1, {6}}, {1, 12, {8}}});
+    board()->setKeyboardCursor({2, 2});
+    events.take();
+    press(Qt::Key_F);
+    EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("No other free %1.").arg(kind(5))});
+    EXPECT_EQ(board()->keyboardCursor(), (PilePlace{2, 2})) << "the cursor stays";
+    press(Qt::Key_F, Qt::ShiftModifier);
+    EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("No other free %1.").arg(kind(5))});
+
+    pressOn({4, 5});
+    EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("Blocked: this tile is not free.")});
+    EXPECT_EQ(form->Game.SelectionState, 0);
+    board()->setKeyboardCursor({4, 4});
+    press(Qt::Key_F);
+    EXPECT_EQ(board()->keyboardCursor(), (PilePlace{1, 1})) << "a partner is found as before";
+}
+
 TEST_F(BoardSpeech, EachAidIsSpokenOnceAsItHappens)
 {
     ASSERT_NO_FATAL_FAILURE(openOnTheBoard());
