@@ -96,9 +96,9 @@ void TMainForm::describeControls()
     chooseboardspin->setAccessibleName(QStringLiteral("Board number"));
     // Each notice is spoken when it appears, with the words its picture shows.
     winpanel1024->setAccessibleName(QStringLiteral("You win"));
-    losepanel1024->setAccessibleName(QStringLiteral("No more matches left"));
+    losepanel1024->setAccessibleName(QStringLiteral("You lose"));
     winCaption_->setText(QStringLiteral("Now clear the board in a faster time."));
-    loseCaption_->setText(QString());
+    loseCaption_->setText(QStringLiteral("No matching tiles remain - please try again."));
     platform::describeAsNotice(winpanel1024);
     platform::describeAsNotice(losepanel1024);
 

@@ -222,8 +222,10 @@ TEST_F(BoardSpeech, TheWinIsANoticeWithItsWordsAndTakesTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), notice);
     const QString words = accessible(notice)->child(0)->text(QAccessible::Name);
     EXPECT_EQ(words, QStringLiteral("Now clear the board in a faster time."));
-    EXPECT_EQ(accessible(control<QFrame>("losepanel1024"))->text(QAccessible::Name),
-              QStringLiteral("No more matches left"));
+    // The lose notice says the words its picture shows, not the caption hidden under it.
+    QAccessibleInterface* lose = accessible(control<QFrame>("losepanel1024"));
+    EXPECT_EQ(lose->text(QAccessible::Name), QStringLiteral("You lose"));
+    EXPECT_EQ(lose->child(0)->text(QAccessible::Name), QStringLiteral("No matching tiles remain - please try again."));
 }
 
 // The clock's tick tells no news; the time box's own text update (spoken
