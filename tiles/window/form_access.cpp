@@ -6,6 +6,7 @@
 
 #include "tiles/window/main_form.h"
 
+#include "platform/accessibility/full_box_news.h"
 #include "platform/accessibility/label_table_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/status_bar_accessibility.h"
@@ -77,6 +78,7 @@ void TMainForm::describeControls()
         chooseboardspin->selectAll();
     });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [this] { music_->switchMusic(); });
+    platform::tellWhenFull(nameedit, 8, [this] { access_->announce(QStringLiteral("A name holds 8 letters.")); });
     // The time on demand, and where a screen reader's read-status-bar command finds it.
     addShortcut(this, QKeySequence(Qt::Key_T), "timeShortcut",
                 [this] { access_->announce(spokenStatus(timeedit->text(), Game.TilesLeft)); });

@@ -164,6 +164,20 @@ TEST_F(BoardSpeech, FWithoutAPartnerAndSpaceOnABlockedTileSayWhy)
     EXPECT_EQ(board()->keyboardCursor(), (PilePlace{1, 1})) << "a partner is found as before";
 }
 
+TEST_F(BoardSpeech, ANinthLetterOfANameIsDroppedWithAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* name = control<EditBox>("nameedit");
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+    events.take();
+    QTest::keyClicks(name, QStringLiteral("Nobunaga"));
+    EXPECT_EQ(spokenNews(), std::vector<QString>()) << "eight letters fit";
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_EQ(name->text(), QStringLiteral("Nobunaga"));
+    EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("A name holds 8 letters.")});
+}
+
 TEST_F(BoardSpeech, EachAidIsSpokenOnceAsItHappens)
 {
     ASSERT_NO_FATAL_FAILURE(openOnTheBoard());
