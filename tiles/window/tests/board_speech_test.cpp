@@ -171,10 +171,10 @@ TEST_F(BoardSpeech, ANinthLetterOfANameIsDroppedWithAWord)
     name->setFocus(Qt::OtherFocusReason);
     name->selectAll();
     events.take();
-    QTest::keyClicks(name, QStringLiteral("Nobunaga"));
-    EXPECT_EQ(spokenNews(), std::vector<QString>()) << "eight letters fit";
+    QTest::keyClicks(name, QStringLiteral("Tokugawa"));
+    EXPECT_EQ(spokenNews(), std::vector<QString>()) << "eight letters fit, T among them";
     QTest::keyClicks(name, QStringLiteral("x"));
-    EXPECT_EQ(name->text(), QStringLiteral("Nobunaga"));
+    EXPECT_EQ(name->text(), QStringLiteral("Tokugawa"));
     EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("A name holds 8 letters.")});
 }
 
@@ -187,14 +187,19 @@ TEST_F(BoardSpeech, EachAidIsSpokenOnceAsItHappens)
     pressOn({pair->second.row, pair->second.column});
     ASSERT_EQ(form->Game.TilesLeft, 118);
     events.take();
+    const auto place = [](const TilePlace& tile) {
+        return QStringLiteral("row %1, column %2, layer %3").arg(tile.row).arg(tile.column).arg(tile.layer);
+    };
+    const QString pairWords
+        = QStringLiteral("%1 at %2 and at %3.").arg(kind(pair->kind), place(pair->first), place(pair->second));
 
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         QString news;
     } steps[] = {
-        {Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Pair put back, 120 tiles left.")},
-        {Qt::Key_Y, Qt::ControlModifier, QStringLiteral("Pair removed again, 118 tiles left.")},
+        {Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Pair put back, 120 tiles left: ") + pairWords},
+        {Qt::Key_Y, Qt::ControlModifier, QStringLiteral("Pair removed again, 118 tiles left: ") + pairWords},
         {Qt::Key_P, Qt::NoModifier, QStringLiteral("Paused. Press any key to play on.")},
         {Qt::Key_Space, Qt::NoModifier, QStringLiteral("Playing on.")},
     };
