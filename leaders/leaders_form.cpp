@@ -8,6 +8,7 @@
 #include "platform/text_file/file_text_qt.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/label_table_accessibility.h"
+#include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/window_accessibility.h"
 #include "platform/fitted_text/fitted_text.h"
 
@@ -103,6 +104,7 @@ void TForm1::describeControls()
     // The window opens with the focus on the button, as it did before the
     // table took the focus; Tab then reaches the table.
     QWidget::setTabOrder(updatebutton, Panel1);
+    news_ = new platform::SpokenNews(this);
     updatebutton->setFocus();
     platform::installKeyHelp(
         this, QStringLiteral("LayoutLeaders keys"),
@@ -160,6 +162,7 @@ void TForm1::FormCreate()
 void TForm1::calculatebest()
 {
     const std::string folder = inWorkingFolder(DataPath);
+    readWhole_ = false;
     for (int n = 1; n <= LayoutRows; ++n) {
         const tiles::LeadingEntry leading = tiles::readleadingentry(folder, n);
         if (leading.error) {
@@ -170,9 +173,32 @@ void TForm1::calculatebest()
         tiles[n]->setText(platform::fileTextToQString(leading.entry.tiles));
         time[n]->setText(platform::fileTextToQString(leading.entry.time));
     }
+    readWhole_ = true;
 }
 
-void TForm1::updatebuttonClick() { calculatebest(); }
+// A screen reader hears that the files were read, and what that changed; a
+// file that failed is told by its error box.
+void TForm1::updatebuttonClick()
+{
+    const auto rowTexts = [this](int n) { return QStringList{name[n]->text(), tiles[n]->text(), time[n]->text()}; };
+    std::array<QStringList, LayoutRows + 1> before;
+    for (int n = 1; n <= LayoutRows; ++n)
+        before[std::size_t(n)] = rowTexts(n);
+    calculatebest();
+    if (!readWhole_)
+        return;
+    QStringList changed;
+    for (int n = 1; n <= LayoutRows; ++n)
+        if (rowTexts(n) != before[std::size_t(n)])
+            changed.append(QString::number(n));
+    QString news = QStringLiteral("Best times read again: ");
+    if (changed.isEmpty())
+        news += QStringLiteral("nothing changed.");
+    else
+        news += (changed.size() == 1 ? QStringLiteral("layout ") : QStringLiteral("layouts "))
+            + changed.join(QStringLiteral(", ")) + QStringLiteral(" changed.");
+    news_->tell(news);
+}
 
 std::string TForm1::inWorkingFolder(const std::string& path) const
 {

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace mokaru::platform {
 class ErrorBox;
+class SpokenNews;
 }
 
 namespace mokaru::leaders {
@@ -62,6 +63,8 @@ private:
 
     platform::ErrorBox& errorBox_;
     std::string workingFolder_;
+    platform::SpokenNews* news_ = nullptr;
+    bool readWhole_ = false;  // the last reading reached the last file
 };
 
 }  // namespace mokaru::leaders

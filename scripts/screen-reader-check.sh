@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays each program with the keys a blind player would press, with Orca (the
 # GNOME screen reader) listening, and checks what Orca would have said.
-#   scripts/screen-reader-check.sh [--keep] [calculator] [leaders] [probe] [tiles]
+#   scripts/screen-reader-check.sh [--keep] [calculator] [viewer] [leaders] [probe] [tiles]
 # With no program named, the calculator, the viewer and the probe (a small
 # window that tells news in each way the suite has) are played; the tile game
 # only on request. The programs must be built with the tests on (scripts/build.sh).
@@ -28,12 +28,12 @@ programs=()
 for argument in "$@"; do
   case "$argument" in
     --keep) keep=true ;;
-    calculator | leaders | probe | tiles) programs+=("$argument") ;;
+    calculator | viewer | leaders | probe | tiles) programs+=("$argument") ;;
     -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *) echo "usage: $0 [--keep] [calculator] [leaders] [probe] [tiles]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--keep] [calculator] [viewer] [leaders] [probe] [tiles]" >&2; exit 2 ;;
   esac
 done
-[ ${#programs[@]} -gt 0 ] || programs=(calculator leaders probe)
+[ ${#programs[@]} -gt 0 ] || programs=(calculator viewer leaders probe)
 
 for tool in Xvfb dbus-daemon xdotool orca; do
   command -v "$tool" >/dev/null || { echo "$0: $tool is missing: run scripts/install-deps.sh --tests" >&2; exit 1; }
@@ -140,7 +140,8 @@ press() {
 }
 
 # The spoken text of each SPEECH OUTPUT line after line $1, without the voice that follows it.
-heard_lines() { sed -n "$(($1 + 1)),\$p" "$orca_log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p"; }
+# Flat review speaks its lines with a list of voices ("'[{").
+heard_lines() { sed -n "$(($1 + 1)),\$p" "$orca_log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[\{0,1\}{.*/\1/p"; }
 
 # Starts a program in a fresh copy of the working folder and waits for its window.
 start_program() {
@@ -150,6 +151,7 @@ start_program() {
   "$root/scripts/prepare-run-folder.sh" "$scratch/run" >/dev/null
   # No music at start: without a sound device the game would first say so in a message box.
   sed -i '7s/^1/0/' "$scratch/run/mt_config.txt"
+  cp "$root"/assets/documents/*.rtf "$scratch/run/"
   (cd "$scratch/run" && exec "$binary") >"$scratch/program.log" 2>&1 &
   program_pid=$!
   started+=($program_pid)
@@ -212,15 +214,52 @@ play() {
 calculator_keys() {
   # The focus starts on the first button; past the four buttons and Unit 1's men lies Unit 1's type.
   press Tab Tab Tab Tab Tab
-  # Another unit type, then another count of men for Unit 1.
+  # Another unit type, then Unit 1's men, read whole, and another count of men.
   press Down
   press shift+Tab
-  press ctrl+a 3 0 Tab
+  press ctrl+a 3 0 0 Tab shift+Tab
+  # On to Unit 2's men; the whole outcome on demand; then flat review, line
+  # by line, down to the gauges.
+  press Tab Tab Tab Tab Tab Tab
+  press ctrl+r
+  press KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up
+  # The Counters window: Tab to the map, down a row and along it.
+  press ctrl+k Tab Down Right
+}
+
+# Gives the keys to the visible window titled $1, as a window manager would.
+activate_window() {
+  local id
+  wait_for "the window \"$1\"" 50 xdotool search --onlyvisible --name "^$1\$" >/dev/null
+  id="$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)"
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  sleep 1
+}
+
+viewer_keys() {
+  # Each document from its button (the focus starts on Units and stays on
+  # the button last pressed): down a line, to the next heading, then (in the
+  # first) to its table and down a row. Last the About box.
+  local button
+  for button in 0 1 2; do
+    activate_window "Mokaru Battle Calculator"
+    [ "$button" -eq 0 ] || press Tab
+    press space
+    activate_window Units
+    press Down h
+    [ "$button" -ne 0 ] || press t Down
+    press Escape
+  done
+  activate_window "Mokaru Battle Calculator"
+  press Tab space
+  activate_window About
+  press Escape
 }
 
 leaders_keys() {
-  # From the Update button into the table, down a row and right to the name.
-  press Tab Down Right
+  # From the Update button into the table, down a row and right to the name;
+  # back to Update, which says what reading the files again changed.
+  press Tab Down Right shift+Tab space
 }
 
 probe_keys() {
@@ -252,6 +291,11 @@ tiles_keys() {
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   press ctrl+b
   pair_by_keys 20 "${KEY_PAUSE:-1.2}" || true
+  # The time on demand, by T and by Orca's read-status-bar command (its
+  # key pressed twice in quick succession; once reads the title).
+  press t
+  xdotool key --clearmodifiers --delay 80 Insert+KP_Enter Insert+KP_Enter
+  sleep "${KEY_PAUSE:-1.2}"
   press h ctrl+z ctrl+y
   press p space
   local pairs=0
@@ -266,6 +310,7 @@ started_at="$(date +%s)"
 for program in "${programs[@]}"; do
   case "$program" in
     calculator) play calculator calculator_keys "$build/calculator/window/MokaruCalculator" "Mokaru Battle Calculator" ;;
+    viewer) play viewer viewer_keys "$build/calculator/window/MokaruCalculator" "Mokaru Battle Calculator" ;;
     leaders) play leaders leaders_keys "$build/leaders/LayoutLeaders" "Top of the tables" ;;
     probe) play probe probe_keys "$build/platform/accessibility/tests/spoken_news_probe" "Spoken news probe" ;;
     tiles) tiles_mark="$(wc -l <"$orca_log")"; play tiles tiles_keys "$build/tiles/window/MokaruTiles" "MokaruTiles v2.09" ;;

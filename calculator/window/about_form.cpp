@@ -3,6 +3,7 @@
 #include "calculator/window/about_form.h"
 
 #include "calculator/window/calculator_font.h"
+#include "platform/accessibility/window_accessibility.h"
 #include "platform/pie/pie.h"
 
 #include <QFrame>
@@ -42,6 +43,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setGeometry(9, 34, 271, 84);
+    platform::describeAsPanel(Panel1);
 
     Pie1 = new platform::Pie(Panel1);
     Pie1->setObjectName(QStringLiteral("Pie1"));
@@ -51,6 +53,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 
     Label2 = addLabel(Panel1, "Label2", QStringLiteral("by the Mokaru team"), {79, 8, 182, 20}, calculatorFont(16));
     Label3 = addLabel(Panel1, "Label3", QStringLiteral("mokaru.example.org"), {79, 30, 182, 20}, calculatorFont(16));
+    // A screen reader reading the box passes over a label of fewer than three words.
+    Label3->setAccessibleName(QStringLiteral("Web address: %1").arg(Label3->text()));
     VersionLabel
         = addLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, calculatorFont(11, true));
 

@@ -6,6 +6,7 @@
 #include "platform/gauge/gauge.h"
 #include "platform/accessibility/joined_text_accessibility.h"
 #include "platform/accessibility/key_help.h"
+#include "platform/accessibility/line_edit_accessibility.h"
 #include "platform/accessibility/named_combo_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/window_accessibility.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 #include <utility>
 
@@ -42,6 +44,8 @@ QList<platform::KeyHelpEntry> calculatorKeys()
         {QStringLiteral("Up, Down"), QStringLiteral("In a list or a group: choose the entry above or below")},
         {QStringLiteral("Alt+Down"), QStringLiteral("Open a list")},
         {QStringLiteral("Space"), QStringLiteral("Press the button in focus")},
+        {QStringLiteral("Ctrl+R"),
+         QStringLiteral("Read the whole outcome: each chance to kill and damage per cycle, the winner, the draw")},
         {QStringLiteral("Ctrl+K"),
          QStringLiteral("Open the Counters window: the unit types that beat unit 2 with the fewest men")},
         {QStringLiteral("Escape"), QStringLiteral("Close the reference viewer, the About box or the Counters window")},
@@ -55,6 +59,7 @@ void installCalculatorAccessibility()
 {
     platform::installWindowAccessibility();
     platform::installNamedComboAccessibility();
+    platform::installLineEditAccessibility();
 }
 
 CalculatorAccess::CalculatorAccess(QWidget* window, CalculatorControls controls)
@@ -71,8 +76,13 @@ CalculatorAccess::CalculatorAccess(QWidget* window, CalculatorControls controls)
     c.winner->setAccessibleDescription(QStringLiteral("Winner"));
     platform::describeAsOneText(c.winner, c.winnerWords);
 
+    // Frames group or rule; a screen reader would take them for windows.
     platform::describeAsPanel(c.inputs);
+    for (QFrame* rule : c.rules)
+        platform::describeAsPanel(rule);
     news_ = new platform::SpokenNews(window);
+    auto* readOutcome = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), window);
+    connect(readOutcome, &QShortcut::activated, this, [this] { news_->tell(outcomeSentence()); });
     platform::installKeyHelp(window, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
 }
 
@@ -87,6 +97,16 @@ QString CalculatorAccess::resultSentence() const
               .simplified();
     // The survivors' figure may end the winner line with its own full stop.
     return winner + (winner.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + draw;
+}
+
+// Every figure of the outcome under its name, then the result sentence.
+QString CalculatorAccess::outcomeSentence() const
+{
+    QStringList gauges;
+    for (const platform::Gauge* gauge :
+         {controls_.unit1.chance, controls_.unit2.chance, controls_.unit1.damage, controls_.unit2.damage})
+        gauges.append(gauge->accessibleName() + u' ' + gauge->text());
+    return gauges.join(QStringLiteral(", ")) + QStringLiteral(". ") + resultSentence();
 }
 
 void CalculatorAccess::tellResultsChanged()

@@ -44,6 +44,8 @@ struct CalculatorControls {
     QWidget* unit1Colour = nullptr;
     QWidget* unit2Colour = nullptr;
     QFrame* inputs = nullptr;
+    // The rules between the window's parts.
+    QList<QFrame*> rules;
     // The winner line: a panel and its words, as the eye reads them.
     QFrame* winner = nullptr;
     QList<QLabel*> winnerWords;
@@ -69,6 +71,7 @@ public:
 
 private:
     QString resultSentence() const;
+    QString outcomeSentence() const;
 
     CalculatorControls controls_;
     platform::SpokenNews* news_ = nullptr;

@@ -21,6 +21,7 @@
 #include "calculator/model/unit_catalogue.h"
 #include "calculator/window/units_form.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,7 @@ TMainForm::TMainForm(platform::ErrorBox& errorBox, QWidget* parent) : QWidget(pa
     access.unit2 = {Unit2NumBox,     Unit2TypeBox,      Unit2HonorBox, Unit2RankBox,
                     Unit2FatigueBox, Unit2FormationBox, Chance2CGauge, Damage2CGauge};
     access.inputs = Panel1;
+    access.rules = {Panel2, Panel4};
     access.winner = Panel3;
     access.loser = LoserLabel;
     access.needed = NumLabel;
@@ -472,7 +474,9 @@ void TMainForm::showDocument(const QString& fileName)
     unitsForm_->activateWindow();
     if (const auto error = unitsForm_->RichEdit->loadFromFile(fileName)) {
         errorBox_.showError(*error);
+        return;
     }
+    unitsForm_->setDocumentTitle(QFileInfo(fileName).completeBaseName());
 }
 
 void TMainForm::Button1Click() { showDocument(QStringLiteral("Units.rtf")); }

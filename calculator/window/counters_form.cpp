@@ -71,11 +71,13 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QString cellSpeech(const MatchupCell& cell)
+// A row read cell by cell must still say who meets whom, so each cell names its two types.
+QString cellSpeech(const MatchupCell& cell, std::int32_t unit1Type, std::int32_t unit2Type)
 {
-    QString speech = cell.winner == 0
-        ? QStringLiteral("No winner")
-        : QStringLiteral("Unit %1 wins with %2 men standing").arg(cell.winner).arg(cell.survivors);
+    QString speech = QStringLiteral("%1 against %2: ").arg(typeName(unit1Type), typeName(unit2Type));
+    speech += cell.winner == 0
+        ? QStringLiteral("no winner")
+        : QStringLiteral("unit %1 wins with %2 men standing").arg(cell.winner).arg(cell.survivors);
     if (!cell.error.empty()) {
         speech += QStringLiteral(", the calculator stops at \"%1\"").arg(QString::fromStdString(cell.error));
     }
@@ -345,7 +347,7 @@ void TCountersForm::showMap()
             item->setText(cellFigure(cell));
             item->setBackground(background);
             item->setForeground(textColorOn(background));
-            item->setData(Qt::AccessibleTextRole, cellSpeech(cell));
+            item->setData(Qt::AccessibleTextRole, cellSpeech(cell, row, column));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "calculator/window/units_form.h"
 
 #include "calculator/window/calculator_font.h"
+#include "platform/accessibility/spoken_news.h"
 #include "platform/rich_text/rich_text_box.h"
 
 #include <QShortcut>
@@ -26,6 +27,14 @@ TUnitsForm::TUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(600, 450);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* news = new platform::SpokenNews(this);
+    connect(RichEdit, &platform::RichTextBox::news, news, &platform::SpokenNews::tell);
+}
+
+void TUnitsForm::setDocumentTitle(const QString& title)
+{
+    setAccessibleName(title);
+    RichEdit->setAccessibleName(title);
 }
 
 }  // namespace mokaru::calculator

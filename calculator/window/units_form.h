@@ -15,6 +15,9 @@ class TUnitsForm : public QWidget {
 public:
     explicit TUnitsForm(QWidget* parent = nullptr);
 
+    // The caption reads "Units" whatever is shown; a screen reader hears the document's own title.
+    void setDocumentTitle(const QString& title);
+
     platform::RichTextBox* RichEdit;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "leaders/leaders_form.h"
+#include "platform/accessibility/spoken_news.h"
 
 #include "platform/accessibility/testing/accessible_tree.h"
 #include "tiles/records/best_times.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QFontMetrics>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -363,6 +365,30 @@ TEST_F(LeadersWindow, ScreenReaderHearsEachRowAsALayoutWithItsLeader)
     EXPECT_EQ(table->cellAt(6, 1)->text(QAccessible::Name), QStringLiteral("Leader 7"));
     EXPECT_EQ(table->cellAt(6, 2)->text(QAccessible::Name), QStringLiteral("14"));
     EXPECT_EQ(table->cellAt(6, 3)->text(QAccessible::Name), QStringLiteral("07:31"));
+}
+
+TEST_F(LeadersWindow, UpdateTellsAScreenReaderWhichLayoutsChanged)
+{
+    writeFixture();
+    ASSERT_NO_FATAL_FAILURE(open());
+    QSignalSpy told(form->findChild<SpokenNews*>(), &SpokenNews::told);
+    const auto lastNews = [&told] { return told.isEmpty() ? QString() : told.last().at(0).toString(); };
+
+    clickUpdate();
+    EXPECT_EQ(lastNews(), QStringLiteral("Best times read again: nothing changed."));
+    folder.write("data/hi_layout7.hi", record("Newcomer", "0", "03:39", "219"));
+    clickUpdate();
+    EXPECT_EQ(lastNews(), QStringLiteral("Best times read again: layout 7 changed."));
+    folder.write("data/hi_layout3.hi", record("Newcomer", "0", "03:39", "219"));
+    folder.write("data/hi_layout12.hi", record("Newcomer", "0", "03:39", "219"));
+    clickUpdate();
+    EXPECT_EQ(lastNews(), QStringLiteral("Best times read again: layouts 3, 12 changed."));
+
+    told.clear();
+    std::filesystem::remove(folder.path() / "data/hi_layout9.hi");
+    clickUpdate();
+    EXPECT_TRUE(told.isEmpty()) << "the error box tells of the missing file";
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File not found.")});
 }
 
 TEST_F(LeadersWindow, TabReachesTheTableWhoseCellsTheArrowsWalk)

@@ -83,6 +83,7 @@ public:
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QRect shownRect() const override { return rect(); }
     QString shownText() const override { return combo()->currentText(); }
 };
 

@@ -27,18 +27,37 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
+    // The line's characters side by side across the control: a screen
+    // reader reviewing the window places text by where its characters are,
+    // and passes over a text that has no place.
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const QRect line = shownRect();
+        const int left = line.left() + line.width() * offset / count;
+        const int right = line.left() + line.width() * (offset + 1) / count;
+        return {left, line.top(), right - left, line.height()};
+    }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // One run of attributes over the whole line: a screen reader reads a
+    // line only as far as its last run reaches.
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
+        if (offset < 0 || offset > *endOffset)
+            *startOffset = *endOffset = -1;
         return {};
     }
 
 protected:
     // The line as it is shown now.
     virtual QString shownText() const = 0;
+    // Where it is shown, on the screen.
+    virtual QRect shownRect() const = 0;
 };
 
 }  // namespace mokaru::platform

@@ -59,6 +59,7 @@ public:
 private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
     QString shownText() const override { return (gauge()->accessibleName() + u' ' + gauge()->text()).trimmed(); }
+    QRect shownRect() const override { return rect(); }
 };
 
 QAccessibleInterface* gaugeInterface(const QString& key, QObject* object)

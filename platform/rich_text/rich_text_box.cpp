@@ -5,10 +5,13 @@
 #include "platform/rich_text/rtf_reader.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <memory>
 #include <new>
@@ -31,18 +34,112 @@ QString decodePlainText(const QByteArray& bytes)
     return windows1252.isValid() ? QString(windows1252.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
+QString cellText(QTextTable* table, int row, int column)
+{
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor text = cell.firstCursorPosition();
+    text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return text.selectedText().simplified();
+}
+
+// Where the caret stands in a table, said with the column's header: the first row heads the columns.
+QString cellPlace(QTextTable* table, int row, int column)
+{
+    const QString header = cellText(table, 0, column);
+    const QString columnName
+        = header.isEmpty() ? QStringLiteral("column %1").arg(column + 1) : header + QStringLiteral(" column");
+    return row == 0 ? columnName + QStringLiteral(" header") : QStringLiteral("row %1, %2").arg(row).arg(columnName);
+}
+
+QString tableSize(QTextTable* table)
+{
+    return QStringLiteral("Table of %1 rows and %2 columns").arg(table->rows()).arg(table->columns());
+}
+
+QTextTable* tableAt(const QTextBlock& block) { return QTextCursor(block).currentTable(); }
+
 }  // namespace
 
 // A newly loaded document is read from its beginning, whatever the previous one scrolled to.
 void RichTextBox::showFromTheTop()
 {
+    toldTablePosition_ = toldRow_ = toldColumn_ = -1;
     setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plainOrShifted = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+    if (plainOrShifted && (event->key() == Qt::Key_H || event->key() == Qt::Key_T)) {
+        const bool forward = modifiers == Qt::NoModifier;
+        if (event->key() == Qt::Key_H)
+            moveToHeading(forward);
+        else
+            moveToTable(forward);
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::moveToHeading(bool forward)
+{
+    const QTextBlock from = textCursor().block();
+    for (QTextBlock block = forward ? from.next() : from.previous(); block.isValid();
+         block = forward ? block.next() : block.previous()) {
+        const QString text = block.text().simplified();
+        if (block.blockFormat().headingLevel() > 0 && !text.isEmpty()) {
+            setTextCursor(QTextCursor(block));
+            emit news(QStringLiteral("Heading level %1, %2").arg(block.blockFormat().headingLevel()).arg(text));
+            return;
+        }
+    }
+    emit news(forward ? QStringLiteral("No heading below") : QStringLiteral("No heading above"));
+}
+
+void RichTextBox::moveToTable(bool forward)
+{
+    QTextTable* const current = textCursor().currentTable();
+    for (QTextBlock block = textCursor().block(); block.isValid(); block = forward ? block.next() : block.previous()) {
+        QTextTable* table = tableAt(block);
+        if (table == nullptr || table == current)
+            continue;
+        toldTablePosition_ = table->firstPosition();
+        toldRow_ = toldColumn_ = 0;
+        setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+        emit news(tableSize(table) + QStringLiteral(". ") + cellPlace(table, 0, 0));
+        return;
+    }
+    emit news(forward ? QStringLiteral("No table below") : QStringLiteral("No table above"));
+}
+
+// The caret moved: into a table, or to another of its cells.
+void RichTextBox::tellCellReached()
+{
+    const QTextCursor cursor = textCursor();
+    QTextTable* table = cursor.currentTable();
+    if (table == nullptr) {
+        toldTablePosition_ = toldRow_ = toldColumn_ = -1;
+        return;
+    }
+    const QTextTableCell cell = table->cellAt(cursor);
+    const bool entered = table->firstPosition() != toldTablePosition_;
+    if (!entered && cell.row() == toldRow_ && cell.column() == toldColumn_)
+        return;
+    toldTablePosition_ = table->firstPosition();
+    toldRow_ = cell.row();
+    toldColumn_ = cell.column();
+    const QString place = cellPlace(table, cell.row(), cell.column());
+    emit news(entered ? tableSize(table) + QStringLiteral(". ") + place : place);
 }
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);
+    // A caret for the keys, as in a text one may not change.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::tellCellReached);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -10,7 +10,16 @@
 namespace mokaru::platform {
 
 // A read-only, word-wrapped rich-text view that loads RTF (or plain text) files.
+//
+// It has a caret that the keys move by character, word and line, so a screen
+// reader reads the document line by line, but no key changes the text. H and
+// Shift+H move the caret to the next or previous heading, T and Shift+T to the
+// next or previous table; the caret entering a table cell and each of these
+// moves tell what was reached as news() ("Heading level 2, The catalogue",
+// "Table of 10 rows and 6 columns", "Attack column, row 3"), for a screen
+// reader to speak.
 class RichTextBox : public QTextEdit {
+    Q_OBJECT
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
@@ -26,9 +35,23 @@ public:
     // the previous content stays on failure. An empty or short file is plain text.
     std::optional<QString> loadFromFile(const QString& fileName);
 
+signals:
+    void news(const QString& news);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showContent(const QByteArray& bytes);
     void showFromTheTop();
+    void moveToHeading(bool forward);
+    void moveToTable(bool forward);
+    void tellCellReached();
+
+    // The table cell the caret was last told to be in (-1: none).
+    int toldTablePosition_ = -1;
+    int toldRow_ = -1;
+    int toldColumn_ = -1;
 };
 
 }  // namespace mokaru::platform

@@ -84,6 +84,7 @@ QTextBlockFormat paragraphFormatOf(const RtfParagraphState& paragraph)
     format.setTopMargin(pixels(paragraph.spaceBefore));
     format.setBottomMargin(pixels(paragraph.spaceAfter));
     format.setTabPositions(tabsOf(paragraph));
+    format.setHeadingLevel(paragraph.headingLevel);
     // \sl counts in 240ths of a line when \slmult is set, else in twips (exact when negative).
     if (paragraph.lineSpacing != 0 && paragraph.lineSpacingMultiple) {
         const qreal percent = std::clamp(std::abs(paragraph.lineSpacing) * 100.0 / 240.0, 50.0, 500.0);

@@ -43,6 +43,7 @@ enum class RtfFormattingControl : std::uint8_t {
     InTable,
     List,
     ListLevel,
+    OutlineLevel,
 };
 
 namespace {
@@ -95,7 +96,8 @@ const ControlTable& controls()
                            {"cbpat", Control::Shading},
                            {"intbl", Control::InTable},
                            {"ls", Control::List},
-                           {"ilvl", Control::ListLevel}};
+                           {"ilvl", Control::ListLevel},
+                           {"outlinelevel", Control::OutlineLevel}};
         for (const char* style :
              {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
               "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"}) {
@@ -164,6 +166,10 @@ bool applyParagraph(RtfParagraphState& state, Control control, bool hasParameter
     case Control::InTable: state.inTable = true; break;
     case Control::List: state.list = std::max(parameter, 0); break;
     case Control::ListLevel: state.listLevel = std::clamp(parameter, 0, 8); break;
+    // Levels 0 to 8 are headings, 9 is body text; a document knows six levels of heading.
+    case Control::OutlineLevel:
+        state.headingLevel = hasParameter && parameter >= 0 && parameter < 9 ? std::min(parameter, 5) + 1 : 0;
+        break;
     default: return false;
     }
     return true;

@@ -72,8 +72,9 @@ struct RtfParagraphState {
     int background = 0;  // index into the colour table, 0 for none
     bool inTable = false;
     std::vector<int> tabStops;
-    int list = 0;       // \ls: the list override the paragraph belongs to, 0 for none
-    int listLevel = 0;  // \ilvl
+    int list = 0;          // \ls: the list override the paragraph belongs to, 0 for none
+    int listLevel = 0;     // \ilvl
+    int headingLevel = 0;  // \outlinelevel 0 to 5 as 1 to 6; 0 for body text
     RtfOldNumbering numbering;
 
     bool operator==(const RtfParagraphState&) const = default;

@@ -27,6 +27,13 @@ std::string spokenPlace(const TilePlace& tile)
         + std::to_string(tile.layer);
 }
 
+// Which pair an undo or a redo moved: "fan at row 3, column 7, layer 2 and at row 5, column 1, layer 1".
+std::string spokenPair(const RemovedPair& pair)
+{
+    return std::string(tileKindName(pair.kind)) + " at " + spokenPlace(pair.first) + " and at "
+        + spokenPlace(pair.second);
+}
+
 void showPair(const HintPair& pair, HelpOutcome& outcome)
 {
     outcome.mark = HelpMark::Pair;
@@ -226,7 +233,8 @@ HelpOutcome HelpModel::undo(const GameState& game)
     outcome.change = std::move(change);
     outcome.spoken = steps > 1 ? std::to_string(steps) + " pairs put back, to where the board could still be won, "
             + std::to_string(tilesLeft) + " tiles left."
-                               : "Pair put back, " + std::to_string(tilesLeft) + " tiles left.";
+                               : "Pair put back, " + std::to_string(tilesLeft)
+            + " tiles left: " + spokenPair(outcome.change->putBack.front()) + ".";
     return outcome;
 }
 
@@ -245,7 +253,8 @@ HelpOutcome HelpModel::redo(const GameState& game)
     if (following_)
         follow(withPair(game.Board, *pair, 0), outcome);
     outcome.change = BoardChange{{}, *pair, std::nullopt};
-    outcome.spoken = "Pair removed again, " + std::to_string(game.TilesLeft - 2) + " tiles left.";
+    outcome.spoken
+        = "Pair removed again, " + std::to_string(game.TilesLeft - 2) + " tiles left: " + spokenPair(*pair) + ".";
     return outcome;
 }
 

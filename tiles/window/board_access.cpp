@@ -4,7 +4,9 @@
 
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/spoken_news.h"
+#include "tiles/rules/board_geometry.h"
 #include "tiles/rules/board_start.h"
+#include "tiles/rules/free_tiles.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/keyboard_cursor.h"
 #include "tiles/rules/tile_click.h"
@@ -49,6 +51,9 @@ QList<platform::KeyHelpEntry> tilesKeys()
         {QStringLiteral("Ctrl+Z"),
          QStringLiteral("Undo: put the last removed pair back (the time is then not ranked)")},
         {QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"), QStringLiteral("Redo: remove the pair put back again")},
+        {QStringLiteral("T"),
+         QStringLiteral("Say the time taken and the tiles left (a screen reader's "
+                        "read-status-bar command says them too)")},
         {QStringLiteral("P or Ctrl+P"),
          QStringLiteral("Pause: stop the clock and cover the board; any key or click plays on")},
         {QStringLiteral("Ctrl+D"), QStringLiteral("Deal a board by its number on this layout")},
@@ -62,7 +67,28 @@ QList<platform::KeyHelpEntry> tilesKeys()
     };
 }
 
+QString counted(int count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 }  // namespace
+
+// The time as the time box shows it ("03:39") in words, with the tiles left:
+// "3 minutes 39 seconds, 116 tiles left".
+QString spokenStatus(const QString& shownTime, int tilesLeft)
+{
+    const QStringList parts = shownTime.split(u':');
+    bool minutesRead = false;
+    bool secondsRead = false;
+    const int minutes = parts.size() == 2 ? parts[0].toInt(&minutesRead) : 0;
+    const int seconds = parts.size() == 2 ? parts[1].toInt(&secondsRead) : 0;
+    QString time = shownTime;
+    if (minutesRead && secondsRead)
+        time = minutes == 0 ? counted(seconds, "second", "seconds")
+                            : counted(minutes, "minute", "minutes") + u' ' + counted(seconds, "second", "seconds");
+    return time + QStringLiteral(", ") + counted(tilesLeft, "tile", "tiles") + QStringLiteral(" left");
+}
 
 BoardAccess::BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* board, PictureBox* selectedTile,
                          QFrame* winNotice)
@@ -80,6 +106,15 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* 
             tellCursorMoved(board);
         },
         Qt::QueuedConnection);
+    connect(board, &BoardPaintBox::noPartnerFound, this, [this] {
+        const PilePlace cursor = board_->keyboardCursor();
+        const int height = FindPileHeight(game_.Board, cursor.row, cursor.column);
+        const int kind = game_.SelectionState == 1 ? game_.SelectedKind
+            : height > 0                           ? game_.Board[height][cursor.row][cursor.column]
+                                                   : 0;
+        announce(kind > 0 ? QStringLiteral("No other free %1.").arg(kindName(kind))
+                          : QStringLiteral("No other free tile of this kind."));
+    });
     // On the board already (back from a dialog, say), the key says where the cursor is.
     auto* toBoard = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), window);
     toBoard->setObjectName(QStringLiteral("boardShortcut"));
@@ -136,7 +171,22 @@ void BoardAccess::keepCursorOnAPile()
 
 void BoardAccess::tellNoSelection() { selectedTile_->setAccessibleName(QStringLiteral("Selected tile: none")); }
 
-void BoardAccess::tellClick(const ClickOutcome& outcome)
+// The top tiles of the piles that lost a tile since `before` and still hold one.
+QString BoardAccess::uncoveredTiles(const BoardCells& before) const
+{
+    QStringList uncovered;
+    for (int row = 1; row <= RowCount; ++row) {
+        for (int column = 1; column <= ColumnCount; ++column) {
+            const int height = FindPileHeight(game_.Board, row, column);
+            if (height > 0 && height < FindPileHeight(before, row, column))
+                uncovered.append(tileAccessibleName(board_, {row, column}));
+        }
+    }
+    return uncovered.isEmpty() ? QString()
+                               : QStringLiteral(" Uncovered: ") + uncovered.join(QStringLiteral("; ")) + u'.';
+}
+
+void BoardAccess::tellClick(const BoardCells& before, const ClickOutcome& outcome)
 {
     if (outcome.selectedPicture == SelectedTilePicture::Face)
         selectedTile_->setAccessibleName(QStringLiteral("Selected tile: ") + kindName(outcome.faceKind));
@@ -145,7 +195,7 @@ void BoardAccess::tellClick(const ClickOutcome& outcome)
 
     QString news;
     if (outcome.edges) {
-        news = QStringLiteral("Pair removed, %1 tiles left.").arg(game_.TilesLeft);
+        news = QStringLiteral("Pair removed, %1 tiles left.").arg(game_.TilesLeft) + uncoveredTiles(before);
         if (outcome.edges->lost)
             news += QStringLiteral(" No more matches left.");
     } else if (game_.SelectionState == 1 && outcome.selectedPicture == SelectedTilePicture::Face) {
@@ -161,6 +211,15 @@ void BoardAccess::tellClick(const ClickOutcome& outcome)
     else if (!news.isEmpty())
         announce(news);
     tellBoardChanged();
+}
+
+void BoardAccess::tellKeyClick(PilePlace place, const ClickOutcome& outcome)
+{
+    if (outcome.redraw || outcome.edges || outcome.won)
+        return;
+    const int height = FindPileHeight(game_.Board, place.row, place.column);
+    if (height > 0 && !isFree(game_, height, place.row, place.column))
+        announce(QStringLiteral("Blocked: this tile is not free."));
 }
 
 void BoardAccess::tellBoardStart(const BoardStart& start, int dealNumber)

@@ -11,6 +11,7 @@
 // while the board is covered. News of a new kind of help goes through
 // `announce`; a new key goes into `tilesKeys` in the source.
 
+#include "tiles/rules/game_state.h"
 #include "tiles/window/board_reader_tree.h"
 
 #include <QObject>
@@ -28,9 +29,12 @@ namespace mokaru::tiles {
 
 struct BoardStart;
 struct ClickOutcome;
-struct GameState;
 class BoardPaintBox;
 class PictureBox;
+
+// The time as the time box shows it ("03:39") in words, with the tiles left:
+// "3 minutes 39 seconds, 116 tiles left".
+QString spokenStatus(const QString& shownTime, int tilesLeft);
 
 class BoardAccess final : public QObject, public BoardReading {
 public:
@@ -57,12 +61,17 @@ public:
     // hears the tile it is on; a player on the board of a won game is taken
     // to the win notice.
     void tellBoardChanged();
-    void tellClick(const ClickOutcome& outcome);
+    // A click on the board as it was `before`: a removed pair also tells the
+    // tiles it uncovered.
+    void tellClick(const BoardCells& before, const ClickOutcome& outcome);
+    // Space or Return on `place` after tellClick: a tile that is not free says so.
+    void tellKeyClick(PilePlace place, const ClickOutcome& outcome);
     void tellBoardStart(const BoardStart& start, int dealNumber);
     void tellNoSelection();
 
 private:
     void keepCursorOnAPile();
+    QString uncoveredTiles(const BoardCells& before) const;
 
     const GameState& game_;
     BoardPaintBox* board_;

@@ -8,6 +8,7 @@
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/rules/tile_kind_names.h"
+#include "platform/accessibility/line_edit_accessibility.h"
 #include "platform/accessibility/window_accessibility.h"
 
 #include <QAccessible>
@@ -267,6 +268,7 @@ BoardAccessible* boardAccessible(BoardPaintBox* board)
 void installTilesAccessibility()
 {
     platform::installWindowAccessibility();
+    platform::installLineEditAccessibility();
     static const bool installed = [] {
         QAccessible::installFactory(boardInterface);
         return true;

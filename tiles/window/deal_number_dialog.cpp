@@ -4,6 +4,12 @@
 
 #include "tiles/rules/deal_number.h"
 
+#include "platform/accessibility/full_box_news.h"
+#include "platform/accessibility/spoken_news.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+
 namespace mokaru::tiles {
 
 namespace {
@@ -24,16 +30,27 @@ DealNumberDialog::DealNumberDialog(QWidget* parent) : QInputDialog(parent)
     // 0 can be typed, so that it can be answered: a spin box drops a key
     // that leaves its range without a sign.
     setIntRange(0, LastDealNumber);
+    news_ = new platform::SpokenNews(this);
+    if (auto* box = findChild<QSpinBox*>()) {
+        if (auto* edit = box->findChild<QLineEdit*>()) {
+            const int digits = static_cast<int>(QString::number(LastDealNumber).size());
+            platform::tellWhenFull(edit, digits, [this, digits] {
+                news_->tell(QStringLiteral("A deal number has at most %1 digits.").arg(digits));
+            });
+        }
+    }
 }
 
 void DealNumberDialog::done(int result)
 {
     if (result == QDialog::Accepted && intValue() < FirstDealNumber) {
-        setLabelText(QStringLiteral("There is no deal %1: deals are numbered %2 to %3.\n")
-                         .arg(intValue())
-                         .arg(FirstDealNumber)
-                         .arg(LastDealNumber)
-                     + askingText());
+        const QString refusal = QStringLiteral("There is no deal %1: deals are numbered %2 to %3.")
+                                    .arg(intValue())
+                                    .arg(FirstDealNumber)
+                                    .arg(LastDealNumber);
+        setLabelText(refusal + u'\n' + askingText());
+        // The changed label is not spoken.
+        news_->tell(refusal);
         return;
     }
     setLabelText(askingText());

@@ -4,6 +4,10 @@
 
 #include <QInputDialog>
 
+namespace mokaru::platform {
+class SpokenNews;
+}
+
 namespace mokaru::tiles {
 
 // The box that asks for a deal number. A number outside the deals' range is
@@ -14,6 +18,10 @@ public:
     explicit DealNumberDialog(QWidget* parent);
 
     void done(int result) override;
+
+private:
+    // A screen reader hears what the label shows only when the box opens.
+    platform::SpokenNews* news_ = nullptr;
 };
 
 }  // namespace mokaru::tiles

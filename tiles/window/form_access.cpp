@@ -6,8 +6,11 @@
 
 #include "tiles/window/main_form.h"
 
+#include "platform/accessibility/full_box_news.h"
 #include "platform/accessibility/label_table_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
+#include "platform/accessibility/status_bar_accessibility.h"
+#include "tiles/window/board_access.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/music_buttons.h"
@@ -91,6 +94,12 @@ void TMainForm::describeControls()
         chooseboardspin->selectAll();
     });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [this] { music_->switchMusic(); });
+    platform::tellWhenFull(nameedit, 8, [this] { access_->announce(QStringLiteral("A name holds 8 letters.")); });
+    // The time on demand, and where a screen reader's read-status-bar command finds it.
+    addShortcut(this, QKeySequence(Qt::Key_T), "timeShortcut",
+                [this] { access_->announce(spokenStatus(timeedit->text(), Game.TilesLeft)); });
+    new platform::SpokenStatusBar(this, timeedit->geometry(),
+                                  [this] { return spokenStatus(timeedit->text(), Game.TilesLeft); });
     // Through the window's own close, so the board in play is ranked.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), "quitShortcut", [this] { close(); });
 
@@ -105,9 +114,9 @@ void TMainForm::describeControls()
     chooseboardspin->setAccessibleName(QStringLiteral("Board number"));
     // Each notice is spoken when it appears, with the words its picture shows.
     winpanel1024->setAccessibleName(QStringLiteral("You win"));
-    losepanel1024->setAccessibleName(QStringLiteral("No more matches left"));
+    losepanel1024->setAccessibleName(QStringLiteral("You lose"));
     winCaption_->setText(QStringLiteral("Now clear the board in a faster time."));
-    loseCaption_->setText(QString());
+    loseCaption_->setText(QStringLiteral("No matching tiles remain - please try again."));
     platform::describeAsNotice(winpanel1024);
     platform::describeAsNotice(losepanel1024);
 

@@ -52,7 +52,7 @@ void TMainForm::applyClick(const BoardCells& before, const ClickOutcome& outcome
         stoptimer();
         winpanel1024->show();
     }
-    access_->tellClick(outcome);
+    access_->tellClick(before, outcome);
 }
 
 void TMainForm::find_all_edges() { applyEdgeCount(tiles::find_all_edges(Game)); }

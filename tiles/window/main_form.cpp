@@ -60,7 +60,10 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
                 [this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
             return;
         const BoardCells before = Game.Board;
-        applyClick(before, clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));
+        const PilePlace place = PaintBox->keyboardCursor();
+        const ClickOutcome outcome = clickPileFromKeyboard(Game, place);
+        applyClick(before, outcome);
+        access_->tellKeyClick(place, outcome);
     });
     settleTimer_ = new QTimer(this);
     settleTimer_->setSingleShot(true);

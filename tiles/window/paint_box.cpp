@@ -114,9 +114,14 @@ void BoardPaintBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_N:
         moveKeyboardCursor(back ? previousFreePile(*game_, cursor_) : nextFreePile(*game_, cursor_));
         return;
-    case Qt::Key_F:
-        moveKeyboardCursor(back ? previousFreeTileOfKind(*game_, cursor_) : nextFreeTileOfKind(*game_, cursor_));
+    case Qt::Key_F: {
+        const PilePlace partner = back ? previousFreeTileOfKind(*game_, cursor_) : nextFreeTileOfKind(*game_, cursor_);
+        if (partner == cursor_ || partner.row == 0)
+            emit noPartnerFound();
+        else
+            moveKeyboardCursor(partner);
         return;
+    }
     default: break;
     }
     if (back) {

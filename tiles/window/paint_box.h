@@ -52,6 +52,8 @@ signals:
     // Space or Return on the cursor's pile.
     void keyActivated();
     void keyboardCursorMoved();
+    // F or Shift+F found no other free tile of the kind it looks for.
+    void noPartnerFound();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -129,7 +129,18 @@ TEST_F(CalculatorAccessibility, ATypeListReadsItsEntryAsItsText)
     EXPECT_EQ(accessible(form.Unit1HonorBox)->textInterface(), nullptr) << "its line edit is its text";
 }
 
-TEST_F(CalculatorAccessibility, TheButtonRowIsAPanel) { EXPECT_EQ(accessible(form.Panel1)->role(), QAccessible::Pane); }
+// Only the windows themselves carry a window's role: flat review stays inside a window.
+TEST_F(CalculatorAccessibility, NoFrameInsideAWindowIsTakenForAWindow)
+{
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about)}) {
+        for (QFrame* frame : window->findChildren<QFrame*>()) {
+            if (frame->metaObject() == &QFrame::staticMetaObject) {
+                EXPECT_NE(accessible(frame)->role(), QAccessible::Border) << frame->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(accessible(form.Panel1)->role(), QAccessible::Pane);
+}
 
 // The sentence the player hears: the winner line, then the draw line, with
 // one full stop between them.
@@ -178,6 +189,35 @@ TEST_F(CalculatorAccessibility, ANewResultIsToldOnceAsOneSentence)
     ASSERT_FALSE(toldWhileTyping.isEmpty());
     EXPECT_EQ(toldWhileTyping.last(), resultSentence(form));
     EXPECT_EQ(toldWhileTyping.removeDuplicates(), 0) << "a result is told when it changes, not again";
+}
+
+TEST_F(CalculatorAccessibility, CtrlRReadsEveryFigureUnderItsNameThenTheResult)
+{
+    choose(form.Unit2TypeBox, 8);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Unit1NumBox->setFocus(Qt::TabFocusReason);
+    QSignalSpy told(form.findChild<SpokenNews*>(), &SpokenNews::told);
+    QTest::keyClick(form.Unit1NumBox, Qt::Key_R, Qt::ControlModifier);
+    const QString expected = QStringLiteral("Unit 1 chance to kill %1%, Unit 2 chance to kill %2%, "
+                                            "Unit 1 damage per cycle %3%, Unit 2 damage per cycle %4%. %5")
+                                 .arg(form.Chance1CGauge->value())
+                                 .arg(form.Chance2CGauge->value())
+                                 .arg(form.Damage1CGauge->value())
+                                 .arg(form.Damage2CGauge->value())
+                                 .arg(resultSentence(form));
+    EXPECT_EQ(toldNews(told), QStringList{expected});
+    EXPECT_EQ(form.Unit1NumBox->text(), QStringLiteral("120")) << "the key types nothing";
+}
+
+TEST_F(CalculatorAccessibility, ANumberBoxIsReadWhole)
+{
+    form.Unit1NumBox->setText(QStringLiteral("300"));
+    QAccessibleTextInterface* text = accessible(form.Unit1NumBox)->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1;
+    int end = -1;
+    text->attributes(2, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 3)) << "the last figure lies inside the run";
 }
 
 }  // namespace

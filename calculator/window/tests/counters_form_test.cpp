@@ -252,7 +252,10 @@ TEST_F(CountersWindow, AScreenReaderFindsTwoTablesWithHeaders)
     EXPECT_EQ(headerNames(pair->columnHeaderCells()), QStringList{QStringLiteral("Yari Ashigaru")});
     const MatchupCell& shown = counters->map().cells[8][0];
     EXPECT_EQ(map->tableInterface()->cellAt(8, 0)->text(QAccessible::Name),
-              QStringLiteral("Unit %1 wins with %2 men standing").arg(shown.winner).arg(shown.survivors));
+              QStringLiteral("Heavy Cavalry against Yari Ashigaru: unit %1 wins with %2 men standing")
+                  .arg(shown.winner)
+                  .arg(shown.survivors))
+        << "read along a row, each cell says which two types meet";
 }
 
 TEST_F(CountersWindow, F1ListsItsKeysAndTheMainWindowsListHasCtrlK)

@@ -4,6 +4,7 @@
 #include "platform/pie/pie.h"
 #include "platform/rich_text/rich_text_box.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -53,6 +54,19 @@ TEST_F(ReferenceWindowsTest, DocumentButtonsShowTheViewerWithTheirDocument)
     EXPECT_EQ(units.RichEdit->toPlainText().trimmed(), "Castle buildings");
     EXPECT_EQ(units.windowTitle(), "Units");
     EXPECT_TRUE(errors.errors.isEmpty());
+}
+
+// The caption stays "Units" for the eye; a screen reader hears which document is shown.
+TEST_F(ReferenceWindowsTest, AScreenReaderHearsTheTitleOfTheDocumentShown)
+{
+    ASSERT_NO_FATAL_FAILURE(writeDocument("Buildings.rtf", "Buildings\n"));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&units)->text(QAccessible::Name), "Buildings");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(units.RichEdit)->text(QAccessible::Name), "Buildings");
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&units)->text(QAccessible::Name), "Buildings")
+        << "a document that could not be opened leaves the one shown, and its title";
+    EXPECT_EQ(units.windowTitle(), "Units");
 }
 
 TEST_F(ReferenceWindowsTest, MissingDocumentKeepsThePreviousContent)

@@ -3,7 +3,9 @@
 #include "platform/accessibility/joined_text_accessibility.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/label_table_accessibility.h"
+#include "platform/accessibility/line_edit_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
+#include "platform/accessibility/status_bar_accessibility.h"
 #include "platform/accessibility/window_accessibility.h"
 
 #include <QAccessible>
@@ -11,6 +13,9 @@
 #include <QFrame>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -35,6 +40,99 @@ TEST(WindowAccessibility, PlainTopLevelWidgetIsAWindowAndItsChildrenKeepTheirRol
     EXPECT_NE(QAccessible::queryAccessibleInterface(inner)->role(), QAccessible::Window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
+}
+
+// The screen reader reads a line as far as its last run of attributes
+// reaches; a run that ends early cuts the value short.
+TEST(LineEditAccessibility, EveryOffsetLiesInOneRunOverTheWholeText)
+{
+    installLineEditAccessibility();
+    QLineEdit edit(QStringLiteral("120"));
+    QSpinBox spin;
+    spin.setRange(1, 999999);
+    spin.setValue(96);
+    struct Case {
+        const char* what;
+        QAccessibleInterface* read;
+        QString value;
+    };
+    const Case cases[] = {
+        {"a line edit", QAccessible::queryAccessibleInterface(&edit), QStringLiteral("120")},
+        {"a spin box's line edit", QAccessible::queryAccessibleInterface(&spin), QStringLiteral("96")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QAccessibleTextInterface* text = c.read->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->characterCount(), c.value.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), c.value);
+        for (int offset = 0; offset <= c.value.size(); ++offset) {
+            int start = -2;
+            int end = -2;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << "at " << offset;
+            EXPECT_EQ(end, c.value.size()) << "at " << offset;
+        }
+    }
+}
+
+TEST(LineEditAccessibility, ABoxThePlayerCannotTypeIntoIsReadOnlyNotEditable)
+{
+    installLineEditAccessibility();
+    QLineEdit typed(QStringLiteral("no name"));
+    QLineEdit readOnly(QStringLiteral("03:39"));
+    readOnly.setReadOnly(true);
+    QLineEdit disabled(QStringLiteral("116"));
+    disabled.setEnabled(false);
+    struct Case {
+        const char* what;
+        QLineEdit* edit;
+        bool editable;
+    };
+    for (const Case& c :
+         {Case{"typed into", &typed, true}, Case{"read only", &readOnly, false}, Case{"disabled", &disabled, false}}) {
+        SCOPED_TRACE(c.what);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(c.edit);
+        EXPECT_EQ(read->state().editable, c.editable);
+        EXPECT_EQ(read->state().readOnly, !c.editable);
+        EXPECT_EQ(read->text(QAccessible::Value), c.edit->text());
+        // Changes through the screen reader obey the box as typing does.
+        read->editableTextInterface()->insertText(0, QStringLiteral("x"));
+        EXPECT_EQ(c.edit->text().startsWith(u'x'), c.editable);
+    }
+    typed.setMaxLength(8);
+    typed.setText(QStringLiteral("12345678"));
+    QAccessible::queryAccessibleInterface(&typed)->editableTextInterface()->insertText(8, QStringLiteral("9"));
+    EXPECT_EQ(typed.text(), QStringLiteral("12345678")) << "the length limit holds";
+}
+
+TEST(SpokenStatusBar, IsAStatusBarSaysTheStatusOfTheMomentAndLetsClicksThrough)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* box = new QPushButton(QStringLiteral("03:39"), &window);
+    box->setGeometry(10, 10, 80, 30);
+    int seconds = 219;
+    auto* bar = new SpokenStatusBar(&window, box->geometry(),
+                                    [&seconds] { return QStringLiteral("%1 seconds").arg(seconds); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(bar);
+    EXPECT_EQ(read->role(), QAccessible::StatusBar);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("219 seconds"));
+    seconds = 220;
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("220 seconds")) << "asked anew each time";
+    EXPECT_FALSE(read->state().invisible) << "a screen reader passes over what is not showing";
+
+    QSignalSpy clicked(box, &QPushButton::clicked);
+    // Through the window, as a real click comes, so that the widget under the pointer takes it.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, box->geometry().center());
+    EXPECT_EQ(clicked.count(), 1) << "the click reaches the box under it";
+    EXPECT_EQ(window.grab().toImage(), [&] {
+        bar->hide();
+        return window.grab().toImage();
+    }()) << "it draws nothing";
 }
 
 // A panel of two rows of three labels, as the best-times tables are made.

@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +234,76 @@ TEST_F(RichTextBoxLoading, ReplacingADocumentScrollsBackToTheTop)
     box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
     box.loadFromFile(write("Tips.rtf", longRtf + "}"));
     EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+}
+
+// A reader with a screen reader moves by line, heading and table, and is told where it landed.
+class RichTextBoxReading : public RichTextBoxLoading {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(box.loadFromFile(write("Units.rtf",
+                                         R"({\rtf1\outlinelevel0 Units\par\pard First line\par)"
+                                         R"(\outlinelevel1 Costs\par\pard)"
+                                         R"(\trowd\cellx3000\cellx6000\intbl Type\cell Cost\cell\row)"
+                                         R"(\trowd\cellx3000\cellx6000\intbl Ashigaru\cell 30\cell\row)"
+                                         R"(\pard After the table\par})")),
+                  std::nullopt);
+        box.resize(600, 400);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    }
+
+    QStringList newsAfter(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QSignalSpy told(&box, &RichTextBox::news);
+        QTest::keyClick(&box, key, modifiers);
+        QStringList news;
+        for (const QList<QVariant>& telling : told)
+            news.append(telling.at(0).toString());
+        return news;
+    }
+
+    QString caretLine() const { return box.textCursor().block().text(); }
+};
+
+TEST_F(RichTextBoxReading, TheCaretMovesByLineAndWordButNoKeyChangesTheText)
+{
+    const QString text = box.toPlainText();
+    EXPECT_EQ(caretLine(), "Units");
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(caretLine(), "First line");
+    QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(box.textCursor().positionInBlock(), 6);
+    QTest::keyClicks(&box, "x");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.toPlainText(), text);
+    EXPECT_TRUE(box.isReadOnly());
+}
+
+TEST_F(RichTextBoxReading, HAndShiftHGoToTheNextAndPreviousHeading)
+{
+    EXPECT_EQ(newsAfter(Qt::Key_H), QStringList{"Heading level 2, Costs"});
+    EXPECT_EQ(caretLine(), "Costs");
+    EXPECT_EQ(newsAfter(Qt::Key_H), QStringList{"No heading below"});
+    EXPECT_EQ(caretLine(), "Costs") << "the caret stays";
+    EXPECT_EQ(newsAfter(Qt::Key_H, Qt::ShiftModifier), QStringList{"Heading level 1, Units"});
+    EXPECT_EQ(newsAfter(Qt::Key_H, Qt::ShiftModifier), QStringList{"No heading above"});
+}
+
+TEST_F(RichTextBoxReading, ATableIsToldWithItsSizeAndEachCellWithItsColumn)
+{
+    EXPECT_EQ(newsAfter(Qt::Key_T), QStringList{"Table of 2 rows and 2 columns. Type column header"});
+    EXPECT_EQ(caretLine(), "Type");
+    EXPECT_EQ(newsAfter(Qt::Key_Down), QStringList{"row 1, Type column"});
+    EXPECT_EQ(caretLine(), "Ashigaru");
+    QTest::keyClick(&box, Qt::Key_End);
+    EXPECT_EQ(newsAfter(Qt::Key_Right), QStringList{"row 1, Cost column"});
+    EXPECT_EQ(newsAfter(Qt::Key_Down), QStringList()) << "leaving the table says nothing";
+    EXPECT_EQ(caretLine(), "After the table");
+    EXPECT_EQ(newsAfter(Qt::Key_T), QStringList{"No table below"});
+    EXPECT_EQ(newsAfter(Qt::Key_T, Qt::ShiftModifier),
+              QStringList{"Table of 2 rows and 2 columns. Type column header"});
 }
 
 }  // namespace

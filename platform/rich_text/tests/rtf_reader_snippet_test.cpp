@@ -131,6 +131,18 @@ TEST(RtfFormats, PlainAndPardReset)
     EXPECT_EQ(blockFormatOf(*document, "reset").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
+// A screen reader moves from heading to heading by these levels.
+TEST(RtfFormats, OutlineLevelsMakeHeadingsAndBodyTextStaysBody)
+{
+    const auto document
+        = readRtfDocument(R"({\rtf1\outlinelevel0 Top\par\outlinelevel1 Second\par\outlinelevel7 Deep\par)"
+                          R"(\outlinelevel9 Body\par\outlinelevel0 Again\par\pard plain\par})");
+    const std::pair<const char*, int> levels[]
+        = {{"Top", 1}, {"Second", 2}, {"Deep", 6}, {"Body", 0}, {"Again", 1}, {"plain", 0}};
+    for (const auto& [phrase, level] : levels)
+        EXPECT_EQ(blockFormatOf(*document, phrase).headingLevel(), level) << phrase;
+}
+
 TEST(RtfFormats, BackgroundComesFromAnyOfItsThreeWords)
 {
     const auto document = readRtfDocument(

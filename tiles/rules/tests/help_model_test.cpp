@@ -349,8 +349,12 @@ TEST_F(Help, ALostBoardSaysHowManyPairsAgoAndTheNextUndoGoesBackThere)
     const HelpOutcome back = take(help.undo(game));
     EXPECT_EQ(game.TilesLeft, 6);
     EXPECT_EQ(back.spoken, "2 pairs put back, to where the board could still be won, 6 tiles left.");
-    EXPECT_EQ(take(help.undo(game)).spoken, "Pair put back, 8 tiles left.") << "then one pair again";
-    EXPECT_EQ(take(help.redo(game)).spoken, "Pair removed again, 6 tiles left.");
+    // Each says which pair it moved: the first one removed.
+    EXPECT_EQ(take(help.undo(game)).spoken,
+              "Pair put back, 8 tiles left: three at row 5, column 1, layer 1 and at row 5, column 3, layer 1.")
+        << "then one pair again";
+    EXPECT_EQ(take(help.redo(game)).spoken,
+              "Pair removed again, 6 tiles left: three at row 5, column 1, layer 1 and at row 5, column 3, layer 1.");
 }
 
 TEST_F(Help, TheWinningWayIsPlayedOverACopyAndTheBoardInPlayStaysLost)

@@ -2,6 +2,8 @@
 
 #include "tiles/window/tests/window_fixture.h"
 
+#include "platform/accessibility/spoken_news.h"
+
 #include "platform/accessibility/key_help.h"
 #include "tiles/rules/board_start.h"
 #include "tiles/rules/deal_number.h"
@@ -15,6 +17,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -471,8 +476,18 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     // A number no deal has is answered, and the box waits for another.
     const auto board = form->Game.Board;
     press(Qt::Key_D, Qt::ControlModifier);
+    QSignalSpy told(dialog->findChild<mokaru::platform::SpokenNews*>(), &mokaru::platform::SpokenNews::told);
+    auto* digits = dialog->findChild<QSpinBox*>()->findChild<QLineEdit*>();
+    digits->selectAll();
+    QTest::keyClicks(digits, QStringLiteral("1234567"));
+    EXPECT_EQ(dialog->intValue(), 123456) << "a seventh digit is dropped";
+    ASSERT_EQ(told.size(), 1) << "with a word";
+    EXPECT_EQ(told.at(0).at(0).toString(), QStringLiteral("A deal number has at most 6 digits."));
+    told.clear();
     dialog->setIntValue(0);
     dialog->accept();
+    ASSERT_EQ(told.size(), 1) << "the refusal is spoken too";
+    EXPECT_EQ(told.at(0).at(0).toString(), QStringLiteral("There is no deal 0: deals are numbered 1 to 999999."));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->labelText().startsWith(QStringLiteral("There is no deal 0: deals are numbered 1 to 999999.")));
     EXPECT_EQ(form->Game.Board, board);

@@ -12,6 +12,8 @@
 #include "tiles/rules/keyboard_cursor.h"
 #include "tiles/rules/layout_catalogue.h"
 #include "tiles/rules/tile_kind_names.h"
+#include "platform/accessibility/status_bar_accessibility.h"
+#include "tiles/window/board_access.h"
 #include "tiles/window/board_reader_tree.h"
 
 #include <QAccessible>
@@ -104,6 +106,78 @@ TEST_F(BoardSpeech, SelectingAndPairingSpeakTheNewsAndMoveTheSelectedState)
     EXPECT_EQ(focusedItemName(), tileAccessibleName(board(), cursor));
 }
 
+TEST(SpokenStatus, SaysTheShownTimeInWordsWithTheTilesLeft)
+{
+    const struct {
+        const char* shown;
+        int tilesLeft;
+        const char* spoken;
+    } cases[] = {
+        {"03:39", 116, "3 minutes 39 seconds, 116 tiles left"},
+        {"01:01", 2, "1 minute 1 second, 2 tiles left"},
+        {"00:00", 120, "0 seconds, 120 tiles left"},
+        {"00:07", 1, "7 seconds, 1 tile left"},
+        {"60:00", 0, "60 minutes 0 seconds, 0 tiles left"},
+        {"--", 10, "--, 10 tiles left"},  // never shown; said as it stands
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spokenStatus(QString::fromLatin1(c.shown), c.tilesLeft), QString::fromLatin1(c.spoken)) << c.shown;
+}
+
+TEST_F(BoardSpeech, TSaysTheTimeAndAStatusBarHoldsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnTheBoard());
+    auto* timeBox = control<QWidget>("timeedit");
+    events.take();
+    press(Qt::Key_T);
+    const QString expected
+        = spokenStatus(QAccessible::queryAccessibleInterface(timeBox)->text(QAccessible::Value), 120);
+    EXPECT_EQ(spokenNews(), std::vector<QString>{expected});
+    EXPECT_TRUE(expected.endsWith(QStringLiteral(", 120 tiles left"))) << expected.toStdString();
+
+    auto* bar = form->findChild<mokaru::platform::SpokenStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->role(), QAccessible::StatusBar);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), expected);
+    EXPECT_TRUE(bar->isVisible()) << "a screen reader looks for one that is showing";
+}
+
+// A key that finds nothing to do says so, rather than nothing at all.
+TEST_F(BoardSpeech, FWithoutAPartnerAndSpaceOnABlockedTileSayWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnTheBoard());
+    // (2,2) alone of its kind; (4,5) blocked on both sides.
+    placePiles({{2, 2, {5}}, {4, 4, {6}}, {4, 5, {7}}, {4, 6, {8}}, {1, 1, {6}}, {1, 12, {8}}});
+    board()->setKeyboardCursor({2, 2});
+    events.take();
+    press(Qt::Key_F);
+    EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("No other free %1.").arg(kind(5))});
+    EXPECT_EQ(board()->keyboardCursor(), (PilePlace{2, 2})) << "the cursor stays";
+    press(Qt::Key_F, Qt::ShiftModifier);
+    EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("No other free %1.").arg(kind(5))});
+
+    pressOn({4, 5});
+    EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("Blocked: this tile is not free.")});
+    EXPECT_EQ(form->Game.SelectionState, 0);
+    board()->setKeyboardCursor({4, 4});
+    press(Qt::Key_F);
+    EXPECT_EQ(board()->keyboardCursor(), (PilePlace{1, 1})) << "a partner is found as before";
+}
+
+TEST_F(BoardSpeech, ANinthLetterOfANameIsDroppedWithAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* name = control<EditBox>("nameedit");
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+    events.take();
+    QTest::keyClicks(name, QStringLiteral("Tokugawa"));
+    EXPECT_EQ(spokenNews(), std::vector<QString>()) << "eight letters fit, T among them";
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_EQ(name->text(), QStringLiteral("Tokugawa"));
+    EXPECT_EQ(spokenNews(), std::vector<QString>{QStringLiteral("A name holds 8 letters.")});
+}
+
 TEST_F(BoardSpeech, EachAidIsSpokenOnceAsItHappens)
 {
     ASSERT_NO_FATAL_FAILURE(openOnTheBoard());
@@ -113,14 +187,19 @@ TEST_F(BoardSpeech, EachAidIsSpokenOnceAsItHappens)
     pressOn({pair->second.row, pair->second.column});
     ASSERT_EQ(form->Game.TilesLeft, 118);
     events.take();
+    const auto place = [](const TilePlace& tile) {
+        return QStringLiteral("row %1, column %2, layer %3").arg(tile.row).arg(tile.column).arg(tile.layer);
+    };
+    const QString pairWords
+        = QStringLiteral("%1 at %2 and at %3.").arg(kind(pair->kind), place(pair->first), place(pair->second));
 
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         QString news;
     } steps[] = {
-        {Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Pair put back, 120 tiles left.")},
-        {Qt::Key_Y, Qt::ControlModifier, QStringLiteral("Pair removed again, 118 tiles left.")},
+        {Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Pair put back, 120 tiles left: ") + pairWords},
+        {Qt::Key_Y, Qt::ControlModifier, QStringLiteral("Pair removed again, 118 tiles left: ") + pairWords},
         {Qt::Key_P, Qt::NoModifier, QStringLiteral("Paused. Press any key to play on.")},
         {Qt::Key_Space, Qt::NoModifier, QStringLiteral("Playing on.")},
     };
@@ -162,8 +241,10 @@ TEST_F(BoardSpeech, TheWinIsANoticeWithItsWordsAndTakesTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), notice);
     const QString words = accessible(notice)->child(0)->text(QAccessible::Name);
     EXPECT_EQ(words, QStringLiteral("Now clear the board in a faster time."));
-    EXPECT_EQ(accessible(control<QFrame>("losepanel1024"))->text(QAccessible::Name),
-              QStringLiteral("No more matches left"));
+    // The lose notice says the words its picture shows, not the caption hidden under it.
+    QAccessibleInterface* lose = accessible(control<QFrame>("losepanel1024"));
+    EXPECT_EQ(lose->text(QAccessible::Name), QStringLiteral("You lose"));
+    EXPECT_EQ(lose->child(0)->text(QAccessible::Name), QStringLiteral("No matching tiles remain - please try again."));
 }
 
 // The clock's tick tells no news; the time box's own text update (spoken

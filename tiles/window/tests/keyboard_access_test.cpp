@@ -172,8 +172,11 @@ TEST_F(KeyboardAccess, BoardItemsAreTheTopTilesWithTheirFreeAndSelectedStates)
     EXPECT_EQ(items->child(0)->text(QAccessible::Name), QStringLiteral("one, row 2, column 2, layer 1"));
     EXPECT_FALSE(items->child(0)->state().selected);
     EXPECT_TRUE(items->child(1)->state().selectable) << "(4,5) lost its left neighbour";
+    // The item of (2,2) is only renamed, which a screen reader ignores; the news
+    // names the tile now on top. (4,4) emptied and uncovers nothing.
     EXPECT_EQ(items->text(QAccessible::Description),
-              QStringLiteral("Pair removed, 3 tiles left. No more matches left."));
+              QStringLiteral("Pair removed, 3 tiles left. Uncovered: one, row 2, column 2, layer 1. "
+                             "No more matches left."));
     EXPECT_EQ(accessible(control<QWidget>("chosenimage"))->text(QAccessible::Name),
               QStringLiteral("Selected tile: none"));
 }
