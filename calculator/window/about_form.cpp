@@ -50,7 +50,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Pie1->setGeometry(22, -3, 71, 65);
 
     Label2 = addLabel(Panel1, "Label2", QStringLiteral("by the Mokaru team"), {79, 8, 182, 20}, calculatorFont(16));
-    Label3 = addLabel(Panel1, "Label3", QStringLiteral("mokaru.example.org"), {79, 30, 182, 20}, calculatorFont(16));
+    Label3 = addLabel(Panel1, "Label3", QStringLiteral("Bugs: see man mokaru"), {79, 30, 182, 20}, calculatorFont(16));
     VersionLabel
         = addLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, calculatorFont(11, true));
 
