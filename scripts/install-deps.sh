@@ -25,6 +25,7 @@ TEST_PACKAGES="
   clang clang-format clang-tidy libclang-rt-14-dev
   orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
   weston
+  librsvg2-bin
 "
 PACKAGE_PACKAGES="dpkg-dev file"
 FRESH_MACHINE_PACKAGES="debootstrap lintian git xvfb xdotool"
