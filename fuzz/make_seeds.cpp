@@ -3,10 +3,11 @@
 // Writes the seed corpora of the fuzz targets whose inputs are binary files made here
 // rather than kept by hand: tile sets of every kind of bitmap Qt's reader and the game's
 // own take, a small soundfont, pieces that choose presets, documents holding pictures and
-// carried pictures of every carried kind.
+// carried pictures of every carried kind, and a player's history.
 //   make_seeds <corpus folder>
 #include "fuzz/small_soundfont.h"
 #include "platform/carried_picture/carried_picture.h"
+#include "tiles/records/history/history_database.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -107,6 +108,34 @@ bool writePictureSeeds(const QString& corpus)
                          opaque, mokaru::platform::bandsAround(opaque.rect(), QRect(2, 2, 4, 2))));
 }
 
+// A history of a few boards of every result, as the game writes it.
+bool writeHistorySeed(const QString& corpus)
+{
+    const QString folder = corpus + QStringLiteral("/fuzz_history");
+    QDir().mkpath(folder);
+    const std::string path = (folder + QStringLiteral("/small_history.sqlite")).toStdString();
+    QFile::remove(QString::fromStdString(path));
+    auto opening = mokaru::tiles::HistoryDatabase::openForRecording(path, 0);
+    if (!opening.database)
+        return false;
+    using mokaru::tiles::BoardResult;
+    int deal = 100;
+    for (const BoardResult result : {BoardResult::Won, BoardResult::Lost, BoardResult::Left, BoardResult::Closed}) {
+        mokaru::tiles::BoardRecord board;
+        board.endedAt = 1'798'000'000 + deal;
+        board.layout = deal % 16 + 1;
+        board.deal = deal++;
+        board.result = result;
+        board.tilesLeft = result == BoardResult::Won ? 0 : 40;
+        board.seconds = 123;
+        board.aids = result == BoardResult::Lost ? "hint undo" : "";
+        board.verdict = result == BoardResult::Closed ? std::nullopt : std::optional(mokaru::tiles::Verdict::Winnable);
+        if (opening.database->insertBoard(board))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -142,7 +171,7 @@ int main(int argc, char** argv)
                      midiOf({{0x00, 0xB0, 0, 8, 0x00, 0xC0, 4, 0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0},
                              {0x00, 0x99, 36, 100, 0x00, 0xC9, 16, 0x00, 0xC1, 77, 0x00, 0x91, 64, 90}}))
         && writeSeed(pieces, QStringLiteral("notes_only.mid"), midiOf({{0x00, 0x92, 60, 100, 0x60, 0x92, 60, 0}}));
-    written = written && writePictureSeeds(corpus);
+    written = written && writePictureSeeds(corpus) && writeHistorySeed(corpus);
     if (!written) {
         std::fputs("make_seeds: a seed could not be written\n", stderr);
         return 1;

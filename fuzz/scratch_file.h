@@ -9,7 +9,8 @@
 namespace mokaru::fuzz {
 
 // The file readers take a path, so each input is written to a file first. The folder is
-// made once per fuzzer process, in memory where /dev/shm exists, and removed at exit.
+// made once per fuzzer process, in memory where /dev/shm can be written (else in the temporary
+// folder), and removed at exit.
 std::string scratchFolder();
 
 // Writes the input as the whole content of scratchFolder()/name and returns its path.

@@ -6,7 +6,7 @@
 #include "fuzz/offscreen_application.h"
 #include "fuzz/scratch_file.h"
 #include "tiles/window/picture_list.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 
 #include <QImage>
 

@@ -9,11 +9,14 @@
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/label_table_accessibility.h"
 #include "platform/accessibility/window_accessibility.h"
+#include "platform/fitted_text/fitted_text.h"
 
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace mokaru::leaders {
 
@@ -27,7 +30,10 @@ constexpr int RowHeight = 20;
 constexpr int TilesWidth = 32;
 constexpr int TimeWidth = 46;
 
-int rowTop(int row) { return 8 + 24 * (row - 1); }
+int rowTop(int row, int extraHeight = 0)
+{
+    return 8 + 24 * (row - 1) + extraHeight * (row - 1) / (TForm1::LayoutRows - 1);
+}
 
 // Condensed, so that names fit their narrow column, and with lining figures,
 // which read at a glance in a table of numbers.
@@ -48,7 +54,8 @@ TForm1::TForm1(platform::ErrorBox& errorBox, std::string workingFolder, QWidget*
     platform::installWindowAccessibility();
     setWindowTitle(QStringLiteral("Top of the tables"));
     setFont(windowFont());
-    setFixedSize(ClientWidth, ClientHeight);
+    setMinimumSize(ClientWidth, ClientHeight);
+    resize(ClientWidth, ClientHeight);
     move(414, 268);
     createControls();
     FormCreate();
@@ -60,16 +67,17 @@ void TForm1::createControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 233, 409);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // A field of the window: white with black text on a light desktop, and
+    // the desktop's own field colours on a dark one.
     Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Panel1->setPalette(white);
+    Panel1->setBackgroundRole(QPalette::Base);
+    Panel1->setForegroundRole(QPalette::Text);
 
     for (int i = 1; i <= LayoutRows; ++i) {
         const QString number = QString::number(i);
         Label[i] = createLabel(QStringLiteral("Label") + number, number, 8, rowTop(i), 0);
         name[i] = createLabel(QStringLiteral("name") + number, QStringLiteral("no name"), 40, rowTop(i), 73);
+        platform::useNarrowText(*name[i], platform::NameStretch);
         tiles[i] = createLabel(QStringLiteral("tiles") + number, QStringLiteral("120"), 128, rowTop(i), TilesWidth);
         time[i] = createLabel(QStringLiteral("time") + number, QStringLiteral("60:00"), 184, rowTop(i), TimeWidth);
     }
@@ -108,6 +116,7 @@ QLabel* TForm1::createLabel(const QString& objectName, const QString& caption, i
     auto* label = new QLabel(caption, Panel1);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
+    label->setForegroundRole(QPalette::Text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (width == 0) {
         label->move(x, y);
@@ -117,6 +126,24 @@ QLabel* TForm1::createLabel(const QString& objectName, const QString& caption, i
         label->setGeometry(x, y, width, RowHeight);
     }
     return label;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (updatebutton == nullptr)
+        return;
+    const int extraWidth = std::max(0, width() - ClientWidth);
+    const int extraHeight = std::max(0, height() - ClientHeight);
+    Panel1->setGeometry(0, 0, 233 + extraWidth, 409 + extraHeight);
+    updatebutton->setGeometry(0, 416 + extraHeight, 233 + extraWidth, 33);
+    for (int i = 1; i <= LayoutRows; ++i) {
+        const int top = rowTop(i, extraHeight);
+        Label[i]->move(8, top);
+        name[i]->setGeometry(40, top, 73 + extraWidth, RowHeight);
+        tiles[i]->setGeometry(128 + extraWidth, top, TilesWidth, RowHeight);
+        time[i]->setGeometry(184 + extraWidth, top, TimeWidth, RowHeight);
+    }
 }
 
 void TForm1::FormCreate()

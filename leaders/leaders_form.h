@@ -48,6 +48,12 @@ public:
     std::array<QLabel*, LayoutRows + 1> time{};
     QPushButton* updatebutton = nullptr;
 
+protected:
+    // Wider or taller than at first, the table takes the room: the name
+    // column grows by the extra width, so that longer names show whole, and
+    // the rows spread over the extra height.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createControls();
     void describeControls();

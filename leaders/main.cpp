@@ -3,6 +3,7 @@
 #include "platform/carried_picture/carried_picture.h"
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
+#include "platform/translation/translation.h"
 #include "leaders/leaders_form.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication app(argc, argv);
+    mokaru::platform::installTranslations(QStringLiteral("leaders"));
     // The program keeps no title of its own; the name only captions its error boxes.
     QApplication::setApplicationName(QStringLiteral("LayoutLeaders"));
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Leaders"));

@@ -44,6 +44,7 @@ if [ "$format" = yes ]; then
   upward=$(git ls-files 'tiles/files/*.cpp' 'tiles/files/*.h' 'tiles/rules/*.cpp' 'tiles/rules/*.h' \
     | xargs grep -nE '^#include "tiles/(records|window)/' || true)
   upward=$upward$(git ls-files 'tiles/files/*.cpp' 'tiles/files/*.h' | xargs grep -nE '^#include "tiles/rules/' || true)
+  upward=$upward$(git ls-files 'tiles/records/*.cpp' 'tiles/records/*.h' | xargs grep -nE '^#include "tiles/window/' || true)
   if [ -n "$upward" ]; then
     echo "check-style.sh: an include runs up from a lower layer of the tile game:" >&2
     echo "$upward" >&2

@@ -3,10 +3,13 @@
 # Tries a newcomer's paths on fresh Debian 12 machines. In a minimal root that
 # debootstrap makes from the package archive this machine's apt uses, a clone
 # of the checked-out commit runs the README's run command until the game's
-# window shows, then scripts/build-package.sh; lintian checks that package,
-# which is then installed into a second fresh root holding nothing else, where
-# each program answers --version through the launcher and the game's window
-# shows from its menu entry's command. Only committed work is tried.
+# window shows, then the README's install without a package into ~/.local
+# (the game's window from its menu entry, a reinstall that keeps the player's
+# results, the README's removal), then scripts/build-package.sh; lintian
+# checks that package, which is then installed into a second fresh root
+# holding nothing else, where each program answers --version through the
+# launcher and the game's window shows from its menu entry's command. Only
+# committed work is tried.
 #
 # Where debootstrap cannot reach the archive, it says so and checks a build
 # with tests off and GoogleTest hidden instead.
@@ -200,6 +203,36 @@ git -C "$builder/root/mokaru" checkout --quiet "$(git rev-parse HEAD)"
 start_in_root "$builder" root "$scratch/run.log" mokaru/scripts/run-tiles.sh
 wait_for_window "$scratch/run.log" "./scripts/run-tiles.sh"
 
+step "the README's install into ~/.local, from the run command's build"
+local="$builder/root/.local"
+cat >"$builder/root/install-local.sh" <<'COMMANDS'
+cd mokaru
+cmake --build build && cmake --install build --prefix ~/.local
+COMMANDS
+cat >"$builder/root/remove-local.sh" <<'COMMANDS'
+cd mokaru
+xargs -d '\n' rm -f -- < build/install_manifest.txt
+rmdir ~/.local/lib/mokaru/plugins ~/.local/lib/mokaru ~/.local/share/games/mokaru ~/.local/share/doc/mokaru
+COMMANDS
+run_in_root "$builder" root "$scratch/local.log" sh install-local.sh ||
+  fail "the install into ~/.local failed:" "$scratch/local.log"
+command="$(sed -n 's/^Exec=//p' "$local/share/applications/org.mokaru.Tiles.desktop")"
+echo "  menu entry: $command"
+start_in_root "$builder" root "$scratch/local-menu.log" "$command"
+wait_for_window "$scratch/local-menu.log" "$command"
+results="$local/share/mokaru/hi_layout1.hi"
+[ -f "$results" ] || fail "the menu entry's start did not fill the player's folder ~/.local/share/mokaru"
+printf 'Hanako\r\n118\r\n00:25\r\n25\r\n--\r\n' >"$results"
+cp "$results" "$scratch/results.kept"
+run_in_root "$builder" root "$scratch/local.log" sh install-local.sh ||
+  fail "the reinstall into ~/.local failed:" "$scratch/local.log"
+cmp -s "$results" "$scratch/results.kept" || fail "the reinstall into ~/.local replaced the player's results"
+run_in_root "$builder" root "$scratch/local.log" sh remove-local.sh ||
+  fail "the README's removal of the ~/.local install failed:" "$scratch/local.log"
+left="$(cd "$local" && find . ! -type d ! -path './share/mokaru/*')"
+[ -z "$left" ] || fail "the README's removal left: $left"
+cmp -s "$results" "$scratch/results.kept" || fail "the README's removal touched the player's results"
+
 step "./scripts/build-package.sh"
 run_in_root "$builder" root "$scratch/package.log" mokaru/scripts/build-package.sh ||
   fail "./scripts/build-package.sh failed:" "$scratch/package.log"
@@ -224,4 +257,4 @@ start_in_root "$player" player "$scratch/menu.log" "$command"
 wait_for_window "$scratch/menu.log" "$command"
 [ -f "$player/home/player/.local/share/mokaru/mt_config.txt" ] ||
   fail "the menu entry's start did not fill the player's folder"
-echo "fresh-machine-check.sh: the run command, the package, lintian and the installed package work"
+echo "fresh-machine-check.sh: the run command, the install into ~/.local, the package, lintian and the installed package work"

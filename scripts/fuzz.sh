@@ -13,7 +13,7 @@ case "$seconds" in
   ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [seconds]" >&2; exit 2 ;;
 esac
 build=build-sanitize
-targets="fuzz_text_file fuzz_config_file fuzz_best_times fuzz_midi_file fuzz_scenario_json fuzz_board_json fuzz_rtf_reader
+targets="fuzz_text_file fuzz_config_file fuzz_best_times fuzz_history fuzz_midi_file fuzz_scenario_json fuzz_saved_battles fuzz_board_json fuzz_rtf_reader
   fuzz_soundfont_subset fuzz_piece_presets fuzz_tile_set fuzz_rtf_pictures fuzz_carried_picture"
 
 ./scripts/install-deps.sh --tests

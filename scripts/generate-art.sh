@@ -9,8 +9,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# The words come from Vollkorn, the kanji on the numeral tiles and the notice
-# seals from IPA Mincho, and the check compares with ImageMagick: all of them
+# The words come from Vollkorn (Noto Serif CJK in Japanese), the kanji on the
+# numeral tiles and the notice seals from IPA Mincho, and the check compares with ImageMagick: all of them
 # tools of development, installed with the test tools. The game reads only the
 # finished pictures.
 ./scripts/install-deps.sh --tests

@@ -14,14 +14,21 @@ PACKAGES="
   libfluidsynth-dev timgm6mb-soundfont
   libsmf-dev
   nlohmann-json3-dev
+  libsqlite3-dev
+  qt6-charts-dev
+  libqt6opengl6-dev
   fonts-dejavu-core fonts-dejavu-extra
+  qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n
   qt6-wayland
 "
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   xvfb xauth imagemagick sox valgrind
   fonts-vollkorn fonts-ipafont-mincho
+  fonts-noto-cjk
   desktop-file-utils appstream dpkg-dev file
+  libglib2.0-bin
   clang clang-format clang-tidy libclang-rt-14-dev
   orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
   weston

@@ -4,9 +4,11 @@
 # the tile game (board.png, selected.png, win.png, lose.png, hint.png,
 # paused.png, keys.png), the calculator's reference viewer with each
 # document (*-document.png), its Counters window (counters.png) with the
-# map as exported (matchups.png), and
+# map as exported (matchups.png), its Curves window (curves.png), Saved
+# battles window (saved-battles.png) and two battles compared
+# (compare-battles.png), and
 # LayoutLeaders beside the game's table on the same files
-# (leaders-beside-game.png). The
+# (leaders-beside-game.png), and the Statistics window (statistics.png). The
 # deals and the clock of the screenshots are fixed, so the same build takes
 # the same pictures: a changed picture in docs/ is a changed window.
 #   scripts/take-screenshots.sh [--no-build] [--scale FACTOR]
@@ -45,6 +47,8 @@ trap 'rm -rf "$folder"' EXIT
 # The music opens on a sound device that discards what it is given.
 export ALSA_CONFIG_PATH="$root/platform/midi/tests/null_sound_device.conf"
 export QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$folder"
+# The documents show the window in English, whatever the desktop's language.
+export LANGUAGE=en
 
 if [ -n "$scale" ]; then
   percent=$(awk -v f="$scale" 'BEGIN { printf "%d", f * 100 + 0.5 }')
@@ -97,4 +101,11 @@ done
 convert "$folder/table.png" -background '#3a2418' -gravity north -extent 222x450 "$folder/table-tall.png"
 convert "$folder/leaders.png" "$folder/table-tall.png" +append -strip -define png:exclude-chunks=date,time \
   "$root/docs/leaders-beside-game.png"
+# The Statistics window on a history of two months of play, in a folder of its own.
+mkdir -p "$folder/statistics"
+"$root/scripts/prepare-run-folder.sh" "$folder/statistics"
+rm -f "$folder/statistics/tiles1.mid"
+cd "$folder/statistics"
+"$on_display" "$root/build/tiles/window/screenshots/tiles_take_screenshots" --statistics "$folder/statistics.png"
+convert "$folder/statistics.png" -strip -define png:exclude-chunks=date,time "$root/docs/statistics.png"
 echo "screenshots written to docs/"

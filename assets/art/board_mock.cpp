@@ -41,9 +41,9 @@ std::vector<int> shuffledKinds()
     return kinds;
 }
 
-QImage board(const QDir& pictures, const QImage& tileSet, int& selectedKind)
+QImage board(const QDir& pictures, const QImage& tileSet, const QString& clothName, int& selectedKind)
 {
-    QImage buffer = load(pictures, "redcloth1024.png").convertToFormat(QImage::Format_RGB32);
+    QImage buffer = load(pictures, clothName).convertToFormat(QImage::Format_RGB32);
     const std::vector<int> kinds = shuffledKinds();
     std::size_t next = 0;
     const tiles::PileHeights& firstLayout = tiles::LayoutCatalogue[1];
@@ -123,7 +123,7 @@ void sideControls(QPainter& p, const QDir& pictures, const QImage& tileSet, int 
 
 }  // namespace
 
-QImage boardMock(const QDir& pictures, const QImage& tileSet, bool showWinNotice)
+QImage boardMock(const QDir& pictures, const QImage& tileSet, bool showWinNotice, const QString& clothName)
 {
     QImage window(990, 637, QImage::Format_RGB32);
     window.fill(QColor(212, 208, 200));
@@ -136,7 +136,7 @@ QImage boardMock(const QDir& pictures, const QImage& tileSet, bool showWinNotice
     p.drawImage(0, 609, load(pictures, "botbambooleft1024.png"));
     p.drawImage(768, 609, load(pictures, "botbambooright1024.png"));
     int selectedKind = 1;
-    p.drawImage(13, 77, board(pictures, tileSet, selectedKind));
+    p.drawImage(13, 77, board(pictures, tileSet, clothName, selectedKind));
     sideControls(p, pictures, tileSet, selectedKind);
     if (showWinNotice)
         p.drawImage(149, 257, load(pictures, "winbox1024.png"));

@@ -14,16 +14,22 @@ namespace mokaru::art {
 
 namespace {
 
-// The largest size up to 16 px at which the words fit the plate.
-QFont fittingFont(const QString& words, int width)
+QFont plateFont(int pixelSize, bool japanese)
 {
-    int pixelSize = 16;
-    while (pixelSize > 10 && QFontMetrics(vollkorn(pixelSize, QFont::Bold)).horizontalAdvance(words) > width)
-        --pixelSize;
-    return vollkorn(pixelSize, QFont::Bold);
+    return japanese ? notoSerifJapanese(pixelSize, QFont::Bold) : vollkorn(pixelSize, QFont::Bold);
 }
 
-QImage plate(QSize size, const QString& words, bool pressed, int scale)
+// The largest size up to 16 px at which the words fit the plate (15 for the
+// Japanese serif, whose full-width glyphs stand taller).
+QFont fittingFont(const QString& words, int width, bool japanese)
+{
+    int pixelSize = japanese ? 15 : 16;
+    while (pixelSize > 10 && QFontMetrics(plateFont(pixelSize, japanese)).horizontalAdvance(words) > width)
+        --pixelSize;
+    return plateFont(pixelSize, japanese);
+}
+
+QImage plate(QSize size, const QString& words, bool pressed, int scale, bool japanese)
 {
     QImage image = newCanvas(size.width() * scale, size.height() * scale);
     QPainter p(&image);
@@ -48,7 +54,7 @@ QImage plate(QSize size, const QString& words, bool pressed, int scale)
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
     const QRect text = QRect(0, 0, size.width(), size.height()).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-    p.setFont(fittingFont(words, size.width() - 12));
+    p.setFont(fittingFont(words, size.width() - 12, japanese));
     p.setPen(QColor(30, 4, 2));
     p.drawText(text.translated(1, 1), Qt::AlignCenter, words);
     p.setPen(pressed ? QColor(226, 196, 130) : QColor(252, 230, 166));
@@ -58,17 +64,18 @@ QImage plate(QSize size, const QString& words, bool pressed, int scale)
 
 }  // namespace
 
-std::vector<ButtonPicture> buttonPictures(int scale)
+std::vector<ButtonPicture> buttonPictures(int scale, const PictureWords& words)
 {
-    auto button = [scale](const char* name, QSize size, const QString& words) {
-        return ButtonPicture{QLatin1String(name), plate(size, words, false, scale), plate(size, words, true, scale)};
+    auto button = [scale, &words](const char* name, QSize size, const QString& text) {
+        return ButtonPicture{QLatin1String(name), plate(size, text, false, scale, words.japanese),
+                             plate(size, text, true, scale, words.japanese)};
     };
     return {
-        button("sameboardbutton1024", {199, 26}, QStringLiteral("Retry this board")),
-        button("randombutton1024", {196, 26}, QStringLiteral("Choose random board")),
-        button("chooseboard1024", {168, 26}, QStringLiteral("Choose board number :")),
-        button("musiconbutton", {168, 33}, QStringLiteral("Turn music on")),
-        button("musicoffbutton", {168, 33}, QStringLiteral("Turn music off")),
+        button("sameboardbutton1024", {199, 26}, words.buttons[0]),
+        button("randombutton1024", {196, 26}, words.buttons[1]),
+        button("chooseboard1024", {168, 26}, words.buttons[2]),
+        button("musiconbutton", {168, 33}, words.buttons[3]),
+        button("musicoffbutton", {168, 33}, words.buttons[4]),
     };
 }
 

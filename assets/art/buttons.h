@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "assets/art/picture_words.h"
+
 #include <QImage>
 #include <QString>
 
@@ -15,7 +17,8 @@ struct ButtonPicture {
     QImage pressed;
 };
 
-// Lacquer plates carrying the words of each picture button, at 1x or on twice the pixels.
-std::vector<ButtonPicture> buttonPictures(int scale = 1);
+// Lacquer plates carrying the words of each picture button, at 1x or on twice
+// the pixels, in English or in the language of the words given.
+std::vector<ButtonPicture> buttonPictures(int scale = 1, const PictureWords& words = pictureWords().front());
 
 }  // namespace mokaru::art

@@ -7,6 +7,7 @@
 #include "tiles/rules/tile_kind_names.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QTransform>
 
 #include <cmath>
@@ -17,28 +18,27 @@ namespace mokaru::art {
 
 namespace {
 
-constexpr double EmblemScale = 0.47;  // design unit to pixels: 100 units = 47 px
 constexpr double EmblemCentreX = FaceWidth / 2.0;
-constexpr double EmblemCentreY = 41.0;
 
 // The marker sits in the upper left corner, where neighbouring tiles never cover a face.
-QPainterPath familyMarker(int family)
+QPainterPath familyMarker(int family, const TileStyle& style)
 {
-    constexpr double cx = 10.0;
-    constexpr double cy = 10.0;
+    const double cx = style.markerCentre;
+    const double cy = style.markerCentre;
+    const double size = style.markerScale;
     QPainterPath path;
     if (family == 0) {
-        path.addEllipse(QPointF(cx, cy), 4.6, 4.6);
+        path.addEllipse(QPointF(cx, cy), 4.6 * size, 4.6 * size);
     } else if (family == 1) {
-        path.moveTo(cx, cy - 5.5);
-        path.lineTo(cx + 5.0, cy);
-        path.lineTo(cx, cy + 5.5);
-        path.lineTo(cx - 5.0, cy);
+        path.moveTo(cx, cy - 5.5 * size);
+        path.lineTo(cx + 5.0 * size, cy);
+        path.lineTo(cx, cy + 5.5 * size);
+        path.lineTo(cx - 5.0 * size, cy);
         path.closeSubpath();
     } else {
-        path.moveTo(cx, cy - 5.0);
-        path.lineTo(cx + 5.5, cy + 4.5);
-        path.lineTo(cx - 5.5, cy + 4.5);
+        path.moveTo(cx, cy - 5.0 * size);
+        path.lineTo(cx + 5.5 * size, cy + 4.5 * size);
+        path.lineTo(cx - 5.5 * size, cy + 4.5 * size);
         path.closeSubpath();
     }
     return path;
@@ -64,13 +64,21 @@ QPainterPath emblem(int kind)
     return named.draw();
 }
 
+// Heavier strokes for sets that must read from further away: the emblem
+// grows by half the weight on every side.
+QPainterPath weighted(const QPainterPath& emblem, double weight)
+{
+    if (weight <= 0)
+        return emblem;
+    QPainterPathStroker stroker;
+    stroker.setWidth(weight);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return emblem.united(stroker.createStroke(emblem)).simplified();
+}
+
 }  // namespace
 
-QColor familyColour(int family)
-{
-    static const QColor colours[] = {QColor(22, 22, 30), QColor(196, 44, 18), QColor(28, 78, 176)};
-    return colours[family];
-}
+QColor familyColour(int family) { return ivoryStyle().familyColours.at(static_cast<std::size_t>(family)); }
 
 std::vector<std::string_view> emblemNames()
 {
@@ -81,7 +89,7 @@ std::vector<std::string_view> emblemNames()
     return names;
 }
 
-QImage faceCell(int kind, int scale)
+QImage faceCell(int kind, int scale, const TileStyle& style)
 {
     const int family = (kind - 1) / KindsPerFamily;
     QImage canvas = newCanvas(TileWidth * scale, TileHeight * scale);
@@ -89,14 +97,14 @@ QImage faceCell(int kind, int scale)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
     p.setPen(Qt::NoPen);
-    p.setBrush(familyColour(family));
-    p.drawPath(familyMarker(family));
+    p.setBrush(style.familyColours.at(static_cast<std::size_t>(family)));
+    p.drawPath(familyMarker(family, style));
     QTransform toFace;
-    toFace.translate(EmblemCentreX, EmblemCentreY);
-    toFace.scale(EmblemScale, EmblemScale);
-    p.drawPath(toFace.map(emblem(kind)));
+    toFace.translate(EmblemCentreX, style.emblemCentreY);
+    toFace.scale(style.emblemScale, style.emblemScale);
+    p.drawPath(toFace.map(weighted(emblem(kind), style.emblemWeights.at(static_cast<std::size_t>(family)))));
     p.end();
-    return keyedOver(canvas, emblemGround(), 70);
+    return keyedOver(canvas, emblemGround(style), 70);
 }
 
 }  // namespace mokaru::art

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "assets/art/tile_style.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
@@ -36,6 +38,6 @@ std::vector<std::string_view> emblemNames();
 QColor familyColour(int family);
 
 // Face of kind 1..30: the key everywhere except the emblem and its family marker.
-QImage faceCell(int kind, int scale = 1);
+QImage faceCell(int kind, int scale = 1, const TileStyle& style = ivoryStyle());
 
 }  // namespace mokaru::art

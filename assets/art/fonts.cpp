@@ -18,6 +18,8 @@ const char* const FontFiles[] = {
     "/usr/share/fonts/truetype/vollkorn/Vollkorn-BoldItalic.ttf",
     "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf",
     "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+    "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc",
 };
 
 }  // namespace
@@ -44,6 +46,15 @@ QFont mincho(int pixelSize)
 {
     QFont font(QStringLiteral("IPAMincho"));
     font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont notoSerifJapanese(int pixelSize, int weight)
+{
+    QFont font(QStringLiteral("Noto Serif CJK JP"));
+    font.setPixelSize(pixelSize);
+    font.setWeight(static_cast<QFont::Weight>(weight));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

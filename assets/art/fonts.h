@@ -12,5 +12,7 @@ void loadFonts();
 
 QFont vollkorn(int pixelSize, int weight = QFont::Bold, bool italic = false);
 QFont mincho(int pixelSize);
+// The Japanese words, in a serif that stands beside Vollkorn.
+QFont notoSerifJapanese(int pixelSize, int weight = QFont::Bold);
 
 }  // namespace mokaru::art

@@ -9,15 +9,20 @@
 #include "assets/art/frame.h"
 #include "assets/art/icons.h"
 #include "assets/art/notices.h"
+#include "assets/art/picture_words.h"
 #include "assets/art/raster.h"
 #include "assets/art/scalable_icons.h"
 #include "assets/art/tile_pictures.h"
 #include "assets/art/tile_set_drawing.h"
+#include "assets/art/tile_style.h"
+#include "assets/art/words_sheet.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
+#include <cstddef>
 #include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <exception>
 
@@ -31,8 +36,10 @@ void writeWindowPictures(const QDir& out, int scale)
 {
     using namespace art;
     auto path = [&out, scale](const QString& fileName) { return out.filePath(scaledFileName(fileName, scale)); };
-    writeBmp24(tileSet(scale), path(QStringLiteral("tileset1_1024.bmp")));
-    writePng(redCloth(scale), path(QStringLiteral("redcloth1024.png")));
+    for (const TileSetDesign& design : tileSetDesigns())
+        writeBmp24(tileSet(scale, *design.style), path(design.fileName));
+    for (const ClothDesign& cloth : clothDesigns())
+        writePng(cloth.draw(scale), path(cloth.fileName));
     for (const FramePicture& picture : framePictures(scale))
         writePng(picture.image, out.filePath(picture.fileName));
     for (const ButtonPicture& button : buttonPictures(scale)) {
@@ -43,11 +50,42 @@ void writeWindowPictures(const QDir& out, int scale)
     writePng(noticeBox(Notice::Lose, scale), path(QStringLiteral("losebox1024.png")));
 }
 
+// The same pictures with words in each other language, named with the language
+// before the scale: "winbox1024_ja@2x.png". Each notice is its words alone; the
+// paper they lie on, named in the picture, is shared.
+void writeTranslatedPictures(const QDir& out, int scale)
+{
+    using namespace art;
+    const QString paper = scaledFileName(QStringLiteral("noticepaper1024.png"), scale);
+    writePng(noticePaper(scale), out.filePath(paper));
+    for (const PictureWords& words : pictureWords()) {
+        if (words.language.isEmpty())
+            continue;
+        auto path = [&out, &words, scale](const QString& fileName) {
+            return out.filePath(scaledFileName(languageFileName(fileName, words.language), scale));
+        };
+        for (const FramePicture& picture : translatedFramePictures(scale, words))
+            writePng(picture.image, out.filePath(picture.fileName));
+        for (const ButtonPicture& button : buttonPictures(scale, words)) {
+            writePng(button.normal, path(button.baseName + ".png"));
+            writePng(button.pressed, path(button.baseName + "_pressed.png"));
+        }
+        for (const auto& [notice, name] :
+             {std::pair{Notice::Win, "winbox1024.png"}, {Notice::Lose, "losebox1024.png"}}) {
+            QImage layer = noticeWords(notice, words, scale);
+            layer.setText(QStringLiteral("under"), paper.chopped(4));
+            writePng(layer, path(QLatin1String(name)));
+        }
+    }
+}
+
 void writePictures(const QDir& out)
 {
     using namespace art;
     writeWindowPictures(out, 1);
     writeWindowPictures(out, 2);
+    writeTranslatedPictures(out, 1);
+    writeTranslatedPictures(out, 2);
     writePng(tilesIcon(), out.filePath("icon_tiles.png"));
     writePng(leadersIcon(), out.filePath("icon_leaders.png"));
     writePng(calculatorIcon(), out.filePath("icon_calculator.png"));
@@ -70,8 +108,19 @@ void writeDocs(const QDir& pictures, const QDir& docs)
     writePng(contactSheet(tiles, 1), docs.filePath("tileset-contact-1x.png"));
     writePng(contactSheet(readTileSet(pictures.filePath("tileset1_1024@2x.bmp")), 1),
              docs.filePath("tileset-contact-2x.png"));
+    // The other sets, each on the cloth that suits it best.
+    for (std::size_t set = 1; set < tileSetDesigns().size(); ++set) {
+        const QString name = tileSetDesigns()[set].fileName;
+        const QImage shown = readTileSet(pictures.filePath(name));
+        const QString stem = QStringLiteral("tileset%1").arg(set + 1);
+        writePng(contactSheet(shown, 1), docs.filePath(stem + "-contact-1x.png"));
+        writePng(boardMock(pictures, shown, false, clothDesigns()[set].fileName),
+                 docs.filePath(stem + "-board-mock.png"));
+    }
     writePng(boardMock(pictures, tiles, false), docs.filePath("board-mock.png"));
     writePng(boardMock(pictures, tiles, true), docs.filePath("board-mock-win.png"));
+    writePng(wordsSheet(pictures), docs.filePath("words-contact.png"));
+    writePng(frameWordsSheet(pictures), docs.filePath("frame-words-contact.png"));
 }
 
 }  // namespace

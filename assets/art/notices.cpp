@@ -5,6 +5,7 @@
 #include "assets/art/fonts.h"
 #include "assets/art/raster.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -16,24 +17,12 @@ namespace {
 constexpr int Width = 480;
 constexpr int Height = 160;
 
-struct NoticeText {
-    QString title;
-    QString maximFirst;
-    QString maximSecond;
-    QString closing;
-    QString seal;  // victory or defeat, stamped like a name seal
-};
+// Victory or defeat, stamped like a name seal, in every language.
+QString sealOf(Notice notice) { return {QChar(notice == Notice::Win ? 0x52DD : 0x6557)}; }
 
-// The maxims are from Lionel Giles's 1910 translation of Sun Tzu, which is in the public domain.
-NoticeText textOf(Notice notice)
+const NoticeWords& wordsOf(Notice notice, const PictureWords& words)
 {
-    if (notice == Notice::Win)
-        return {QStringLiteral("You win"), QStringLiteral("\u201CIn war, then, let your great object be victory,"),
-                QStringLiteral("not lengthy campaigns.\u201D"), QStringLiteral("Now clear the board in a faster time."),
-                QString(QChar(0x52DD))};
-    return {QStringLiteral("You lose"), QStringLiteral("\u201CThe general who loses a battle makes but few"),
-            QStringLiteral("calculations beforehand.\u201D"),
-            QStringLiteral("No matching tiles remain - please try again."), QString(QChar(0x6557))};
+    return notice == Notice::Win ? words.win : words.lose;
 }
 
 QImage washi(int scale)
@@ -94,29 +83,75 @@ void seal(QPainter& p, const QString& glyph)
     p.drawText(square, Qt::AlignCenter, glyph);
 }
 
+// The face at the given size; the Japanese serif has no italic, and its full-width
+// glyphs stand taller, so its words are set a step smaller.
+QFont faceOf(const PictureWords& words, int pixelSize, int weight, bool italic)
+{
+    if (words.japanese)
+        return notoSerifJapanese(pixelSize - 2, weight >= QFont::Bold ? QFont::Bold : QFont::Normal);
+    return vollkorn(pixelSize, weight, italic);
+}
+
+// One line centred in its box, a pixel smaller at a time until it fits the width.
+void line(QPainter& p, const PictureWords& words, QRect box, int width, QFont::Weight weight, bool italic,
+          int pixelSize, const QString& text)
+{
+    QFont font = faceOf(words, pixelSize, weight, italic);
+    while (pixelSize > 10 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font = faceOf(words, --pixelSize, weight, italic);
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+// The seal and the words, which lie on the paper and its border.
+void wordsAndSeal(QPainter& p, Notice notice, const PictureWords& words)
+{
+    const NoticeWords& text = wordsOf(notice, words);
+    seal(p, sealOf(notice));
+    // The title stays clear of the seal on the right, the other lines of the border.
+    p.setPen(QColor(140, 26, 16));
+    line(p, words, QRect(0, 12, Width, 44), Width - 150, QFont::Black, false, 36, text.title);
+    p.setPen(QColor(44, 32, 26));
+    line(p, words, QRect(0, 62, Width, 22), Width - 36, QFont::Normal, true, 17, text.maximFirst);
+    line(p, words, QRect(0, 83, Width, 22), Width - 36, QFont::Normal, true, 17, text.maximSecond);
+    p.setPen(QColor(112, 28, 18));
+    line(p, words, QRect(0, 118, Width, 26), Width - 36, QFont::Bold, false, 17, text.closing);
+}
+
+void prepare(QPainter& p, int scale)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+}
+
 }  // namespace
 
 QImage noticeBox(Notice notice, int scale)
 {
-    const NoticeText text = textOf(notice);
-    QImage box = washi(scale);
+    QImage box = noticePaper(scale);
     QPainter p(&box);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(scale, scale);
-    border(p);
-    seal(p, text.seal);
-    p.setFont(vollkorn(36, QFont::Black));
-    p.setPen(QColor(140, 26, 16));
-    p.drawText(QRect(0, 12, Width, 44), Qt::AlignCenter, text.title);
-    p.setFont(vollkorn(17, QFont::Normal, true));
-    p.setPen(QColor(44, 32, 26));
-    p.drawText(QRect(0, 62, Width, 22), Qt::AlignCenter, text.maximFirst);
-    p.drawText(QRect(0, 83, Width, 22), Qt::AlignCenter, text.maximSecond);
-    p.setFont(vollkorn(17, QFont::Bold));
-    p.setPen(QColor(112, 28, 18));
-    p.drawText(QRect(0, 118, Width, 26), Qt::AlignCenter, text.closing);
+    prepare(p, scale);
+    wordsAndSeal(p, notice, pictureWords().front());
     return box;
+}
+
+QImage noticePaper(int scale)
+{
+    QImage paper = washi(scale);
+    QPainter p(&paper);
+    prepare(p, scale);
+    border(p);
+    return paper;
+}
+
+QImage noticeWords(Notice notice, const PictureWords& words, int scale)
+{
+    QImage layer = newCanvas(Width * scale, Height * scale);
+    QPainter p(&layer);
+    prepare(p, scale);
+    wordsAndSeal(p, notice, words);
+    return layer;
 }
 
 }  // namespace mokaru::art

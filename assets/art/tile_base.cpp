@@ -13,10 +13,10 @@ namespace {
 
 constexpr double CornerRadius = 7.0;
 
-QColor backColour(int layer)
+QColor backColour(int layer, const TileStyle& style)
 {
-    // The lacquered green back that shows under the ivory, as on real bone-and-bamboo tiles.
-    return mix(QColor(30, 74, 54), QColor(72, 138, 100), (layer - 1) / 3.0);
+    // The lacquered back that shows under the face, as on real bone-and-bamboo tiles.
+    return mix(style.lowBack, style.highBack, (layer - 1) / 3.0);
 }
 
 QPainterPath faceOutline(double dx, double dy)
@@ -26,13 +26,13 @@ QPainterPath faceOutline(double dx, double dy)
     return path;
 }
 
-void paintThickness(QPainter& p, int layer)
+void paintThickness(QPainter& p, int layer, const TileStyle& style)
 {
-    const QColor back = backColour(layer);
-    const QColor ivorySide = scaled(faceColour(layer), 0.80);
+    const QColor back = backColour(layer, style);
+    const QColor face = faceColour(layer, style);
+    const QColor ivorySide = scaled(face, 0.80);
     for (int step = LayerShift; step >= 1; --step) {
-        const QColor c
-            = step >= 4 ? scaled(back, 1.0 - 0.04 * (step - 4)) : mix(ivorySide, faceColour(layer), (3 - step) * 0.12);
+        const QColor c = step >= 4 ? scaled(back, 1.0 - 0.04 * (step - 4)) : mix(ivorySide, face, (3 - step) * 0.12);
         p.fillPath(faceOutline(step, step), c);
     }
     p.setPen(QPen(scaled(back, 0.55), 1.0));
@@ -40,43 +40,56 @@ void paintThickness(QPainter& p, int layer)
     p.drawPath(faceOutline(LayerShift, LayerShift));
 }
 
-void paintFace(QPainter& p, int layer)
+void paintFace(QPainter& p, int layer, const TileStyle& style)
 {
-    const QColor face = faceColour(layer);
+    const QColor face = faceColour(layer, style);
     p.fillPath(faceOutline(0, 0), face);
-    QPainterPath inner;
-    inner.addRoundedRect(QRectF(2.5, 2.5, FaceWidth - 5.0, FaceHeight - 5.0), CornerRadius - 2, CornerRadius - 2);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(scaled(face, 1.05), 1.0));
-    p.drawPath(inner);
-    p.setPen(QPen(scaled(face, 0.62), 1.0));
-    p.drawPath(faceOutline(0, 0));
+    if (style.innerLineShade > 0) {
+        QPainterPath inner;
+        inner.addRoundedRect(QRectF(2.5, 2.5, FaceWidth - 5.0, FaceHeight - 5.0), CornerRadius - 2, CornerRadius - 2);
+        p.setPen(QPen(scaled(face, style.innerLineShade), 1.0));
+        p.drawPath(inner);
+    }
+    const QColor rim = style.rimColour.isValid() ? style.rimColour : scaled(face, style.rimShade);
+    if (style.rimWidth == 1.0) {
+        p.setPen(QPen(rim, 1.0));
+        p.drawPath(faceOutline(0, 0));
+        return;
+    }
+    // A wider rim lies inside the face, so the tile keeps its size.
+    const double inset = style.rimWidth / 2;
+    QPainterPath wide;
+    wide.addRoundedRect(QRectF(inset, inset, FaceWidth - 2 * inset, FaceHeight - 2 * inset), CornerRadius,
+                        CornerRadius);
+    p.setPen(QPen(rim, style.rimWidth));
+    p.drawPath(wide);
 }
 
 }  // namespace
 
-QColor faceColour(int layer) { return mix(QColor(203, 189, 156), QColor(250, 245, 230), (layer - 1) / 3.0); }
+QColor faceColour(int layer, const TileStyle& style) { return mix(style.lowFace, style.highFace, (layer - 1) / 3.0); }
 
-QColor emblemGround() { return mix(faceColour(1), faceColour(4), 0.5); }
+QColor emblemGround(const TileStyle& style) { return mix(faceColour(1, style), faceColour(4, style), 0.5); }
 
-void paintTile(QPainter& p, int layer)
+void paintTile(QPainter& p, int layer, const TileStyle& style)
 {
-    paintThickness(p, layer);
-    paintFace(p, layer);
+    paintThickness(p, layer, style);
+    paintFace(p, layer, style);
 }
 
-QImage tileBaseCell(int layer, int scale)
+QImage tileBaseCell(int layer, int scale, const TileStyle& style)
 {
     QImage canvas = newCanvas(TileWidth * scale, TileHeight * scale);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    paintTile(p, layer);
+    paintTile(p, layer, style);
     p.end();
     return keyed(canvas, 128);
 }
 
-QImage selectionMarkCell(int scale)
+QImage selectionMarkCell(int scale, const TileStyle& style)
 {
     QImage canvas = newCanvas(TileWidth * scale, TileHeight * scale);
     QPainter p(&canvas);
@@ -100,9 +113,9 @@ QImage selectionMarkCell(int scale)
     brackets.lineTo(inset, bottom);
     brackets.lineTo(inset, bottom - arm);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(120, 40, 0), 7.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(style.markOuter, style.markOuterWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPath(brackets);
-    p.setPen(QPen(QColor(255, 226, 92), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(style.markInner, style.markInnerWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPath(brackets);
     p.end();
     return keyed(canvas, 128);

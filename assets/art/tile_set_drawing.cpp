@@ -21,15 +21,15 @@ void place(QImage& sheet, const QImage& cell, int row, int column)
 
 }  // namespace
 
-QImage tileSet(int scale)
+QImage tileSet(int scale, const TileStyle& style)
 {
     QImage sheet(SetColumns * TileWidth * scale, SetRows * TileHeight * scale, QImage::Format_RGB32);
     sheet.fill(KeyColour);
-    place(sheet, selectionMarkCell(scale), 0, 0);
+    place(sheet, selectionMarkCell(scale, style), 0, 0);
     for (int layer = 1; layer <= 4; ++layer)
-        place(sheet, tileBaseCell(layer, scale), 0, layer);
+        place(sheet, tileBaseCell(layer, scale, style), 0, layer);
     for (int kind = 1; kind <= Kinds; ++kind)
-        place(sheet, faceCell(kind, scale), 1 + (kind - 1) / SetColumns, (kind - 1) % SetColumns);
+        place(sheet, faceCell(kind, scale, style), 1 + (kind - 1) / SetColumns, (kind - 1) % SetColumns);
     return sheet;
 }
 

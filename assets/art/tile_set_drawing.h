@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "assets/art/tile_style.h"
+
 #include <QImage>
 
 namespace mokaru::art {
@@ -11,6 +13,6 @@ inline constexpr int SetRows = 4;
 
 // The tile set picture: mark, four bases, five unused cells, then the thirty faces.
 // A scale of 2 draws every cell anew on twice the pixels: the set for displays at 200 %.
-QImage tileSet(int scale = 1);
+QImage tileSet(int scale = 1, const TileStyle& style = ivoryStyle());
 
 }  // namespace mokaru::art

@@ -63,8 +63,11 @@ void expectSameFiles(const fs::path& generated, const fs::path& committed)
 
 TEST(ArtGeneration, ReproducesTheCommittedPictures)
 {
-    if (!fs::exists("/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"))
-        GTEST_SKIP() << "fonts-ipafont-mincho is not installed (scripts/generate-art.sh installs it)";
+    for (const char* font : {"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+                             "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc"}) {
+        if (!fs::exists(font))
+            GTEST_SKIP() << font << " is not installed (scripts/generate-art.sh installs it)";
+    }
     std::string pattern = (fs::temp_directory_path() / "mokaru-art-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path out = pattern;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Checks the committed tile set against what the game needs of it: the grid, the
-// transparency key and faces a player can tell apart.
+// Checks the committed tile sets against what the game needs of them: the
+// grid, the transparency key and faces a player can tell apart.
 #include "assets/tests/bmp_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,17 +29,16 @@ int red(std::uint32_t p) { return (p >> 16) & 0xff; }
 int green(std::uint32_t p) { return (p >> 8) & 0xff; }
 int blue(std::uint32_t p) { return p & 0xff; }
 
-class TileSet : public ::testing::Test {
+class TileSet : public ::testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite() { sheet = new Bitmap(readBitmap(TILESET_PATH)); }
-    static void TearDownTestSuite() { delete sheet; }
+    void SetUp() override { sheet = readBitmap(std::string(PICTURES_DIR "/") + GetParam()); }
 
-    static std::uint32_t cellPixel(int row, int column, int x, int y)
+    std::uint32_t cellPixel(int row, int column, int x, int y) const
     {
-        return sheet->at(column * CellWidth + x, row * CellHeight + y);
+        return sheet.at(column * CellWidth + x, row * CellHeight + y);
     }
 
-    static int countVisible(int row, int column, int left, int top, int right, int bottom)
+    int countVisible(int row, int column, int left, int top, int right, int bottom) const
     {
         int visible = 0;
         for (int y = top; y < bottom; ++y)
@@ -45,7 +47,7 @@ protected:
         return visible;
     }
 
-    static std::vector<bool> faceMask(int kind)
+    std::vector<bool> faceMask(int kind) const
     {
         const int row = 1 + (kind - 1) / 10;
         const int column = (kind - 1) % 10;
@@ -56,49 +58,48 @@ protected:
         return mask;
     }
 
-    // Mean colour of the face's darkest, most saturated pixels: its ink, not its smoothed edges.
-    static std::vector<double> inkColour(int kind)
+    // A face's ink: the colour most of its pixels have, not its smoothed edges.
+    std::uint32_t inkColour(int kind) const
     {
         const int row = 1 + (kind - 1) / 10;
         const int column = (kind - 1) % 10;
-        double r = 0;
-        double g = 0;
-        double b = 0;
-        int n = 0;
+        std::map<std::uint32_t, int> counts;
         for (int y = 0; y < CellHeight; ++y) {
             for (int x = 0; x < CellWidth; ++x) {
                 const std::uint32_t p = cellPixel(row, column, x, y);
-                if (p == KeyColour || red(p) + green(p) + blue(p) > 400)
-                    continue;
-                r += red(p);
-                g += green(p);
-                b += blue(p);
-                ++n;
+                if (p != KeyColour)
+                    ++counts[p];
             }
         }
-        return {r / n, g / n, b / n};
+        std::uint32_t ink = 0;
+        int most = 0;
+        for (const auto& [colour, count] : counts) {
+            if (count > most) {
+                ink = colour;
+                most = count;
+            }
+        }
+        return ink;
     }
 
-    static Bitmap* sheet;
+    Bitmap sheet;
 };
 
-Bitmap* TileSet::sheet = nullptr;
-
-TEST_F(TileSet, IsAnUncompressed24BitBitmapOfTenByFourCells)
+TEST_P(TileSet, IsAnUncompressed24BitBitmapOfTenByFourCells)
 {
-    EXPECT_EQ(sheet->bitsPerPixel, 24);
-    EXPECT_EQ(sheet->compression, 0U);
-    EXPECT_EQ(sheet->width, 10 * CellWidth);
-    EXPECT_EQ(sheet->height, 4 * CellHeight);
+    EXPECT_EQ(sheet.bitsPerPixel, 24);
+    EXPECT_EQ(sheet.compression, 0U);
+    EXPECT_EQ(sheet.width, 10 * CellWidth);
+    EXPECT_EQ(sheet.height, 4 * CellHeight);
 }
 
-TEST_F(TileSet, UnusedCellsAreAllKey)
+TEST_P(TileSet, UnusedCellsAreAllKey)
 {
     for (int column = 5; column < 10; ++column)
         EXPECT_EQ(countVisible(0, column, 0, 0, CellWidth, CellHeight), 0) << "cell 0," << column;
 }
 
-TEST_F(TileSet, BasesCoverTheirFaceAndShowThickness)
+TEST_P(TileSet, BasesCoverTheirFaceAndShowThickness)
 {
     for (int layer = 1; layer <= 4; ++layer) {
         // The face area is solid apart from its rounded corners.
@@ -112,7 +113,7 @@ TEST_F(TileSet, BasesCoverTheirFaceAndShowThickness)
     }
 }
 
-TEST_F(TileSet, HigherLayersHaveLighterBases)
+TEST_P(TileSet, HigherLayersHaveLighterBases)
 {
     double previous = 0;
     for (int layer = 1; layer <= 4; ++layer) {
@@ -123,7 +124,7 @@ TEST_F(TileSet, HigherLayersHaveLighterBases)
     }
 }
 
-TEST_F(TileSet, SelectionMarkIsFourCornerBrackets)
+TEST_P(TileSet, SelectionMarkIsFourCornerBrackets)
 {
     const int visible = countVisible(0, 0, 0, 0, CellWidth, CellHeight);
     EXPECT_LT(visible, CellWidth * CellHeight / 4);
@@ -132,7 +133,7 @@ TEST_F(TileSet, SelectionMarkIsFourCornerBrackets)
         EXPECT_NE(cellPixel(0, 0, x, y), KeyColour) << x << "," << y;
 }
 
-TEST_F(TileSet, FacesLieOnTheFaceAreaAndAreVisible)
+TEST_P(TileSet, FacesLieOnTheFaceAreaAndAreVisible)
 {
     for (int kind = 1; kind <= Kinds; ++kind) {
         const int row = 1 + (kind - 1) / 10;
@@ -144,11 +145,11 @@ TEST_F(TileSet, FacesLieOnTheFaceAreaAndAreVisible)
 }
 
 // A pixel blended from a picture colour into the key would show as a pink fringe on the board.
-TEST_F(TileSet, NoPixelIsAPinkBlend)
+TEST_P(TileSet, NoPixelIsAPinkBlend)
 {
-    for (int y = 0; y < sheet->height; ++y) {
-        for (int x = 0; x < sheet->width; ++x) {
-            const std::uint32_t p = sheet->at(x, y);
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            const std::uint32_t p = sheet.at(x, y);
             if (p == KeyColour)
                 continue;
             const bool pinkish = red(p) > 150 && blue(p) > 150 && green(p) < std::min(red(p), blue(p)) - 60;
@@ -157,7 +158,7 @@ TEST_F(TileSet, NoPixelIsAPinkBlend)
     }
 }
 
-TEST_F(TileSet, EveryTwoFacesDifferInShape)
+TEST_P(TileSet, EveryTwoFacesDifferInShape)
 {
     std::vector<std::vector<bool>> masks;
     for (int kind = 1; kind <= Kinds; ++kind)
@@ -176,24 +177,24 @@ TEST_F(TileSet, EveryTwoFacesDifferInShape)
     }
 }
 
-TEST_F(TileSet, FacesOfDifferentFamiliesDifferInColour)
+TEST_P(TileSet, FacesOfDifferentFamiliesDifferInColour)
 {
     for (int a = 1; a <= Kinds; ++a) {
         for (int b = a + 1; b <= Kinds; ++b) {
             if ((a - 1) / 10 == (b - 1) / 10)
                 continue;
-            const std::vector<double> ca = inkColour(a);
-            const std::vector<double> cb = inkColour(b);
-            const double distance = std::hypot(ca[0] - cb[0], ca[1] - cb[1], ca[2] - cb[2]);
+            const std::uint32_t ca = inkColour(a);
+            const std::uint32_t cb = inkColour(b);
+            const double distance = std::hypot(red(ca) - red(cb), green(ca) - green(cb), blue(ca) - blue(cb));
             EXPECT_GT(distance, 80) << "kinds " << a << " and " << b;
         }
     }
 }
 
 // Players who cannot tell the colours apart go by the corner marker of each family.
-TEST_F(TileSet, FamiliesCarryDistinctCornerMarkers)
+TEST_P(TileSet, FamiliesCarryDistinctCornerMarkers)
 {
-    auto marker = [](int kind) {
+    auto marker = [this](int kind) {
         const int row = 1 + (kind - 1) / 10;
         const int column = (kind - 1) % 10;
         std::vector<bool> mask;
@@ -216,5 +217,77 @@ TEST_F(TileSet, FamiliesCarryDistinctCornerMarkers)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySet, TileSet,
+                         ::testing::Values("tileset1_1024.bmp", "tileset2_1024.bmp", "tileset3_1024.bmp"),
+                         [](const ::testing::TestParamInfo<const char*>& set) {
+                             return std::string(set.param).substr(0, 8);
+                         });
+
+// How a colour looks without red cones (protanopia) or green ones
+// (deuteranopia): the simulation of Machado, Oliveira and Fernandes (2009)
+// at full severity, on linear RGB, then CIELAB so that distances are as the
+// eye judges them.
+using Matrix = std::array<std::array<double, 3>, 3>;
+constexpr Matrix NormalVision{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+constexpr Matrix Protanopia{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix Deuteranopia{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+std::array<double, 3> seenAsLab(std::uint32_t colour, const Matrix& vision)
+{
+    const std::array<double, 3> rgb{linear(red(colour)), linear(green(colour)), linear(blue(colour))};
+    std::array<double, 3> seen{};
+    for (std::size_t i = 0; i < 3; ++i)
+        seen[i] = std::clamp(vision[i][0] * rgb[0] + vision[i][1] * rgb[1] + vision[i][2] * rgb[2], 0.0, 1.0);
+    const double x = (0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2]) / 0.95047;
+    const double y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+    const double z = (0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2]) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double seenDistance(std::uint32_t a, std::uint32_t b, const Matrix& vision)
+{
+    const std::array<double, 3> la = seenAsLab(a, vision);
+    const std::array<double, 3> lb = seenAsLab(b, vision);
+    return std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]);
+}
+
+class HighContrastSet : public TileSet {};
+
+// The families' inks stay far apart from each other, and far from the
+// faces they lie on, with normal vision and without red or green cones.
+TEST_P(HighContrastSet, FamiliesStayApartUnderColourVisionDeficiencies)
+{
+    const std::uint32_t lowestFace = cellPixel(0, 1, FaceWidth / 2, FaceHeight / 2);
+    const std::uint32_t highestFace = cellPixel(0, 4, FaceWidth / 2, FaceHeight / 2);
+    const std::array<std::uint32_t, 3> inks{inkColour(1), inkColour(11), inkColour(21)};
+    for (int kind = 1; kind <= Kinds; ++kind)
+        ASSERT_EQ(inkColour(kind), inks[static_cast<std::size_t>((kind - 1) / 10)]) << "kind " << kind;
+    struct Vision {
+        const char* name;
+        const Matrix& matrix;
+    };
+    for (const Vision& vision :
+         {Vision{"normal", NormalVision}, Vision{"protanopia", Protanopia}, Vision{"deuteranopia", Deuteranopia}}) {
+        SCOPED_TRACE(vision.name);
+        for (std::size_t a = 0; a < inks.size(); ++a) {
+            for (std::size_t b = a + 1; b < inks.size(); ++b)
+                EXPECT_GT(seenDistance(inks[a], inks[b], vision.matrix), 30) << "families " << a << " and " << b;
+            for (const std::uint32_t face : {lowestFace, highestFace})
+                EXPECT_GT(seenDistance(inks[a], face, vision.matrix), 35) << "family " << a << " on its face";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LowVision, HighContrastSet, ::testing::Values("tileset2_1024.bmp"));
 
 }  // namespace

@@ -2,115 +2,27 @@
 
 #include "calculator/cli/scenario_json.h"
 
+#include "calculator/files/battle_json.h"
 #include "calculator/model/battle_outputs.h"
 #include "calculator/model/checked_division.h"
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/counters.h"
+#include "calculator/model/curve_csv.h"
 #include "calculator/model/matchup_csv.h"
 #include "calculator/model/matchup_map.h"
 #include "calculator/model/unit_catalogue.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <limits>
-#include <stdexcept>
+#include <vector>
 
 namespace mokaru::calculator {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// A scenario that cannot be turned into battle inputs; what() says why.
-class ScenarioError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-std::int32_t readInteger(const Json& value, const std::string& name)
-{
-    if (!value.is_number_integer()) {
-        throw ScenarioError(name + " must be an integer");
-    }
-    constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
-    const bool inRange = value.is_number_unsigned()
-        ? value.get<std::uint64_t>() <= std::uint64_t(max)
-        : value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max;
-    if (!inRange) {
-        throw ScenarioError(name + " must be within the signed 32-bit range");
-    }
-    return static_cast<std::int32_t>(value.get<std::int64_t>());
-}
-
-struct Field {
-    const char* key;
-    std::int32_t* target;
-};
-
-void readField(const std::string& key, const Json& value, const std::string& prefix,
-               std::initializer_list<Field> fields)
-{
-    const auto* const field
-        = std::find_if(fields.begin(), fields.end(), [&key](const Field& f) { return key == f.key; });
-    if (field == fields.end()) {
-        throw ScenarioError("unknown key \"" + prefix + key + "\"");
-    }
-    *field->target = readInteger(value, prefix + key);
-}
-
-// Reads the listed keys of an object into their fields; any other key is a mistake.
-void readFields(const Json& object, const std::string& prefix, std::initializer_list<Field> fields)
-{
-    for (const auto& [key, value] : object.items()) {
-        readField(key, value, prefix, fields);
-    }
-}
-
-void readSide(const Json& object, const std::string& name, SideInputs& side)
-{
-    if (!object.is_object()) {
-        throw ScenarioError(name + " must be an object");
-    }
-    const std::string prefix = name + ".";
-    readFields(object, prefix,
-               {{"Type", &side.Type},
-                {"Honor", &side.Honor},
-                {"Rank", &side.Rank},
-                {"Fatigue", &side.Fatigue},
-                {"Formation", &side.Formation},
-                {"Direction", &side.Direction}});
-    if (!isUnitTypeIndex(side.Type)) {
-        throw ScenarioError(prefix + "Type must be 0 to 8");
-    }
-}
-
-// Each key is read where it stands, never copied: a value nested a million levels deep is
-// refused by its type alone.
-BattleInputs readInputs(const Json& scenario)
-{
-    if (!scenario.is_object()) {
-        throw ScenarioError("a scenario must be a JSON object");
-    }
-    BattleInputs inputs;
-    const std::initializer_list<Field> counts = {{"Unit1Count", &inputs.Unit1Count},
-                                                 {"Unit2Count", &inputs.Unit2Count},
-                                                 {"Elevation", &inputs.Elevation},
-                                                 {"Location", &inputs.Location},
-                                                 {"ParameterMode", &inputs.ParameterMode}};
-    for (const auto& [key, value] : scenario.items()) {
-        if (key == "Side1") {
-            readSide(value, key, inputs.Side1);
-        } else if (key == "Side2") {
-            readSide(value, key, inputs.Side2);
-        } else {
-            readField(key, value, "", counts);
-        }
-    }
-    return inputs;
-}
+using Json = BattleJson;
 
 // Collects the results under the names of the controls that would show them.
 class JsonOutputs final : public BattleOutputs {
@@ -191,13 +103,9 @@ Json matchupsJson(const MatchupMap& map)
     return Json{{"Men", map.men}, {"Types", std::move(types)}, {"Cells", std::move(cells)}};
 }
 
-}  // namespace
-
-std::optional<ScenarioAnswer> runScenarioLine(std::string_view line, ScenarioQuestion question)
+// The inputs of a scenario line, or the answer to a line that holds none.
+std::variant<BattleInputs, ScenarioAnswer> readScenario(std::string_view line)
 {
-    if (isBlank(line)) {
-        return std::nullopt;
-    }
     Json scenario;
     try {
         scenario = Json::parse(line);
@@ -207,12 +115,124 @@ std::optional<ScenarioAnswer> runScenarioLine(std::string_view line, ScenarioQue
         // A number beyond the range of a double, such as 1e999.
         return errorAnswer("not valid JSON: number out of range");
     }
-    BattleInputs inputs;
+    // A saved battle is a scenario with its name in front; the name changes nothing.
+    if (scenario.is_object() && scenario.contains("Name") && scenario["Name"].is_string()) {
+        scenario.erase("Name");
+    }
     try {
-        inputs = readInputs(scenario);
-    } catch (const ScenarioError& error) {
+        return readBattleInputs(scenario);
+    } catch (const BattleJsonError& error) {
         return errorAnswer(error.what());
     }
+}
+
+Json curveJson(const BattleCurve& curve)
+{
+    const char* const key = curveFieldInfo(curve.field).key;
+    Json points = Json::array();
+    for (const CurvePoint& point : curve.points) {
+        Json item{{key, point.value},
+                  {"Winner", point.winner == 0 ? Json(nullptr) : Json(point.winner)},
+                  {"Unit1Standing", point.standing1},
+                  {"Unit2Standing", point.standing2}};
+        if (!point.error.empty()) {
+            item["error"] = point.error;
+        }
+        points.push_back(std::move(item));
+    }
+    return Json{{"Field", key},
+                {"Type", curve.type},
+                {"DrawPoint", curve.drawPoint ? Json(*curve.drawPoint) : Json(nullptr)},
+                {"Points", std::move(points)}};
+}
+
+// A whole decimal number within 32 bits, an optional minus sign and digits only.
+std::optional<std::int32_t> readWholeNumber(std::string_view text)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 10
+        || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + (digit - '0');
+    }
+    value = negative ? -value : value;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::variant<CurveQuestion, std::string> readCurveOption(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon == std::string_view::npos ? colon : colon - start));
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        start = colon + 1;
+    }
+    if (parts.size() != 4) {
+        return std::string("--curve takes FIELD:FROM:TO:STEP");
+    }
+    CurveQuestion question;
+    const auto field = curveFieldByKey(parts[0]);
+    if (!field) {
+        std::string known;
+        for (const CurveFieldInfo& info : CurveFields) {
+            known += std::string(known.empty() ? "" : ", ") + info.key;
+        }
+        return "--curve: no field " + std::string(parts[0]) + " (one of " + known + ")";
+    }
+    question.field = *field;
+    const auto from = readWholeNumber(parts[1]);
+    const auto to = readWholeNumber(parts[2]);
+    const auto step = readWholeNumber(parts[3]);
+    if (!from || !to || !step) {
+        return std::string("--curve: FROM, TO and STEP must be whole numbers within 32 bits");
+    }
+    question.range = {*from, *to, *step};
+    if (const auto error = curveRangeError(question.field, question.range)) {
+        return "--curve: " + *error;
+    }
+    return question;
+}
+
+std::optional<ScenarioAnswer> runCurveLine(std::string_view line, const CurveQuestion& question)
+{
+    if (isBlank(line)) {
+        return std::nullopt;
+    }
+    auto read = readScenario(line);
+    if (auto* const answer = std::get_if<ScenarioAnswer>(&read)) {
+        return std::move(*answer);
+    }
+    const BattleCurve curve = battleCurve(std::get<BattleInputs>(read), question.field, question.range);
+    if (!question.csv) {
+        return ScenarioAnswer{curveJson(curve).dump(), false};
+    }
+    std::string csv = battleCurveCsv(curve);
+    csv.pop_back();
+    return ScenarioAnswer{csv, false};
+}
+
+std::optional<ScenarioAnswer> runScenarioLine(std::string_view line, ScenarioQuestion question)
+{
+    if (isBlank(line)) {
+        return std::nullopt;
+    }
+    auto read = readScenario(line);
+    if (auto* const answer = std::get_if<ScenarioAnswer>(&read)) {
+        return std::move(*answer);
+    }
+    auto& inputs = std::get<BattleInputs>(read);
     switch (question) {
     case ScenarioQuestion::Counters: return ScenarioAnswer{countersJson(inputs).dump(), false};
     case ScenarioQuestion::Matchups: return ScenarioAnswer{matchupsJson(mapMatchups(inputs)).dump(), false};

@@ -2,10 +2,13 @@
 
 #pragma once
 
+#include "calculator/model/battle_curve.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // A scenario is a few hundred bytes; a longer line is refused unread, so that no input can
 // make the parser hold more than this in memory.
@@ -34,6 +37,21 @@ enum class ScenarioQuestion {
 // the same scenario, and a scenario they cannot read gives the same "error" object.
 std::optional<ScenarioAnswer> runScenarioLine(std::string_view line,
                                               ScenarioQuestion question = ScenarioQuestion::Battle);
+
+// A curve along one input of each scenario: --curve FIELD:FROM:TO:STEP.
+struct CurveQuestion {
+    CurveField field = CurveField::Unit1Count;
+    CurveRange range;
+    bool csv = false;
+};
+
+// Reads "FIELD:FROM:TO:STEP", FIELD a scenario key such as Unit1Count or Side1.Honor; the
+// text of what is wrong when it is not one, or when its range is not one of the field.
+std::variant<CurveQuestion, std::string> readCurveOption(std::string_view text);
+
+// The curve of one scenario line as one JSON object {"Field", "Type", "DrawPoint", "Points"},
+// or as CSV lines; a line that cannot be read gives the same "error" object as a battle.
+std::optional<ScenarioAnswer> runCurveLine(std::string_view line, const CurveQuestion& question);
 
 // The answer to a line longer than MaxScenarioLineLength.
 ScenarioAnswer overlongLineAnswer();

@@ -142,11 +142,7 @@ struct Battle {
 // the loser's men over its own chance.
 Battle fight(const BattleInputs& in)
 {
-    const UnitType& t1 = catalogueRow(in.Side1.Type);
-    const UnitType& t2 = catalogueRow(in.Side2.Type);
-    const BaseValues base = computeBaseValues(in, t1, t2);
-    const double chance1 = chanceFromBase(base.b1);
-    const double chance2 = chanceFromBase(base.b2);
+    const auto [chance1, chance2] = killChances(in);
     const double strength1 = in.Unit1Count * chance1;
     const double strength2 = in.Unit2Count * chance2;
 
@@ -198,6 +194,12 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
 
     out.setNumLabel(needMoreText(in, m));
     out.setLoserLabel(typeText(m.loserType, 3 - m.Winner, " need"));
+}
+
+KillChances killChances(const BattleInputs& inputs)
+{
+    const BaseValues base = computeBaseValues(inputs, catalogueRow(inputs.Side1.Type), catalogueRow(inputs.Side2.Type));
+    return {chanceFromBase(base.b1), chanceFromBase(base.b2)};
 }
 
 BattleVerdict decideBattle(const BattleInputs& inputs)

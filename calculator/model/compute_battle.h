@@ -32,6 +32,14 @@ struct BattleVerdict {
     double chance2;
 };
 
+// Both kill chances in percent before truncation, as ComputeBattle works them out; this
+// step has no division, so it never throws.
+struct KillChances {
+    double chance1;
+    double chance2;
+};
+KillChances killChances(const BattleInputs& inputs);
+
 // The verdict of ComputeBattle on the same inputs, without writing any result. Throws
 // BattleArithmeticError where ComputeBattle throws before its first result.
 BattleVerdict decideBattle(const BattleInputs& inputs);

@@ -2,9 +2,8 @@
 
 #include "calculator/model/matchup_map.h"
 
-#include "calculator/model/checked_division.h"
 #include "calculator/model/compute_battle.h"
-#include "calculator/model/discarded_outputs.h"
+#include "calculator/model/model_run.h"
 
 #include <algorithm>
 
@@ -14,17 +13,13 @@ namespace {
 
 MatchupCell cellOf(const BattleInputs& inputs)
 {
+    const ModelRun run = runModel(inputs);
     MatchupCell cell;
-    try {
-        const BattleVerdict verdict = decideBattle(inputs);
-        cell.winner = verdict.Winner;
-        cell.survivors = verdict.survivors;
-        // The rest of the run, for a division after the verdict.
-        DiscardedOutputs discarded;
-        ComputeBattle(inputs, discarded);
-    } catch (const BattleArithmeticError& error) {
-        cell.error = error.what();
+    if (run.verdict) {
+        cell.winner = run.verdict->Winner;
+        cell.survivors = run.verdict->survivors;
     }
+    cell.error = run.error;
     return cell;
 }
 

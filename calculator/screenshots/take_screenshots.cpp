@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Screenshots of the reference viewer showing each of the three documents,
-// opened through the calculator's own buttons, and of the Counters window
-// with its map as exported, on the display (scripts/take-screenshots.sh gives
-// it a virtual one).
+// opened through the calculator's own buttons, of the Counters window with its
+// map as exported, and of the Curves, Saved battles and compare windows, on the
+// display (scripts/take-screenshots.sh gives it a virtual one). Saved battles
+// are written to the working folder.
 //   take_calculator_screenshots <folder for the pictures>
 
+#include "calculator/files/saved_battles.h"
 #include "calculator/window/about_form.h"
+#include "calculator/window/calculator_extras.h"
+#include "calculator/window/compare_form.h"
+#include "calculator/window/saved_battles_form.h"
 #include "platform/error_box/error_box.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/counters_form.h"
@@ -16,6 +21,7 @@
 #include "calculator/window/units_form.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -86,7 +92,33 @@ int takeScreenshots(int argc, char* argv[])
         return 1;
     if (!capture(*counters, folder + QLatin1String("counters.png")))
         return 1;
-    return counters->mapPicture().save(folder + QLatin1String("matchups.png")) ? 0 : 1;
+    if (!counters->mapPicture().save(folder + QLatin1String("matchups.png")))
+        return 1;
+    counters->close();
+
+    // The same enemy along unit 1's men, and two plans against it kept and compared.
+    SavedBattles saved;
+    saved.battles.push_back({"Ashigaru on the bridge", mainForm.inputs(), BattleJson::object()});
+    BattleInputs samurai = mainForm.inputs();
+    samurai.Unit1Count = 90;
+    samurai.Side1 = {1, 3, 2, 0, 2, 0};
+    saved.battles.push_back({"Yari Samurai holding", samurai, BattleJson::object()});
+    if (writeSavedBattles(SavedBattlesFileName, saved))
+        return 1;
+    CalculatorExtras* extras = installCalculatorExtras(
+        mainForm, errorBox, *countersKey, {SavedBattlesFileName, QString::fromLatin1(MOKARU_CURVES_LIBRARY)});
+    QWidget* curves = extras->openCurves();
+    if (curves == nullptr || !QTest::qWaitForWindowExposed(curves) || !capture(*curves, folder + "curves.png"))
+        return 1;
+    curves->close();
+    TSavedBattlesForm* battles = extras->openSavedBattles();
+    battles->battleList->selectAll();
+    battles->compareChosen();
+    if (!QTest::qWaitForWindowExposed(battles->compareForm())
+        || !capture(*battles->compareForm(), folder + "compare-battles.png"))
+        return 1;
+    battles->compareForm()->close();
+    return capture(*battles, folder + "saved-battles.png") ? 0 : 1;
 }
 
 }  // namespace mokaru::calculator

@@ -6,7 +6,6 @@
 #include "platform/gauge/gauge.h"
 #include "platform/accessibility/joined_text_accessibility.h"
 #include "platform/accessibility/key_help.h"
-#include "calculator/window/calculator_form.h"
 #include "platform/accessibility/named_combo_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/window_accessibility.h"
@@ -14,23 +13,13 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
-#include <QVariant>
 #include <QLineEdit>
+
+#include <utility>
 
 namespace mokaru::calculator {
 
 namespace {
-
-struct UnitControls {
-    QLineEdit* men;
-    DropDownList* type;
-    DropDownList* honour;
-    DropDownList* rank;
-    DropDownList* fatigue;
-    DropDownList* formation;
-    platform::Gauge* chance;
-    platform::Gauge* damage;
-};
 
 // Each list box is named after what it chooses, not after the entry it
 // shows: honour "3" and rank "3" must not sound alike.
@@ -45,22 +34,6 @@ void describeUnit(const QString& unit, const UnitControls& controls)
     controls.chance->setAccessibleName(unit + QStringLiteral(" chance to kill"));
     controls.damage->setAccessibleName(unit + QStringLiteral(" damage per cycle"));
 }
-
-// The words of the winner line, then of the draw line, as the eye reads them.
-QString resultSentence(TMainForm& form)
-{
-    const QString winner = QAccessible::queryAccessibleInterface(form.Panel3)->text(QAccessible::Name);
-    const QString draw
-        = QStringList{form.LoserLabel->text(), form.NumLabel->text(),
-                      form.findChild<QLabel*>(QStringLiteral("Label6"))->text(), form.ParameterBox->currentText(),
-                      form.findChild<QLabel*>(QStringLiteral("Label7"))->text()}
-              .join(u' ')
-              .simplified();
-    // The survivors' figure may end the winner line with its own full stop.
-    return winner + (winner.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + draw;
-}
-
-constexpr const char* SpokenResultProperty = "mokaruSpokenResult";
 
 QList<platform::KeyHelpEntry> calculatorKeys()
 {
@@ -84,38 +57,46 @@ void installCalculatorAccessibility()
     platform::installNamedComboAccessibility();
 }
 
-void describeCalculator(TMainForm& form)
+CalculatorAccess::CalculatorAccess(QWidget* window, CalculatorControls controls)
+    : QObject(window), controls_(std::move(controls))
 {
-    describeUnit(QStringLiteral("Unit 1"),
-                 {form.Unit1NumBox, form.Unit1TypeBox, form.Unit1HonorBox, form.Unit1RankBox, form.Unit1FatigueBox,
-                  form.Unit1FormationBox, form.Chance1CGauge, form.Damage1CGauge});
-    describeUnit(QStringLiteral("Unit 2"),
-                 {form.Unit2NumBox, form.Unit2TypeBox, form.Unit2HonorBox, form.Unit2RankBox, form.Unit2FatigueBox,
-                  form.Unit2FormationBox, form.Chance2CGauge, form.Damage2CGauge});
-    platform::nameComboBox(form.ParameterBox, QStringLiteral("Counted in"));
-    form.ParameterBox->setAccessibleDescription(QStringLiteral("What the figure needed for a draw counts"));
-    form.findChild<QWidget*>(QStringLiteral("Shape1"))->setAccessibleName(QStringLiteral("Unit 1 colour, purple"));
-    form.findChild<QWidget*>(QStringLiteral("Shape2"))->setAccessibleName(QStringLiteral("Unit 2 colour, teal"));
+    const CalculatorControls& c = controls_;
+    describeUnit(QStringLiteral("Unit 1"), c.unit1);
+    describeUnit(QStringLiteral("Unit 2"), c.unit2);
+    platform::nameComboBox(c.countedIn, QStringLiteral("Counted in"));
+    c.countedIn->setAccessibleDescription(QStringLiteral("What the figure needed for a draw counts"));
+    c.unit1Colour->setAccessibleName(QStringLiteral("Unit 1 colour, purple"));
+    c.unit2Colour->setAccessibleName(QStringLiteral("Unit 2 colour, teal"));
 
-    form.Panel3->setAccessibleDescription(QStringLiteral("Winner"));
-    platform::describeAsOneText(form.Panel3,
-                                {form.Panel3->findChild<QLabel*>(QStringLiteral("Label3")), form.WinningUnitLabel,
-                                 form.Panel3->findChild<QLabel*>(QStringLiteral("Label4")), form.WinningUnitNumber});
+    c.winner->setAccessibleDescription(QStringLiteral("Winner"));
+    platform::describeAsOneText(c.winner, c.winnerWords);
 
-    platform::describeAsPanel(form.Panel1);
-    new platform::SpokenNews(&form);
-    platform::installKeyHelp(&form, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
+    platform::describeAsPanel(c.inputs);
+    news_ = new platform::SpokenNews(window);
+    platform::installKeyHelp(window, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
 }
 
-void tellResultsChanged(TMainForm& form)
+// The words of the winner line, then of the draw line, as the eye reads them.
+QString CalculatorAccess::resultSentence() const
 {
-    platform::tellJoinedTextChanged(form.Panel3);
-    const QString sentence = resultSentence(form);
+    const CalculatorControls& c = controls_;
+    const QString winner = QAccessible::queryAccessibleInterface(c.winner)->text(QAccessible::Name);
+    const QString draw
+        = QStringList{c.loser->text(), c.needed->text(), c.more->text(), c.countedIn->currentText(), c.forADraw->text()}
+              .join(u' ')
+              .simplified();
+    // The survivors' figure may end the winner line with its own full stop.
+    return winner + (winner.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + draw;
+}
+
+void CalculatorAccess::tellResultsChanged()
+{
+    platform::tellJoinedTextChanged(controls_.winner);
+    const QString sentence = resultSentence();
     // The results are first computed before the player has done anything.
-    const QVariant spoken = form.property(SpokenResultProperty);
-    form.setProperty(SpokenResultProperty, sentence);
-    if (spoken.isValid() && spoken.toString() != sentence)
-        form.findChild<platform::SpokenNews*>()->tell(sentence);
+    if (spoken_ && *spoken_ != sentence)
+        news_->tell(sentence);
+    spoken_ = sentence;
 }
 
 }  // namespace mokaru::calculator

@@ -11,6 +11,7 @@
 #include "calculator/window/drop_down_list.h"
 #include "calculator/window/label_size.h"
 #include "platform/error_box/error_box.h"
+#include "platform/fitted_text/fitted_text.h"
 #include "platform/gauge/gauge.h"
 #include "calculator/window/number_text.h"
 #include "calculator/window/radio_group.h"
@@ -143,7 +144,17 @@ TMainForm::TMainForm(platform::ErrorBox& errorBox, QWidget* parent) : QWidget(pa
     createUnitRows();
     createSituationGroups();
     createResults();
-    describeCalculator(*this);
+    CalculatorControls& access = accessControls_;
+    access.unit1 = {Unit1NumBox,     Unit1TypeBox,      Unit1HonorBox, Unit1RankBox,
+                    Unit1FatigueBox, Unit1FormationBox, Chance1CGauge, Damage1CGauge};
+    access.unit2 = {Unit2NumBox,     Unit2TypeBox,      Unit2HonorBox, Unit2RankBox,
+                    Unit2FatigueBox, Unit2FormationBox, Chance2CGauge, Damage2CGauge};
+    access.inputs = Panel1;
+    access.winner = Panel3;
+    access.loser = LoserLabel;
+    access.needed = NumLabel;
+    access.countedIn = ParameterBox;
+    access_ = new CalculatorAccess(this, access);
     FormCreate();
 }
 
@@ -183,8 +194,10 @@ void TMainForm::createUnitRows()
     addLabel(this, "Label15", QStringLiteral("Fatigue"), {325, 128});
     addLabel(this, "Label16", QStringLiteral("Formation"), {420, 51});
     addLabel(this, "Label17", QStringLiteral("Formation"), {422, 128});
-    named(new CircleShape(Side1Color, this), "Shape1")->setGeometry(7, 75, 15, 15);
-    named(new CircleShape(Side2Color, this), "Shape2")->setGeometry(7, 103, 15, 15);
+    accessControls_.unit1Colour = named(new CircleShape(Side1Color, this), "Shape1");
+    accessControls_.unit1Colour->setGeometry(7, 75, 15, 15);
+    accessControls_.unit2Colour = named(new CircleShape(Side2Color, this), "Shape2");
+    accessControls_.unit2Colour->setGeometry(7, 103, 15, 15);
 
     // Created row by row, so that the tab key walks through unit 1's inputs, then unit 2's.
     Unit1NumBox = addNumberBox(this, "Unit1NumBox", {29, 69, 40, 21});
@@ -192,12 +205,14 @@ void TMainForm::createUnitRows()
     Unit1HonorBox = addList(this, "Unit1HonorBox", true, levelEntries(), {204, 69, 40, 21});
     Unit1RankBox = addList(this, "Unit1RankBox", true, levelEntries(), {251, 69, 40, 21});
     Unit1FatigueBox = addList(this, "Unit1FatigueBox", true, FatigueEntries, {299, 69, 106, 21});
+    platform::fitLongValues(*Unit1FatigueBox, QFont::SemiCondensed);
     Unit1FormationBox = addList(this, "Unit1FormationBox", true, FormationEntries, {412, 69, 72, 21});
     Unit2NumBox = addNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
     Unit2TypeBox = addList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
     Unit2HonorBox = addList(this, "Unit2HonorBox", true, levelEntries(), {204, 100, 40, 21});
     Unit2RankBox = addList(this, "Unit2RankBox", true, levelEntries(), {252, 100, 40, 21});
     Unit2FatigueBox = addList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
+    platform::fitLongValues(*Unit2FatigueBox, QFont::SemiCondensed);
     Unit2FormationBox = addList(this, "Unit2FormationBox", true, FormationEntries, {412, 100, 72, 21});
 
     connect(Unit1NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit1NumBoxChange);
@@ -255,10 +270,11 @@ void TMainForm::createResults()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel3->setGeometry(13, 344, 465, 73);
     const QFont resultFont = calculatorFont(ResultFontSize, true);
-    addLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), {8, 8}, resultFont);
+    QLabel* lastMen = addLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), {8, 8}, resultFont);
     WinningUnitLabel = addLabel(Panel3, "WinningUnitLabel", QString(), {240, 8}, resultFont);
     Label4 = addLabel(Panel3, "Label4", QStringLiteral("with "), {248, 36}, resultFont);
     WinningUnitNumber = addLabel(Panel3, "WinningUnitNumber", QString(), {304, 36}, resultFont);
+    accessControls_.winnerWords = {lastMen, WinningUnitLabel, Label4, WinningUnitNumber};
     QPalette red = WinningUnitNumber->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     WinningUnitNumber->setPalette(red);
@@ -269,11 +285,11 @@ void TMainForm::createResults()
     NumLabel = addLabel(this, "NumLabel", QString(), {214, 430}, calculatorFont(DrawLineFontSize, true));
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
-    addLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
+    accessControls_.more = addLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
     ParameterBox = addList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
     ParameterBox->setFont(drawLineFont);
     connect(ParameterBox, &DropDownList::changed, this, &TMainForm::ParameterBoxChange);
-    addLabel(this, "Label7", QStringLiteral("for a draw."), {402, 430}, drawLineFont);
+    accessControls_.forADraw = addLabel(this, "Label7", QStringLiteral("for a draw."), {402, 430}, drawLineFont);
 
     StatusBar = named(new QStatusBar(this), "StatusBar");
     StatusBar->setGeometry(0, 456, 488, 19);
@@ -322,7 +338,7 @@ void TMainForm::recompute()
 {
     emit inputsChanged();
     ShowUnitStats(inputs_, *this);
-    tellResultsChanged(*this);
+    access_->tellResultsChanged();
 }
 
 // The box's text is rewritten as the number it was read as; when that changes the text,
@@ -419,6 +435,32 @@ void TMainForm::chooseUnit1(std::int32_t type, std::optional<std::int32_t> count
     if (count) {
         Unit1NumBox->setText(QString::number(*count));
     }
+}
+
+void TMainForm::storeAllInputs()
+{
+    runHandler([this] {
+        inputs_.Unit1Count = readNumberText(Unit1NumBox->text());
+        inputs_.Unit2Count = readNumberText(Unit2NumBox->text());
+        for (auto [list, field] : {std::pair{Unit1TypeBox, &inputs_.Side1.Type},
+                                   {Unit2TypeBox, &inputs_.Side2.Type},
+                                   {Unit1HonorBox, &inputs_.Side1.Honor},
+                                   {Unit2HonorBox, &inputs_.Side2.Honor},
+                                   {Unit1RankBox, &inputs_.Side1.Rank},
+                                   {Unit2RankBox, &inputs_.Side2.Rank},
+                                   {Unit1FatigueBox, &inputs_.Side1.Fatigue},
+                                   {Unit2FatigueBox, &inputs_.Side2.Fatigue},
+                                   {Unit1FormationBox, &inputs_.Side1.Formation},
+                                   {Unit2FormationBox, &inputs_.Side2.Formation},
+                                   {ParameterBox, &inputs_.ParameterMode}}) {
+            *field = list->itemIndex();
+        }
+        inputs_.Elevation = ElevationRadioGroup->itemIndex();
+        inputs_.Location = LocationRadioGroup->itemIndex();
+        inputs_.Side1.Direction = Unit1AttackRadioGroup->itemIndex();
+        inputs_.Side2.Direction = Unit2AttackRadioGroup->itemIndex();
+        recompute();
+    });
 }
 
 // The viewer comes to the front first, so a document that fails to load leaves it showing

@@ -4,6 +4,7 @@
 
 #include "calculator/model/battle_inputs.h"
 #include "calculator/model/battle_outputs.h"
+#include "calculator/window/calculator_accessibility.h"
 #include "calculator/window/label_size.h"
 
 #include <QWidget>
@@ -45,6 +46,10 @@ public:
     // Sets unit 1's type, then its count when one is given, as the user would: each is an
     // ordinary change of that input. For the Counters window's choice of a row.
     void chooseUnit1(std::int32_t type, std::optional<std::int32_t> count);
+
+    // Stores every input from its control, then recomputes once: for controls set all at
+    // once with their signals blocked, as a saved battle is loaded.
+    void storeAllInputs();
 
 signals:
     // An input was stored and the recompute is under way; the Counters window follows it.
@@ -151,6 +156,9 @@ private:
     bool numLabelChanged_ = false;
     // The stats, winner and loser lines are made of the nine unit names.
     KnownTextSizes unitTextSizes_;
+    // What the screen reader's side is given, gathered as the controls are made.
+    CalculatorControls accessControls_;
+    CalculatorAccess* access_ = nullptr;
 };
 
 }  // namespace mokaru::calculator

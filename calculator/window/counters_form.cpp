@@ -5,6 +5,7 @@
 #include "calculator/model/unit_catalogue.h"
 #include "calculator/window/calculator_font.h"
 #include "calculator/window/calculator_form.h"
+#include "calculator/window/changes_panel.h"
 #include "calculator/window/matchup_colors.h"
 #include "calculator/window/matchup_export.h"
 #include "calculator/window/matchup_legend.h"
@@ -136,6 +137,7 @@ TCountersForm::TCountersForm(TMainForm& mainForm, platform::ErrorBox& errorBox)
     auto* hint = plainLabel(QStringLiteral("Enter or double-click a row: unit 1 takes its type and the men to win with "
                                            "men standing (or to win, where none stand)."),
                             this);
+    changesPanel = new ChangesPanel(this);
     createMap();
 
     exportButton = new QPushButton(QStringLiteral("Export map..."), this);
@@ -153,6 +155,7 @@ TCountersForm::TCountersForm(TMainForm& mainForm, platform::ErrorBox& errorBox)
     layout->addWidget(enemyLabel);
     layout->addWidget(countersTable);
     layout->addWidget(hint);
+    layout->addWidget(changesPanel);
     layout->addSpacing(6);
     layout->addWidget(mapPanel_);
     layout->addLayout(buttons);
@@ -300,6 +303,7 @@ void TCountersForm::refresh()
     rows_ = sortedByMenNeeded(findCounters(inputs));
     map_ = mapMatchups(inputs);
     showCounters(inputs);
+    changesPanel->showChanges(inputs);
     showMap();
 }
 
@@ -380,7 +384,7 @@ void TCountersForm::exportMap()
     if (QFileInfo(path).suffix().isEmpty()) {
         path += filter.startsWith(QStringLiteral("CSV")) ? QStringLiteral(".csv") : QStringLiteral(".png");
     }
-    if (const auto error = exportMatchupMap(path, mapPicture(), map_)) {
+    if (const auto error = exportMatchupMap(path, mapPicture(), map_, mainForm_.inputs())) {
         errorBox_.showError(*error);
     }
 }

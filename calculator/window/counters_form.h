@@ -19,6 +19,7 @@ class ErrorBox;
 
 namespace mokaru::calculator {
 
+class ChangesPanel;
 class MatchupLegend;
 class TMainForm;
 
@@ -53,6 +54,7 @@ public:
 
     QLabel* enemyLabel;
     QTableWidget* countersTable;
+    ChangesPanel* changesPanel;
     QLabel* mapLabel;
     QTableWidget* mapTable;
     MatchupLegend* legend;

@@ -4,6 +4,9 @@
 #include "platform/carried_picture/carried_picture.h"
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
+#include "calculator/files/saved_battles.h"
+#include "calculator/window/calculator_extras.h"
+#include "platform/translation/translation.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/counters_key.h"
 #include "calculator/window/units_form.h"
@@ -22,6 +25,7 @@ int main(int argc, char* argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication application(argc, argv);
+    mokaru::platform::installTranslations(QStringLiteral("calculator"));
     // Not the display name: Qt appends a display name to every window caption, and the
     // captions are the windows' own.
     mokaru::platform::setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));
@@ -38,7 +42,10 @@ int main(int argc, char* argv[])
         mokaru::calculator::TUnitsForm unitsForm;
         mokaru::calculator::TAboutForm aboutForm(&mainForm);
         mainForm.setReferenceWindows(&unitsForm, &aboutForm);
-        mokaru::calculator::installCountersKey(mainForm, errorBox);
+        auto* counters = mokaru::calculator::installCountersKey(mainForm, errorBox);
+        mokaru::calculator::installCalculatorExtras(
+            mainForm, errorBox, *counters,
+            {mokaru::calculator::SavedBattlesFileName, mokaru::calculator::curvesLibraryBesideProgram()});
         // Closing the main window ends the program, even while the viewer is open.
         unitsForm.setAttribute(Qt::WA_QuitOnClose, false);
         mainForm.show();

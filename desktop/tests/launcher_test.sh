@@ -4,14 +4,15 @@
 # without losing anything of the player's, also when two launchers start at
 # once; it starts the program in the folder, answers --help and --version
 # without touching anything, and reports a folder it cannot prepare by its path
-# and the cause.
-#   launcher_test.sh <prefix>
+# and the cause. Its temporary files never write through a link planted in the
+# folder, and what a killed launcher left is removed at the next start.
+#   launcher_test.sh <prefix> <folder of the default data in the prefix>
 set -u
 work="$(mktemp -d)"
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 cp -a "$1" "$work/prefix"
 launcher="$work/prefix/games/mokaru"
-defaults="$work/prefix/share/mokaru"
+defaults="$work/prefix/$2"
 status=0
 fail() { echo "FAILED: $1" >&2; status=1; }
 
@@ -152,7 +153,100 @@ while [ "$trial" -le 60 ]; do
   [ -z "$(cat "$fresh".err* "$updating".err*)" ] || fail "race $trial: $(cat "$fresh".err* "$updating".err*)"
   trial=$((trial + 1))
 done
-[ -z "$(find "$work/race" -name '*.partial*')" ] || fail "a race left temporary files: $(find "$work/race" -name '*.partial*')"
+[ -z "$(find "$work/race" -name '*partial*')" ] || fail "a race left temporary files: $(find "$work/race" -name '*partial*')"
+
+# Links planted at the temporary names a launcher used to make from its process
+# id (the shell's id survives its exec): nothing is written through them.
+data="$work/planted"
+folder="$data/mokaru"
+mkdir -p "$folder"
+echo "a file elsewhere" > "$work/elsewhere"
+cp "$work/elsewhere" "$work/elsewhere.kept"
+env -u DISPLAY XDG_DATA_HOME="$data" sh -c '
+  for name in Tips.rtf mt_config.txt .mokaru-manifest; do ln -s "$1" "$2/$name.partial$$"; done
+  exec "$3" calculator' sh "$work/elsewhere" "$folder" "$launcher" >"$work/out" 2>"$work/err" </dev/null ||
+  fail "the start beside planted links ended with status $?: $(cat "$work/err")"
+same "a planted link was written through" "$work/elsewhere" "$work/elsewhere.kept"
+same "Tips.rtf beside a planted link" "$folder/Tips.rtf" "$defaults/Tips.rtf"
+same "mt_config.txt beside a planted link" "$folder/mt_config.txt" "$defaults/mt_config.txt"
+whole_manifest "$folder" || fail "the manifest beside a planted link is not whole"
+[ "$(find "$folder" -name '*.partial*' -type l | wc -l)" -eq 3 ] || fail "the planted links were not left as they are"
+
+# A launcher killed in the middle of a copy, right before the rename: the next
+# start removes what it left. The copying tools are wrapped to stop there.
+mkdir "$work/stopping"
+for tool in cp dd; do
+  cat > "$work/stopping/$tool" <<TOOL
+#!/bin/sh
+$(command -v "$tool") "\$@"
+touch "$work/copied"
+exec sleep 600
+TOOL
+  chmod +x "$work/stopping/$tool"
+done
+data="$work/killed"
+folder="$data/mokaru"
+env -u DISPLAY XDG_DATA_HOME="$data" PATH="$work/stopping:$PATH" setsid "$launcher" calculator >/dev/null 2>&1 </dev/null &
+killed=$!
+waited=0
+while [ ! -e "$work/copied" ] && [ "$waited" -lt 200 ]; do sleep 0.1; waited=$((waited + 1)); done
+kill -s KILL -- "-$killed"
+wait "$killed" 2>/dev/null
+left="$(ls -A "$folder" | grep -v -x -F "$(ls -A "$defaults")")"
+[ -n "$left" ] || fail "the killed launcher left no temporary file, so its removal is not tried"
+launch "$data" calculator || fail "the start after a killed launcher ended with status $?: $(cat "$work/err")"
+diff -r -x .mokaru-manifest "$defaults" "$folder" >/dev/null ||
+  fail "the start after a killed launcher left: $(ls -A "$folder" | grep -v -x -F "$(ls -A "$defaults"; echo .mokaru-manifest)")"
+
+# Which leftovers a start removes: the temporary files of launchers that are
+# gone, by this version's names and the earlier ones; never a link, a folder,
+# a file of a launcher still running or a name of the player's.
+sh -c 'exit 0' &
+gone=$!
+wait "$gone"
+data="$work/leftovers"
+folder="$data/mokaru"
+mkdir -p "$folder"
+leftovers="file .mokaru-partial.$gone.Ab3dEf removed
+file Tips.rtf.partial$gone removed
+file .mokaru-manifest.partial$gone removed
+file .mokaru-write-test.x1Y2z3 removed
+file .mokaru-partial.$$.Ab3dEf kept
+file Tips.rtf.partial$$ kept
+link .mokaru-partial.$gone.link01 kept
+link Units.rtf.partial$gone kept
+folder .mokaru-partial.$gone.dir001 kept
+file notes.txt.partial$gone kept
+file .mokaru-partial.$gone kept
+file .mokaru-partial.x$gone.Ab3dEf kept"
+while read -r kind name removed; do
+  case "$kind" in
+    file) echo "left" > "$folder/$name" ;;
+    link) ln -s "$work/elsewhere" "$folder/$name" ;;
+    folder) mkdir "$folder/$name" ;;
+  esac
+done <<LEFTOVERS
+$leftovers
+LEFTOVERS
+launch "$data" calculator || fail "the start among leftovers ended with status $?: $(cat "$work/err")"
+while read -r kind name removed; do
+  if [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; then
+    [ "$removed" = kept ] || fail "the leftover $kind $name was not removed"
+  else
+    [ "$removed" = removed ] || fail "the $kind $name was removed"
+  fi
+done <<LEFTOVERS
+$leftovers
+LEFTOVERS
+same "a leftover link was written through" "$work/elsewhere" "$work/elsewhere.kept"
+
+# A player's folder that is the folder of the installed defaults, which every
+# install replaces, is refused, with nothing started or written.
+launch "$(dirname "$defaults")" calculator
+[ $? -eq 1 ] && grep -q "The folder $defaults for your settings and results is the folder of the installed default files" "$work/err" ||
+  fail "a player's folder that is the defaults folder was not refused: $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "the program was started in the defaults folder"
+[ ! -e "$defaults/.mokaru-manifest" ] || fail "a manifest was written into the defaults folder"
 
 # A folder that cannot be prepared: one line on stderr that names the path and
 # the cause, nothing started or changed; from the menu the program is asked to

@@ -6,6 +6,7 @@
 #include "tiles/records/best_times.h"
 #include "platform/error_box/testing/recording_error_box.h"
 #include "platform/text_file/testing/temp_folder.h"
+#include "platform/testing/text_shown.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mokaru::leaders;
 using namespace mokaru::platform;
@@ -104,7 +110,7 @@ TEST_F(LeadersWindow, HasItsControlsWhereTheTablePutsThem)
     EXPECT_LE(form->time[2]->geometry().right(), form->Panel1->contentsRect().right());
     EXPECT_EQ(form->Label[10]->pos(), QPoint(8, 224));
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("name7")), form->name[7]);
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->minimumSize(), form->size()) << "never smaller than at first";
     EXPECT_TRUE(form->font().bold());
     EXPECT_EQ(form->font().pixelSize(), 16);
 }
@@ -191,6 +197,77 @@ TEST_F(LeadersWindow, ALongNameIsClippedByItsLabelNotCut)
             ASSERT_EQ(panel.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
+// A dark desktop's palette reaches the table: its ground and its text are
+// the palette's field colours, not white and black.
+TEST_F(LeadersWindow, TheTableFollowsADarkPalette)
+{
+    writeFixture();
+    ASSERT_NO_FATAL_FAILURE(open());
+    QPalette dark = form->palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 44));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::Base, QColor(24, 24, 28));
+    dark.setColor(QPalette::Text, QColor(236, 236, 236));
+    form->setPalette(dark);
+    const QImage panel = form->Panel1->grab().toImage();
+    EXPECT_EQ(panel.pixelColor(120, form->name[4]->y() + 10), QColor(24, 24, 28));
+    for (QLabel* label : {form->Label[3], form->name[3], form->tiles[3], form->time[3]}) {
+        int lightInk = 0;
+        for (int y = label->y(); y < label->y() + label->height(); ++y) {
+            for (int x = label->x(); x < label->x() + label->width(); ++x) {
+                const QColor pixel = panel.pixelColor(x, y);
+                lightInk += pixel == QColor(236, 236, 236) ? 1 : 0;
+                ASSERT_LT(pixel.lightness(), 240) << "no white left at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(lightInk, 5) << label->objectName().toStdString();
+    }
+}
+
+// The name column keeps its 73 pixels, and an eight-letter name shows whole in it at 100, 150 and
+// 200 %.
+TEST_F(LeadersWindow, AnEightLetterNameShowsWholeAtEveryScale)
+{
+    writeFixture();
+    const QString names[] = {QStringLiteral("Nobunaga"), QStringLiteral("Tokugawa"), QStringLiteral("Masamune")};
+    for (int row = 1; row <= 3; ++row)
+        folder.write("data/hi_layout" + std::to_string(row) + ".hi",
+                     record(names[row - 1].toStdString(), "0", "00:01", "1"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (int row = 1; row <= 3; ++row) {
+        QLabel& label = *form->name[row];
+        EXPECT_EQ(label.geometry(), QRect(40, 8 + 24 * (row - 1), 73, 20));
+        ASSERT_EQ(label.text(), names[row - 1]);
+        for (const qreal ratio : {1.0, 1.5, 2.0})
+            EXPECT_TRUE(
+                showsWholeText(label, label.text(), label.palette().color(QPalette::WindowText), Qt::white, ratio));
+    }
+}
+
+// At first the window is the design's size, and never smaller; wider, the
+// name column takes the extra room, so that a long name shows whole, and the
+// figures keep to the right edge.
+TEST_F(LeadersWindow, AWiderWindowGivesTheNamesTheRoom)
+{
+    writeFixture();
+    const QString longName = QStringLiteral("Uesugi Kenshin of Echigo");
+    folder.write("data/hi_layout4.hi", record(longName.toStdString(), "0", "00:01", "1"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(form->size(), QSize(234, 450));
+    EXPECT_EQ(form->minimumSize(), QSize(234, 450));
+    const int needed = form->name[4]->sizeHint().width();
+    ASSERT_GT(needed, 73);
+    form->resize(234 + needed, 600);
+    EXPECT_GE(form->name[4]->width(), needed);
+    EXPECT_EQ(form->time[4]->geometry().right(), form->width() - 5);
+    EXPECT_EQ(form->Panel1->width(), form->width() - 1);
+    EXPECT_EQ(form->updatebutton->geometry().bottom(), form->height() - 2);
+    EXPECT_LT(form->name[4]->geometry().bottom(), form->name[5]->y()) << "the rows do not overlap";
+    form->resize(234, 450);
+    EXPECT_EQ(form->name[4]->geometry(), QRect(40, 8 + 24 * 3, 73, 20));
+    EXPECT_EQ(form->time[16]->geometry(), QRect(184, 8 + 24 * 15, 46, 20));
+}
+
 TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFolder)
 {
     for (int n = 1; n <= 16; ++n)
@@ -203,6 +280,47 @@ TEST_F(LeadersWindow, AMissingConfigurationIsReportedAndUpdateUsesTheWorkingFold
     clickUpdate();
     EXPECT_EQ(errors.errors.size(), 1);
     EXPECT_EQ(nameShown(16), QStringLiteral("Leader 16"));
+}
+
+// Anyone sharing the folder can put a pipe, a device or a huge file under a
+// file's name: each is reported, and the window opens all the same.
+TEST_F(LeadersWindow, ASpecialFileUnderAFileNameIsReportedWithoutHoldingTheWindow)
+{
+    const struct {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> plant;
+        const char* error;
+    } cases[] = {
+        {"mt_config.txt", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }, "File access denied."},
+        {"data/hi_layout3.hi", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
+         "File access denied."},
+        {"data/hi_layout3.hi", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "File access denied."},
+        {"data/hi_layout3.hi",
+         [](const auto& path) {
+             const std::ofstream created(path);
+             std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+         },
+         "File too large."},
+    };
+    writeFixture();
+    // A read that waits or goes on for ever ends the test instead of holding it.
+    ::alarm(30);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path path = folder.path() / c.file;
+        const std::string kept = folder.read(c.file);
+        std::filesystem::remove(path);
+        c.plant(path);
+        errors.errors.clear();
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_EQ(errors.errors, QStringList{QString::fromLatin1(c.error)});
+        form.reset();
+        std::filesystem::remove(path);
+        folder.write(c.file, kept);
+    }
+    ::alarm(0);
 }
 
 TEST_F(LeadersWindow, ShowsAResultTheGameRanked)

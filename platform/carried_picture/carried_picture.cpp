@@ -103,6 +103,34 @@ std::vector<QRect> bandsAround(const QRect& whole, const QRect& hole)
     return kept;
 }
 
+std::vector<QRect> shownAreas(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    std::vector<QRect> areas;
+    QRect run;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        if (first >= 0) {
+            run = run.isNull() ? QRect(first, y, last - first + 1, 1)
+                               : run.united(QRect(first, y, last - first + 1, 1));
+        } else if (!run.isNull()) {
+            areas.push_back(run);
+            run = QRect();
+        }
+    }
+    if (!run.isNull())
+        areas.push_back(run);
+    return areas;
+}
+
 QByteArray rawPictureBytes(const QImage& picture, const std::vector<QRect>& keep)
 {
     QImage source = picture;

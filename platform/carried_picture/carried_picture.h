@@ -38,6 +38,11 @@ struct CarriedPicture {
 // the empty ones left out.
 std::vector<QRect> bandsAround(const QRect& whole, const QRect& hole);
 
+// The parts of a picture that is mostly transparent which show anything: for
+// each run of rows with a pixel that is not transparent, the columns from the
+// first such pixel to the last.
+std::vector<QRect> shownAreas(const QImage& picture);
+
 // `picture` as carried bytes, of only the areas `keep` when there are any.
 // Pictures of other than 32-bit formats are carried as ARGB32 or RGB32.
 QByteArray rawPictureBytes(const QImage& picture, const std::vector<QRect>& keep = {});

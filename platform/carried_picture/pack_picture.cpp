@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes a PNG picture as the bytes a program carries, keeping only the bands
-// round a hole when one is given (a part of the picture that is never seen):
-//   mokaru-pack-picture picture.png carried.pixels [x,y,width,height]
+// round a hole when one is given (a part of the picture that is never seen),
+// or, of a layer that lies over another picture, only what it shows:
+//   mokaru-pack-picture picture.png carried.pixels [x,y,width,height | layer]
 
 #include "platform/carried_picture/carried_picture.h"
 
@@ -12,11 +13,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: mokaru-pack-picture picture.png carried.pixels [x,y,width,height]\n");
+        std::fprintf(stderr, "usage: mokaru-pack-picture picture.png carried.pixels [x,y,width,height | layer]\n");
         return EXIT_FAILURE;
     }
     const QImage picture(QString::fromLocal8Bit(argv[1]));
@@ -25,7 +27,9 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     std::vector<QRect> keep;
-    if (argc == 4) {
+    if (argc == 4 && std::string_view(argv[3]) == "layer") {
+        keep = mokaru::platform::shownAreas(picture);
+    } else if (argc == 4) {
         const QStringList hole = QString::fromLatin1(argv[3]).split(QLatin1Char(','));
         bool valid = hole.size() == 4;
         int numbers[4] = {};

@@ -8,6 +8,9 @@ class QWidget;
 
 namespace mokaru::platform {
 
+// The text the standard error box shows for an error description.
+QString errorBoxText(const QString& description);
+
 // Every error message of the suite goes through this interface, so that tests
 // can capture the messages instead of blocking on a modal box.
 class ErrorBox {
@@ -19,6 +22,14 @@ public:
     // it does not already end in one.
     virtual void showError(const QString& text) = 0;
 
+    // The same box with a second paragraph, in plain text as the first, that
+    // says why: for an error the player can mend (a file of their own that
+    // the program refuses).
+    virtual void showErrorWithReason(const QString& text, const QString& reason)
+    {
+        showError(errorBoxText(text) + QStringLiteral("\n\n") + reason);
+    }
+
     // An error-kind message with one Abort button. Returns true when the user
     // chose Abort, false when the box was closed some other way.
     virtual bool askAbort(const QString& caption, const QString& text) = 0;
@@ -28,9 +39,6 @@ public:
 // apart from Qt's application name, which also names the window class that
 // desktops match to the program's menu entry and so holds no spaces.
 void setApplicationTitle(const QString& title);
-
-// The text the standard error box shows for an error description.
-QString errorBoxText(const QString& description);
 
 // Shows real modal message boxes on top of the given parent (may be null).
 class MessageBoxErrorBox final : public ErrorBox {

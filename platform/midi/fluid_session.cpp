@@ -79,13 +79,25 @@ FluidSession::Loaded FluidSession::fromCheckedBytes(const FluidSynthLibrary& lib
     if ((presets == Presets::All || !session->loadPiecePresets(*soundfont, midiBytes))
         && library.synthSfload(session->synth_, soundfont->c_str(), 1) == FLUID_FAILED)
         return {nullptr, "Cannot load the soundfont " + soundfont->string()};
-    session->player_ = library.newPlayer(session->synth_);
-    if (session->player_ == nullptr
-        || library.playerAddMem(session->player_, midiBytes.data(), midiBytes.size()) != FLUID_OK)
+    session->midiBytes_ = midiBytes;
+    session->player_ = session->newPiecePlayer();
+    if (session->player_ == nullptr)
         return {nullptr, "The MIDI synthesizer cannot be started"};
-    // Played once through; nothing repeats the piece.
-    library.playerSetLoop(session->player_, 1);
     return {std::move(session), {}};
+}
+
+fluid_player_t* FluidSession::newPiecePlayer() const
+{
+    fluid_player_t* player = library_.newPlayer(synth_);
+    if (player == nullptr)
+        return nullptr;
+    if (library_.playerAddMem(player, midiBytes_.data(), midiBytes_.size()) != FLUID_OK) {
+        library_.deletePlayer(player);
+        return nullptr;
+    }
+    // Played once through; nothing repeats the piece.
+    library_.playerSetLoop(player, 1);
+    return player;
 }
 
 // FluidSynth's tables for a whole General MIDI soundfont cost some 5 MB and
@@ -130,10 +142,20 @@ void FluidSession::play() { library_.playerPlay(player_); }
 // Stopping keeps the position, like a pause.
 void FluidSession::stop() { library_.playerStop(player_); }
 
+// FluidSynth 2.3 loses a seek to tick 0 made while its player is stopped in
+// about half the runs, and the piece then goes on from where it stood; a new
+// player made from the same bytes always starts at the beginning. Where no
+// new player can be made the seek is still the better try.
 void FluidSession::rewind()
 {
     library_.playerStop(player_);
-    library_.playerSeek(player_, 0);
+    fluid_player_t* fresh = newPiecePlayer();
+    if (fresh == nullptr) {
+        library_.playerSeek(player_, 0);
+        return;
+    }
+    library_.deletePlayer(player_);
+    player_ = fresh;
 }
 
 bool FluidSession::isPlaying() const { return library_.playerGetStatus(player_) == FLUID_PLAYER_PLAYING; }

@@ -44,6 +44,7 @@ public:
 
     void play();
     void stop();
+    // Leaves the piece stopped at its first tick.
     void rewind();
     bool isPlaying() const;
     int currentTick() const;
@@ -54,11 +55,15 @@ private:
     // Loads only the soundfont's presets that the piece selects; false when
     // that cannot be done.
     bool loadPiecePresets(const std::filesystem::path& soundfont, const std::vector<unsigned char>& midiBytes);
+    // A file player on the synthesizer holding the piece, or null.
+    fluid_player_t* newPiecePlayer() const;
 
     FluidSynthLibrary library_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
+    // Kept for the fresh player that every rewind makes.
+    std::vector<unsigned char> midiBytes_;
     // Outlives the synthesizer, which reads samples through it.
     std::unique_ptr<PublishedSubset> publishedSubset_;
 };

@@ -128,11 +128,14 @@ void FluidSynthMidiPlayer::stop()
     session_->stop();
 }
 
+// The rewind replaces FluidSynth's file player, which the audio thread reads,
+// so a rewind while the music plays stops it first.
 void FluidSynthMidiPlayer::rewind()
 {
     if (!session_)
         return;
     const std::lock_guard lock(mutex_);
+    deleteDriver();
     session_->rewind();
 }
 

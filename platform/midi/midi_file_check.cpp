@@ -55,7 +55,9 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
 // Read with the system's calls: a stream reading a folder throws from deep in
 // the library, and a folder of the music file's name must be reported like
 // any other file that cannot be opened. Opened without waiting, so that a
-// pipe of that name is reported too instead of holding the start-up.
+// pipe of that name is reported too instead of holding the start-up. The size
+// is checked before anything is read, and the reading stops past the limit
+// as well, for a file that grows meanwhile.
 std::optional<std::string> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
@@ -67,6 +69,12 @@ std::optional<std::string> readMidiFile(const std::string& path, std::vector<uns
         ::close(fd);
         return "Cannot open file " + path;
     }
+    const std::string tooLarge = path + " is too large for a MIDI file";
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxMidiFileBytes) {
+        ::close(fd);
+        return tooLarge;
+    }
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     unsigned char buffer[4096];
     ssize_t count = 0;
     while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
@@ -74,9 +82,15 @@ std::optional<std::string> readMidiFile(const std::string& path, std::vector<uns
             continue;
         if (count < 0) {
             ::close(fd);
+            bytes.clear();
             return "Cannot read file " + path;
         }
         bytes.insert(bytes.end(), buffer, buffer + count);
+        if (bytes.size() > MaxMidiFileBytes) {
+            ::close(fd);
+            bytes.clear();
+            return tooLarge;
+        }
     }
     ::close(fd);
     if (!isSoundMidiFile(bytes))

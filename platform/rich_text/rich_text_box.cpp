@@ -5,11 +5,17 @@
 #include "platform/rich_text/rtf_reader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QStringDecoder>
 #include <QTextDocument>
+
+#include <memory>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mokaru::platform {
 
@@ -44,20 +50,43 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setPlainText(QStringLiteral("RichEdit"));
 }
 
+// Opened without waiting and checked on the open file: only a regular file can be a document.
+// A folder opens for reading on Linux and fails only at the first read, a named pipe would block
+// the window until something writes to it, and a device such as /dev/zero never ends. A document
+// beyond the size limit, or one that needs more memory than the machine has, cannot be shown
+// either: Qt's event loop cannot pass an exception on, so it is reported here.
 std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
 {
-    // Only a file can be a document: a folder opens for reading on Linux and fails only at the
-    // first read, a named pipe blocks the window until something writes to it, and a device such
-    // as /dev/zero never ends.
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot open file %1").arg(fileName);
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed)
-        return QStringLiteral("Failed to Load Stream");
+    const QString cannotOpen = QStringLiteral("Cannot open file %1").arg(fileName);
+    const QString loadFailed = QStringLiteral("Failed to Load Stream");
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return cannotOpen;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return cannotOpen;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return cannotOpen;
+    if (status.st_size > MaxDocumentBytes)
+        return loadFailed;
+    try {
+        const QByteArray bytes = file.read(MaxDocumentBytes + 1);
+        if (file.error() != QFileDevice::NoError || bytes.size() > MaxDocumentBytes)
+            return loadFailed;
+        file.close();
+        showContent(bytes);
+    } catch (const std::bad_alloc&) {
+        return loadFailed;
+    }
+    return std::nullopt;
+}
 
+// What throws leaves the box as it was: the new content is built apart and put in place last.
+void RichTextBox::showContent(const QByteArray& bytes)
+{
     if (looksLikeRtf(bytes)) {
         auto loaded = std::make_unique<QTextDocument>();
         if (readRtf(bytes, *loaded)) {
@@ -69,12 +98,12 @@ std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
             if (madeHere)
                 delete previous;
             showFromTheTop();
-            return std::nullopt;
+            return;
         }
     }
-    setPlainText(decodePlainText(bytes));
+    const QString text = decodePlainText(bytes);
+    setPlainText(text);
     showFromTheTop();
-    return std::nullopt;
 }
 
 }  // namespace mokaru::platform

@@ -38,6 +38,11 @@ constexpr std::size_t MaxRowCells = 64;
 // A document with more distinct character formats than this is junk; the formats kept are
 // dropped and built again as they come.
 constexpr std::size_t MaxCachedFormats = 4096;
+// Qt's format collection finds an existing format by a hash of its properties, and hashes a list
+// of font families by its type alone: formats that differ only in their family all share one
+// hash, and each new one was compared with every earlier one, so a document using thousands of
+// fonts took quadratic time. The family as a plain text, which Qt does hash, tells them apart.
+constexpr int FamilyKeyProperty = QTextFormat::UserProperty + 1;
 
 enum class Destination {
     Text,
@@ -694,6 +699,7 @@ private:
         if (const auto font = fonts_.find(state.font); font != fonts_.end() && !font->second.family.isEmpty()
             && font->second.codePage != SymbolCodePage && font->second.codePage != WingdingsCodePage) {
             format.setFontFamilies(fontFamilies(font->second.family, font->second.styleHint));
+            format.setProperty(FamilyKeyProperty, font->second.family);
             format.setFontStyleHint(fontStyleHint(font->second.family, font->second.styleHint));
         }
         if (const QColor color = colorAt(state.foreground); color.isValid())

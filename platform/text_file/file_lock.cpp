@@ -3,12 +3,12 @@
 #include "platform/text_file/file_lock.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace mokaru::platform {
@@ -17,39 +17,49 @@ namespace {
 
 constexpr auto RetryInterval = std::chrono::milliseconds(5);
 
-// The lock belongs beside the file that writes replace: the target of a
-// symbolic link rather than the link.
-std::string lockedFile(const std::string& path)
+// What a lock is held on: the lock file, or for want of one the file itself.
+struct LockTarget {
+    int fd = -1;
+    std::string name;      // the name it was opened by
+    bool viaLink = false;  // the name may be a link to it
+    int error = 0;         // why there is no fd
+};
+
+// The lock file lies beside the name it locks, in the folder that holds the
+// name, also when that name is a link to a file elsewhere. Read-only is
+// enough for flock, and lets a player open a lock file that another player
+// of a shared folder made. Another player can also plant a link, a pipe or a
+// folder under its name: a link is not followed, so no file is made where it
+// points, and anything but a plain file is no lock file. Then, and where the
+// lock file cannot be made (a folder that takes no new file), the file
+// itself is locked. Opened without waiting, so that a pipe cannot hold us.
+LockTarget openLockTarget(const std::string& path)
 {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) != nullptr)
-        return resolved;
-    return path;
+    const std::string lockName = path + ".lock";
+    const int fd = ::open(lockName.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int lockFileError = errno;
+    if (fd >= 0) {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+            return {fd, lockName, false, 0};
+        ::close(fd);
+        lockFileError = EACCES;
+    } else if (lockFileError == ELOOP) {
+        lockFileError = EACCES;
+    }
+    // The lock file's failure is the one to report: the file itself may
+    // just be missing, which the reader reports on its own.
+    return {::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path, true, lockFileError};
 }
 
-int openLockFile(const std::string& file)
+// Writes replace a file by a new one, and a lock file may be deleted and
+// made again: a lock had on what the name no longer names holds nothing.
+bool stillNamed(const LockTarget& target)
 {
-    // Read-only is enough for flock, and lets a player open a lock file that
-    // another player of a shared folder made. Another player can also plant
-    // a link or a pipe under its name: a link is not followed, so no file is
-    // made where it points, and anything but a plain file is refused.
-    const int fd = ::open((file + ".lock").c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        struct stat lockFile {};
-        if (::fstat(fd, &lockFile) == 0 && S_ISREG(lockFile.st_mode))
-            return fd;
-        ::close(fd);
-        errno = EACCES;
-        return -1;
-    }
-    const int lockFileError = errno;
-    if (lockFileError == ELOOP) {
-        errno = EACCES;
-        return -1;
-    }
-    const int itself = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    errno = lockFileError;
-    return itself;
+    struct stat held {};
+    struct stat named {};
+    const int found = target.viaLink ? ::stat(target.name.c_str(), &named) : ::lstat(target.name.c_str(), &named);
+    return ::fstat(target.fd, &held) == 0 && found == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 }  // namespace
@@ -70,28 +80,40 @@ FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait)
 FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait, LockCall takeLock)
 {
     FileLockResult result;
-    const int fd = openLockFile(lockedFile(path));
-    if (fd < 0) {
-        result.error = fileErrorFromCode(errno == ENOENT ? ENOTDIR : errno);
-        return result;
-    }
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (takeLock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int code = errno;
-        // Only another holder stops a write. A file system that keeps no
-        // locks (a network share without its lock service) is written
-        // unlocked, as it was before writes took a lock.
-        if (code != EWOULDBLOCK && code != EINTR)
-            break;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            result.error = FileError{EWOULDBLOCK, FileInUseText};
-            ::close(fd);
+    for (;;) {
+        const LockTarget target = openLockTarget(path);
+        if (target.fd < 0) {
+            result.error = fileErrorFromCode(target.error == ENOENT ? ENOTDIR : target.error);
             return result;
         }
-        std::this_thread::sleep_for(RetryInterval);
+        bool held = true;
+        while (takeLock(target.fd, LOCK_EX | LOCK_NB) != 0) {
+            const int code = errno;
+            // Only another holder stops a write. A file system that keeps no
+            // locks (a network share without its lock service) is written
+            // unlocked, as it was before writes took a lock.
+            if (code != EWOULDBLOCK && code != EINTR) {
+                held = false;
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                result.error = FileError{EWOULDBLOCK, FileInUseText};
+                ::close(target.fd);
+                return result;
+            }
+            std::this_thread::sleep_for(RetryInterval);
+        }
+        if (!held || stillNamed(target)) {
+            result.lock.emplace(FileLock(target.fd));
+            return result;
+        }
+        ::close(target.fd);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            result.error = FileError{EWOULDBLOCK, FileInUseText};
+            return result;
+        }
     }
-    result.lock.emplace(FileLock(fd));
-    return result;
 }
 
 }  // namespace mokaru::platform

@@ -5,12 +5,14 @@
 // An advisory lock for read-change-write of one file shared between running
 // programs, such as a best-times table that two games rank into at the same
 // moment. The lock is held on a lock file beside the file ("<name>.lock"), as
-// the file itself is replaced by every write. Readers take no lock: the
-// rename of a write keeps what they read whole.
+// the file itself is replaced by every write. The lock file lies beside the
+// name given, also when that name is a link to a file elsewhere. Readers take
+// no lock: the rename of a write keeps what they read whole.
 //
-// Where the lock file cannot be made (a folder that takes no new file) the
-// file itself is locked, which holds because its writes go in place there and
-// keep it the same file.
+// Where there is no plain lock file to hold (someone put a link, a pipe or a
+// folder under its name, or the folder takes no new file) the file itself is
+// locked. A write replaces it by a new file, so a lock is only had once it is
+// held on the file that the name names at that moment.
 
 #include "platform/text_file/file_error.h"
 
@@ -46,9 +48,8 @@ struct FileLockResult {
 inline constexpr const char* FileInUseText = "File in use";
 
 // Takes the lock of the file at path, waiting at most wait for another
-// holder to let go. A lock file that is not a plain file (a link or a pipe
-// someone put there) is refused; a file system that refuses locks gives the
-// lock without holding anything.
+// holder to let go. A file system that refuses locks gives the lock without
+// holding anything.
 FileLockResult lockFile(const std::string& path, std::chrono::milliseconds wait);
 
 // The same with the system's flock replaced, to stand for a file system.

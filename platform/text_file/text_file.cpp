@@ -59,6 +59,10 @@ private:
     int fd_;
 };
 
+FileError fileTooLarge() { return {EFBIG, FileTooLargeText}; }
+
+// Reads to the end, but never more than the largest file taken: a file can
+// grow while it is read, and some report a size of 0 and hold more.
 std::optional<FileError> readAll(int fd, std::string& content)
 {
     char buffer[4096];
@@ -72,6 +76,8 @@ std::optional<FileError> readAll(int fd, std::string& content)
             return fileErrorFromCode(errno);
         }
         content.append(buffer, static_cast<std::size_t>(count));
+        if (content.size() > MaxTextFileBytes)
+            return fileTooLarge();
     }
 }
 
@@ -155,17 +161,18 @@ void syncFolder(const std::string& folder)
         ::fsync(handle.get());
 }
 
-std::optional<FileError> writeInPlace(const std::string& target, const std::string& content)
+// In a folder shared through a group every player replaces the tables with
+// files of their own. Each new file gets the old one's group and mode, so
+// that the next player of the group may replace it in turn; its owner becomes
+// the writer, which only root can avoid. A writer outside the group keeps its
+// own group, which gets none of the old group's rights.
+void takeOverGroupAndMode(int fd, const struct stat& old)
 {
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (file.get() < 0)
-        return openFailure(errno, target);
-    auto error = writeAll(file.get(), content);
-    if (!error && ::fsync(file.get()) != 0)
-        error = fileErrorFromCode(errno);
-    if (file.close() != 0 && !error)
-        error = fileErrorFromCode(errno);
-    return error;
+    const bool inGroup
+        = ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    // Without the set-ID bits, which mean nothing on a text file.
+    const mode_t kept = inGroup ? 0777 : 0707;
+    ::fchmod(fd, old.st_mode & kept);
 }
 
 int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
@@ -183,17 +190,31 @@ int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
 
 }  // namespace
 
+std::optional<FileError> readTextFileBytes(const std::string& path, std::string& content)
+{
+    // Opened without waiting, so that a pipe of the file's name cannot hold
+    // the program. Only a plain file is read: a pipe, a device (/dev/zero)
+    // or a folder of the name is access denied, and a file far larger than
+    // any of these files can be is refused before it is read.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return openFailure(errno, path);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        return fileErrorFromCode(errno);
+    if (!S_ISREG(status.st_mode))
+        return fileErrorFromCode(EACCES);
+    if (status.st_size > static_cast<off_t>(MaxTextFileBytes))
+        return fileTooLarge();
+    return readAll(file.get(), content);
+}
+
 TextFileLines readTextFile(const std::string& path, std::size_t lineCount)
 {
     TextFileLines result;
     result.lines.resize(lineCount);
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        result.error = openFailure(errno, path);
-        return result;
-    }
     std::string content;
-    if (auto error = readAll(file.get(), content)) {
+    if (auto error = readTextFileBytes(path, content)) {
         result.error = error;
         return result;
     }
@@ -205,45 +226,37 @@ TextFileLines readTextFile(const std::string& path, std::size_t lineCount)
 
 std::optional<FileError> writeTextFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    const std::string target = replacedFile(path);
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    // A read-only file stays as it is, as it would if it were written in place.
-    if (exists && (S_ISDIR(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
-        return fileErrorFromCode(S_ISDIR(old.st_mode) ? EISDIR : errno);
-
     std::string content;
     for (const auto& line : lines)
         content.append(line).append("\r\n");
+    return writeTextFileBytes(path, content);
+}
 
+std::optional<FileError> writeTextFileBytes(const std::string& path, const std::string& content)
+{
+    const std::string target = replacedFile(path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // Only a plain file is replaced: a folder, a pipe or a device of the name
+    // stays as it is. So does a read-only file, as it would if it were
+    // written in place.
+    if (exists && !S_ISREG(old.st_mode))
+        return fileErrorFromCode(EACCES);
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        return fileErrorFromCode(errno);
+
+    // Never written in place, by anyone: a write cut short by a kill or a
+    // full disk then leaves the old file whole, and a reader sees the old
+    // file or the new one, never a part. A folder that takes no new file
+    // (or a name too long for the temporary's) takes no write.
     sweepStaleTemporaries(folderOf(target), {nameIn(target)});
     std::string temporaryPath;
     FileDescriptor file(openTemporaryBeside(target, temporaryPath));
-    if (file.get() < 0) {
-        const int code = errno;
-        // A writable file in a folder that takes no new file (a shared folder
-        // can be set up so), or whose name leaves no room for the temporary's:
-        // the file is written in place, as these files always were before
-        // writes went through a temporary file. Such a write cut short leaves
-        // the file cut short, but refusing it would lose every result there.
-        if (exists && (code == EACCES || code == EPERM || code == ENAMETOOLONG))
-            return writeInPlace(target, content);
-        return openFailure(code, target);
-    }
-
-    // The new file is the writer's: in a folder shared through a group, the
-    // table would leave its owner and its group at the first other player's
-    // ranking. It is given the old owner and group, and where the writer may
-    // not do that it is written in place, which keeps them.
-    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-        && ::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
-        file.close();
-        ::unlink(temporaryPath.c_str());
-        return writeInPlace(target, content);
-    }
+    if (file.get() < 0)
+        return openFailure(errno, target);
+    if (exists)
+        takeOverGroupAndMode(file.get(), old);
     auto error = writeAll(file.get(), content);
-    if (!error && exists && ::fchmod(file.get(), old.st_mode & 07777) != 0)
-        error = fileErrorFromCode(errno);
 #ifndef MOKARU_WRITE_WITHOUT_SYNC
     if (!error && ::fsync(file.get()) != 0)
         error = fileErrorFromCode(errno);

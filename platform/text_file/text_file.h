@@ -4,6 +4,7 @@
 
 #include "platform/text_file/file_error.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,11 @@ namespace mokaru::platform {
 //
 // Reading: a line ends at a CR and one LF directly after it is skipped; an LF
 // alone does not end a line; a byte 26 ends the file; lines past the end read
-// as empty texts without an error.
+// as empty texts without an error. Only a plain file of at most
+// MaxTextFileBytes is read; anything else is refused without waiting.
 // Writing: every line ends in CR LF. The file is written to a temporary file in
 // the same folder and renamed over the old one, so a failed write leaves the
-// old file as it was.
+// old file as it was; nothing is ever written in place.
 
 // Splits file content into lines by the reading rules above.
 class TextLineReader {
@@ -33,6 +35,11 @@ public:
 private:
     std::string_view rest_;
 };
+
+// The largest file read: the suite's text files hold a few hundred bytes, so
+// this leaves generous room and still refuses a huge or endless file.
+inline constexpr std::size_t MaxTextFileBytes = std::size_t{1} << 20;
+inline constexpr const char* FileTooLargeText = "File too large";
 
 struct TextFileLines {
     std::vector<std::string> lines;  // always as many as asked for
@@ -51,5 +58,10 @@ void sweepStaleTemporaries(const std::string& folder, const std::vector<std::str
 
 // Replaces the file at path by the given lines. Returns the failure, if any.
 std::optional<FileError> writeTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// The same two for a file's bytes as they are, for a writer that keeps every
+// byte it does not change.
+std::optional<FileError> readTextFileBytes(const std::string& path, std::string& content);
+std::optional<FileError> writeTextFileBytes(const std::string& path, const std::string& content);
 
 }  // namespace mokaru::platform

@@ -36,16 +36,18 @@ std::optional<std::string> checkShape(const Json& board)
 std::optional<std::string> checkTiles(const BoardCells& board)
 {
     OneBased<int, KindCount> count{};
-    for (int layer = 1; layer <= LayerCount; ++layer)
-        for (int row = 1; row <= RowCount; ++row)
-            for (int column = 1; column <= ColumnCount; ++column) {
-                const int kind = board[layer][row][column];
-                if (kind == 0)
-                    continue;
-                count[kind] += 1;
-                if (layer > 1 && board[layer - 1][row][column] == 0)
-                    return "the tile at " + placeText(layer, row, column) + " lies over an empty cell";
-            }
+    std::optional<std::string> floating;
+    forEachCell(CellOrder::Layers, [&](int layer, int row, int column) {
+        const int kind = board[layer][row][column];
+        if (kind == 0)
+            return false;
+        count[kind] += 1;
+        if (layer > 1 && board[layer - 1][row][column] == 0)
+            floating = "the tile at " + placeText(layer, row, column) + " lies over an empty cell";
+        return floating.has_value();
+    });
+    if (floating)
+        return floating;
     for (int kind = 1; kind <= KindCount; ++kind)
         if (count[kind] % 2 != 0)
             return "kind " + std::to_string(kind) + " has an odd number of tiles (" + std::to_string(count[kind]) + ")";
@@ -69,14 +71,17 @@ std::variant<BoardCells, std::string> readBoardJson(std::string_view text)
     if (auto wrong = checkShape(document))
         return *wrong;
     BoardCells board{};
-    for (int layer = 1; layer <= LayerCount; ++layer)
-        for (int row = 1; row <= RowCount; ++row)
-            for (int column = 1; column <= ColumnCount; ++column) {
-                const Json& cell = document[layer - 1][row - 1][column - 1];
-                if (!cell.is_number_integer() || cell.get<std::int64_t>() < 0 || cell.get<std::int64_t>() > KindCount)
-                    return placeText(layer, row, column) + " holds " + cell.dump() + ", not a kind from 0 to 30";
-                board[layer][row][column] = static_cast<TileKind>(cell.get<int>());
-            }
+    std::optional<std::string> notAKind;
+    forEachCell(CellOrder::Layers, [&](int layer, int row, int column) {
+        const Json& cell = document[layer - 1][row - 1][column - 1];
+        if (!cell.is_number_integer() || cell.get<std::int64_t>() < 0 || cell.get<std::int64_t>() > KindCount)
+            notAKind = placeText(layer, row, column) + " holds " + cell.dump() + ", not a kind from 0 to 30";
+        else
+            board[layer][row][column] = static_cast<TileKind>(cell.get<int>());
+        return notAKind.has_value();
+    });
+    if (notAKind)
+        return *notAKind;
     if (auto wrong = checkTiles(board))
         return *wrong;
     return board;

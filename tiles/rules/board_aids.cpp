@@ -2,6 +2,9 @@
 
 #include "tiles/rules/board_aids.h"
 
+#include <array>
+#include <utility>
+
 namespace mokaru::tiles {
 
 void startBoardAids(BoardAids& aids, int dealNumber)
@@ -9,6 +12,37 @@ void startBoardAids(BoardAids& aids, int dealNumber)
     aids.dealNumber = dealNumber;
     aids.history.clear();
     aids.assisted = false;
+    aids.aidsUsed = 0;
+}
+
+void useAid(BoardAids& aids, Aid aid)
+{
+    aids.assisted = true;
+    aids.aidsUsed = static_cast<std::uint8_t>(aids.aidsUsed | (1U << static_cast<unsigned>(aid)));
+}
+
+bool usedAid(const BoardAids& aids, Aid aid) { return (aids.aidsUsed & (1U << static_cast<unsigned>(aid))) != 0; }
+
+std::string aidNames(const BoardAids& aids)
+{
+    constexpr std::array<std::pair<Aid, const char*>, 7> names{{
+        {Aid::Hint, "hint"},
+        {Aid::Undo, "undo"},
+        {Aid::CanWin, "can-win"},
+        {Aid::WinnableDeal, "winnable-deal"},
+        {Aid::Reshuffle, "reshuffle"},
+        {Aid::WinningWay, "winning-way"},
+        {Aid::Warning, "warning"},
+    }};
+    std::string text;
+    for (const auto& [aid, name] : names) {
+        if (!usedAid(aids, aid))
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += name;
+    }
+    return text;
 }
 
 void recordClick(BoardAids& aids, const BoardCells& before, const GameState& state)
@@ -21,19 +55,9 @@ std::optional<HintPair> askHint(BoardAids& aids, const GameState& state)
 {
     const auto hint = findHint(state);
     if (hint)
-        aids.assisted = true;
+        useAid(aids, Aid::Hint);
     return hint;
 }
-
-std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state)
-{
-    const auto edges = aids.history.undo(state);
-    if (edges)
-        aids.assisted = true;
-    return edges;
-}
-
-std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state) { return aids.history.redo(state); }
 
 bool mayEnterBestTimes(const BoardAids& aids) { return !aids.assisted; }
 

@@ -12,15 +12,28 @@
 #include "tiles/rules/hint.h"
 #include "tiles/rules/move_history.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 namespace mokaru::tiles {
+
+// Each kind of help that makes a board assisted, as the player's history
+// names it.
+enum class Aid : std::uint8_t { Hint, Undo, CanWin, WinnableDeal, Reshuffle, WinningWay, Warning };
 
 struct BoardAids {
     int dealNumber = 0;
     MoveHistory history;
     bool assisted = false;
+    std::uint8_t aidsUsed = 0;  // a bit for each Aid
 };
+
+// Help of that kind was given on the board: it is assisted.
+void useAid(BoardAids& aids, Aid aid);
+bool usedAid(const BoardAids& aids, Aid aid);
+// The names of the help used, in the order of Aid: "hint undo"; empty when none.
+std::string aidNames(const BoardAids& aids);
 
 // A new board, dealt from `dealNumber`: no history and no help yet.
 void startBoardAids(BoardAids& aids, int dealNumber);
@@ -30,11 +43,6 @@ void recordClick(BoardAids& aids, const BoardCells& before, const GameState& sta
 
 // A hint, which makes the board assisted when there is one to give.
 std::optional<HintPair> askHint(BoardAids& aids, const GameState& state);
-
-// Undo makes the board assisted when it took a pair back; redo only replays
-// what an undo already took back.
-std::optional<EdgeCount> undoPair(BoardAids& aids, GameState& state);
-std::optional<EdgeCount> redoPair(BoardAids& aids, GameState& state);
 
 bool mayEnterBestTimes(const BoardAids& aids);
 

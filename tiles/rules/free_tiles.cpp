@@ -22,15 +22,13 @@ EdgeCount find_all_edges(GameState& state)
 {
     state.FreePerKind.fill(0);
     state.FreeTileCount = 0;
-    for (int row = 1; row <= RowCount; ++row)
-        for (int column = 1; column <= ColumnCount; ++column)
-            for (int layer = 1; layer <= LayerCount; ++layer) {
-                const int kind = state.Board[layer][row][column];
-                if (kind != 0 && isFree(state, layer, row, column)) {
-                    state.FreeTileCount += 1;
-                    state.FreePerKind[kind] += 1;
-                }
-            }
+    forEachCell(CellOrder::Piles, [&state](int layer, int row, int column) {
+        const int kind = state.Board[layer][row][column];
+        if (kind != 0 && isFree(state, layer, row, column)) {
+            state.FreeTileCount += 1;
+            state.FreePerKind[kind] += 1;
+        }
+    });
 
     EdgeCount count;
     count.FreeTileCount = state.FreeTileCount;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace mokaru::tiles {
 
@@ -27,6 +28,48 @@ using OneBased = std::array<T, N + 1>;
 
 using BoardCells = OneBased<OneBased<OneBased<TileKind, ColumnCount>, RowCount>, LayerCount>;
 using PileHeights = OneBased<OneBased<std::uint8_t, ColumnCount>, RowCount>;
+
+// The two orders a walk over the board's cells takes.
+enum class CellOrder {
+    // Rows top to bottom, columns left to right, each pile bottom up: the
+    // order of the free-tile count and of the hint.
+    Piles,
+    // Layer by layer from the bottom, each in rows and columns.
+    Layers,
+};
+
+// A visit of forEachCell, which may or may not say to stop.
+template <typename Visit>
+bool visitCell(Visit& visit, int layer, int row, int column)
+{
+    if constexpr (std::is_same_v<decltype(visit(layer, row, column)), bool>) {
+        return visit(layer, row, column);
+    } else {
+        visit(layer, row, column);
+        return false;
+    }
+}
+
+// Calls `visit(layer, row, column)` for every cell of the board in `order`.
+// A visit may return a bool: true ends the walk, and the walk then returns true.
+template <typename Visit>
+bool forEachCell(CellOrder order, Visit visit)
+{
+    if (order == CellOrder::Layers) {
+        for (int layer = 1; layer <= LayerCount; ++layer)
+            for (int row = 1; row <= RowCount; ++row)
+                for (int column = 1; column <= ColumnCount; ++column)
+                    if (visitCell(visit, layer, row, column))
+                        return true;
+        return false;
+    }
+    for (int row = 1; row <= RowCount; ++row)
+        for (int column = 1; column <= ColumnCount; ++column)
+            for (int layer = 1; layer <= LayerCount; ++layer)
+                if (visitCell(visit, layer, row, column))
+                    return true;
+    return false;
+}
 using PerKind = OneBased<std::int32_t, KindCount>;
 
 // Everything the tile game knows, as one record of plain fields. It starts

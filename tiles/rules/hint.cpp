@@ -9,18 +9,18 @@ namespace mokaru::tiles {
 std::optional<HintPair> findHint(const GameState& state)
 {
     OneBased<std::optional<TilePlace>, KindCount> firstFree{};
-    for (int row = 1; row <= RowCount; ++row)
-        for (int column = 1; column <= ColumnCount; ++column)
-            for (int layer = 1; layer <= LayerCount; ++layer) {
-                const int kind = state.Board[layer][row][column];
-                if (kind == 0 || !isFree(state, layer, row, column))
-                    continue;
-                const TilePlace place{layer, row, column};
-                if (firstFree[kind])
-                    return HintPair{kind, *firstFree[kind], place};
-                firstFree[kind] = place;
-            }
-    return std::nullopt;
+    std::optional<HintPair> hint;
+    forEachCell(CellOrder::Piles, [&](int layer, int row, int column) {
+        const int kind = state.Board[layer][row][column];
+        if (kind == 0 || !isFree(state, layer, row, column))
+            return false;
+        const TilePlace place{layer, row, column};
+        if (firstFree[kind])
+            hint = HintPair{kind, *firstFree[kind], place};
+        firstFree[kind] = place;
+        return hint.has_value();
+    });
+    return hint;
 }
 
 }  // namespace mokaru::tiles

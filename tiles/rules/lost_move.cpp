@@ -4,21 +4,8 @@
 
 namespace mokaru::tiles {
 
-namespace {
-
-// The board as it was after the first `kept` pairs of the history.
-BoardCells boardAfter(BoardCells board, const std::vector<RemovedPair>& removed, std::size_t kept)
-{
-    for (std::size_t i = kept; i < removed.size(); ++i)
-        for (const TilePlace& place : {removed[i].first, removed[i].second})
-            board[place.layer][place.row][place.column] = static_cast<TileKind>(removed[i].kind);
-    return board;
-}
-
-}  // namespace
-
-HistoryVerdict judgeHistory(const BoardCells& board, const std::vector<RemovedPair>& removed,
-                            const SolverLimits& limits)
+HistoryVerdict findLosingMove(const BoardCells& board, const std::vector<RemovedPair>& removed,
+                              const SolverLimits& limits)
 {
     HistoryVerdict judged;
     judged.verdict = solveBoard(board, limits).verdict;

@@ -27,7 +27,7 @@ struct HistoryVerdict {
 // `board` is the board in play, `removed` the pairs taken from the deal to
 // it in order. Unknown when any position on the way could not be decided
 // within the limits (each solver run gets them afresh).
-HistoryVerdict judgeHistory(const BoardCells& board, const std::vector<RemovedPair>& removed,
-                            const SolverLimits& limits = {});
+HistoryVerdict findLosingMove(const BoardCells& board, const std::vector<RemovedPair>& removed,
+                              const SolverLimits& limits = {});
 
 }  // namespace mokaru::tiles

@@ -30,19 +30,25 @@ std::optional<RemovedPair> pairRemovedBetween(const BoardCells& before, const Bo
 {
     RemovedPair pair;
     int found = 0;
-    for (int row = 1; row <= RowCount; ++row)
-        for (int column = 1; column <= ColumnCount; ++column)
-            for (int layer = 1; layer <= LayerCount; ++layer) {
-                const int kind = before[layer][row][column];
-                if (kind == 0 || after[layer][row][column] != 0)
-                    continue;
-                pair.kind = kind;
-                (found == 0 ? pair.first : pair.second) = TilePlace{layer, row, column};
-                ++found;
-            }
+    forEachCell(CellOrder::Piles, [&](int layer, int row, int column) {
+        const int kind = before[layer][row][column];
+        if (kind == 0 || after[layer][row][column] != 0)
+            return;
+        pair.kind = kind;
+        (found == 0 ? pair.first : pair.second) = TilePlace{layer, row, column};
+        ++found;
+    });
     if (found != 2)
         return std::nullopt;
     return pair;
+}
+
+BoardCells boardAfter(BoardCells board, const std::vector<RemovedPair>& removed, std::size_t kept)
+{
+    for (std::size_t i = kept; i < removed.size(); ++i)
+        for (const TilePlace& place : {removed[i].first, removed[i].second})
+            board[place.layer][place.row][place.column] = static_cast<TileKind>(removed[i].kind);
+    return board;
 }
 
 void MoveHistory::clear()
@@ -57,33 +63,41 @@ void MoveHistory::recordRemoval(const RemovedPair& pair)
     undone_.clear();
 }
 
-std::optional<EdgeCount> MoveHistory::undo(GameState& state)
+void putPairBack(GameState& state, const RemovedPair& pair)
+{
+    dropselection(state);
+    putCells(state, pair, static_cast<TileKind>(pair.kind));
+    state.TilesLeft += 2;
+    state.RemainingPerKind[pair.kind] += 2;
+    measureHoveredPile(state);
+}
+
+void takePairAgain(GameState& state, const RemovedPair& pair)
+{
+    dropselection(state);
+    putCells(state, pair, 0);
+    state.TilesLeft -= 2;
+    state.RemainingPerKind[pair.kind] -= 2;
+}
+
+std::optional<RemovedPair> MoveHistory::stepBack()
 {
     if (removed_.empty())
         return std::nullopt;
     const RemovedPair pair = removed_.back();
     removed_.pop_back();
     undone_.push_back(pair);
-    dropselection(state);
-    putCells(state, pair, static_cast<TileKind>(pair.kind));
-    state.TilesLeft += 2;
-    state.RemainingPerKind[pair.kind] += 2;
-    measureHoveredPile(state);
-    return find_all_edges(state);
+    return pair;
 }
 
-std::optional<EdgeCount> MoveHistory::redo(GameState& state)
+std::optional<RemovedPair> MoveHistory::stepForward()
 {
     if (undone_.empty())
         return std::nullopt;
     const RemovedPair pair = undone_.back();
     undone_.pop_back();
     removed_.push_back(pair);
-    dropselection(state);
-    putCells(state, pair, 0);
-    state.TilesLeft -= 2;
-    state.RemainingPerKind[pair.kind] -= 2;
-    return find_all_edges(state);
+    return pair;
 }
 
 }  // namespace mokaru::tiles

@@ -29,18 +29,8 @@
 // among equals the one whose tiles the easier game took last (they lie
 // deepest), the pairings whose tiles it took closest together first.
 //
-// Measured on one core: some 500 000 easier games a second. The hardest of
-// deals 1 to 1000 of every layout, layout 11 deal 282 (lost), takes 2 878
-// choices, 173 000 games and 0.33 s. Choosing by the fewest pairings alone
-// left 71 of those 16 000 deals undecided within a second, 15 of them
-// within 30 s; counting the failures brought the 53 lost ones among them
-// from 136 s to 2 s in all, and choosing the deepest among equals took a
-// further fifth off the 60 slowest deals. Tried and left out, for costing
-// more than they saved: restarts that keep the failure counts (two to four
-// times slower on the 60 slowest deals), counting recent failures above old
-// ones (slower), keeping won easier games to answer later trials without
-// playing (7 % of the games saved, slower in all), and completing every
-// choice at once to look for a win early (no gain).
+// Its figures, and the ideas tried and left out, are in the README ("Can
+// this board be won?").
 
 #include "tiles/rules/solver_position.h"
 

@@ -11,16 +11,14 @@ SolverPosition solverPositionOf(const BoardCells& board)
     for (auto& layer : indexAt)
         for (auto& row : layer)
             row.fill(NoTile);
-    for (int layer = 1; layer <= LayerCount; ++layer)
-        for (int row = 1; row <= RowCount; ++row)
-            for (int column = 1; column <= ColumnCount; ++column) {
-                const int kind = board[layer][row][column];
-                if (kind == 0)
-                    continue;
-                indexAt[layer][row][column] = static_cast<int>(position.tiles.size());
-                position.tilesOfKind[kind].push_back(static_cast<int>(position.tiles.size()));
-                position.tiles.push_back(SolverTile{kind, TilePlace{layer, row, column}});
-            }
+    forEachCell(CellOrder::Layers, [&](int layer, int row, int column) {
+        const int kind = board[layer][row][column];
+        if (kind == 0)
+            return;
+        indexAt[layer][row][column] = static_cast<int>(position.tiles.size());
+        position.tilesOfKind[kind].push_back(static_cast<int>(position.tiles.size()));
+        position.tiles.push_back(SolverTile{kind, TilePlace{layer, row, column}});
+    });
     for (SolverTile& tile : position.tiles) {
         const auto [layer, row, column] = tile.place;
         if (layer < LayerCount)

@@ -8,7 +8,7 @@
 
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/hint.h"
-#include "tiles/rules/solver.h"
+#include "tiles/rules/solver_answer.h"
 
 #include <cstdint>
 #include <utility>

@@ -3,25 +3,17 @@
 #include "tiles/window/board_access.h"
 
 #include "platform/accessibility/key_help.h"
-#include "platform/accessibility/label_table_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
 #include "tiles/rules/board_start.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/keyboard_cursor.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/rules/tile_kind_names.h"
-#include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 
-#include <QAbstractButton>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QWidget>
 
 namespace mokaru::tiles {
@@ -33,34 +25,6 @@ QString kindName(int kind)
     const std::string_view name = tileKindName(kind);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
-
-// Return in the board-number box deals that board, as the button beside it
-// does, and the keys go back to the board.
-class ReturnPressesButton final : public QObject {
-public:
-    ReturnPressesButton(QAbstractButton* button, QWidget* board, QObject* parent)
-        : QObject(parent), button_(button), board_(board)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                button_->click();
-                board_->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QAbstractButton* button_;
-    QWidget* board_;
-};
 
 QList<platform::KeyHelpEntry> tilesKeys()
 {
@@ -89,6 +53,10 @@ QList<platform::KeyHelpEntry> tilesKeys()
          QStringLiteral("Pause: stop the clock and cover the board; any key or click plays on")},
         {QStringLiteral("Ctrl+D"), QStringLiteral("Deal a board by its number on this layout")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Turn music on or off")},
+        {QStringLiteral("Ctrl+L"), QStringLiteral("Next tile set (high contrast, lacquer, your own)")},
+        {QStringLiteral("Ctrl+Shift+L"), QStringLiteral("Next cloth under the board")},
+        {QStringLiteral("F11"), QStringLiteral("Full screen, or back to the window")},
+        {QStringLiteral("Ctrl+,"), QStringLiteral("Preferences (also on a right click beside the board)")},
         {QStringLiteral("Ctrl+Q"), QStringLiteral("Quit (the board is ranked first)")},
         {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
     };
@@ -96,10 +64,10 @@ QList<platform::KeyHelpEntry> tilesKeys()
 
 }  // namespace
 
-BoardAccess::BoardAccess(QWidget* window, const GameState& game, const AccessControls& controls)
-    : QObject(window), game_(game), controls_(controls)
+BoardAccess::BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* board, PictureBox* selectedTile,
+                         QFrame* winNotice)
+    : QObject(window), game_(game), board_(board), selectedTile_(selectedTile), winNotice_(winNotice)
 {
-    BoardPaintBox* board = controls_.board;
     board->setGame(&game_);
     readBoardFrom(board, this);
     news_ = new platform::SpokenNews(window);
@@ -112,113 +80,51 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, const AccessCon
             tellCursorMoved(board);
         },
         Qt::QueuedConnection);
-    // The name box keeps the focus a window opens with; Tab from it reaches the board.
-    QWidget::setTabOrder(controls_.nameBox, board);
-    controls_.boardNumberBox->installEventFilter(
-        new ReturnPressesButton(controls_.boardNumberButton, board, controls_.boardNumberBox));
-    addShortcuts(window);
-    platform::installKeyHelp(window, QStringLiteral("MokaruTiles keys"), tilesKeys());
-    describeControls();
-    // The best-times table is a stop of Tab now, yet the window opens on the name.
-    controls_.nameBox->setFocus(Qt::OtherFocusReason);
+    // On the board already (back from a dialog, say), the key says where the cursor is.
+    auto* toBoard = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), window);
+    toBoard->setObjectName(QStringLiteral("boardShortcut"));
+    connect(toBoard, &QShortcut::activated, this, [board] {
+        if (board->hasFocus())
+            tellCursorMoved(board);
+        else
+            board->setFocus(Qt::ShortcutFocusReason);
+    });
+    keyHelp_ = platform::installKeyHelp(window, QStringLiteral("MokaruTiles keys"), tilesKeys());
+    tellNoSelection();
 }
 
-BoardAccess::~BoardAccess() { readBoardFrom(controls_.board, nullptr); }
+BoardAccess::~BoardAccess() { readBoardFrom(board_, nullptr); }
 
 const GameState* BoardAccess::shownGame() const { return covered_ ? nullptr : &game_; }
 
 void BoardAccess::setCovered(bool covered)
 {
     covered_ = covered;
-    controls_.board->setGame(covered ? nullptr : &game_);
+    board_->setGame(covered ? nullptr : &game_);
     tellBoardChanged();
-}
-
-void BoardAccess::addShortcuts(QWidget* window)
-{
-    const auto shortcut = [window](const QKeySequence& keys, const char* name, auto action) {
-        auto* key = new QShortcut(keys, window);
-        key->setObjectName(QLatin1String(name));
-        connect(key, &QShortcut::activated, window, action);
-    };
-    const AccessControls& c = controls_;
-    // On the board already (back from a dialog, say), the key says where the cursor is.
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), "boardShortcut", [board = c.board] {
-        if (board->hasFocus())
-            tellCursorMoved(board);
-        else
-            board->setFocus(Qt::ShortcutFocusReason);
-    });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), "retryShortcut", [button = c.retryButton] { button->click(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), "randomShortcut", [button = c.randomButton] { button->click(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), "boardNumberShortcut", [box = c.boardNumberBox] {
-        box->setFocus(Qt::ShortcutFocusReason);
-        box->selectAll();
-    });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [on = c.musicOnButton, off = c.musicOffButton] {
-        for (QAbstractButton* button : {on, off})
-            if (button->isVisible()) {
-                button->click();
-                return;
-            }
-    });
-    // Through the window's own close, so the board in play is ranked.
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), "quitShortcut", [window] { window->close(); });
-}
-
-// The captions of the side fields are painted into the frame picture; a
-// screen reader hears these names instead.
-void BoardAccess::describeControls()
-{
-    const AccessControls& c = controls_;
-    c.board->setAccessibleName(QStringLiteral("Board"));
-    c.layoutBox->setAccessibleName(QStringLiteral("Layout number"));
-    c.tilesLeftBox->setAccessibleName(QStringLiteral("Tiles left"));
-    c.nameBox->setAccessibleName(QStringLiteral("Player name"));
-    c.timeBox->setAccessibleName(QStringLiteral("Time taken"));
-    c.selectedTile->setAccessibleName(QStringLiteral("Selected tile: none"));
-    c.remainingBox->setAccessibleName(QStringLiteral("Tiles of the selected kind remaining"));
-    c.boardNumberBox->setAccessibleName(QStringLiteral("Board number"));
-    // Each notice is spoken when it appears, with the words its picture shows.
-    c.winNotice->setAccessibleName(QStringLiteral("You win"));
-    c.loseNotice->setAccessibleName(QStringLiteral("No more matches left"));
-    if (auto* caption = c.winNotice->findChild<QLabel*>())
-        caption->setText(QStringLiteral("Now clear the board in a faster time."));
-    if (auto* caption = c.loseNotice->findChild<QLabel*>())
-        caption->setText(QString());
-    platform::describeAsNotice(c.winNotice);
-    platform::describeAsNotice(c.loseNotice);
-
-    platform::LabelTable table{QStringLiteral("Best times"),
-                               {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
-                               {},
-                               true};
-    for (std::size_t i = 1; i <= 5; ++i)
-        table.rows.append({c.names[i], c.tiles[i], c.times[i]});
-    platform::describeAsTable(c.bestTimes, table);
 }
 
 void BoardAccess::announce(const QString& news)
 {
-    announceOnBoard(controls_.board, news);
+    announceOnBoard(board_, news);
     news_->tell(news);
 }
 
 void BoardAccess::tellBoardChanged()
 {
     keepCursorOnAPile();
-    tiles::tellBoardChanged(controls_.board);
+    tiles::tellBoardChanged(board_);
 }
 
 void BoardAccess::keepCursorOnAPile()
 {
-    BoardPaintBox* board = controls_.board;
+    BoardPaintBox* board = board_;
     const PilePlace cursor = board->keyboardCursor();
     if (covered_ || cursor.row == 0)
         return;
     if (game_.TilesLeft == 0) {
-        if (board->hasFocus() && controls_.winNotice->isVisible())
-            controls_.winNotice->setFocus(Qt::OtherFocusReason);
+        if (board->hasFocus() && winNotice_->isVisible())
+            winNotice_->setFocus(Qt::OtherFocusReason);
         return;
     }
     const PilePlace after = cursorAfterPair(game_, cursor);
@@ -228,15 +134,12 @@ void BoardAccess::keepCursorOnAPile()
     tellCursorMoved(board);
 }
 
-void BoardAccess::tellNoSelection()
-{
-    controls_.selectedTile->setAccessibleName(QStringLiteral("Selected tile: none"));
-}
+void BoardAccess::tellNoSelection() { selectedTile_->setAccessibleName(QStringLiteral("Selected tile: none")); }
 
 void BoardAccess::tellClick(const ClickOutcome& outcome)
 {
     if (outcome.selectedPicture == SelectedTilePicture::Face)
-        controls_.selectedTile->setAccessibleName(QStringLiteral("Selected tile: ") + kindName(outcome.faceKind));
+        selectedTile_->setAccessibleName(QStringLiteral("Selected tile: ") + kindName(outcome.faceKind));
     else if (outcome.selectedPicture == SelectedTilePicture::Blank)
         tellNoSelection();
 
@@ -254,7 +157,7 @@ void BoardAccess::tellClick(const ClickOutcome& outcome)
     }
     // The win notice, when it appears, tells the win.
     if (outcome.won)
-        announceOnBoard(controls_.board, QStringLiteral("You win. The board is clear."));
+        announceOnBoard(board_, QStringLiteral("You win. The board is clear."));
     else if (!news.isEmpty())
         announce(news);
     tellBoardChanged();
@@ -262,7 +165,7 @@ void BoardAccess::tellClick(const ClickOutcome& outcome)
 
 void BoardAccess::tellBoardStart(const BoardStart& start, int dealNumber)
 {
-    controls_.board->setKeyboardCursor(firstPile(game_.Board));
+    board_->setKeyboardCursor(firstPile(game_.Board));
     tellNoSelection();
     QString news = QStringLiteral("New board, layout %1, deal %2, %3 tiles.")
                        .arg(game_.LayoutNumber)

@@ -2,29 +2,26 @@
 
 #pragma once
 
-// The window for players who do not use the mouse or do not see the screen:
-// names for a screen reader, news of the board, the board's keyboard cursor,
-// the window's shortcuts and the list of keys.
+// The board for players who do not use the mouse or do not see the screen:
+// the board's screen-reader tree, news of the board, its keyboard cursor and
+// the list of keys. The window names its own controls and keys
+// (form_access.cpp).
 //
 // The board's screen-reader tree reads the game from here, and meets no tiles
 // while the board is covered. News of a new kind of help goes through
 // `announce`; a new key goes into `tilesKeys` in the source.
 
-#include "tiles/window/board_accessibility.h"
+#include "tiles/window/board_reader_tree.h"
 
 #include <QObject>
 #include <QString>
 
-#include <array>
-
 namespace mokaru::platform {
+class KeyHelp;
 class SpokenNews;
 }
 
-class QAbstractButton;
 class QFrame;
-class QLabel;
-class QSpinBox;
 class QWidget;
 
 namespace mokaru::tiles {
@@ -33,40 +30,21 @@ struct BoardStart;
 struct ClickOutcome;
 struct GameState;
 class BoardPaintBox;
-class EditBox;
 class PictureBox;
-
-// The window's controls that are named for a screen reader or reached by a key.
-struct AccessControls {
-    BoardPaintBox* board = nullptr;
-    EditBox* layoutBox = nullptr;
-    EditBox* tilesLeftBox = nullptr;
-    EditBox* nameBox = nullptr;
-    EditBox* timeBox = nullptr;
-    PictureBox* selectedTile = nullptr;
-    EditBox* remainingBox = nullptr;
-    QSpinBox* boardNumberBox = nullptr;
-    QAbstractButton* retryButton = nullptr;
-    QAbstractButton* randomButton = nullptr;
-    QAbstractButton* boardNumberButton = nullptr;
-    QAbstractButton* musicOnButton = nullptr;
-    QAbstractButton* musicOffButton = nullptr;
-    QFrame* winNotice = nullptr;
-    QFrame* loseNotice = nullptr;
-    // The best-times table and its rows 1 to 5 (element 0 is unused).
-    QFrame* bestTimes = nullptr;
-    std::array<QLabel*, 6> names{};
-    std::array<QLabel*, 6> tiles{};
-    std::array<QLabel*, 6> times{};
-};
 
 class BoardAccess final : public QObject, public BoardReading {
 public:
-    // Names the controls and sets up the keys of `window`, which owns this.
-    BoardAccess(QWidget* window, const GameState& game, const AccessControls& controls);
+    // Reads `game` for a screen reader through `board` and gives the board
+    // its keys; `selectedTile` is named after the selected tile, and
+    // `winNotice` takes the keys from the board of a won game. `window`
+    // owns this and gets the list of keys (F1).
+    BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* board, PictureBox* selectedTile,
+                QFrame* winNotice);
     ~BoardAccess() override;
 
     const GameState* shownGame() const override;
+    // The list of keys (F1), to which other parts of the window add theirs.
+    platform::KeyHelp& keyHelp() { return *keyHelp_; }
 
     // A covered board shows a screen reader no tiles and takes no cursor keys.
     void setCovered(bool covered);
@@ -84,13 +62,14 @@ public:
     void tellNoSelection();
 
 private:
-    void addShortcuts(QWidget* window);
-    void describeControls();
     void keepCursorOnAPile();
 
     const GameState& game_;
-    AccessControls controls_;
+    BoardPaintBox* board_;
+    PictureBox* selectedTile_;
+    QFrame* winNotice_;
     platform::SpokenNews* news_ = nullptr;
+    platform::KeyHelp* keyHelp_ = nullptr;
     bool covered_ = false;
 };
 

@@ -2,15 +2,11 @@
 
 #include "tiles/window/board_solver.h"
 
-#include "tiles/rules/free_tiles.h"
-
 #include <QMetaObject>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <random>
 #include <utility>
 
 namespace mokaru::tiles {
@@ -19,77 +15,12 @@ namespace {
 
 constexpr int SearchNice = 10;
 
-// Pairs whose removal the solver proves loses the board; a pair it cannot
-// decide in time is not among them.
-std::vector<RemovedPair> losingPairsOf(const BoardCells& board, const SolverLimits& limits)
-{
-    GameState state;
-    state.Board = board;
-    std::vector<RemovedPair> freeTiles;  // one tile each, in `first`
-    for (int layer = 1; layer <= LayerCount; ++layer)
-        for (int row = 1; row <= RowCount; ++row)
-            for (int column = 1; column <= ColumnCount; ++column)
-                if (board[layer][row][column] != 0 && isFree(state, layer, row, column))
-                    freeTiles.push_back({board[layer][row][column], {layer, row, column}, {}});
-    std::vector<RemovedPair> losing;
-    for (std::size_t i = 0; i < freeTiles.size(); ++i)
-        for (std::size_t j = i + 1; j < freeTiles.size(); ++j) {
-            if (freeTiles[i].kind != freeTiles[j].kind || limits.stop.stop_requested())
-                continue;
-            const RemovedPair pair{freeTiles[i].kind, freeTiles[i].first, freeTiles[j].first};
-            BoardCells after = board;
-            for (const TilePlace& tile : {pair.first, pair.second})
-                after[tile.layer][tile.row][tile.column] = 0;
-            if (solveBoard(after, limits).verdict == Verdict::NotWinnable)
-                losing.push_back(pair);
-        }
-    return losing;
-}
-
 }  // namespace
 
-BoardJudgement judgeBoard(const BoardCells& board, const std::vector<RemovedPair>& removed, bool findLosingPairs,
-                          std::stop_token stop)
+BoardSolver::BoardSolver(QObject* parent, Run run, Answered answered)
+    : QObject(parent), run_(std::move(run)), answered_(std::move(answered))
 {
-    SolverLimits limits;
-    limits.stop = std::move(stop);
-    SolverAnswer answer = solveBoard(board, limits);
-    if (answer.verdict == Verdict::Winnable)
-        return {answer.verdict, std::move(answer.pairs), std::nullopt,
-                findLosingPairs ? losingPairsOf(board, limits) : std::vector<RemovedPair>{}};
-    if (answer.verdict == Verdict::Unknown)
-        return {};
-    const HistoryVerdict history = judgeHistory(board, removed, limits);
-    return {history.verdict, {}, history.winnableUntil, {}};
 }
-
-std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned seed, const std::stop_token& stop)
-{
-    constexpr unsigned tries = 50;
-    std::vector<TilePlace> places;
-    std::vector<TileKind> kinds;
-    for (int layer = 1; layer <= LayerCount; ++layer)
-        for (int row = 1; row <= RowCount; ++row)
-            for (int column = 1; column <= ColumnCount; ++column)
-                if (board[layer][row][column] != 0) {
-                    places.push_back({layer, row, column});
-                    kinds.push_back(board[layer][row][column]);
-                }
-    SolverLimits limits;
-    limits.stop = stop;
-    for (unsigned attempt = 0; attempt < tries && !stop.stop_requested(); ++attempt) {
-        std::mt19937 random(seed + attempt);
-        std::shuffle(kinds.begin(), kinds.end(), random);
-        BoardCells dealt = board;
-        for (std::size_t i = 0; i < places.size(); ++i)
-            dealt[places[i].layer][places[i].row][places[i].column] = kinds[i];
-        if (solveBoard(dealt, limits).verdict == Verdict::Winnable)
-            return dealt;
-    }
-    return std::nullopt;
-}
-
-BoardSolver::BoardSolver(QObject* parent) : QObject(parent) {}
 
 BoardSolver::~BoardSolver()
 {
@@ -102,20 +33,19 @@ BoardSolver::~BoardSolver()
     thread_.request_stop();
 }
 
-void BoardSolver::start(Work work)
+void BoardSolver::start(HelpSearch search)
 {
-    const std::uint64_t search = ++searchCount_;
-    searching_ = true;
+    const std::uint64_t number = ++searchCount_;
     {
         const std::scoped_lock lock(mutex_);
         running_.request_stop();
         running_ = std::stop_source();
-        next_ = [this, search, work = std::move(work), stop = running_.get_token()] {
-            std::function<void()> done = work(stop);
+        next_ = [this, number, search = std::move(search), stop = running_.get_token()] {
+            HelpSearchResult result = run_(search, stop);
             if (stop.stop_requested())
                 return;
             QMetaObject::invokeMethod(
-                this, [this, search, done = std::move(done)] { answer(search, done); }, Qt::QueuedConnection);
+                this, [this, number, result = std::move(result)] { answer(number, result); }, Qt::QueuedConnection);
         };
     }
     if (!thread_.joinable())
@@ -126,7 +56,6 @@ void BoardSolver::start(Work work)
 void BoardSolver::cancel()
 {
     ++searchCount_;
-    searching_ = false;
     const std::scoped_lock lock(mutex_);
     running_.request_stop();
     next_.reset();
@@ -154,12 +83,10 @@ void BoardSolver::runSearches(const std::stop_token& threadStop)
 
 // An answer that a later search or a cancel overtook is dropped: it is of
 // a board no longer in play.
-void BoardSolver::answer(std::uint64_t search, const std::function<void()>& done)
+void BoardSolver::answer(std::uint64_t search, const HelpSearchResult& result)
 {
-    if (search != searchCount_)
-        return;
-    searching_ = false;
-    done();
+    if (search == searchCount_)
+        answered_(result);
 }
 
 }  // namespace mokaru::tiles

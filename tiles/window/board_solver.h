@@ -12,72 +12,42 @@
 // The thread is started by the first search, so a player who never asks for
 // the solver's help never has one.
 
-#include "tiles/rules/lost_move.h"
-#include "tiles/rules/solver.h"
+#include "tiles/rules/help_model.h"
 
 #include <QObject>
 
 #include <condition_variable>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <thread>
-#include <vector>
 
 namespace mokaru::tiles {
 
-// What the solver knows of the board in play.
-struct BoardJudgement {
-    Verdict verdict = Verdict::Unknown;
-    std::vector<RemovedPair> pairs;  // a winning sequence from the board, when winnable
-    // When lost: how many of the removed pairs were taken while it could
-    // still be won; none when the deal itself could not.
-    std::optional<std::size_t> winnableUntil;
-    // When winnable and asked for: the free pairs whose removal would lose it.
-    std::vector<RemovedPair> losingPairs;
-};
-
-// The board in play, and when it is lost, the removal that lost it; with
-// `findLosingPairs`, the pairs that would lose a winnable board.
-BoardJudgement judgeBoard(const BoardCells& board, const std::vector<RemovedPair>& removed, bool findLosingPairs,
-                          std::stop_token stop);
-
-// The tiles of `board` dealt again onto the places they stand on, in an
-// arrangement the solver proves winnable; none when the tries (each from a
-// generator seeded with `seed` and the try's number) found none or `stop`
-// was set.
-std::optional<BoardCells> winnableReshuffle(const BoardCells& board, unsigned seed, const std::stop_token& stop);
-
 class BoardSolver final : public QObject {
 public:
-    // Runs on the solver's thread and gives what the window then does with
-    // the answer; `stop` is set when the search is no longer wanted.
-    using Work = std::function<std::function<void()>(std::stop_token stop)>;
-    using Judge = std::function<BoardJudgement(const BoardCells&, const std::vector<RemovedPair>&, bool findLosingPairs,
-                                               std::stop_token)>;
+    // Runs a search on the solver's thread; `stop` is set when the search is
+    // no longer wanted.
+    using Run = std::function<HelpSearchResult(const HelpSearch& search, std::stop_token stop)>;
+    // Takes the answer on the window's thread.
+    using Answered = std::function<void(const HelpSearchResult& result)>;
 
-    explicit BoardSolver(QObject* parent);
+    BoardSolver(QObject* parent, Run run, Answered answered);
     ~BoardSolver() override;
 
-    void start(Work work);
+    void start(HelpSearch search);
     void cancel();
-    bool searching() const { return searching_; }
-
-    // How boards are judged: `judgeBoard`, or a stand-in in tests.
-    const Judge& judge() const { return judge_; }
-    void setJudge(Judge judge) { judge_ = std::move(judge); }
 
 private:
     void runSearches(const std::stop_token& threadStop);
-    void answer(std::uint64_t search, const std::function<void()>& done);
+    void answer(std::uint64_t search, const HelpSearchResult& result);
 
-    Judge judge_ = judgeBoard;
+    Run run_;
+    Answered answered_;
     // The window's thread only.
     std::uint64_t searchCount_ = 0;
-    bool searching_ = false;
 
     std::mutex mutex_;
     std::condition_variable_any wake_;

@@ -52,7 +52,7 @@ void TMainForm::applyHiscoresRead(const HiscoresRead& read)
 void TMainForm::checkhiscores()
 {
     // A result reached with a hint or an undo is not the player's alone.
-    if (!mayEnterBestTimes(playAids_->aids()))
+    if (!playAids_->help().mayEnterBestTimes())
         return;
     const HiscoresCheck check = tiles::checkhiscores(Game, askThrough(*services_.errorBox));
     // The table shown is the one the ranking read, not the one it may have written.

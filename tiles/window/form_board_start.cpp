@@ -4,6 +4,7 @@
 
 #include "tiles/window/main_form.h"
 
+#include "tiles/records/history/board_record.h"
 #include "tiles/rules/board_start.h"
 #include "tiles/rules/deal_number.h"
 #include "tiles/rules/layout_catalogue.h"
@@ -44,7 +45,7 @@ void TMainForm::runBoardStart()
     if (programEnded_)
         return;
     blankChosenImage();
-    const int dealNumber = playAids_->takeDealNumber(*random_);
+    const int dealNumber = nextDealNumber();
     DealRandom dealRandom(dealNumber);
     const BoardStart start = tiles::startBoard(Game, dealRandom);
     playAids_->startBoard(dealNumber);
@@ -60,6 +61,7 @@ void TMainForm::runBoardStart()
 void TMainForm::finishlastboard()
 {
     stoptimer();
+    recordBoardEnd(BoardResult::Left);
     checkhiscores();
 }
 

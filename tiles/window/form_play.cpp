@@ -12,7 +12,7 @@
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,20 +25,10 @@ void TMainForm::PaintBoxMouseMove(int x, int y) { tiles::PaintBoxMouseMove(Game,
 
 void TMainForm::PaintBoxMouseDown()
 {
-    if (!removalAllowed([](GameState& game) { tiles::PaintBoxMouseDown(game); }))
+    if (!playAids_->allowsClick([](GameState& game) { tiles::PaintBoxMouseDown(game); }))
         return;
     const BoardCells before = Game.Board;
     applyClick(before, tiles::PaintBoxMouseDown(Game));
-}
-
-// Only a player who asked for warnings pays for the click tried on a copy.
-bool TMainForm::removalAllowed(const std::function<void(GameState&)>& click)
-{
-    if (!playAids_->warnsBeforeLosingMove())
-        return true;
-    GameState tried = Game;
-    click(tried);
-    return playAids_->allowsRemoval(Game.Board, tried.Board);
 }
 
 // A click by the pointer or by a key, on the board as it was `before`.
@@ -86,7 +76,7 @@ void TMainForm::edgesbuttonClick()
 // The board after an undo or a redo is shown as after a click that removed a
 // pair: no selection, the count applied (a loss stops the clock and shows its
 // notice), a cleared board won. A board that an undo brings back into play
-// after it ended has its clock going again from the board's start.
+// after it ended has its clock going again from where it stopped.
 void TMainForm::showHistoryStep(const EdgeCount& edges)
 {
     remainingedit->clear();
@@ -100,21 +90,27 @@ void TMainForm::showHistoryStep(const EdgeCount& edges)
         stoptimer();
         winpanel1024->show();
     } else if (!edges.lost && !Timer1->isActive()) {
-        Timer1->start();
-        Timer1Timer();
+        resumeStoppedClock();
     }
     access_->tellBoardChanged();
 }
 
+const GameState& TMainForm::shownGame() const
+{
+    const GameState* replay = playAids_->help().replayBoard();
+    return replay != nullptr ? *replay : Game;
+}
+
 void TMainForm::DrawBoard()
 {
-    scaledPictures_.fit(PaintBox->devicePixelRatioF(), PaintBox->size(),
-                        services_.inWorkingFolder(SharpTileSetFileName));
+    scaledPictures_.fit(PaintBox->devicePixelRatioF(), stage_.scale, PaintBox->size(),
+                        services_.inWorkingFolder(sharpTileSetFileName(tileSetNumber_).toStdString()));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
-    scaledPictures_.draw(boardPictures(Game));
+    const GameState& shown = shownGame();
+    scaledPictures_.draw(boardPictures(shown, tintSelection_));
     PaintBox->update();
     // An unchanged count is not written again, so a screen reader is not told it again.
-    const QString tilesLeft = QString::number(Game.TilesLeft);
+    const QString tilesLeft = QString::number(shown.TilesLeft);
     if (piecesleftedit->text() != tilesLeft)
         piecesleftedit->setText(tilesLeft);
 }

@@ -2,6 +2,7 @@
 
 #include "tiles/window/hint_mark.h"
 
+#include "tiles/window/paint_box.h"
 #include "tiles/window/window_font.h"
 
 #include <QPainter>
@@ -66,6 +67,12 @@ void HintMark::showForAMoment(int milliseconds)
     timer_->start(milliseconds);
 }
 
+void HintMark::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
 void HintMark::clear()
 {
     timer_->stop();
@@ -75,17 +82,22 @@ void HintMark::clear()
 void HintMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The marks are placed in the board's design pixels, whatever the window's scale.
+    const auto* board = qobject_cast<const BoardPaintBox*>(parentWidget());
+    const qreal scale = board != nullptr ? board->stageScale() : 1;
+    painter.scale(scale, scale);
     if (notice_.isEmpty()) {
         drawFrame(painter, first_);
         drawFrame(painter, second_);
-        return;
+        if (caption_.isEmpty())
+            return;
     }
     // A dark band across the top of the cloth, clear of the notices in the middle.
-    const QRect band(0, 8, width(), 36);
+    const QRect band(0, 8, qRound(width() / scale), 36);
     painter.fillRect(band, QColor(20, 10, 6, 200));
     painter.setFont(tilesFont(SideFontPixels));
     painter.setPen(QColor(242, 232, 208));
-    painter.drawText(band, Qt::AlignCenter, notice_);
+    painter.drawText(band, Qt::AlignCenter, notice_.isEmpty() ? caption_ : notice_);
 }
 
 }  // namespace mokaru::tiles

@@ -30,6 +30,9 @@ public:
     // Shown until the next mark or notice, or until cleared.
     void showLastingNotice(const QString& text);
     void clear();
+    // A line over the pairs shown, until set empty: what the pairs are and how to stop them.
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
 
     // The notice shown, empty when a pair or nothing is shown.
     QString notice() const { return isVisible() ? notice_ : QString(); }
@@ -46,6 +49,7 @@ private:
     QRect first_;
     QRect second_;
     QString notice_;
+    QString caption_;
     QTimer* timer_;
 };
 

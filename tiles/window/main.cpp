@@ -2,6 +2,7 @@
 
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
+#include "platform/translation/translation.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/window/tiles_application.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication app(argc, argv);
+    mokaru::platform::installTranslations(QStringLiteral("tiles"));
     mokaru::platform::MessageBoxErrorBox errorBox;
     if (commandLine.errorToShow) {
         mokaru::tiles::setUpTilesApplication();

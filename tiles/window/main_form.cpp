@@ -6,56 +6,93 @@
 #include "platform/midi/midi_player.h"
 #include "platform/text_file/file_text_qt.h"
 #include "tiles/files/config_file.h"
+#include "tiles/files/help_settings_file.h"
 #include "tiles/records/best_times.h"
 #include "tiles/records/game_clock.h"
+#include "tiles/records/history/history_recorder.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/statistics_opener.h"
+#include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
+#include <QRegion>
+#include <QShortcut>
 #include <QTimer>
+#include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
 namespace mokaru::tiles {
+
+namespace {
+
+constexpr const char* MusicFileName = "tiles1.mid";
+// A window edge dragged sends a new size every few milliseconds; the board
+// is drawn anew once that many pass without one.
+constexpr int SettleMilliseconds = 150;
+
+}  // namespace
 
 TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
     installTilesAccessibility();
     createControls();
-    access_ = new BoardAccess(this, Game,
-                              {PaintBox, layoutnumedit2, piecesleftedit, nameedit, timeedit, chosenimage, remainingedit,
-                               chooseboardspin, sameboardbutton1024, randombutton1024, chooseboard1024, musiconbutton,
-                               musicoffbutton, winpanel1024, losepanel1024, Panel1, hiname, hitiles, hitime});
-    playAids_ = new PlayAids(
-        {this, &Game, PaintBox, nameedit, timeedit, Timer1, services_.clock, &redcloth1024, access_,
-         [this] { return programEnded_; }, [this](const EdgeCount& edges) { showHistoryStep(edges); },
-         [this] { NewBoard_buttonClick(); }, services_.inWorkingFolder(HelpSettingsFileName), [this] { DrawBoard(); }});
+    access_ = new BoardAccess(this, Game, PaintBox, chosenimage, winpanel1024);
+    describeControls();
+    createPlayAids();
+    addStatisticsAccess();
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
-        if (!removalAllowed([this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
+        if (!playAids_->allowsClick(
+                [this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
             return;
         const BoardCells before = Game.Board;
         applyClick(before, clickPileFromKeyboard(Game, PaintBox->keyboardCursor()));
     });
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(SettleMilliseconds);
+    connect(settleTimer_, &QTimer::timeout, this, &TMainForm::settleBoard);
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreen->setObjectName(QStringLiteral("fullScreenShortcut"));
+    connect(fullScreen, &QShortcut::activated, this, &TMainForm::toggleFullScreen);
+    auto* tileSetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    tileSetKey->setObjectName(QStringLiteral("tileSetShortcut"));
+    connect(tileSetKey, &QShortcut::activated, this, &TMainForm::nextTileSet);
+    auto* clothKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    clothKey->setObjectName(QStringLiteral("clothShortcut"));
+    connect(clothKey, &QShortcut::activated, this, &TMainForm::nextCloth);
+    auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    preferencesKey->setObjectName(QStringLiteral("preferencesShortcut"));
+    connect(preferencesKey, &QShortcut::activated, this, &TMainForm::openPreferences);
+    readPlayOptions();
+    addPlayOptionKeys();
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The help goes before the side of the window it reaches.
+    delete playAids_;
+}
 
 void TMainForm::FormCreate()
 {
     const ConfigurationRead configuration = readconfiguration(services_.inWorkingFolder(ConfigFileName));
+    configuration_ = configuration.values;
     if (configuration.error)
         showError(configuration.error->text);
     nameedit->setText(platform::fileTextToQString(configuration.values.playerName));
@@ -69,10 +106,28 @@ void TMainForm::FormCreate()
 
     timeedit->setText(QStringLiteral("00:00"));
 
-    TileSetLoad tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
-                                      QString::fromLatin1(TileSetFileName));
+    // The tile set and the cloth the player chose, if any; a chosen set that
+    // cannot be read is named with the reason, and the game's own is read.
+    const HelpSettings looks = readHelpSettings(services_.inWorkingFolder(HelpSettingsFileName));
+    clothNumber_ = looks.cloth;
+    if (clothNumber_ != 1)
+        scaledPictures_.setCloth(clothPictureName(clothNumber_));
+    TileSetLoad tileSet;
+    if (looks.tileSet != 1) {
+        const QString chosen = tileSetFileName(looks.tileSet);
+        tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(chosen.toStdString())), chosen);
+        if (tileSet.picture.isNull())
+            services_.errorBox->showErrorWithReason(tileSet.error,
+                                                    tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
+        else
+            tileSetNumber_ = looks.tileSet;
+    }
+    if (tileSet.picture.isNull())
+        tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
+                              QString::fromLatin1(TileSetFileName));
     if (tileSet.picture.isNull()) {
-        services_.errorBox->showError(tileSet.error);
+        services_.errorBox->showErrorWithReason(tileSet.error,
+                                                tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
         endProgram(true);
         return;
     }
@@ -80,7 +135,10 @@ void TMainForm::FormCreate()
     tilesetpage = std::move(tileSet.picture);
 
     Game.LayerShift = 7;
-    setFixedSize(ClientWidth, ClientHeight);
+    // The design's size at first, and never smaller; larger, the whole
+    // window is drawn scaled.
+    setMinimumSize(ClientWidth, ClientHeight);
+    resize(ClientWidth, ClientHeight);
     move(10, 70);
     PaintBox->setGeometry(13, 77, 752, 520);
     for (QFrame* notice : {winpanel1024, losepanel1024}) {
@@ -88,7 +146,7 @@ void TMainForm::FormCreate()
         notice->move(PaintBox->x() + 136, PaintBox->y() + 180);
     }
     frameRatio_ = devicePixelRatioF();
-    frame_ = windowFrame(frameRatio_, PaintBox->geometry());
+    frame_ = windowFrame(frameRatio_, DesignBoardRect);
 
     Game.TileWidth = 67;
     Game.TileHeight = 81;
@@ -107,36 +165,65 @@ void TMainForm::FormCreate()
     imagebuffer = QImage(PaintBox->size(), QImage::Format_RGB32);
     imagebuffer.fill(Qt::black);
 
-    openMusic();
+    music_->openMusic(services_.inWorkingFolder(MusicFileName), Game.MusicAtStart);
 
     Game.SelectionState = 0;
     Game.TilesLeft = 120;
     chooseboardfirsttime();
+    if (!programEnded_)
+        restoreWindowSize();
 }
 
 void TMainForm::paintEvent(QPaintEvent*)
 {
     if (programEnded_)
         return;
-    if (devicePixelRatioF() != frameRatio_) {
+    const int scale = pictureScale(devicePixelRatioF(), stage_.scale);
+    if (devicePixelRatioF() != frameRatio_ || scale != frameScale_) {
         frameRatio_ = devicePixelRatioF();
-        frame_ = windowFrame(frameRatio_, PaintBox->geometry());
+        frameScale_ = scale;
+        frame_ = windowFrame(frameRatio_, DesignBoardRect, stage_.scale);
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!stage_.isDesign())
+        paintStage(painter);
     for (const FramePiece& piece : frame_)
         painter.drawImage(piece.place, piece.picture);
     painter.end();
     DrawBoard();
-    if (musicStartPending_)
-        QMetaObject::invokeMethod(this, &TMainForm::startPendingMusic, Qt::QueuedConnection);
+    // A window closed by the time the music would start plays nothing.
+    if (music_->startPending())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!programEnded_)
+                    music_->startPendingMusic();
+            },
+            Qt::QueuedConnection);
+}
+
+// Round the scaled design, the cloth; the frame is then drawn scaled.
+void TMainForm::paintStage(QPainter& painter)
+{
+    const QRect design = onStage(QRect(QPoint(0, 0), DesignClientSize), stage_);
+    const QRegion round = QRegion(rect()).subtracted(design);
+    if (!round.isEmpty()) {
+        painter.setClipRegion(round);
+        painter.fillRect(rect(), QBrush(redcloth1024));
+        painter.setClipping(false);
+    }
+    painter.translate(stage_.offset);
+    painter.scale(stage_.scale, stage_.scale);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (!programEnded_) {
         stoptimer();
+        recordBoardEnd(BoardResult::Closed);
         checkhiscores();
+        keepWindowSize();
     }
     // An Abort in the ranking's missing-file message has ended the program already.
     if (!programEnded_)
@@ -144,12 +231,85 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// A window of another size lays the design out again, scaled, and draws the
+// board anew at its new size.
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const Stage stage = stageFor(size());
+    if (programEnded_ || Tiles.count() == 0 || stage == stage_)
+        return;
+    stage_ = stage;
+    stagedControls_.apply(*this, stage_);
+    // Rounded up, so that every pixel of the board's design has a pixel of
+    // the window under it, which the pointer can reach.
+    PaintBox->resize(qCeil(DesignBoardRect.width() * stage_.scale), qCeil(DesignBoardRect.height() * stage_.scale));
+    PaintBox->setStageScale(stage_.scale);
+    DrawBoard();
+    update();
+    settleTimer_->start();
+}
+
+void TMainForm::settleBoard()
+{
+    if (programEnded_)
+        return;
+    settleTimer_->stop();
+    scaledPictures_.settle();
+    DrawBoard();
+}
+
 // Minimising the window pauses the board in play.
 void TMainForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        playAids_->pauseGame();
+        playAids_->ask(HelpAsk::PauseOnMinimise);
     QWidget::changeEvent(event);
+}
+
+// The size and state the player left the window in, as the next start finds
+// them. A size smaller than the design's (a hand-edited file) is the design's.
+void TMainForm::restoreWindowSize()
+{
+    const HelpSettings settings = readHelpSettings(services_.inWorkingFolder(HelpSettingsFileName));
+    if (settings.windowWidth > 0)
+        resize(std::max(settings.windowWidth, ClientWidth), std::max(settings.windowHeight, ClientHeight));
+    if (settings.windowShape == WindowShape::Maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else if (settings.windowShape == WindowShape::FullScreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+// Read again and written whole, so that what the help keys wrote meanwhile is kept.
+void TMainForm::keepWindowSize()
+{
+    const std::string path = services_.inWorkingFolder(HelpSettingsFileName);
+    HelpSettings settings = readHelpSettings(path);
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    const bool design = !normal.isValid() || normal == QSize(ClientWidth, ClientHeight);
+    settings.windowWidth = design ? 0 : normal.width();
+    settings.windowHeight = design ? 0 : normal.height();
+    settings.windowShape = isFullScreen() ? WindowShape::FullScreen
+        : isMaximized()                   ? WindowShape::Maximised
+                                          : WindowShape::Normal;
+    const HelpSettings before = readHelpSettings(path);
+    if (before.windowWidth != settings.windowWidth || before.windowHeight != settings.windowHeight
+        || before.windowShape != settings.windowShape)
+        static_cast<void>(writeHelpSettings(path, settings));
+}
+
+// F11, as in most programs: full screen and back to what the window was before.
+void TMainForm::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        if (maximisedBeforeFullScreen_)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    maximisedBeforeFullScreen_ = isMaximized();
+    showFullScreen();
 }
 
 void TMainForm::showError(const std::string& text) { services_.errorBox->showError(QString::fromStdString(text)); }

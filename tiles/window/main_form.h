@@ -6,44 +6,56 @@
 // board's layout, the clock, the selected tile, the board buttons and the
 // music buttons. Its handlers run the tile rules on `Game` and show what
 // changed. Creating the window runs FormCreate; closing it runs FormClose.
-// The controls are its own; others find them by their object names.
+// The controls are its own; it names them for a screen reader and gives its
+// buttons their keys (form_access.cpp).
 //
 // It owns three helpers, each behind a few calls: the board at the display's
-// scale (`scaledPictures_`), the keyboard and screen-reader access
-// (`access_`) and the help a player asks for by key (`playAids_`).
+// scale (`scaledPictures_`), the board's keyboard and screen-reader access
+// (`access_`) and the help a player asks for by key (`playAids_`, which meets
+// the window through `HelpSide`, form_help.cpp).
 
+#include "platform/text_file/file_error.h"
+#include "tiles/records/clock_pause.h"
+#include "tiles/files/config_file.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
+#include "tiles/window/preferences_dialog.h"
 #include "tiles/window/scaled_board_pictures.h"
+#include "tiles/window/tile_set_picture.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
+#include "tiles/window/window_stage.h"
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QFrame;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTimer;
 
-namespace mokaru::platform {
-class MidiPlayer;
-}
-
 namespace mokaru::tiles {
 
 struct EdgeCount;
 class BoardAccess;
+enum class BoardResult;
 class EditBox;
+class HistoryRecorder;
+class StatisticsOpener;
+class MusicButtons;
 class PlayAids;
+class PlayAidsWindow;
 class BoardPaintBox;
 class PictureBox;
 class PictureButton;
@@ -89,6 +101,7 @@ public:
     void starttimer();
     void Timer1Timer();
     void stoptimer();
+    void resumeStoppedClock();
 
     // Best times.
     void readhiscores();
@@ -96,12 +109,33 @@ public:
     void displayhiscores();
     void nameeditChange();
 
-    // Music.
-    void musicoffbuttonClick();
-    void musiconbuttonClick();
+    // The looks a player chooses, kept in mt_help.txt: the next tile set
+    // file of those beside the game (tileset1_1024.bmp to tileset9_1024.bmp),
+    // and the next cloth. A set that cannot be read is named with the reason
+    // and the one shown stays.
+    void nextTileSet();
+    void nextCloth();
+    int tileSetNumber() const { return tileSetNumber_; }
+    int clothNumber() const { return clothNumber_; }
+    // The carried picture of cloth 1 to 3.
+    static const char* clothPictureName(int cloth);
+
+    // The Preferences window (Ctrl+, or a right click beside the board).
+    void openPreferences();
+
+    // Draws the board anew at the window's size once the size has stopped
+    // changing; until then a resized window shows it scaled as a whole.
+    void settleBoard();
+
+    // The player's history: a board kept when it is left or the window closes
+    // (`unfinished` its result unless it was won or lost), and its statistics.
+    void recordBoardEnd(BoardResult unfinished);
+    void openStatistics();
 
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
+    // The board drawn: the board in play, or the copy a winning way is shown on.
+    const GameState& shownGame() const;
 
     GameState Game;
 
@@ -116,27 +150,50 @@ protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void closeEvent(QCloseEvent* event) override;  // FormClose
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The window as the help meets it (form_help.cpp).
+    class HelpSide;
+
+    void createPlayAids();
     void createControls();
     void createSideControls();
     void createBoardButtons();
     void createHiddenControls();
-
-    void openMusic();
-    void startPendingMusic();
-    void showMusicButton(PictureButton* shown);
-    void dropMusic(const std::string& error);
+    void addStatisticsAccess();
+    void describeControls();
 
     void runBoardStart();
+    int nextDealNumber();
+
+    // Options of play, behind their keys.
+    void readPlayOptions();
+    void addPlayOptionKeys();
+    void restartDeal();
+    void switchWinnableDeals();
+    void switchSelectionTint();
+    void showOptionNotice(QString note, const std::optional<platform::FileError>& notKept);
     void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
-    bool removalAllowed(const std::function<void(GameState&)>& click);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void applyHiscoresRead(const HiscoresRead& read);
     void showError(const std::string& text);
     void endProgram(bool byError);
+
+    // The window at any size: its kept size and state, and the design laid
+    // out again on every stage.
+    void restoreWindowSize();
+    bool useTileSet(int number, const TileSetLoad& load);
+    void showSelectedTile();
+    void keepLooks();
+    void applyPreferences(const PreferencesValues& values);
+    std::pair<QString, QString> keepPreferences(const PreferencesValues& values);
+    void keepWindowSize();
+    void toggleFullScreen();
+    void paintStage(QPainter& painter);
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
@@ -151,14 +208,15 @@ private:
     EditBox* timeedit = nullptr;
     PictureBox* chosenimage = nullptr;
     EditBox* remainingedit = nullptr;
-    PictureButton* musiconbutton = nullptr;
-    PictureButton* musicoffbutton = nullptr;
     PictureButton* sameboardbutton1024 = nullptr;
     PictureButton* randombutton1024 = nullptr;
     PictureButton* chooseboard1024 = nullptr;
     QSpinBox* chooseboardspin = nullptr;
     QFrame* winpanel1024 = nullptr;
     QFrame* losepanel1024 = nullptr;
+    // The notices' captions, under their pictures: what a screen reader reads of them.
+    QLabel* winCaption_ = nullptr;
+    QLabel* loseCaption_ = nullptr;
     QTimer* Timer1 = nullptr;
 
     // Controls that handlers write or hide but that are never shown.
@@ -174,15 +232,30 @@ private:
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;
-    std::unique_ptr<platform::MidiPlayer> MediaPlayer1;
-    // The music switched on at start, waiting for the first frame to be shown.
-    bool musicStartPending_ = false;
+    // The music and its buttons.
+    MusicButtons* music_ = nullptr;
+    bool winnableDealsOnly_ = false;
+    bool tintSelection_ = false;
+    // When the running clock last stopped, until the next board starts.
+    std::optional<ClockPause> clockStoppedAt_;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;
+    int frameScale_ = 1;
+    Stage stage_;
+    StagedControls stagedControls_;
+    QTimer* settleTimer_ = nullptr;
+    bool maximisedBeforeFullScreen_ = false;
+    // The configuration as read at the start and as written since.
+    Configuration configuration_;
+    int tileSetNumber_ = 1;
+    int clothNumber_ = 1;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
+    std::unique_ptr<PlayAidsWindow> helpSide_;
     PlayAids* playAids_ = nullptr;
+    std::unique_ptr<HistoryRecorder> history_;
+    std::unique_ptr<StatisticsOpener> statistics_;
     bool programEnded_ = false;
     bool endedByError_ = false;
 };

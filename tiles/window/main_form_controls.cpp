@@ -4,12 +4,17 @@
 
 #include "tiles/window/main_form.h"
 
+#include "platform/fitted_text/fitted_text.h"
+#include "tiles/files/help_settings_file.h"
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/lose_notice_keys.h"
+#include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/window_font.h"
+#include "tiles/window/window_palette.h"
 #include "tiles/window/window_picture.h"
 
 #include <QFrame>
@@ -94,13 +99,13 @@ QFrame* createBestTimesTable(QWidget* form, std::array<QLabel*, 6>& hiname, std:
     return Panel1;
 }
 
-QFrame* createNotice(QWidget* form, const char* name, const char* pictureName)
+QFrame* createNotice(QWidget* form, const char* name, const char* pictureName, QLabel*& caption)
 {
     auto* panel = new QFrame(form);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(149, 257, 481, 161);
     // The panel's own caption lies under the picture.
-    auto* caption = new QLabel(QStringLiteral("No more matches left"), panel);
+    caption = new QLabel(QStringLiteral("No more matches left"), panel);
     caption->setGeometry(panel->rect());
     caption->setAlignment(Qt::AlignCenter);
     auto* picture = new PictureView(pictureName, panel);
@@ -116,6 +121,7 @@ void TMainForm::createControls()
 {
     setWindowTitle(QStringLiteral("MokaruTiles v2.09"));
     setFont(tilesFont(WindowFontPixels));
+    setPalette(tilesPalette());
 
     PaintBox = new BoardPaintBox(imagebuffer, this);
     PaintBox->setObjectName(QStringLiteral("PaintBox"));
@@ -125,8 +131,9 @@ void TMainForm::createControls()
     Panel1 = createBestTimesTable(this, hiname, hitiles, hitime);
     createSideControls();
     createBoardButtons();
-    winpanel1024 = createNotice(this, "winpanel1024", "winbox1024");
-    losepanel1024 = createNotice(this, "losepanel1024", "losebox1024");
+    winpanel1024 = createNotice(this, "winpanel1024", "winbox1024", winCaption_);
+    losepanel1024 = createNotice(this, "losepanel1024", "losebox1024", loseCaption_);
+    new LoseNoticeKeys(losepanel1024);
     createHiddenControls();
 
     Timer1 = new QTimer(this);
@@ -143,6 +150,7 @@ void TMainForm::createSideControls()
     nameedit = editBox(this, "nameedit", QRect(890, 256, 78, 27), SideFontPixels, true);
     nameedit->setText(QStringLiteral("no name"));
     nameedit->setTypedLimit(8);
+    platform::fitLongValues(*nameedit, platform::NameStretch);
     connect(nameedit, &QLineEdit::textChanged, this, &TMainForm::nameeditChange);
     timeedit = editBox(this, "timeedit", QRect(890, 282, 78, 27), SideFontPixels, false);
 
@@ -152,12 +160,9 @@ void TMainForm::createSideControls()
     remainingedit = editBox(this, "remainingedit", QRect(800, 435, 20, 20), RemainingFontPixels, false);
     remainingedit->setAlignment(Qt::AlignRight);
 
-    musiconbutton = pictureButton(this, "musiconbutton", QStringLiteral("Turn music on"), QRect(774, 475, 168, 33));
-    musicoffbutton = pictureButton(this, "musicoffbutton", QStringLiteral("Turn music off"), QRect(774, 475, 168, 33));
-    musiconbutton->hide();
-    musicoffbutton->hide();
-    connect(musiconbutton, &QAbstractButton::clicked, this, &TMainForm::musiconbuttonClick);
-    connect(musicoffbutton, &QAbstractButton::clicked, this, &TMainForm::musicoffbuttonClick);
+    music_ = new MusicButtons(
+        this, services_.createMidiPlayer, [this](const std::string& error) { showError(error); },
+        services_.inWorkingFolder(HelpSettingsFileName));
 }
 
 void TMainForm::createBoardButtons()

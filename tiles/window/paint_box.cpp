@@ -4,12 +4,14 @@
 
 #include "tiles/rules/board_geometry.h"
 #include "tiles/rules/game_state.h"
+#include "tiles/window/window_stage.h"
 
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace mokaru::tiles {
 
@@ -35,7 +37,7 @@ BoardPaintBox::BoardPaintBox(const QImage& buffer, QWidget* parent) : QWidget(pa
     // The buffer covers the whole surface, so the window behind never needs
     // repainting when the board changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void BoardPaintBox::setKeyboardCursor(PilePlace place)
@@ -55,6 +57,22 @@ QRect BoardPaintBox::tileRect(PilePlace place) const
     return {at.x, at.y, geometry.tileWidth, geometry.tileHeight};
 }
 
+void BoardPaintBox::setStageScale(qreal scale)
+{
+    stageScale_ = scale;
+    update();
+}
+
+QRect BoardPaintBox::onSurface(QRect board) const
+{
+    if (stageScale_ == 1)
+        return board;
+    const QPoint topLeft(qRound(board.left() * stageScale_), qRound(board.top() * stageScale_));
+    const QPoint end(qRound((board.left() + board.width()) * stageScale_),
+                     qRound((board.top() + board.height()) * stageScale_));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
 void BoardPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -62,18 +80,26 @@ void BoardPaintBox::paintEvent(QPaintEvent* event)
     // each); drawn whole at the corner, it is clipped to the area to repaint.
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(0, 0), buffer_);
-    if (hasFocus() && cursor_.row != 0)
+    if (hasFocus() && cursorShown_ && cursor_.row != 0) {
+        painter.scale(stageScale_, stageScale_);
         drawCursor(painter, tileRect(cursor_));
+    }
 }
 
+// Reported in the board's design pixels, whatever the window's scale.
 void BoardPaintBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = stageScale_ == 1 ? event->position().toPoint() : toDesign(event->position(), stageScale_);
     emit mouseMoved(at.x(), at.y());
 }
 
 // A double click reaches here as a second press, so each press counts as a click.
-void BoardPaintBox::mousePressEvent(QMouseEvent*) { emit mouseDown(); }
+void BoardPaintBox::mousePressEvent(QMouseEvent*)
+{
+    if (std::exchange(cursorShown_, false))
+        update();
+    emit mouseDown();
+}
 
 void BoardPaintBox::keyPressEvent(QKeyEvent* event)
 {
@@ -106,6 +132,7 @@ void BoardPaintBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        showCursor();
         if (cursor_.row != 0)
             emit keyActivated();
         break;
@@ -115,16 +142,28 @@ void BoardPaintBox::keyPressEvent(QKeyEvent* event)
 
 void BoardPaintBox::moveKeyboardCursor(PilePlace place)
 {
+    showCursor();
     if (place.row == 0)
         return;
     setKeyboardCursor(place);
     emit keyboardCursorMoved();
 }
 
+void BoardPaintBox::showCursor()
+{
+    if (!std::exchange(cursorShown_, true))
+        update();
+}
+
 void BoardPaintBox::focusInEvent(QFocusEvent* event)
 {
     if (cursor_.row == 0 && game_ != nullptr)
         cursor_ = firstPile(game_->Board);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        cursorShown_ = true;
+    else if (reason == Qt::MouseFocusReason)
+        cursorShown_ = false;
     update();
     QWidget::focusInEvent(event);
     emit keyboardCursorMoved();

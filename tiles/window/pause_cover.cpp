@@ -2,6 +2,8 @@
 
 #include "tiles/window/pause_cover.h"
 
+#include "tiles/window/paint_box.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -131,7 +133,11 @@ void PauseCover::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(rect(), cloth_, cloth_.rect());
     // Where the win and lose notices stand; drawn here rather than from a
-    // picture so that it is as sharp as the display at any scale.
+    // picture so that it is as sharp as the display at any scale, the
+    // window's included.
+    const auto* board = qobject_cast<const BoardPaintBox*>(parentWidget());
+    const qreal scale = board != nullptr ? board->stageScale() : 1;
+    painter.scale(scale, scale);
     painter.translate(136, 180);
     paintPausedNotice(painter, dealNumber_);
 }

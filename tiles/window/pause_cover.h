@@ -25,7 +25,6 @@ public:
     // Takes the keyboard focus while covering and gives it back after.
     void cover(int dealNumber);
     void uncover();
-    bool covering() const { return isVisible(); }
 
 signals:
     void resumeAsked();

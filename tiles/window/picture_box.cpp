@@ -42,8 +42,13 @@ void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage& picture = picture_.forRatio(devicePixelRatioF());
-    painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
+    const qreal ratio = devicePixelRatioF();
+    const QSize design = picture_.size(ratio);
+    const QImage& picture = picture_.forRatio(ratio, qreal(width()) / design.width());
+    // At its design size the picture covers its design rectangle; on a scaled
+    // window it grows with the control.
+    const QSize shown = width() == design.width() ? design : size();
+    painter.drawImage(QRect(QPoint(0, 0), shown), picture);
 }
 
 }  // namespace mokaru::tiles

@@ -23,8 +23,10 @@ void PictureButton::paintEvent(QPaintEvent*)
     // At 150 % the 2x picture is drawn smaller; at 100 % and 200 % it fits pixel for pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal ratio = devicePixelRatioF();
-    const QImage& pressed = isDown() ? pressedPicture_.forRatio(ratio) : QImage();
-    painter.drawImage(rect(), pressed.isNull() ? picture_.forRatio(ratio) : pressed);
+    // On a scaled window the button is larger than its picture's design size.
+    const qreal stage = qreal(width()) / picture_.size(ratio).width();
+    const QImage& pressed = isDown() ? pressedPicture_.forRatio(ratio, stage) : QImage();
+    painter.drawImage(rect(), pressed.isNull() ? picture_.forRatio(ratio, stage) : pressed);
     if (hasFocus()) {
         // A dark rim under a bright one, so the ring shows on light and dark words alike.
         painter.setBrush(Qt::NoBrush);

@@ -22,6 +22,11 @@ void PictureList::append(const QImage& picture)
     pictures_.push_back({std::move(keyed), {}});
 }
 
+void PictureList::appendKeyed(const QImage& picture)
+{
+    pictures_.push_back({picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}});
+}
+
 void PictureList::appendStacked(const QImage& below, const QImage& above) { pictures_.push_back({below, above}); }
 
 QImage PictureList::at(int index) const

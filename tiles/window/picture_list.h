@@ -7,7 +7,8 @@
 //
 // A picture may also be one laid over another of the list's kind, keeping
 // no pixels of its own: the 120 tiles of a 100 % display are the 35 cells
-// stacked, where composed ones would hold 2.5 MiB more at start-up.
+// stacked, where composed ones would hold more memory at start-up (the
+// README gives the figures).
 
 #include <QColor>
 #include <QImage>
@@ -24,6 +25,8 @@ class PictureList {
 public:
     // Appends a copy of the picture with its key-coloured pixels made transparent.
     void append(const QImage& picture);
+    // Appends a picture whose see-through part is transparent already.
+    void appendKeyed(const QImage& picture);
     // Appends the picture that is `above` drawn over `below`, both already
     // keyed (taken from such a list), sharing their pixels.
     void appendStacked(const QImage& below, const QImage& above);

@@ -2,34 +2,25 @@
 
 #pragma once
 
-// Help on a board for players who ask for it, each behind its own key: a
-// hint, undo and redo of removed pairs, a pause that covers the board, and
-// boards dealt again by their number. A player who never presses these keys
-// plays and is ranked exactly as before; a board on which a hint or an undo
-// was used is marked in the time box and never ranked.
+// The window's side of the help a player asks for by key (help_model.h holds
+// the help itself): the keys, the marks and notices over the board, the
+// pause's cover, the deal-number dialog, the solver's thread and the timers
+// of the thinking notice and of the replay's steps. Each key asks the model,
+// and what the model answers is applied here; what is the window's own (its
+// board, clock, time box and notices) is reached through `PlayAidsWindow`.
 //
-// The solver's help goes the same way: whether the board can still be won
-// (and which removal lost it, with Ctrl+Z back to it), a hint that keeps the
-// board winnable, and deals that can be won. The solver runs on a thread of
-// its own (board_solver.h); until its answer comes the board says it is
-// thinking, and any change to the board drops the question.
-//
-// A new kind of help is a method here with its key in the constructor; it
-// reaches the window only through `PlayAidsWindow`.
+// A new kind of help is an entry point of the model, a `HelpAsk` and its key
+// in `addKeys`.
 
-#include "tiles/files/help_settings_file.h"
 #include "tiles/records/clock_pause.h"
-#include "tiles/rules/board_aids.h"
-#include "tiles/rules/game_state.h"
+#include "tiles/rules/board_judgement.h"
+#include "tiles/rules/help_model.h"
 
 #include <QObject>
 
-#include <cstddef>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QImage;
 class QInputDialog;
@@ -38,123 +29,98 @@ class QWidget;
 
 namespace mokaru::tiles {
 
-struct EdgeCount;
 class BoardAccess;
 class BoardPaintBox;
 class BoardSolver;
-struct BoardJudgement;
-class EditBox;
 class HintMark;
 class PauseCover;
 class RandomSource;
-class TimeSource;
 
-// What the help reaches of the window that owns it.
-struct PlayAidsWindow {
-    QWidget* window = nullptr;
-    GameState* game = nullptr;
-    BoardPaintBox* board = nullptr;
-    // The name box keeps the letters and editing keys a player types there.
-    EditBox* nameBox = nullptr;
-    EditBox* timeBox = nullptr;
-    QTimer* clockTimer = nullptr;
-    TimeSource* clock = nullptr;
-    const QImage* cloth = nullptr;
-    BoardAccess* access = nullptr;
-    std::function<bool()> programEnded;
-    // Shows the board after an undo or a redo changed it.
-    std::function<void(const EdgeCount&)> showHistoryStep;
+// What the help asks of the window it belongs to.
+class PlayAidsWindow {
+public:
+    virtual ~PlayAidsWindow() = default;
+
+    virtual const GameState& boardInPlay() const = 0;
+    virtual bool programEnded() const = 0;
+    // The clock of the board in play: running, stopped for a pause, going on after it.
+    virtual bool clockRunning() const = 0;
+    virtual ClockPause stopClock() = 0;
+    virtual void resumeClock(const ClockPause& pause) = 0;
+    // The time box says whether the board is assisted.
+    virtual void showAssisted(bool assisted) = 0;
+    // Applies an undo, a redo or a reshuffle to the board in play and shows it.
+    virtual void changeBoard(const BoardChange& change) = 0;
+    // Draws the board shown, without any other change to the window.
+    virtual void drawBoard() = 0;
+    virtual void showLostNotice(bool shown) = 0;
     // Closes and ranks the board in play and deals one on the same layout.
-    std::function<void()> dealAgain;
-    // The file of the help's own settings.
-    std::string helpSettingsPath;
-    // Draws `game` as it stands, without any other change to the window.
-    std::function<void()> drawBoard;
+    virtual void dealAgain() = 0;
+
+protected:
+    PlayAidsWindow() = default;
+    PlayAidsWindow(const PlayAidsWindow&) = default;
+    PlayAidsWindow& operator=(const PlayAidsWindow&) = default;
+};
+
+enum class HelpAsk {
+    Hint,
+    Undo,
+    Redo,
+    Pause,
+    // The window was minimised: a board in play pauses, and nothing is said.
+    PauseOnMinimise,
+    Resume,
+    DealNumber,
+    CanWin,
+    WinnableDeal,
+    Warning,
+    Reshuffle,
+    WinningWay,
+    Restart
 };
 
 class PlayAids final : public QObject {
 public:
-    explicit PlayAids(PlayAidsWindow window);
+    // Puts the help's marks and cover over `board` and its keys on `window`;
+    // the name box keeps the letters a player types there.
+    PlayAids(QWidget* window, PlayAidsWindow& host, BoardAccess& access, BoardPaintBox* board, QWidget* nameBox,
+             const QImage& cloth, std::string helpSettingsPath, BoardJudge judge);
+    ~PlayAids() override;
 
-    const BoardAids& aids() const { return aids_; }
-    bool paused() const { return pause_.has_value(); }
+    const HelpModel& help() const { return help_; }
 
-    // The number of the next board: the one asked for, else one the game's generator draws.
-    int takeDealNumber(RandomSource& random);
-    // A new board, dealt from `dealNumber`, starts without help.
+    int takeDealNumber(RandomSource& random) { return help_.takeDealNumber(random); }
     void startBoard(int dealNumber);
-    // After a click: a pair it removed can be put back.
+    // After a click on the board that was `before`.
     void keepRemovedPair(const BoardCells& before);
-
-    void showHint();
-    void undoMove();
-    void redoMove();
-    void pauseGame();
-    void resumeGame();
-    void askDealNumber();
-    void dealNumbered(int dealNumber);
-    void askCanWin();
-    void dealWinnable();
-    void switchWarning();
-    void reshuffle();
-    void showWinningWay();
-    bool replaying() const { return replay_.has_value(); }
-
-    // With the warning on, a click that would remove `before` to `after`
-    // asks here first: a pair that loses a winnable board is refused once.
-    bool warnsBeforeLosingMove() const { return settings_.warnBeforeLosingMove; }
-    bool allowsRemoval(const BoardCells& before, const BoardCells& after);
-
-    BoardSolver& solver() { return *solver_; }
+    // With the warning on, a click asks here first: `click` is tried on a
+    // copy of the board in play, and a pair it would remove that loses a
+    // winnable board is refused once.
+    bool allowsClick(const std::function<void(GameState&)>& click);
+    void ask(HelpAsk asked);
 
 private:
-    enum class Question { None, CanWin, Hint };
+    void addKeys(QWidget* nameBox);
+    void apply(HelpOutcome outcome);
+    void showMark(const HelpOutcome& outcome);
+    void showReplay(bool replaying);
 
-    void addKeys();
-    bool helpBlocked() const;
-    void showAssisted();
-    void markAssisted();
-    void boardChanged();
-    void ask(Question question);
-    void judge();
-    void answer();
-    void showVerdict(const BoardJudgement& judged);
-    void showPair(const HintPair& pair);
-    void showThinking();
-    void startReplay(const BoardCells& deal, std::vector<RemovedPair> pairs);
-    void replayStep();
-    void stopReplay();
-
-    PlayAidsWindow window_;
-    BoardAids aids_;
+    QWidget* window_;
+    PlayAidsWindow& host_;
+    BoardAccess& access_;
+    std::string helpSettingsPath_;
+    bool toldSettingsNotKept_ = false;
+    HelpModel help_;
     HintMark* hintMark_ = nullptr;
     PauseCover* pauseCover_ = nullptr;
     QInputDialog* dealNumberDialog_ = nullptr;
-    std::optional<int> askedDealNumber_;
-    std::optional<ClockPause> pause_;
     BoardSolver* solver_ = nullptr;
     QTimer* thinking_ = nullptr;
-    Question asked_ = Question::None;
-    bool judging_ = false;
-    bool following_ = false;
-    bool dealing_ = false;
-    // The solver's answer for the board in play, once it came.
-    std::shared_ptr<const BoardJudgement> judged_;
-    // After "lost N pairs ago", Ctrl+Z goes back those N pairs at once.
-    std::optional<std::size_t> pairsBackToWinnable_;
-    HelpSettings settings_;
-    // The losing pair refused once; taken when asked for again.
-    std::optional<RemovedPair> warnedPair_;
-    // A winning way through the deal, shown pair by pair after a loss over
-    // the lost board, which comes back when it ends.
-    struct Replay {
-        GameState lost;
-        std::vector<RemovedPair> pairs;
-        std::size_t step = 0;
-        QObject* keys = nullptr;
-    };
-    std::optional<Replay> replay_;
     QTimer* replayTimer_ = nullptr;
+    // While a winning way is shown: any key or click only stops it.
+    QObject* replayKeys_ = nullptr;
+    std::optional<ClockPause> pause_;
 };
 
 }  // namespace mokaru::tiles

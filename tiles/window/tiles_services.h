@@ -7,6 +7,8 @@
 // how it ends the program. The program passes the real ones; tests pass
 // stand-ins.
 
+#include "tiles/rules/board_judgement.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +36,10 @@ struct TilesServices {
     std::function<std::unique_ptr<platform::MidiPlayer>()> createMidiPlayer;
     // Ends the program's message loop.
     std::function<void()> quit;
+    // The Statistics window's library; empty for the one beside the program.
+    std::string statisticsLibrary;
+    // How the solver judges the board in play.
+    BoardJudge judge = judgeBoard;
 
     // `name` in the working folder, unless it names a folder of its own.
     std::string inWorkingFolder(const std::string& name) const

@@ -19,14 +19,15 @@ namespace mokaru::tiles {
 // The carried picture of that name (without ".png"); null when absent.
 QImage windowPicture(const char* name);
 
-// The scale of the pictures that suit a display of that device pixel ratio:
-// 2 above 1 (scaled down smoothly at 150 %), otherwise 1.
-int pictureScale(qreal devicePixelRatio);
+// The scale of the pictures that suit a display of that device pixel ratio,
+// in a window scaled by `stageScale`: 2 when the ratio is above 1 (scaled
+// down smoothly at 150 %) or the two together reach 1.25, otherwise 1.
+int pictureScale(qreal devicePixelRatio, qreal stageScale = 1);
 
 // The carried picture for a display of that device pixel ratio: the "@2x"
 // one, with a device pixel ratio of 2 so that it covers its 1x size, when the
 // ratio is above 1 and it is carried, otherwise the 1x one.
-QImage windowPicture(const char* name, qreal devicePixelRatio);
+QImage windowPicture(const char* name, qreal devicePixelRatio, qreal stageScale = 1);
 
 // One carried picture, decoded when it is first shown and again only when
 // the display's ratio asks for the other scale, so that a display at 100 %
@@ -36,7 +37,7 @@ public:
     ShownPicture() = default;
     explicit ShownPicture(QString name) : name_(std::move(name)) {}
 
-    const QImage& forRatio(qreal devicePixelRatio) const;
+    const QImage& forRatio(qreal devicePixelRatio, qreal stageScale = 1) const;
     // Its size in the window's pixels, whatever the scale.
     QSize size(qreal devicePixelRatio) const;
 
@@ -55,6 +56,6 @@ struct FramePiece {
 // The six frame pictures at their places, at the display's scale, painted in
 // this order. The board covers the middle of the left panel, so of that one
 // only the bands round the board are kept.
-std::vector<FramePiece> windowFrame(qreal devicePixelRatio, QRect board);
+std::vector<FramePiece> windowFrame(qreal devicePixelRatio, QRect board, qreal stageScale = 1);
 
 }  // namespace mokaru::tiles

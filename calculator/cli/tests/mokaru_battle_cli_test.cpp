@@ -207,3 +207,48 @@ TEST(MokaruBattleCli, RejectsCsvWithoutMatchupsAndTwoQuestions)
     EXPECT_EQ(runCli("{}", "--counters --csv 2>/dev/null").exitCode, 2);
     EXPECT_EQ(runCli("{}", "--counters --matchups 2>/dev/null").exitCode, 2);
 }
+
+TEST(MokaruBattleCli, CurveGivesEachPointAndTheDrawPoint)
+{
+    const CliRun json = runCli(R"({"Unit2Count": 80, "Side2": {"Type": 8}})", "--curve Unit1Count:102:104:1");
+    EXPECT_EQ(json.exitCode, 0);
+    ASSERT_EQ(json.lines.size(), 1U);
+    EXPECT_EQ(json.lines[0],
+              R"({"Field":"Unit1Count","Type":0,"DrawPoint":102.85714285714286,"Points":[)"
+              R"({"Unit1Count":102,"Winner":2,"Unit1Standing":0,"Unit2Standing":0},)"
+              R"({"Unit1Count":103,"Winner":1,"Unit1Standing":0,"Unit2Standing":0},)"
+              R"({"Unit1Count":104,"Winner":1,"Unit1Standing":1,"Unit2Standing":0}]})");
+
+    // A saved battle's line, name and all, is a scenario too; a line that is none gives its error.
+    const CliRun csv = runCli("{\"Name\": \"cavalry\", \"Unit2Count\": 80, \"Side2\": {\"Type\": 8}}\n[]\n",
+                              "--curve Side2.Honor:0:9:3 --csv");
+    EXPECT_EQ(csv.exitCode, 1);
+    EXPECT_EQ(csv.lines,
+              (std::vector<std::string>{"Side2.Honor,Winner,Unit1Standing,Unit2Standing,Error", "0,1,17,0,",
+                                        "3,2,0,40,", "6,2,0,72,", "9,2,0,80,Floating point division by zero", "",
+                                        R"({"error":"a scenario must be a JSON object"})", ""}));
+}
+
+TEST(MokaruBattleCli, CurveBoundsOutOfRangeOrNoStepGiveOneErrorLine)
+{
+    const char* const wrong[] = {"Unit1Count:0:100:0",  "Unit1Count:-1:100:1",       "Side1.Honor:0:10:1",
+                                 "Side1.Fatigue:3:1:1", "Side1.Type:0:8:1",          "Unit1Count:0:100",
+                                 "Unit1Count:0:1e3:1",  "Unit1Count:0:2147483648:1", "Unit1Count:0:1000000:1"};
+    const auto errors = std::filesystem::temp_directory_path() / ("mokaru-battle-errors-" + std::to_string(::getpid()));
+    for (const char* curve : wrong) {
+        SCOPED_TRACE(curve);
+        const CliRun run = runCli("{}", std::string("--curve ") + curve + " 2>" + errors.string());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.lines.empty());
+        std::ifstream errorFile(errors);
+        std::vector<std::string> errorLines;
+        for (std::string line; std::getline(errorFile, line);) {
+            errorLines.push_back(line);
+        }
+        ASSERT_EQ(errorLines.size(), 1U);
+        EXPECT_EQ(errorLines[0].rfind("mokaru-battle: --curve", 0), 0U) << errorLines[0];
+    }
+    std::filesystem::remove(errors);
+    EXPECT_EQ(runCli("{}", "--curve 2>/dev/null").exitCode, 2);
+    EXPECT_EQ(runCli("{}", "--counters --curve Unit1Count:0:10:1 2>/dev/null").exitCode, 2);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculator/window/tests/calculator_fixture.h"
+#include "platform/testing/text_shown.h"
 
 #include <QAbstractItemView>
 #include <QStatusBar>
@@ -89,6 +90,24 @@ TEST_F(MainFormTest, TypingALoneMinusTurnsTheTextIntoZeroAtOnce)
     QTest::keyClicks(form.Unit2NumBox, "8");
     EXPECT_EQ(form.Unit2NumBox->text(), "8");
     EXPECT_EQ(form.inputs().Unit2Count, 8);
+}
+
+// The boxes keep their place and size, and the longest entry shows whole at 100, 150 and 200 %,
+// where the style's arrow and frame left room for "ally Exhausted" only.
+TEST_F(MainFormTest, TheFatigueBoxesShowTotallyExhaustedWholeAtEveryScale)
+{
+    const std::pair<DropDownList*, QRect> boxes[]
+        = {{form.Unit1FatigueBox, QRect(299, 69, 106, 21)}, {form.Unit2FatigueBox, QRect(299, 100, 106, 21)}};
+    for (const auto& [box, place] : boxes) {
+        EXPECT_EQ(box->geometry(), place);
+        choose(box, 4);
+        QLineEdit& text = *box->lineEdit();
+        ASSERT_EQ(text.text(), "Totally Exhausted");
+        for (const qreal ratio : {1.0, 1.5, 2.0})
+            EXPECT_TRUE(mokaru::platform::showsWholeText(text, text.text(), text.palette().color(QPalette::Text),
+                                                         text.palette().color(QPalette::Base), ratio))
+                << box->objectName().toStdString();
+    }
 }
 
 TEST_F(MainFormTest, ChoosingAFlankAttackPutsTheOtherSideBackHeadOn)

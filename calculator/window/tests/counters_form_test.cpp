@@ -2,9 +2,11 @@
 
 #include "calculator/window/tests/calculator_fixture.h"
 
+#include "calculator/files/battle_json.h"
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/matchup_csv.h"
 #include "calculator/model/tests/recording_outputs.h"
+#include "calculator/window/changes_panel.h"
 #include "calculator/window/counters_form.h"
 #include "calculator/window/counters_key.h"
 #include "platform/accessibility/key_help.h"
@@ -194,6 +196,30 @@ TEST(CountersPlace, BesideTheMainWindowWhereTheScreenHasRoom)
     }
 }
 
+TEST_F(CountersWindow, ShowsTheCheapestOtherChangeAndTheLevelsForADraw)
+{
+    ASSERT_NE(counters, nullptr);
+    EXPECT_EQ(counters->changesPanel->changesLabel->text(), QStringLiteral("Unit 1 as set wins."));
+    EXPECT_EQ(counters->changesPanel->levelsLabel->text(),
+              QStringLiteral("The two strengths are equal: a draw needs no more levels."));
+    paste(form.Unit2NumBox, QStringLiteral("121"));
+    settle();
+    // 120 × 55 against 121 × 45 leaves 20.99 men, shown as 20.
+    EXPECT_EQ(counters->changesPanel->changesLabel->text(),
+              QStringLiteral("Unit 1 as set loses. The cheapest change that wins: honour 0 to 1, 20 men standing. "
+                             "Each alone: honour 0 to 1, 20 men standing; rank 0 to 1, 20 men standing; no fatigue "
+                             "wins; no formation wins."));
+    EXPECT_EQ(counters->changesPanel->levelsLabel->text(),
+              QStringLiteral("For a draw, Yari Ashigaru (1) needs 1 more of honour alone (0 to 1), or 1 more of rank "
+                             "alone (0 to 1)."));
+    choose(form.Unit1RankBox, 9);
+    paste(form.Unit2NumBox, QStringLiteral("9000"));
+    settle();
+    EXPECT_TRUE(counters->changesPanel->levelsLabel->text().endsWith(
+        QStringLiteral("or 1 more of rank alone (9 to 10, beyond the box's 9).")))
+        << counters->changesPanel->levelsLabel->text().toStdString();
+}
+
 TEST_F(CountersWindow, EscapeClosesIt)
 {
     ASSERT_NE(counters, nullptr);
@@ -279,10 +305,13 @@ TEST_F(CountersWindow, ExportsTheMapAsCsvOrPngThroughTheSaveDialog)
         if (written.endsWith(QStringLiteral(".csv"))) {
             QFile file(written);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll().toStdString(), matchupMapCsv(counters->map()));
+            EXPECT_EQ(file.readAll().toStdString(),
+                      "# Inputs: " + battleInputsJson(form.inputs()).dump() + "\n" + matchupMapCsv(counters->map()));
         } else {
             const QImage picture(written);
             EXPECT_EQ(picture.size(), counters->mapPicture().size());
+            EXPECT_EQ(picture.text(QStringLiteral("Mokaru battle")).toStdString(),
+                      battleInputsJson(form.inputs()).dump());
         }
         QFile::remove(written);
     }

@@ -12,6 +12,7 @@ using mokaru::platform::bandsAround;
 using mokaru::platform::CarriedPicture;
 using mokaru::platform::rawPictureBytes;
 using mokaru::platform::readRawPicture;
+using mokaru::platform::shownAreas;
 
 // Every pixel different, with some alpha, so a shifted row or column shows.
 QImage numbered(QSize size, QImage::Format format)
@@ -78,6 +79,24 @@ TEST(CarriedPicture, BandsRoundAHoleAreAllThatIsCarried)
     EXPECT_TRUE(holed.whole().isNull()) << "the hole is not carried";
     EXPECT_TRUE(holed.part(QRect(2, 2, 2, 2)).isNull()) << "an area across a band's edge";
     EXPECT_EQ(holed.part(QRect(1, 3, 2, 2)), source.copy(1, 3, 2, 2)) << "an area inside one band";
+}
+
+// A layer of captions is carried as the parts that show: one area for each run
+// of rows with anything in it, as wide as what those rows show.
+TEST(CarriedPicture, ALayerKeepsOnlyWhatItShows)
+{
+    QImage layer(20, 12, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    layer.setPixelColor(3, 1, Qt::red);
+    layer.setPixelColor(9, 2, QColor(0, 0, 0, 1));  // barely there still shows
+    layer.setPixelColor(0, 6, Qt::blue);
+    layer.setPixelColor(19, 7, Qt::blue);
+    layer.setPixelColor(5, 11, Qt::green);
+    const std::vector<QRect> areas{QRect(3, 1, 7, 2), QRect(0, 6, 20, 2), QRect(5, 11, 1, 1)};
+    EXPECT_EQ(shownAreas(layer), areas);
+    QImage empty(4, 4, QImage::Format_ARGB32);
+    empty.fill(Qt::transparent);
+    EXPECT_TRUE(shownAreas(empty).empty());
 }
 
 TEST(CarriedPicture, PiecesOutliveTheBytesAndBytesOffAlignmentAreCopied)

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 using namespace mokaru::platform;
@@ -30,6 +31,34 @@ TEST(Gauge, FillsItsShareOfTheWidthInItsColourOverWhite)
     EXPECT_EQ(image.pixelColor(48, 3), QColor(0x80, 0x00, 0x80));
     EXPECT_EQ(image.pixelColor(54, 3), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(190, 3), QColor(Qt::white));
+}
+
+// On a dark desktop the empty part is the palette's dark field, with its
+// light text, rather than a white strip.
+TEST(Gauge, TakesItsGroundAndTextFromThePalette)
+{
+    Gauge gauge;
+    QPalette dark = gauge.palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 34));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(200, 200, 200));
+    gauge.setPalette(dark);
+    gauge.resize(202, 25);
+    gauge.setColor(QColor(0x80, 0x00, 0x80));
+    gauge.setValue(10);
+    const QImage image = gauge.grab().toImage();
+    EXPECT_EQ(image.pixelColor(10, 3), QColor(0x80, 0x00, 0x80));
+    EXPECT_EQ(image.pixelColor(190, 3), QColor(30, 30, 34));
+    EXPECT_EQ(image.pixelColor(0, 12), QColor(200, 200, 200)) << "the outline";
+    // The percentage in the middle lies over the empty part, in the palette's text colour.
+    int lightInk = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 80; x < 122; ++x) {
+            lightInk += image.pixelColor(x, y) == QColor(230, 230, 230) ? 1 : 0;
+            ASSERT_NE(image.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(lightInk, 10);
 }
 
 TEST(Gauge, IsReadAsAValueFromZeroToAHundred)

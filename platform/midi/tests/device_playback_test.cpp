@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/midi/fluidsynth_midi_player.h"
@@ -46,34 +47,46 @@ protected:
 };
 
 // The ten-minute piece, so that the audio thread cannot reach its end on the
-// silent device while the test looks on; three minutes into it leave time
-// (over a second on the silent device) to see it start again.
+// silent device while the test looks on. Switching off and on went wrong in
+// only some runs, so it is done fifty times over. The silent device plays
+// two minutes of the piece in a fifth of a second or more, the time within
+// which the test must see the restarted piece before it is back where it
+// stopped (a minute left too little on a machine busy with builds).
 TEST_F(DevicePlayback, ControlsWorkWhileTheAudioThreadRuns)
 {
-    constexpr int ticksInThreeMinutes = 360 * 480;
+    constexpr int ticksInTwoMinutes = 240 * 480;
+    constexpr int rounds = 50;
 
-    ASSERT_EQ(player.play(), std::nullopt);
-    EXPECT_TRUE(player.isPlaying());
-    ASSERT_TRUE(eventually([&] { return player.currentTick() >= ticksInThreeMinutes; }))
-        << "the audio thread does not move the piece on";
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(player.play(), std::nullopt);
+        EXPECT_TRUE(player.isPlaying());
+        EXPECT_TRUE(player.hasAudioDriver());
+        ASSERT_TRUE(eventually([&] { return player.currentTick() >= ticksInTwoMinutes; }))
+            << "the audio thread does not move the piece on";
 
-    player.stop();
-    EXPECT_FALSE(player.isPlaying());
-    EXPECT_FALSE(player.hasAudioDriver()) << "nothing renders while the music is off";
-    std::this_thread::sleep_for(20ms);  // a block the audio thread had begun
-    const int stoppedAt = player.currentTick();
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(player.currentTick(), stoppedAt) << "stopping holds the piece where it is";
+        player.stop();
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_FALSE(player.hasAudioDriver()) << "nothing renders while the music is off";
+        std::this_thread::sleep_for(20ms);  // a block the audio thread had begun
+        const int stoppedAt = player.currentTick();
+        std::this_thread::sleep_for(20ms);
+        ASSERT_EQ(player.currentTick(), stoppedAt) << "stopping holds the piece where it is";
 
-    player.rewind();
-    std::this_thread::sleep_for(20ms);
-    EXPECT_FALSE(player.isPlaying()) << "rewinding does not start the music";
+        player.rewind();
+        EXPECT_FALSE(player.isPlaying()) << "rewinding does not start the music";
+        EXPECT_EQ(player.currentTick(), 0) << "rewinding goes back to the start";
 
-    ASSERT_EQ(player.play(), std::nullopt);
-    EXPECT_TRUE(player.isPlaying());
-    EXPECT_TRUE(player.hasAudioDriver());
-    EXPECT_TRUE(eventually([&] { return player.currentTick() < stoppedAt; }))
-        << "after rewinding the piece plays from the start, not from tick " << stoppedAt;
+        ASSERT_EQ(player.play(), std::nullopt);
+        const int playingAt = player.currentTick();
+        EXPECT_TRUE(player.isPlaying());
+        ASSERT_LT(playingAt, stoppedAt) << "after rewinding the piece plays from the start, not from tick "
+                                        << stoppedAt;
+        ASSERT_TRUE(eventually([&] { return player.currentTick() > playingAt; }))
+            << "the piece does not move on after the restart";
+        player.stop();
+        player.rewind();
+    }
 }
 
 TEST_F(DevicePlayback, OpeningLoadsNoSoundfontAndStartsNoAudioThread)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -98,6 +99,51 @@ TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
         EXPECT_TRUE(bytes.empty()) << c.path;
     }
     std::filesystem::remove_all(base);
+}
+
+// A piece of the given size: the header and one track chunk filling the rest.
+std::string pieceOfSize(std::size_t size)
+{
+    const auto length = static_cast<std::uint32_t>(size - Header.size() - 8);
+    std::string track = "MTrk";
+    for (int shift = 24; shift >= 0; shift -= 8)
+        track += static_cast<char>((length >> shift) & 0xff);
+    return Header + track + std::string(length, '\0');
+}
+
+// A sparse file of two gigabytes costs no disk, but reading it would take
+// seconds and gigabytes of memory before the window shows.
+TEST(MidiFileCheck, RefusesAPieceBeyondTheLimitBeforeReadingIt)
+{
+    const struct {
+        const char* name;
+        std::uintmax_t size;
+        bool valid;
+    } cases[] = {
+        {"at_the_limit.mid", MaxMidiFileBytes, true},
+        {"past_the_limit.mid", MaxMidiFileBytes + 1, false},
+        {"sparse_two_gigabytes.mid", std::uintmax_t{2} << 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path;
+        if (c.size <= MaxMidiFileBytes + 1) {
+            path = writeFile(c.name, pieceOfSize(c.size));
+        } else {
+            path = writeFile(c.name, Header + EmptyTrack);
+            std::filesystem::resize_file(path, c.size);
+        }
+        std::vector<unsigned char> bytes;
+        const auto error = readMidiFile(path, bytes);
+        if (c.valid) {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(bytes.size(), c.size);
+        } else {
+            EXPECT_EQ(error, path + " is too large for a MIDI file");
+            EXPECT_TRUE(bytes.empty());
+        }
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

@@ -55,6 +55,28 @@ QByteArray longRows(qsizetype size)
     return document + "\\pard after\\par}";
 }
 
+// A font table of many entries, each naming a face nothing has, and a line in each of them; the
+// baseline is a document of the same size that is all text in one font.
+QByteArray largeFontTable(qsizetype size)
+{
+    QByteArray table = R"({\rtf1\ansi\deff0{\fonttbl)";
+    QByteArray body;
+    for (int font = 0; table.size() + body.size() < size; ++font) {
+        const QByteArray number = QByteArray::number(font);
+        table += "{\\f" + number + "\\fswiss\\fcharset0 Face " + number + ";}";
+        body += "\\f" + number + " a line\\par ";
+    }
+    return table + "}" + body + "}";
+}
+
+QByteArray plainText(qsizetype size)
+{
+    QByteArray document = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Face;}})";
+    while (document.size() < size)
+        document += "Some words of a plain line of text.\\par ";
+    return document + "}";
+}
+
 QByteArray longWord(qsizetype size) { return "{\\rtf1\\ansi " + QByteArray(size, 'w') + "}"; }
 
 QByteArray nestedGroups(qsizetype size)
@@ -108,6 +130,16 @@ constexpr qsizetype MiB = 1024 * KiB;
 }  // namespace
 
 BENCHMARK_CAPTURE(readDocument, WordProcessorText, wordProcessorDocument)
+    ->RangeMultiplier(4)
+    ->Range(64 * KiB, 4 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(readDocument, LargeFontTable, largeFontTable)
+    ->RangeMultiplier(4)
+    ->Range(64 * KiB, 4 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(readDocument, PlainTextBaseline, plainText)
     ->RangeMultiplier(4)
     ->Range(64 * KiB, 4 * MiB)
     ->Unit(benchmark::kMillisecond)

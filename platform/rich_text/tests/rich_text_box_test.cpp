@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace mokaru::platform;
@@ -114,6 +118,86 @@ TEST_F(RichTextBoxLoading, StreamThatFailsWhileReadingKeepsTheContent)
         GTEST_SKIP() << "no process memory file";
     EXPECT_EQ(box.loadFromFile(path), QString("Failed to Load Stream"));
     EXPECT_EQ(box.toPlainText(), "RichEdit");
+}
+
+// Sparse files: the sizes cost no disk. What follows the document's closing brace is not read as
+// text, so the one at the limit shows only its words.
+TEST_F(RichTextBoxLoading, RefusesADocumentBeyondTheSizeLimitBeforeReadingIt)
+{
+    const struct {
+        const char* name;
+        qint64 size;
+        bool shown;
+    } cases[] = {
+        {"AtTheLimit.rtf", RichTextBox::MaxDocumentBytes, true},
+        {"PastTheLimit.rtf", RichTextBox::MaxDocumentBytes + 1, false},
+        {"TwoGigabytes.rtf", qint64{2} << 30, false},
+    };
+    for (const auto& c : cases) {
+        box.loadFromFile(write("Units.rtf", "{\\rtf1 Units}"));
+        const QString path = write(c.name, "{\\rtf1 Tips}");
+        ASSERT_TRUE(QFile::resize(path, c.size));
+        if (c.shown) {
+            EXPECT_EQ(box.loadFromFile(path), std::nullopt) << c.name;
+            EXPECT_EQ(box.toPlainText(), "Tips") << c.name;
+        } else {
+            EXPECT_EQ(box.loadFromFile(path), QString("Failed to Load Stream")) << c.name;
+            EXPECT_EQ(box.toPlainText(), "Units") << c.name;
+        }
+        QFile::remove(path);
+    }
+}
+
+// A document within the limit that there is no memory to read: the loading runs in a child
+// process whose address space is capped a little above what it uses already, less than the
+// document's size. (Qt's text document itself does not survive running out of memory while it
+// grows, so the cap is met where the file is read.)
+TEST_F(RichTextBoxLoading, ADocumentThereIsNoMemoryForIsReportedAndTheContentStays)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer reserves more address space than any cap leaves";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    GTEST_SKIP() << "the sanitizer reserves more address space than any cap leaves";
+#endif
+#endif
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    while (rtf.size() < RichTextBox::MaxDocumentBytes - 100)
+        rtf += R"({\b Heavy} cavalry charges the {\i flank} of the line.\par )";
+    const QString path = write("Units.rtf", rtf + "}");
+    rtf.clear();
+    box.loadFromFile(write("Tips.rtf", "{\\rtf1 Tips}"));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t headroom = rlim_t{8} << 20;
+        const rlimit cap{static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + headroom,
+                         RLIM_INFINITY};
+        if (pages == 0 || setrlimit(RLIMIT_AS, &cap) != 0)
+            _exit(3);
+        try {
+            const auto error = box.loadFromFile(path);
+            if (!error)
+                _exit(2);
+            _exit(*error == "Failed to Load Stream" && box.toPlainText() == "Tips" ? 0 : 1);
+        } catch (...) {
+            _exit(4);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the loading ended by signal " << WTERMSIG(status);
+    ASSERT_NE(WEXITSTATUS(status), 3) << "the child could not cap its memory";
+    ASSERT_NE(WEXITSTATUS(status), 2) << "the document fitted into the memory after all";
+    ASSERT_NE(WEXITSTATUS(status), 4) << "running out of memory escaped the loading";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "another error, or the content changed";
 }
 
 TEST_F(RichTextBoxLoading, EmptyAndShortFilesAreShownAsTheyAre)

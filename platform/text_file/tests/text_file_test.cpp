@@ -31,13 +31,6 @@ pid_t endedProcess()
     return child;
 }
 
-ino_t inodeOf(const std::string& path)
-{
-    struct stat status {};
-    ::stat(path.c_str(), &status);
-    return status.st_ino;
-}
-
 TEST(ReadTextFile, GivesTheAskedNumberOfLines)
 {
     TempFolder folder;
@@ -198,34 +191,66 @@ TEST(WriteTextFile, KeepsTheOwnerAndGroupOfTheOldFile)
 
 // A name that leaves no room for the temporary file's longer name stands for
 // any folder that cannot take a new file, and works when run as root.
-TEST(WriteTextFile, FileWhoseFolderCannotTakeTheTemporaryFileIsWrittenInPlace)
+TEST(WriteTextFile, AFileWhoseFolderCannotTakeTheTemporaryFileIsLeftAsItWas)
 {
     TempFolder folder;
     const std::string name(250, 'h');
     folder.write(name, "a longer old content\r\n");
-    const ino_t before = inodeOf(folder.file(name));
-    EXPECT_FALSE(writeTextFile(folder.file(name), {"new"}));
-    EXPECT_EQ(folder.read(name), "new\r\n");
-    EXPECT_EQ(inodeOf(folder.file(name)), before);
+    const auto error = writeTextFile(folder.file(name), {"new"});
+    ASSERT_TRUE(error) << "written in place";
+    EXPECT_EQ(error->text, "Invalid filename");
+    EXPECT_EQ(folder.read(name), "a longer old content\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-
-    const auto newFile = writeTextFile(folder.file(std::string(250, 'n')), {"x"});
-    ASSERT_TRUE(newFile) << "a new file has no place to be written in";
-    EXPECT_EQ(newFile->text, "Invalid filename");
 }
 
-TEST(WriteTextFile, WritableFileInAReadOnlyFolderIsWrittenInPlace)
+// Anything else of the name, a link's target included, stays as it is.
+TEST(WriteTextFile, ReplacesOnlyAPlainFile)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root writes into any folder";
     TempFolder folder;
-    std::filesystem::create_directory(folder.path() / "shared");
-    const std::string file = (folder.path() / "shared" / "hi_layout1.hi").string();
-    folder.write("shared/hi_layout1.hi", "old\r\n");
-    std::filesystem::permissions(folder.path() / "shared", std::filesystem::perms(0555));
-    EXPECT_FALSE(writeTextFile(file, {"new"}));
-    EXPECT_EQ(folder.read("shared/hi_layout1.hi"), "new\r\n");
-    std::filesystem::permissions(folder.path() / "shared", std::filesystem::perms(0755));
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0666), 0);
+    std::filesystem::create_symlink(folder.path() / "pipe", folder.path() / "link");
+    for (const char* name : {"pipe", "link"}) {
+        SCOPED_TRACE(name);
+        const auto error = writeTextFile(folder.file(name), {"new"});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->text, "File access denied");
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "pipe"));
+    }
+}
+
+// A pipe, a device or a huge file under a text file's name is refused at
+// once: none is read, none holds the program.
+TEST(ReadTextFile, RefusesAnythingButAPlainFileOfModestSizeWithoutWaiting)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path() / "zeros");
+    folder.write("sparse", "");
+    std::filesystem::resize_file(folder.path() / "sparse", std::uintmax_t{2} << 30);
+    folder.write("one byte too many", std::string(MaxTextFileBytes + 1, 'x'));
+    folder.write("largest", std::string(MaxTextFileBytes - 5, 'x') + "\r\nend");
+
+    const struct {
+        const char* name;
+        const char* error;  // none when read
+    } cases[] = {
+        {"pipe", "File access denied"},
+        {"zeros", "File access denied"},
+        {"sparse", "File too large"},
+        {"one byte too many", "File too large"},
+        {"largest", ""},
+    };
+    // A read that waits or goes on for ever ends the test instead of holding it.
+    ::alarm(20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = readTextFile(folder.file(c.name), 2);
+        EXPECT_EQ(read.error ? read.error->text : "", c.error);
+        if (!read.error) {
+            EXPECT_EQ(read.lines[1], "end");
+        }
+    }
+    ::alarm(0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -167,6 +168,33 @@ TEST(SharedBestTimes, RankingWaitsForTheLockAndThenReportsTheTableInUse)
     const HiscoresCheck untouched = checkhiscores(state, NeverAbort, 20ms);
     EXPECT_EQ(untouched.read.status, HiscoresStatus::Loaded) << "a board that cannot enter waits for no lock";
     EXPECT_EQ(untouched.ranking, RankingStatus::NotEntered);
+}
+
+// Anyone sharing the folder can put a link or a pipe under a table's lock
+// file name: the table itself is locked instead, and results still enter.
+TEST(SharedBestTimes, ALockNameSomeonePlantedDoesNotStopTheRanking)
+{
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "link");
+        TempFolder folder;
+        folder.write("hi_layout1.hi", fileOf(SampleTable));
+        const std::string lockName = folder.file("hi_layout1.hi.lock");
+        if (pipe)
+            ASSERT_EQ(::mkfifo(lockName.c_str(), 0666), 0);
+        else
+            std::filesystem::create_symlink(folder.file("planted"), lockName);
+        GameState state;
+        state.DataPath = folder.prefix();
+        state.LayoutNumber = 1;
+        state.PlayerName = "Hanako";
+        state.TilesLeft = 0;
+        state.ElapsedSeconds = 25;
+        state.ElapsedText = "00:25";
+        const HiscoresCheck check = checkhiscores(state, NeverAbort, 20ms);
+        EXPECT_EQ(check.ranking, RankingStatus::Entered) << check.read.errorText << check.errorText;
+        EXPECT_EQ(readBestTimesFile(folder.file("hi_layout1.hi")).table[1].name, "Hanako");
+        EXPECT_FALSE(std::filesystem::exists(folder.file("planted")));
+    }
 }
 
 // The box about a missing table can stay open for long: another game may

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The solver from the deal, beside the search over removals alone that it
-// grew from, and after a removal (the live answer while a game is played),
-// beside the hint's search for a free pair on the same positions as the
-// baseline. Each iteration takes the next position of a fixed list;
-// the counters give the median and worst over the iterations.
+// The solver from the deal, and after a removal (the live answer while a
+// game is played), beside the hint's search for a free pair on the same
+// positions as the baseline.
+// Each iteration takes the next position of a fixed list; the counters give
+// the median and worst over the iterations.
 
 #include "tiles/rules/dealt_board.h"
 #include "tiles/rules/hint.h"
-#include "tiles/rules/removal_search.h"
 #include "tiles/rules/solver.h"
 
 #include <benchmark/benchmark.h>
@@ -69,16 +68,6 @@ void solveFromTheDeal(benchmark::State& state)
     timeEach(state, boards, [](const BoardCells& board) { return solveBoard(board).verdict; });
 }
 BENCHMARK(solveFromTheDeal)
-    ->Iterations(benchmark::IterationCount{DealsPerLayout} * LayoutCount)
-    ->Unit(benchmark::kMillisecond);
-
-void removalSearchFromTheDeal(benchmark::State& state)
-{
-    static const std::vector<BoardCells> boards = dealtBoards();
-    timeEach(state, boards,
-             [](const BoardCells& board) { return searchRemovals(solverPositionOf(board), {}).verdict; });
-}
-BENCHMARK(removalSearchFromTheDeal)
     ->Iterations(benchmark::IterationCount{DealsPerLayout} * LayoutCount)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tiles/rules/board_aids.h"
+#include "tiles/rules/help_model.h"
 
 #include "tiles/rules/board_start.h"
 #include "tiles/rules/tests/board_fixture.h"
@@ -28,17 +28,32 @@ void pointAt(GameState& state, int row, int column)
 }
 
 // A click as the window makes it, the removed pair kept in the history.
-ClickOutcome click(GameState& state, BoardAids& aids, int row, int column)
+ClickOutcome click(GameState& state, HelpModel& aids, int row, int column)
 {
     pointAt(state, row, column);
     const BoardCells before = state.Board;
     ClickOutcome outcome = PaintBoxMouseDown(state);
-    recordClick(aids, before, state);
+    aids.recordClick(before, state);
     return outcome;
 }
 
+// An undo or a redo as the window applies it: the free-tile count of the
+// board it leaves, or nothing when there was no step to take.
+std::optional<EdgeCount> applied(const HelpOutcome& outcome, GameState& state)
+{
+    if (!outcome.change)
+        return std::nullopt;
+    return applyBoardChange(state, *outcome.change);
+}
+std::optional<EdgeCount> undoPair(HelpModel& aids, GameState& state) { return applied(aids.undo(state), state); }
+std::optional<EdgeCount> redoPair(HelpModel& aids, GameState& state) { return applied(aids.redo(state), state); }
+// A hint asked for, which shows a pair when there is one.
+bool askHint(HelpModel& aids, const GameState& state) { return aids.hint(state).assisted == true; }
+void startBoardAids(HelpModel& aids, int dealNumber) { aids.startBoard(GameState{}, dealNumber); }
+bool mayEnterBestTimes(const HelpModel& aids) { return aids.mayEnterBestTimes(); }
+
 // Removes the hinted pair by two clicks; false when there is none.
-bool playHint(GameState& state, BoardAids& aids)
+bool playHint(GameState& state, HelpModel& aids)
 {
     const auto hint = findHint(state);
     if (!hint)
@@ -74,7 +89,7 @@ TEST(Hint, ExistsExactlyWhenTheCountFindsAKindWithTwoFreeTiles)
         for (int dealNumber : {1, 2, 3, 500000}) {
             SCOPED_TRACE(testing::Message() << "layout " << layout << ", deal " << dealNumber);
             GameState state = dealt(layout, dealNumber);
-            BoardAids aids;
+            HelpModel aids;
             for (;;) {
                 const EdgeCount count = find_all_edges(state);
                 const auto hint = findHint(state);
@@ -119,7 +134,7 @@ TEST(Hint, PassesOverCoveredAndBlockedTilesOfAKind)
 TEST(MoveHistory, UndoingEveryPairThenRedoingItRestoresEachBoardExactly)
 {
     GameState state = dealt(14, 424242);
-    BoardAids aids;
+    HelpModel aids;
     startBoardAids(aids, 424242);
     std::vector<GameState> boards{state};
     while (playHint(state, aids))
@@ -148,7 +163,7 @@ GameState boardLostByItsOnlyPair() { return boardWithPiles({{1, 1, {1}}, {1, 12,
 TEST(MoveHistory, ALostBoardIsUndoneBackIntoPlayAndRedoneToTheSameLoss)
 {
     GameState state = boardLostByItsOnlyPair();
-    BoardAids aids;
+    HelpModel aids;
     click(state, aids, 1, 1);
     const ClickOutcome removal = click(state, aids, 1, 12);
     ASSERT_TRUE(removal.edges && removal.edges->lost);
@@ -170,7 +185,7 @@ TEST(MoveHistory, UndoDropsTheSelectionAndTheNextClickFindsTheTilePutBackOnTop)
 {
     // Kind 1 on top of kind 5 at (1,1) and alone at (1,12); kind 4 at (3,3).
     GameState state = boardWithPiles({{1, 1, {5, 1}}, {1, 12, {1}}, {3, 3, {4}}, {4, 4, {5}}});
-    BoardAids aids;
+    HelpModel aids;
     click(state, aids, 1, 12);
     click(state, aids, 1, 1);
     ASSERT_EQ(state.TilesLeft, 3);
@@ -191,32 +206,32 @@ TEST(MoveHistory, UndoDropsTheSelectionAndTheNextClickFindsTheTilePutBackOnTop)
 TEST(MoveHistory, APairRemovedAfterAnUndoEndsWhatCouldBeRedone)
 {
     GameState state = dealt(14, 99);
-    BoardAids aids;
+    HelpModel aids;
     ASSERT_TRUE(playHint(state, aids));
     ASSERT_TRUE(playHint(state, aids));
     ASSERT_TRUE(undoPair(aids, state));
-    EXPECT_TRUE(aids.history.canRedo());
+    EXPECT_TRUE(aids.aids().history.canRedo());
     ASSERT_TRUE(playHint(state, aids));
-    EXPECT_FALSE(aids.history.canRedo());
+    EXPECT_FALSE(aids.aids().history.canRedo());
     EXPECT_FALSE(redoPair(aids, state));
-    EXPECT_TRUE(aids.history.canUndo());
+    EXPECT_TRUE(aids.aids().history.canUndo());
 }
 
 TEST(MoveHistory, ClicksThatRemoveNothingAreNotKept)
 {
     GameState state = boardLostByItsOnlyPair();
-    BoardAids aids;
+    HelpModel aids;
     click(state, aids, 1, 1);  // select
     click(state, aids, 1, 1);  // deselect
     click(state, aids, 2, 1);  // select
     click(state, aids, 2, 5);  // switch
-    EXPECT_FALSE(aids.history.canUndo());
+    EXPECT_FALSE(aids.aids().history.canUndo());
 }
 
 TEST(BoardAids, AHintShownOrAPairTakenBackMakesTheBoardAssistedUntilTheNextBoard)
 {
     GameState state = boardLostByItsOnlyPair();
-    BoardAids aids;
+    HelpModel aids;
     startBoardAids(aids, 17);
     EXPECT_FALSE(undoPair(aids, state));
     EXPECT_TRUE(mayEnterBestTimes(aids)) << "an undo with nothing to take back is no help";
@@ -226,15 +241,22 @@ TEST(BoardAids, AHintShownOrAPairTakenBackMakesTheBoardAssistedUntilTheNextBoard
     EXPECT_FALSE(askHint(aids, state));
     EXPECT_TRUE(mayEnterBestTimes(aids)) << "a lost board has no hint to give";
 
+    EXPECT_EQ(aidNames(aids.aids()), "");
     ASSERT_TRUE(undoPair(aids, state));
     EXPECT_FALSE(mayEnterBestTimes(aids));
+    aids.canWin(state);
+    aids.undo(state);
+    EXPECT_EQ(aidNames(aids.aids()), "undo can-win") << "each kind of help once, in one order";
 
     startBoardAids(aids, 18);
     EXPECT_TRUE(mayEnterBestTimes(aids));
-    EXPECT_FALSE(aids.history.canRedo());
-    EXPECT_EQ(aids.dealNumber, 18);
+    EXPECT_EQ(aidNames(aids.aids()), "");
+    EXPECT_FALSE(aids.aids().history.canRedo());
+    EXPECT_EQ(aids.aids().dealNumber, 18);
     ASSERT_TRUE(askHint(aids, state));
     EXPECT_FALSE(mayEnterBestTimes(aids));
+    EXPECT_EQ(aidNames(aids.aids()), "hint");
+    EXPECT_FALSE(usedAid(aids.aids(), Aid::WinnableDeal));
 }
 
 TEST(DealNumber, NamesTheSameBoardOnEveryMachine)

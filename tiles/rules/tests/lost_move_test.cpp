@@ -79,7 +79,7 @@ TEST(JudgeHistory, FindsThePairThatLostTheBoard)
                     take(later.Board, pair);
                 }
             board = later.Board;
-            const HistoryVerdict judged = judgeHistory(board, history);
+            const HistoryVerdict judged = findLosingMove(board, history);
             ASSERT_EQ(judged.verdict, Verdict::NotWinnable) << "deal " << deal;
             ASSERT_TRUE(judged.winnableUntil.has_value()) << "deal " << deal;
             EXPECT_EQ(*judged.winnableUntil, goodPairs) << "deal " << deal;
@@ -91,14 +91,14 @@ TEST(JudgeHistory, FindsThePairThatLostTheBoard)
 TEST(JudgeHistory, NamesNoLostMoveWhenTheBoardIsWinnableOrTheDealNeverWas)
 {
     const GameState onePair = boardWithPiles({{1, 1, {5}}, {1, 3, {5}}});
-    const HistoryVerdict winnable = judgeHistory(onePair.Board, {});
+    const HistoryVerdict winnable = findLosingMove(onePair.Board, {});
     EXPECT_EQ(winnable.verdict, Verdict::Winnable);
     EXPECT_FALSE(winnable.winnableUntil.has_value());
 
     // Two 5s in one pile were lost from the deal on; a pair of 6s was taken since.
     const GameState stacked = boardWithPiles({{1, 1, {5, 5}}});
     const RemovedPair sixes{6, {1, 1, 3}, {1, 1, 4}};
-    const HistoryVerdict neverWinnable = judgeHistory(stacked.Board, {sixes});
+    const HistoryVerdict neverWinnable = findLosingMove(stacked.Board, {sixes});
     EXPECT_EQ(neverWinnable.verdict, Verdict::NotWinnable);
     EXPECT_FALSE(neverWinnable.winnableUntil.has_value());
 }

@@ -4,9 +4,7 @@
 
 #include "tiles/rules/dealt_board.h"
 #include "tiles/rules/free_tiles.h"
-#include "tiles/rules/lost_positions.h"
 #include "tiles/rules/pairing_search.h"
-#include "tiles/rules/removal_search.h"
 #include "tiles/rules/tests/board_fixture.h"
 #include "tiles/rules/tests/solver_checks.h"
 
@@ -52,7 +50,7 @@ GameState stateOf(const BoardCells& board)
     return state;
 }
 
-// The solver, and each of the two searches it runs, alone.
+// The solver, and the search it runs, alone.
 struct SearchUnderTest {
     const char* name;
     std::function<SolverAnswer(const BoardCells&, const SolverLimits&)> solve;
@@ -77,9 +75,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Solver, EverySearch,
-                         ::testing::Values(SearchUnderTest{"solver", solveBoard, 1000},
-                                           SearchUnderTest{"removals", searchAlone<searchRemovals>, 1000},
-                                           // each choice plays the easier game for every pairing left
+                         // each choice plays the easier game for every pairing left
+                         ::testing::Values(SearchUnderTest{"solver", solveBoard, 400},
                                            SearchUnderTest{"pairings", searchAlone<searchPairings>, 400}),
                          [](const auto& test) { return std::string(test.param.name); });
 
@@ -100,10 +97,8 @@ TEST_P(EverySearch, AgreesWithEveryOrderOfRemovalsOnSmallBoards)
     const BoardFamily families[] = {
         {"two or four a kind", 400, [](std::uint32_t seed) { return smallBoard(seed, 6 + static_cast<int>(seed % 9)); },
          2'000'000, 20, 20, 0},
-        // Big enough that some take the searches thousands of positions: the
-        // removal search's restarts, table of lost positions and moves skipped
-        // as already tried all come into play, and the pairing search chooses
-        // for many kinds in turn.
+        // Big enough that some take the search thousands of positions: it
+        // chooses for many kinds in turn.
         {"four a kind, deeper", 60,
          [](std::uint32_t seed) { return smallBoard(seed, 12 + static_cast<int>(seed % 5), 4, 6, {4}); }, 3'000'000, 0,
          0, 2},
@@ -259,45 +254,6 @@ TEST_P(EverySearch, GivesUpRatherThanGuessWhenStoppedOrOutOfNodes)
     const SolverAnswer answer = solve(start.Board, fewNodes);
     EXPECT_EQ(answer.verdict, Verdict::Unknown);
     EXPECT_TRUE(answer.pairs.empty());
-}
-
-// On the full layouts, wherever the removal search decides a deal, the
-// pairing search decides it the same way.
-TEST(Solver, BothSearchesJudgeNumberedDealsAlike)
-{
-    SolverLimits removalBudget;
-    removalBudget.nodes = 200'000;
-    int compared = 0;
-    for (int layout = 1; layout <= LayoutCount; ++layout)
-        for (int deal = 1; deal <= 4; ++deal) {
-            const SolverPosition position = solverPositionOf(dealtBoard(layout, deal).Board);
-            const Verdict byPairings = searchPairings(position, {}).verdict;
-            ASSERT_NE(byPairings, Verdict::Unknown) << "layout " << layout << " deal " << deal;
-            const Verdict byRemovals = searchRemovals(position, removalBudget).verdict;
-            if (byRemovals == Verdict::Unknown)
-                continue;
-            EXPECT_EQ(byPairings, byRemovals) << "layout " << layout << " deal " << deal;
-            ++compared;
-        }
-    EXPECT_GT(compared, 48);
-}
-
-TEST(LostPositions, StaysWithinItsBytesAndForgetsOnlyOldPositions)
-{
-    constexpr std::size_t limit = std::size_t{64} * 1024;
-    LostPositions<2> lost(limit);
-    TileSet<2> key;
-    for (int i = 0; i < 20000; ++i) {
-        key.bits = {static_cast<std::uint64_t>(i) + 1, static_cast<std::uint64_t>(i) * 7};
-        lost.insert(key);
-        ASSERT_TRUE(lost.contains(key)) << i;
-        ASSERT_LE(lost.bytes(), limit);
-    }
-    TileSet<2> never;
-    never.bits = {0, 1};
-    EXPECT_FALSE(lost.contains(never));
-    // The empty set marks empty slots; it is the start of a search, never lost.
-    EXPECT_FALSE(lost.contains(TileSet<2>{}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "tiles/window/play_aids.h"
 #include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/system_services.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -62,14 +62,19 @@ void drawBoardOf120TilesWhileTheSolverSearches(benchmark::State& state)
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
     form.chooseboardbuttonClick();
-    BoardSolver& solver = form.playAids().solver();
-    solver.start([board = form.Game.Board](const std::stop_token& stop) -> std::function<void()> {
-        SolverLimits limits;
-        limits.stop = stop;
-        while (!stop.stop_requested())
-            benchmark::DoNotOptimize(solveBoard(board, limits).nodes);
-        return [] {};
-    });
+    BoardSolver solver(
+        nullptr,
+        [](const HelpSearch& search, const std::stop_token& stop) {
+            SolverLimits limits;
+            limits.stop = stop;
+            while (!stop.stop_requested())
+                benchmark::DoNotOptimize(solveBoard(search.board, limits).nodes);
+            return HelpSearchResult{};
+        },
+        [](const HelpSearchResult&) {});
+    HelpSearch search;
+    search.board = form.Game.Board;
+    solver.start(search);
     for ([[maybe_unused]] auto _ : state)
         form.DrawBoard();
     solver.cancel();
@@ -87,13 +92,76 @@ void drawBoardPictures(benchmark::State& state)
     QImage cloth;
     QImage buffer;
     ScaledBoardPictures pictures(form.Tiles, form.tilesetslist, form.WorkBitmap, cloth, buffer);
-    pictures.fit(board->devicePixelRatioF(), board->size(), std::string(MOKARU_RUN_FOLDER "/") + SharpTileSetFileName);
+    pictures.fit(board->devicePixelRatioF(), 1, board->size(),
+                 std::string(MOKARU_RUN_FOLDER "/") + SharpTileSetFileName);
     const std::vector<BoardTile> tiles = boardPictures(form.Game);
     for ([[maybe_unused]] auto _ : state)
         pictures.draw(tiles);
     state.counters["scale"] = board->devicePixelRatioF();
 }
 BENCHMARK(drawBoardPictures)->Unit(benchmark::kMicrosecond);
+
+// The game maximised on a screen of the given size, drawn again after each
+// change of size: the window's controls laid out anew, the board's tiles and
+// cloth scaled to the new size and drawn, and the whole window painted. The
+// size changes by a few pixels each time, as a window's edge dragged does,
+// so every frame is one of a new size.
+void resizeRedrawOfTheMaximisedGame(benchmark::State& state)
+{
+    TMainForm& form = window();
+    form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
+    form.chooseboardbuttonClick();
+    form.show();
+    const QSize screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QImage frame(screen * form.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(form.devicePixelRatioF());
+    int step = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        form.resize(screen - QSize(step % 2 * 4, step % 2 * 4));
+        form.render(&frame);
+        ++step;
+    }
+    state.counters["scale"] = qreal(form.findChild<BoardPaintBox*>(QStringLiteral("PaintBox"))->width()) / 752;
+    form.resize(TMainForm::ClientWidth, TMainForm::ClientHeight);
+    form.hide();
+}
+BENCHMARK(resizeRedrawOfTheMaximisedGame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// The frame after the size has settled: the tiles and the cloth scaled to
+// the window's size once, the board drawn from them, the window painted.
+void settledRedrawOfTheMaximisedGame(benchmark::State& state)
+{
+    TMainForm& form = window();
+    form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
+    form.chooseboardbuttonClick();
+    form.show();
+    const QSize screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QImage frame(screen * form.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(form.devicePixelRatioF());
+    int step = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        form.resize(screen - QSize(step % 2 * 4, step % 2 * 4));
+        form.settleBoard();
+        form.render(&frame);
+        ++step;
+    }
+    form.resize(TMainForm::ClientWidth, TMainForm::ClientHeight);
+    form.hide();
+}
+BENCHMARK(settledRedrawOfTheMaximisedGame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// Ctrl+L between the game's ivory and high-contrast sets: the set read and
+// cut, the tiles stacked, the board drawn with them.
+void switchTileSet(benchmark::State& state)
+{
+    TMainForm& form = window();
+    for ([[maybe_unused]] auto _ : state)
+        form.nextTileSet();
+    // Back to the game's own set, which the working folder's settings then name again.
+    while (form.tileSetNumber() != 1)
+        form.nextTileSet();
+}
+BENCHMARK(switchTileSet)->Unit(benchmark::kMillisecond);
 
 void pointerMovementOverTheBoard(benchmark::State& state)
 {

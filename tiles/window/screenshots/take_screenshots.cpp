@@ -11,15 +11,18 @@
 // when it says, so that the same build takes the same pictures every time.
 //   take_screenshots <folder for the pictures>
 //   take_screenshots --table <layout> <picture>   the best-times table of a layout
+//   take_screenshots --statistics <picture>       the Statistics window on two months of play
 
 #include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
+#include "platform/translation/translation.h"
 #include "tiles/rules/free_tiles.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/window/hint_mark.h"
 #include "tiles/window/main_form.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/screenshots/statistics_picture.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/window/system_services.h"
 #include "tiles/window/tiles_application.h"
@@ -183,21 +186,21 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
     save(form, folder, "selected.png");
 
     chooseBoard(form, 1);
-    form.playAids().showHint();
+    form.playAids().ask(HelpAsk::Hint);
     if (!waitForMark(form, false))
         return 1;
     save(form, folder, "hint.png");
     chooseBoard(form, 1);
-    form.playAids().askCanWin();
+    form.playAids().ask(HelpAsk::CanWin);
     if (!waitForMark(form, true))
         return 1;
     save(form, folder, "can-win.png");
     chooseBoard(form, 1);
     clock.seconds += 1;
     form.Timer1Timer();
-    form.playAids().pauseGame();
+    form.playAids().ask(HelpAsk::Pause);
     save(form, folder, "paused.png");
-    form.playAids().resumeGame();
+    form.playAids().ask(HelpAsk::Resume);
     if (!saveKeyList(form, folder))
         return 1;
 
@@ -213,16 +216,17 @@ int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)
         } else if (losepanel1024->isVisible() && !lost && form.Game.TilesLeft < 80) {
             lost = true;
             save(form, folder, "lose.png");
-            form.playAids().askCanWin();
+            form.playAids().ask(HelpAsk::CanWin);
             if (!waitForMark(form, true))
                 return 1;
             save(form, folder, "lost-when.png");
-            form.playAids().showWinningWay();
-            if (!QTest::qWaitFor([&] { return form.playAids().replaying() && form.Game.TilesLeft < 100; }, 60000))
+            form.playAids().ask(HelpAsk::WinningWay);
+            if (!QTest::qWaitFor([&] { return form.playAids().help().replaying() && form.shownGame().TilesLeft < 100; },
+                                 60000))
                 return 1;
             save(form, folder, "winning-way.png");
             QTest::keyClick(&form, Qt::Key_Escape);
-            if (!QTest::qWaitFor([&] { return !form.playAids().replaying(); }))
+            if (!QTest::qWaitFor([&] { return !form.playAids().help().replaying(); }))
                 return 1;
         }
     }
@@ -242,7 +246,8 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: take_screenshots <folder>\n"
-                 "       take_screenshots --table <layout 1..16> <picture>\n");
+                 "       take_screenshots --table <layout 1..16> <picture>\n"
+                 "       take_screenshots --statistics <picture>\n");
     return 2;
 }
 
@@ -251,8 +256,11 @@ int usage()
 int takeScreenshots(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the game; take-screenshots.sh asks for English.
+    platform::installTranslations(QStringLiteral("tiles"));
     const bool table = argc == 4 && std::string_view(argv[1]) == "--table";
-    if (argc != 2 && !table)
+    const bool statistics = argc == 3 && std::string_view(argv[1]) == "--statistics";
+    if (argc != 2 && !table && !statistics)
         return usage();
     const int layout = table ? std::atoi(argv[2]) : 0;
     if (table && (layout < 1 || layout > LayoutCount))
@@ -263,6 +271,9 @@ int takeScreenshots(int argc, char* argv[])
     setUpTilesApplication();
     TilesServices services = systemServices(errors, clock);
     services.seedRandom = [] { return std::make_unique<Mt19937Random>(DealSeed); };
+    services.statisticsLibrary
+        = (QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins/libmokaru_tiles_statistics.so"))
+              .toStdString();
     TMainForm form(std::move(services));
     if (form.programEnded())
         return 1;
@@ -271,6 +282,8 @@ int takeScreenshots(int argc, char* argv[])
         return 1;
     if (table)
         return takeTablePicture(form, layout, QString::fromLocal8Bit(argv[3]));
+    if (statistics)
+        return takeStatisticsPicture(form, QString::fromLocal8Bit(argv[2]));
     return takeGamePictures(form, clock, QString::fromLocal8Bit(argv[1]));
 }
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <set>
@@ -87,7 +88,7 @@ TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssi
     EXPECT_NE(marked.pixelColor(faceCentre(pair->first.layer, pair->first.row, pair->first.column)), markColour())
         << "unlike the selection mark";
 
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
     EXPECT_FALSE(control<EditBox>("timeedit")->toolTip().isEmpty());
     EXPECT_NE(control<EditBox>("timeedit")->palette().color(QPalette::Disabled, QPalette::Base), QColor(192, 192, 192));
 
@@ -95,20 +96,60 @@ TEST_F(BoardHelp, AHintMarksTwoFreeTilesOfOneKindForAMomentAndMarksTheTimeAsAssi
     EXPECT_EQ(boardPicture(), before);
 }
 
-TEST_F(BoardHelp, AfterAClickOnTheBoardTheNameBoxStillGetsEveryLetter)
+// A mouse player's H, P and W reach the game: the board has the keys from
+// the start and after every click on it; a click in the name box gives them
+// to the name, which keeps what was typed when the board takes them back.
+TEST_F(BoardHelp, KeysReachTheBoardAtStartAndAfterEveryClickOnItAndTheNameOnlyFromItsBox)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    nameBox()->clear();
-    ASSERT_TRUE(nameBox()->hasFocus());
-    clickPile(1, 1);
-    EXPECT_TRUE(nameBox()->hasFocus());
+    EXPECT_TRUE(board()->hasFocus()) << "at start";
+    press(Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(control<HintMark>("hintMark")->isVisible(), 5000);
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
 
+    QTest::mouseClick(nameBox(), Qt::LeftButton);
+    ASSERT_TRUE(nameBox()->hasFocus());
+    nameBox()->end(false);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hp"));
-    EXPECT_EQ(nameBox()->text(), QStringLiteral("Hp"));
-    EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
-    EXPECT_FALSE(form->playAids().paused());
-    EXPECT_FALSE(form->playAids().aids().assisted);
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("PlayerHp"));
+    EXPECT_FALSE(form->playAids().help().paused());
+
+    clickPile(1, 1);
+    EXPECT_TRUE(board()->hasFocus()) << "after a click on the board";
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("PlayerHp"));
+    EXPECT_EQ(form->Game.PlayerName, "PlayerHp");
+    press(Qt::Key_P);
+    EXPECT_TRUE(form->playAids().help().paused());
+    press(Qt::Key_A);
+    EXPECT_FALSE(form->playAids().help().paused());
     EXPECT_TRUE(clockTimer()->isActive());
+}
+
+// In the board-number box a letter means nothing, so it does what it does on
+// the board and is never typed there; digits and Return keep their meaning.
+TEST_F(BoardHelp, KeysThatMeanNothingInTheNumberBoxDoWhatTheKeyListSays)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* spin = control<QSpinBox>("chooseboardspin");
+    QTest::mouseClick(spin, Qt::LeftButton);
+    ASSERT_TRUE(spin->hasFocus());
+    const QString before = spin->text();
+    press(Qt::Key_X);
+    press(Qt::Key_P);
+    EXPECT_TRUE(form->playAids().help().paused());
+    press(Qt::Key_A);
+    ASSERT_FALSE(form->playAids().help().paused());
+    ASSERT_TRUE(spin->hasFocus());
+    press(Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(control<HintMark>("hintMark")->isVisible(), 5000);
+    EXPECT_EQ(spin->text(), before) << "no letter was typed";
+
+    const int chosen = form->Game.LayoutNumber == 9 ? 10 : 9;
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(chosen));
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->Game.LayoutNumber, chosen);
+    EXPECT_TRUE(board()->hasFocus());
 }
 
 TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
@@ -129,8 +170,9 @@ TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(open());
         clickPile(1, 1);
-        if (c.onBoard) {
-            ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
+        if (!c.onBoard) {
+            QTest::mouseClick(nameBox(), Qt::LeftButton);
+            ASSERT_TRUE(nameBox()->hasFocus());
         }
         QWidget* hadTheKeys = QApplication::focusWidget();
 
@@ -140,12 +182,12 @@ TEST_F(BoardHelp, HintAndPauseKeysActFromTheBoardAndWithCtrlFromTheNameBox)
         } else {
             EXPECT_FALSE(control<HintMark>("hintMark")->isVisible());
         }
-        EXPECT_EQ(form->playAids().aids().assisted, c.hint);
-        EXPECT_EQ(form->playAids().paused(), !c.hint);
+        EXPECT_EQ(form->playAids().help().aids().assisted, c.hint);
+        EXPECT_EQ(form->playAids().help().paused(), !c.hint);
         EXPECT_EQ(nameBox()->text(), QStringLiteral("Player"));
-        if (form->playAids().paused()) {
+        if (form->playAids().help().paused()) {
             press(Qt::Key_A);
-            EXPECT_FALSE(form->playAids().paused());
+            EXPECT_FALSE(form->playAids().help().paused());
             EXPECT_EQ(QApplication::focusWidget(), hadTheKeys);
             EXPECT_EQ(nameBox()->text(), QStringLiteral("Player")) << "the key that resumes is not typed";
         }
@@ -157,7 +199,9 @@ TEST_F(BoardHelp, InTheNameBoxUndoAndRedoAreTheNamesNotTheBoards)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NO_FATAL_FAILURE(removeHintedPair());
+    QTest::mouseClick(nameBox(), Qt::LeftButton);
     ASSERT_TRUE(nameBox()->hasFocus());
+    nameBox()->end(false);
     QTest::keyClick(nameBox(), Qt::Key_X);
     ASSERT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
 
@@ -166,7 +210,7 @@ TEST_F(BoardHelp, InTheNameBoxUndoAndRedoAreTheNamesNotTheBoards)
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(nameBox()->text(), QStringLiteral("Playerx"));
     EXPECT_EQ(form->Game.TilesLeft, 118);
-    EXPECT_FALSE(form->playAids().aids().assisted);
+    EXPECT_FALSE(form->playAids().help().aids().assisted);
 
     // With a pair put back from the board, neither redo key takes it again
     // from the name box, whatever the desktop makes of them there.
@@ -190,7 +234,7 @@ TEST_F(BoardHelp, WithoutAPairTheHintSaysSoAndGivesNoHelp)
 
     pressOnBoard(Qt::Key_H);
     EXPECT_TRUE(control<HintMark>("hintMark")->isVisible());
-    EXPECT_FALSE(form->playAids().aids().assisted);
+    EXPECT_FALSE(form->playAids().help().aids().assisted);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(board())->text(QAccessible::Description),
               QStringLiteral("No pair of free tiles is left."));
 }
@@ -212,7 +256,7 @@ TEST_F(BoardHelp, UndoGivesThePairBackWithThePictureAndRedoTakesItAgain)
     EXPECT_EQ(control<QLabel>("e_label")->text(), freeBefore);
     EXPECT_EQ(boardPicture(), dealt);
     EXPECT_TRUE(clockTimer()->isActive());
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
 
     pressOnBoard(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form->Game.TilesLeft, 118);
@@ -239,7 +283,8 @@ TEST_F(BoardHelp, UndoDropsTheSelection)
     EXPECT_EQ(chosenPixel({33, 40}), QColor(192, 192, 192));
 }
 
-TEST_F(BoardHelp, ALostBoardIsUndoneBackIntoPlayWithItsClockGoing)
+// The time the board lay lost is no time played: the clock goes on from the loss.
+TEST_F(BoardHelp, ALostBoardIsUndoneBackIntoPlayWithItsClockGoingOnFromTheLoss)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     placeBoardLostByItsOnlyPair();
@@ -251,15 +296,21 @@ TEST_F(BoardHelp, ALostBoardIsUndoneBackIntoPlayWithItsClockGoing)
     ASSERT_FALSE(clockTimer()->isActive());
     ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
 
-    clock.seconds += 5;
+    clock.seconds += 15;
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_TRUE(clockTimer()->isActive());
-    EXPECT_EQ(timeShown(), QStringLiteral("00:45"));
+    EXPECT_EQ(timeShown(), QStringLiteral("00:40"));
+    clock.seconds += 3;
+    form->Timer1Timer();
+    EXPECT_EQ(timeShown(), QStringLiteral("00:43"));
 
     press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_FALSE(clockTimer()->isActive());
+    clock.seconds += 100;
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(timeShown(), QStringLiteral("00:43")) << "lost a second time";
 }
 
 // No pixel of the test tile set's tile colours is left on the board.
@@ -286,7 +337,7 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     const BoardCells dealtBoard = form->Game.Board;
 
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->playAids().paused());
+    ASSERT_TRUE(form->playAids().help().paused());
     EXPECT_FALSE(clockTimer()->isActive());
     EXPECT_TRUE(control<PauseCover>("pauseCover")->isVisible());
     EXPECT_EQ(tilePixels(boardPicture()), 0);
@@ -295,7 +346,7 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     clock.seconds += 300;
     // The key that would deal a new board only resumes.
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_FALSE(form->playAids().paused());
+    EXPECT_FALSE(form->playAids().help().paused());
     EXPECT_EQ(form->Game.Board, dealtBoard);
     EXPECT_FALSE(control<PauseCover>("pauseCover")->isVisible());
     EXPECT_TRUE(clockTimer()->isActive());
@@ -304,7 +355,7 @@ TEST_F(BoardHelp, PauseStopsTheClockAndHidesEveryTileUntilAKeyThatDoesNothingEls
     form->Timer1Timer();
     EXPECT_EQ(timeShown(), QStringLiteral("00:15"));
     EXPECT_GT(QAccessible::queryAccessibleInterface(board())->childCount(), 0);
-    EXPECT_FALSE(form->playAids().aids().assisted) << "a pause is no help";
+    EXPECT_FALSE(form->playAids().help().aids().assisted) << "a pause is no help";
 }
 
 // The window's keys act from the pause: the key list shows over the covered
@@ -313,10 +364,10 @@ TEST_F(BoardHelp, WindowKeysActFromThePause)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->playAids().paused());
+    ASSERT_TRUE(form->playAids().help().paused());
     press(Qt::Key_F1);
     EXPECT_TRUE(form->findChild<mokaru::platform::KeyHelp*>()->dialog()->isVisible());
-    EXPECT_TRUE(form->playAids().paused());
+    EXPECT_TRUE(form->playAids().help().paused());
     form->findChild<mokaru::platform::KeyHelp*>()->dialog()->close();
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
@@ -326,12 +377,12 @@ TEST_F(BoardHelp, AClickOnThePausedBoardOnlyResumes)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     pressOnBoard(Qt::Key_P);
-    ASSERT_TRUE(form->playAids().paused());
+    ASSERT_TRUE(form->playAids().help().paused());
     const auto pair = findHint(form->Game);
     ASSERT_TRUE(pair);
     QTest::mouseClick(control<PauseCover>("pauseCover"), Qt::LeftButton, {},
                       cellCentre(pair->first.row, pair->first.column));
-    EXPECT_FALSE(form->playAids().paused());
+    EXPECT_FALSE(form->playAids().help().paused());
     EXPECT_EQ(form->Game.SelectionState, 0);
 }
 
@@ -343,13 +394,13 @@ TEST_F(BoardHelp, MinimisingPausesABoardInPlayButNotAFinishedOne)
     clickPile(4, 4);
     ASSERT_NO_FATAL_FAILURE(giveBoardTheKeys());
     press(Qt::Key_P);
-    EXPECT_FALSE(form->playAids().paused());
+    EXPECT_FALSE(form->playAids().help().paused());
     restoreLayout();
     press(Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(form->Game.TilesLeft, 120);
 
     form->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(form->playAids().paused());
+    EXPECT_TRUE(form->playAids().help().paused());
 }
 
 TEST_F(BoardHelp, AHelpedBoardIsNeverRankedWhileTheSameResultWithoutHelpIs)
@@ -386,7 +437,7 @@ TEST_F(BoardHelp, AHelpedBoardIsNeverRankedWhileTheSameResultWithoutHelpIs)
         if (!c.ranked) {
             EXPECT_EQ(bestTimes(layout), defaultTable());
         }
-        EXPECT_FALSE(form->playAids().aids().assisted) << "the next board starts unhelped";
+        EXPECT_FALSE(form->playAids().help().aids().assisted) << "the next board starts unhelped";
         form.reset();
     }
 }
@@ -400,7 +451,7 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     press(Qt::Key_D, Qt::ControlModifier);
     auto* dialog = control<QInputDialog>("dealNumberDialog");
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->intValue(), form->playAids().aids().dealNumber);
+    EXPECT_EQ(dialog->intValue(), form->playAids().help().aids().dealNumber);
     dialog->setIntValue(123456);
     dialog->accept();
 
@@ -411,8 +462,8 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
     startBoard(expected, random);
     EXPECT_EQ(form->Game.LayoutNumber, layout);
     EXPECT_EQ(form->Game.Board, expected.Board);
-    EXPECT_EQ(form->playAids().aids().dealNumber, 123456);
-    EXPECT_FALSE(form->playAids().aids().assisted);
+    EXPECT_EQ(form->playAids().help().aids().dealNumber, 123456);
+    EXPECT_FALSE(form->playAids().help().aids().assisted);
     form->findChild<mokaru::platform::KeyHelp*>()->dialog();
     EXPECT_EQ(control<QLabel>("KeyHelpNote")->text(),
               QStringLiteral("This board: layout %1, deal 123456.").arg(layout));
@@ -429,7 +480,7 @@ TEST_F(BoardHelp, ANumberedDealIsThatBoardOnTheLayoutInPlayAndIsRankedAsUsual)
 
     // Retried, a numbered board gets a new number as any other.
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_NE(form->playAids().aids().dealNumber, 123456);
+    EXPECT_NE(form->playAids().help().aids().dealNumber, 123456);
     EXPECT_NE(form->Game.Board, expected.Board);
 }
 

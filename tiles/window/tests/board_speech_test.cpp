@@ -12,7 +12,7 @@
 #include "tiles/rules/keyboard_cursor.h"
 #include "tiles/rules/layout_catalogue.h"
 #include "tiles/rules/tile_kind_names.h"
-#include "tiles/window/board_accessibility.h"
+#include "tiles/window/board_reader_tree.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -217,23 +217,40 @@ TEST_F(KeyboardAccess, PairIsPlayedWithTheKeyboardAloneAsWithTheMouse)
     EXPECT_TRUE(isFree(form->Game, layer, next.row, next.column)) << "N goes to a free tile";
 }
 
-TEST_F(KeyboardAccess, CursorIsDrawnOnlyWhileTheBoardHasTheFocusAndAClickNeverGivesIt)
+// The board has the keys from the start and after a click, yet a mouse
+// player never sees the cursor: it shows once the keys are used on the board.
+TEST_F(KeyboardAccess, CursorIsDrawnOnlyWhileTheKeysAreUsedOnTheBoard)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}});
-    const QImage before = board()->grab().toImage();
+    const QRect tile = board()->tileRect({4, 4});
+    const QPoint onCursor = tile.topLeft() + QPoint(1, 1);
+    const QColor cursorColour(40, 220, 255);
+    const QColor unmarked = boardPixel(onCursor);
+    const auto cursorAnywhere = [&] {
+        const QImage picture = board()->grab().toImage();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) == cursorColour)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(board()->hasFocus());
+    EXPECT_FALSE(cursorAnywhere()) << "at start";
+    clickPile(1, 8);
+    EXPECT_TRUE(board()->hasFocus());
+    EXPECT_FALSE(cursorAnywhere()) << "after a click";
+
+    ASSERT_NO_FATAL_FAILURE(arrowTo({4, 4}));
+    EXPECT_EQ(boardPixel(onCursor), cursorColour);
     clickPile(2, 2);
-    EXPECT_FALSE(board()->hasFocus());
+    EXPECT_EQ(boardPixel(onCursor), unmarked) << "a click hides it";
 
     ASSERT_NO_FATAL_FAILURE(tabToBoard());
     ASSERT_NO_FATAL_FAILURE(arrowTo({4, 4}));
-    const QRect tile = board()->tileRect({4, 4});
-    EXPECT_EQ(boardPixel(tile.topLeft() + QPoint(1, 1)), QColor(40, 220, 255));
-    EXPECT_NE(boardPixel(tile.topLeft() + QPoint(1, 1)), markColour());
-
+    EXPECT_EQ(boardPixel(onCursor), cursorColour);
     control<EditBox>("nameedit")->setFocus(Qt::TabFocusReason);
-    EXPECT_NE(boardPixel(tile.topLeft() + QPoint(1, 1)), QColor(40, 220, 255));
-    EXPECT_EQ(boardPixel(tile.topLeft() + QPoint(1, 1)), before.pixelColor(tile.topLeft() + QPoint(1, 1)));
+    EXPECT_EQ(boardPixel(onCursor), unmarked);
 }
 
 TEST_F(KeyboardAccess, ReturnPressesTheFocusedButtonAndDealsTheNumberInTheBox)
@@ -290,7 +307,7 @@ TEST_F(KeyboardAccess, ShortcutsDealSwitchTheMusicGoToTheBoardAndQuitThroughTheC
     EXPECT_EQ(accessible(board())->text(QAccessible::Description),
               QStringLiteral("New board, layout %1, deal %2, 120 tiles.")
                   .arg(layout)
-                  .arg(form->playAids().aids().dealNumber));
+                  .arg(form->playAids().help().aids().dealNumber));
 
     placePiles({{2, 2, {5}}, {4, 4, {5}}, {1, 8, {3}}, {1, 10, {3}}});
     form->Game.TilesLeft = 100;

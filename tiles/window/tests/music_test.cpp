@@ -152,4 +152,40 @@ TEST_F(Music, DeviceThatCannotStartAtTheFirstPlayIsReportedThenAndDropsTheButton
     }
 }
 
+// A machine without a sound device hears of it at one start, not at each:
+// the next starts are silent with the on button, which tells it again, and
+// a start on which the music plays again makes the next failure told anew.
+TEST_F(Music, StartWithoutADeviceIsToldOnceUntilTheMusicPlaysAgain)
+{
+    withMusicFile("1");
+    const QStringList told{QStringLiteral("No sound output device is available for the music.")};
+    const auto startAgain = [&](std::optional<std::string> playError) {
+        form.reset();
+        errors.errors.clear();
+        musicCalls.clear();
+        musicPlayError = std::move(playError);
+        open();
+        QTRY_COMPARE(musicCalls.size(), 3U);
+        QCoreApplication::processEvents();
+    };
+    const std::string noDevice = "No sound output device is available for the music";
+
+    ASSERT_NO_FATAL_FAILURE(startAgain(noDevice));
+    EXPECT_EQ(errors.errors, told);
+    EXPECT_NE(folder.read("mt_help.txt").find("music could not start: " + noDevice), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(startAgain(noDevice));
+    EXPECT_TRUE(errors.errors.isEmpty()) << "the second start is silent";
+    ASSERT_TRUE(onShown());
+    QTest::mouseClick(control<PictureButton>("musiconbutton"), Qt::LeftButton);
+    EXPECT_EQ(errors.errors, told) << "turning the music on tells it again";
+
+    ASSERT_NO_FATAL_FAILURE(startAgain(std::nullopt));
+    EXPECT_TRUE(offShown()) << "the device is back";
+    EXPECT_EQ(folder.read("mt_help.txt").find("music could not start"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(startAgain(noDevice));
+    EXPECT_EQ(errors.errors, told) << "gone again after it came back: told again";
+    ASSERT_NO_FATAL_FAILURE(startAgain("Cannot load the soundfont /x.sf2"));
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("Cannot load the soundfont /x.sf2.")}) << "another failure";
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "tiles/window/tests/window_fixture.h"
 
+#include "platform/testing/text_shown.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +47,23 @@ TEST_F(NameBox, LongerNameFromTheConfigurationCanBeShortenedButNotLengthened)
     QTest::keyClick(control<EditBox>("nameedit"), Qt::Key_Backspace);
     EXPECT_EQ(control<EditBox>("nameedit")->text(), QStringLiteral("Takeda Shinge"));
     EXPECT_EQ(form->Game.PlayerName, "Takeda Shinge");
+}
+
+// The box keeps its place and size, and an eight-letter name shows whole in it at 100, 150 and
+// 200 %, where the style's frame and the full-width face cut its first letter off.
+TEST_F(NameBox, ShowsAnEightLetterNameWholeAtEveryScale)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* box = control<EditBox>("nameedit");
+    EXPECT_EQ(box->geometry(), QRect(890, 256, 78, 27));
+    const QColor ink = box->palette().color(QPalette::Text);
+    const QColor paper = box->palette().color(QPalette::Base);
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (const QString& name :
+             {QStringLiteral("Nobunaga"), QStringLiteral("Tokugawa"), QStringLiteral("Masamune")}) {
+            box->setText(name);
+            EXPECT_TRUE(mokaru::platform::showsWholeText(*box, name, ink, paper, ratio));
+        }
 }
 
 TEST(TypedLimit, CutsTheInsertedCharactersToWhatFits)

@@ -4,7 +4,6 @@
 
 #include "platform/accessibility/key_help.h"
 #include "tiles/rules/solver.h"
-#include "tiles/window/board_solver.h"
 #include "tiles/window/hint_mark.h"
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -63,7 +63,7 @@ TEST_F(SolverHelp, CanIStillWinSaysSoOnAWinnableBoardAndMarksItAssisted)
     placeBoardWithALosingPair();
     pressOnBoard(Qt::Key_W);
     QTRY_COMPARE_WITH_TIMEOUT(mark()->notice(), QStringLiteral("This board can still be won."), AnswerWait);
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
     EXPECT_FALSE(control<EditBox>("timeedit")->toolTip().isEmpty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(SolverHelp, TheHintMarksAPairThatKeepsTheBoardWinnable)
     QTRY_VERIFY_WITH_TIMEOUT(mark()->isVisible() && mark()->notice().isEmpty(), AnswerWait);
     EXPECT_TRUE(framed(2, 1, 9)) << "the top of the pile of two";
     EXPECT_FALSE(framed(1, 1, 3) && framed(1, 1, 5)) << "not the pair that loses";
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
 }
 
 TEST_F(SolverHelp, OnALostBoardTheHintIsAnyFreePair)
@@ -114,7 +114,7 @@ struct EndlessJudge {
     std::shared_ptr<std::atomic<bool>> started = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
 
-    BoardSolver::Judge judge() const
+    BoardJudge judge() const
     {
         return [started = started, stopped = stopped](const BoardCells&, const std::vector<RemovedPair>&, bool,
                                                       const std::stop_token& stop) {
@@ -129,10 +129,10 @@ struct EndlessJudge {
 
 TEST_F(SolverHelp, TheWindowPlaysOnWhileTheSolverThinksAndARemovalStopsIt)
 {
+    const EndlessJudge endless;
+    judge = endless.judge();
     ASSERT_NO_FATAL_FAILURE(open());
     placeBoardWithALosingPair();
-    const EndlessJudge endless;
-    form->playAids().solver().setJudge(endless.judge());
 
     pressOnBoard(Qt::Key_W);
     QTRY_VERIFY_WITH_TIMEOUT(endless.started->load(), AnswerWait);
@@ -148,13 +148,13 @@ TEST_F(SolverHelp, AWinnableDealIsANumberedDealOnTheLayoutTheSolverCanClear)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     const int layout = form->Game.LayoutNumber;
-    const int before = form->playAids().aids().dealNumber;
+    const int before = form->playAids().help().aids().dealNumber;
     pressOnBoard(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().aids().dealNumber != before, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().help().aids().dealNumber != before, 20000);
     EXPECT_EQ(form->Game.LayoutNumber, layout);
     EXPECT_EQ(form->Game.TilesLeft, 120);
     EXPECT_EQ(solveBoard(form->Game.Board).verdict, Verdict::Winnable);
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
 }
 
 TEST_F(SolverHelp, EverySolverAidKeepsTheBoardOutOfTheBestTimes)
@@ -170,9 +170,9 @@ TEST_F(SolverHelp, EverySolverAidKeepsTheBoardOutOfTheBestTimes)
         ASSERT_NO_FATAL_FAILURE(open());
         const std::string aid = c.aid;
         if (aid == "winnable deal") {
-            const int before = form->playAids().aids().dealNumber;
+            const int before = form->playAids().help().aids().dealNumber;
             pressOnBoard(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-            QTRY_VERIFY_WITH_TIMEOUT(form->playAids().aids().dealNumber != before, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(form->playAids().help().aids().dealNumber != before, 20000);
             for (int layout = 1; layout <= LayoutCount; ++layout)
                 writeBestTimes(layout, defaultTable());
         }
@@ -194,7 +194,7 @@ TEST_F(SolverHelp, EverySolverAidKeepsTheBoardOutOfTheBestTimes)
         pressOnBoard(Qt::Key_R, Qt::ControlModifier);
         const bool entered = bestTimes(layout).starts_with("Player\r\n118\r\n01:05\r\n65\r\n--\r\n");
         EXPECT_EQ(entered, c.ranked);
-        EXPECT_FALSE(form->playAids().aids().assisted) << "the next board starts unhelped";
+        EXPECT_FALSE(form->playAids().help().aids().assisted) << "the next board starts unhelped";
         form.reset();
     }
 }
@@ -206,13 +206,13 @@ TEST_F(SolverHelp, WithTheWarningOnALosingPairIsRefusedOnceAndTakenWhenAskedAgai
     placeBoardWithALosingPair();
     // As a board just dealt: the solver follows it from the start.
     form->playAids().startBoard(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!form->playAids().solver().searching(), AnswerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().help().state(form->Game) != HelpState::Judging, AnswerWait);
 
     clickPile(1, 3);
     clickPile(1, 5);
     EXPECT_EQ(form->Game.TilesLeft, 8);
-    EXPECT_EQ(mark()->notice(), QStringLiteral("This pair would lose the board. Take it again to take it anyway."));
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_EQ(mark()->notice(), QStringLiteral("This pair would lose the board: choose it again to remove it anyway."));
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
     clickPile(1, 5);
     EXPECT_EQ(form->Game.TilesLeft, 6);
 }
@@ -220,14 +220,27 @@ TEST_F(SolverHelp, WithTheWarningOnALosingPairIsRefusedOnceAndTakenWhenAskedAgai
 TEST_F(SolverHelp, TheWarningIsOffUntilSwitchedOnAndTheSwitchIsKept)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_FALSE(form->playAids().warnsBeforeLosingMove());
+    EXPECT_FALSE(form->playAids().help().warnsBeforeLosingMove());
     pressOnBoard(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(form->playAids().warnsBeforeLosingMove());
+    EXPECT_TRUE(form->playAids().help().warnsBeforeLosingMove());
     EXPECT_EQ(folder.read("mt_help.txt"), "MokaruTiles help settings\r\nwarn before a losing move: yes\r\n");
-    EXPECT_FALSE(form->playAids().aids().assisted) << "only a warning given is help";
+    EXPECT_FALSE(form->playAids().help().aids().assisted) << "only a warning given is help";
     form.reset();
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_TRUE(form->playAids().warnsBeforeLosingMove());
+    EXPECT_TRUE(form->playAids().help().warnsBeforeLosingMove());
+}
+
+TEST_F(SolverHelp, ASwitchThatCannotBeKeptSaysSoOnce)
+{
+    std::filesystem::create_directory(folder.file("mt_help.txt"));
+    ASSERT_NO_FATAL_FAILURE(open());
+    pressOnBoard(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(form->playAids().help().warnsBeforeLosingMove()) << "the switch holds while the game runs";
+    EXPECT_EQ(mark()->notice(),
+              QStringLiteral("Warning before a losing move: on (not kept: mt_help.txt: File access denied)."));
+    pressOnBoard(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(mark()->notice(), QStringLiteral("Warning before a losing move: off."));
+    EXPECT_TRUE(errors.errors.isEmpty());
 }
 
 TEST_F(SolverHelp, ALostBoardIsReshuffledOnItsPlacesIntoOneThatCanBeWonAndIsNotRanked)
@@ -249,7 +262,7 @@ TEST_F(SolverHelp, ALostBoardIsReshuffledOnItsPlacesIntoOneThatCanBeWonAndIsNotR
                 EXPECT_EQ(dealt[layer][row][column] != 0, lost[layer][row][column] != 0);
     EXPECT_EQ(solveBoard(dealt).verdict, Verdict::Winnable);
     EXPECT_EQ(form->Game.TilesLeft, 4);
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
 
     pressOnBoard(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(bestTimes(layout), defaultTable());
@@ -265,23 +278,55 @@ TEST_F(SolverHelp, AfterALossAWinningWayIsShownPairByPairAndTheLostBoardComesBac
     const BoardCells lost = form->Game.Board;
 
     pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().replaying(), AnswerWait);
-    EXPECT_EQ(form->Game.TilesLeft, 4) << "from the deal";
+    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().help().replaying(), AnswerWait);
+    EXPECT_EQ(form->shownGame().TilesLeft, 4) << "from the deal";
     EXPECT_FALSE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_TRUE(framed(2, 1, 9)) << "the first pair of the way is marked";
-    QTRY_COMPARE_WITH_TIMEOUT(form->Game.TilesLeft, 0, AnswerWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!form->playAids().replaying(), AnswerWait);
+    EXPECT_EQ(mark()->caption(), QStringLiteral("Showing how the deal could have been won \u2014 any key stops"));
+    QTRY_COMPARE_WITH_TIMEOUT(form->shownGame().TilesLeft, 0, AnswerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->playAids().help().replaying(), AnswerWait);
     EXPECT_EQ(form->Game.Board, lost);
     EXPECT_EQ(form->Game.TilesLeft, 2);
     EXPECT_TRUE(control<QFrame>("losepanel1024")->isVisible());
-    EXPECT_TRUE(form->playAids().aids().assisted);
+    EXPECT_TRUE(mark()->caption().isEmpty());
+    EXPECT_TRUE(form->playAids().help().aids().assisted);
+
+    // The replay's time is no time played: an undo after it goes on from the loss.
+    clock.seconds += 60;
+    const QString atLoss = control<EditBox>("timeedit")->text();
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(control<EditBox>("timeedit")->text(), atLoss);
+    pressOnBoard(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
 
     // Any key stops it at once, and does nothing else.
     pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().replaying(), AnswerWait);
+    QTRY_VERIFY_WITH_TIMEOUT(form->playAids().help().replaying(), AnswerWait);
     pressOnBoard(Qt::Key_R, Qt::ControlModifier);
-    QTRY_VERIFY(!form->playAids().replaying());
+    QTRY_VERIFY(!form->playAids().help().replaying());
     EXPECT_EQ(form->Game.Board, lost);
+}
+
+// During play the aids of a lost board say why they do nothing, in the
+// notice line the others use; the time box names the help that was used.
+TEST_F(SolverHelp, AidsThatCannotActSayWhyAndTheTimeBoxNamesTheHelpUsed)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    placeBoardWithALosingPair();
+    pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(mark()->notice(),
+              QStringLiteral("The winning way is shown after a loss: this board still has a free pair."));
+    pressOnBoard(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(mark()->notice(), QStringLiteral("Reshuffling is for a lost board: this one still has a free pair."));
+    pressOnBoard(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(mark()->notice(), QStringLiteral("There is no pair to put back."));
+    EXPECT_TRUE(form->playAids().help().mayEnterBestTimes());
+    EXPECT_TRUE(control<EditBox>("timeedit")->toolTip().isEmpty());
+
+    pressOnBoard(Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(mark()->isVisible() && mark()->notice().isEmpty(), AnswerWait);
+    EXPECT_EQ(control<EditBox>("timeedit")->toolTip(),
+              QStringLiteral("A hint was used on this board, so its time is not ranked."));
 }
 
 TEST_F(SolverHelp, TheKeyListNamesTheSolversKeys)

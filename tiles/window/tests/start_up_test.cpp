@@ -3,13 +3,16 @@
 #include "tiles/window/tests/window_fixture.h"
 
 #include "tiles/window/picture_button.h"
+#include "tiles/window/tile_set_picture.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace mokaru::tiles;
@@ -96,6 +99,33 @@ TEST_F(StartUp, ShowsExactlyTheControlsOfThePlayingWindow)
     EXPECT_EQ(control<QFrame>("losepanel1024")->geometry(), QRect(149, 257, 481, 161));
 }
 
+// The game is its own art: a dark desktop changes none of its pixels.
+TEST_F(StartUp, ADarkDesktopLeavesTheWindowAsItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QImage light = form->grab().toImage();
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    for (const auto& [role, colour] :
+         {std::pair{QPalette::Window, QColor(36, 36, 40)}, std::pair{QPalette::WindowText, QColor(224, 224, 224)},
+          std::pair{QPalette::Base, QColor(20, 20, 24)}, std::pair{QPalette::Text, QColor(236, 236, 236)},
+          std::pair{QPalette::Button, QColor(48, 48, 52)}, std::pair{QPalette::ButtonText, QColor(230, 230, 230)}})
+        dark.setColor(role, colour);
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    ASSERT_EQ(QWidget().palette().color(QPalette::Button), QColor(48, 48, 52))
+        << "the desktop's palette reaches any other window";
+    const QImage onDark = form->grab().toImage();
+    QApplication::setPalette(desktop);
+    QApplication::processEvents();
+    ASSERT_EQ(onDark.size(), light.size());
+    int differing = 0;
+    for (int y = 0; y < light.height(); ++y)
+        for (int x = 0; x < light.width(); ++x)
+            differing += light.pixel(x, y) != onDark.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(StartUp, FirstBoardLayoutAndDealComeFromTheOneGenerator)
 {
     ASSERT_NO_FATAL_FAILURE(open(11));
@@ -128,6 +158,21 @@ TEST_F(StartUp, MissingConfigurationIsReportedAndTheGameGoesOnWithEmptyValues)
     EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
 }
 
+// Pipes under the names of the files read at start would hold it for ever.
+TEST_F(StartUp, PipesUnderTheSettingsFileNamesAreReportedAndTheGameGoesOn)
+{
+    for (const char* name : {"mt_config.txt", "mt_help.txt"}) {
+        std::filesystem::remove(folder.file(name));
+        ASSERT_EQ(::mkfifo(folder.file(name).c_str(), 0666), 0);
+    }
+    ::alarm(30);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ::alarm(0);
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("File access denied.")});
+    EXPECT_EQ(form->Game.TilesLeft, 120);
+    EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
+}
+
 TEST_F(StartUp, ConfigurationNameKeepsItsBytesAndMayBeLongerThanTheTypedLimit)
 {
     writeConfiguration("Tokugawa Ieyasu \xe9", "0", "");
@@ -140,6 +185,7 @@ struct TileSetFailure {
     const char* name;
     std::function<void(TempFolder&)> prepare;
     const char* error;
+    const char* reason;            // the first line of the box's second paragraph
     bool permissionBased = false;  // root reads any file
 };
 
@@ -154,6 +200,10 @@ TEST_P(TileSetFailures, AreReportedAndEndTheProgramBeforeAnyBoard)
     GetParam().prepare(folder);
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QString::fromLatin1(GetParam().error)});
+    // The player who made the file learns what is wrong with it and what it must be.
+    ASSERT_EQ(errors.reasons.size(), 1);
+    EXPECT_EQ(errors.reasons[0].section(u'\n', 0, 0).toStdString(), GetParam().reason);
+    EXPECT_EQ(errors.reasons[0].section(u'\n', 1), QString::fromUtf8(TileSetFileRule));
     EXPECT_TRUE(form->programEnded());
     EXPECT_TRUE(form->endedByError()) << "a failed start ends with a non-zero status";
     EXPECT_EQ(quitCalls, 1);
@@ -165,34 +215,40 @@ INSTANTIATE_TEST_SUITE_P(
     StartUp, TileSetFailures,
     ::testing::Values(
         TileSetFailure{"Missing", [](TempFolder& f) { std::filesystem::remove(f.file("tileset1_1024.bmp")); },
-                       "Cannot open file tileset1_1024.bmp."},
+                       "Cannot open file tileset1_1024.bmp.", "There is no file of that name in the game's folder."},
         TileSetFailure{"NotABitmap", [](TempFolder& f) { f.write("tileset1_1024.bmp", "GIF89a not a bitmap"); },
-                       "Bitmap image is not valid."},
+                       "Bitmap image is not valid.",
+                       "The file is not a Windows bitmap: it does not begin with the letters BM."},
         TileSetFailure{
             "PngUnderTheBitmapName",
             [](TempFolder& f) { testTileSet().save(QString::fromStdString(f.file("tileset1_1024.bmp")), "PNG"); },
-            "Bitmap image is not valid."},
+            "Bitmap image is not valid.", "The file is not a Windows bitmap: it does not begin with the letters BM."},
         TileSetFailure{"CutShort",
                        [](TempFolder& f) { std::filesystem::resize_file(f.file("tileset1_1024.bmp"), 5000); },
-                       "Bitmap image is not valid."},
+                       "Bitmap image is not valid.",
+                       "The file is cut short: its 670 × 324 pixels take 651888 bytes, but only 4946 follow its "
+                       "header."},
         TileSetFailure{"LastRowMissing",
                        [](TempFolder& f) {
                            const auto path = f.file("tileset1_1024.bmp");
                            std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
                        },
-                       "Bitmap image is not valid."},
-        TileSetFailure{"Empty", [](TempFolder& f) { f.write("tileset1_1024.bmp", ""); }, "Bitmap image is not valid."},
+                       "Bitmap image is not valid.",
+                       "The file is cut short: its 670 × 324 pixels take 651888 bytes, but only 651887 follow its "
+                       "header."},
+        TileSetFailure{"Empty", [](TempFolder& f) { f.write("tileset1_1024.bmp", ""); }, "Bitmap image is not valid.",
+                       "The file is empty."},
         TileSetFailure{"Folder",
                        [](TempFolder& f) {
                            std::filesystem::remove(f.file("tileset1_1024.bmp"));
                            std::filesystem::create_directory(f.file("tileset1_1024.bmp"));
                        },
-                       "Cannot open file tileset1_1024.bmp."},
+                       "Cannot open file tileset1_1024.bmp.", "That name is a folder, not a file."},
         TileSetFailure{"Unreadable",
                        [](TempFolder& f) {
                            std::filesystem::permissions(f.file("tileset1_1024.bmp"), std::filesystem::perms::none);
                        },
-                       "Cannot open file tileset1_1024.bmp.", true}),
+                       "Cannot open file tileset1_1024.bmp.", "The file may not be read.", true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StartUp, MissingBestTimesFileAsksAndAbortEndsTheProgramWithoutABoard)

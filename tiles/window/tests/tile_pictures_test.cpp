@@ -2,12 +2,15 @@
 
 #include "tiles/window/tests/window_fixture.h"
 
+#include "platform/translation/translation.h"
 #include "tiles/rules/tile_picture.h"
-#include "tiles/window/tile_set.h"
+#include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QTranslator>
 #include <QtEndian>
 
 using namespace mokaru::tiles;
@@ -127,6 +130,10 @@ TEST(TilePictures, ASharpTileSetIsTakenOnlyWhenItShowsWhatThe1xSetShows)
 {
     const QImage ours = committedSet("tileset1_1024.bmp");
     const QImage oursSharp = committedSet("tileset1_1024@2x.bmp");
+    const QImage highContrast = committedSet("tileset2_1024.bmp");
+    const QImage highContrastSharp = committedSet("tileset2_1024@2x.bmp");
+    const QImage lacquer = committedSet("tileset3_1024.bmp");
+    const QImage lacquerSharp = committedSet("tileset3_1024@2x.bmp");
     ASSERT_EQ(oursSharp.size(), QSize(1340, 648)) << "the reader must not halve an @2x file";
     const QImage playersOwn = testTileSet();
     QImage playersOwnEnlarged = playersOwn.scaled(1340, 648);
@@ -143,7 +150,10 @@ TEST(TilePictures, ASharpTileSetIsTakenOnlyWhenItShowsWhatThe1xSetShows)
         const QImage& set;
         bool taken;
     };
-    for (const Case& c : {Case{"the game's two sets", oursSharp, ours, true},
+    for (const Case& c : {Case{"the game's ivory set at both sizes", oursSharp, ours, true},
+                          Case{"the game's high-contrast set at both sizes", highContrastSharp, highContrast, true},
+                          Case{"the game's lacquer set at both sizes", lacquerSharp, lacquer, true},
+                          Case{"the 2x twin of another of the game's sets", highContrastSharp, ours, false},
                           Case{"a player's set and its enlargement", playersOwnEnlarged, playersOwn, true},
                           Case{"a player's set beside the game's 2x set", oursSharp, playersOwn, false},
                           Case{"one face in another colour", recoloured, playersOwn, false},
@@ -273,6 +283,62 @@ TEST(WindowPictures, AreTheArtworkPixelForPixel)
     for (std::size_t piece = 4; piece < frame.size(); ++piece)
         art.push_back(frame[piece]);
     EXPECT_EQ(painted(frame), painted(art));
+}
+
+// The pictures with words come in the player's language, each notice its words
+// over the shared paper, each panel its captions over the English panel; the
+// other pictures, and English, stay as they are.
+TEST(WindowPictures, WithWordsComeInThePlayersLanguage)
+{
+    auto english = [] {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        mokaru::platform::installTranslations(QStringLiteral("tiles"), {QStringLiteral("C")});
+    };
+    for (const char* language : {"ja", "de", "fr", "es"}) {
+        mokaru::platform::installTranslations(QStringLiteral("tiles"), {QLatin1String(language)});
+        for (const int scale : {1, 2}) {
+            const QString at = scale == 2 ? QStringLiteral("@2x") : QString();
+            auto translated = [&](const char* name) {
+                return QImage(QStringLiteral(PICTURES_DIR "/%1_%2%3.png").arg(QLatin1String(name), language, at));
+            };
+            auto over = [&](const QString& ground, const char* layer) {
+                QImage composed = QImage(QStringLiteral(PICTURES_DIR "/%1%2.png").arg(ground, at))
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QPainter(&composed).drawImage(0, 0, translated(layer));
+                return composed;
+            };
+            auto shown = [scale](const char* name) {
+                QImage picture = windowPicture(name, scale);
+                EXPECT_EQ(picture.devicePixelRatio(), scale) << name;
+                picture.setDevicePixelRatio(1);
+                return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            };
+            EXPECT_EQ(shown("losebox1024"), over(QStringLiteral("noticepaper1024"), "losebox1024"))
+                << language << " at " << scale;
+            EXPECT_EQ(shown("panel_right_1024"), over(QStringLiteral("panel_right_1024"), "panel_right_1024"))
+                << language << " at " << scale;
+            for (const char* button : {"randombutton1024", "randombutton1024_pressed"}) {
+                EXPECT_EQ(shown(button), translated(button).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                    << button << " in " << language << " at " << scale;
+            }
+            EXPECT_EQ(shown("redcloth1024"),
+                      artwork(scale == 2 ? "redcloth1024@2x" : "redcloth1024")
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            // The title lies in the band of the left panel above the board.
+            const QImage title = over(QStringLiteral("panel_left_1024"), "panel_left_1024");
+            const FramePiece above = windowFrame(scale, QRect(13, 77, 752, 520)).front();
+            EXPECT_EQ(above.place, QPoint(0, 28));
+            EXPECT_EQ(above.picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      title.copy(QRect(QPoint(0, 0), above.picture.size())))
+                << language << " at " << scale;
+        }
+        english();
+    }
+    EXPECT_EQ(windowPicture("losebox1024", 1), artwork("losebox1024"));
+    EXPECT_EQ(windowPicture("randombutton1024_pressed", 1), artwork("randombutton1024_pressed"));
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ protected:
             return std::make_unique<RecordingMidiPlayer>(musicCalls, musicOpenError, musicPlayError);
         };
         services.quit = [this] { ++quitCalls; };
+        services.statisticsLibrary = statisticsLibrary;
+        services.judge = judge;
         form = std::make_unique<TMainForm>(std::move(services));
         if (!form->programEnded() && showWindow) {
             form->show();
@@ -243,6 +245,9 @@ protected:
     bool systemMidiPlayer = false;  // the real player, which checks the file before it plays
     std::optional<std::string> musicPlayError;
     int quitCalls = 0;
+    std::string statisticsLibrary;  // the one beside the program when empty
+    // How the window's solver judges boards.
+    BoardJudge judge = judgeBoard;
     std::unique_ptr<TMainForm> form;
 };
 

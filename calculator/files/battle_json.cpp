@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/files/battle_json.h"
+
+#include "calculator/model/unit_catalogue.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace mokaru::calculator {
+
+namespace {
+
+std::int32_t readInteger(const BattleJson& value, const std::string& name)
+{
+    if (!value.is_number_integer()) {
+        throw BattleJsonError(name + " must be an integer");
+    }
+    constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
+    const bool inRange = value.is_number_unsigned()
+        ? value.get<std::uint64_t>() <= std::uint64_t(max)
+        : value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max;
+    if (!inRange) {
+        throw BattleJsonError(name + " must be within the signed 32-bit range");
+    }
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
+}
+
+struct Field {
+    const char* key;
+    std::int32_t* target;
+};
+
+class FieldReader {
+public:
+    explicit FieldReader(std::vector<std::string>* unknownKeys) : unknownKeys_(unknownKeys) {}
+
+    void readField(const std::string& key, const BattleJson& value, const std::string& prefix,
+                   std::initializer_list<Field> fields) const
+    {
+        const auto* const field
+            = std::find_if(fields.begin(), fields.end(), [&key](const Field& f) { return key == f.key; });
+        if (field != fields.end()) {
+            *field->target = readInteger(value, prefix + key);
+        } else if (unknownKeys_ != nullptr) {
+            unknownKeys_->push_back(prefix + key);
+        } else {
+            throw BattleJsonError("unknown key \"" + prefix + key + "\"");
+        }
+    }
+
+    void readSide(const BattleJson& object, const std::string& name, SideInputs& side) const
+    {
+        if (!object.is_object()) {
+            throw BattleJsonError(name + " must be an object");
+        }
+        const std::string prefix = name + ".";
+        for (const auto& [key, value] : object.items()) {
+            readField(key, value, prefix,
+                      {{"Type", &side.Type},
+                       {"Honor", &side.Honor},
+                       {"Rank", &side.Rank},
+                       {"Fatigue", &side.Fatigue},
+                       {"Formation", &side.Formation},
+                       {"Direction", &side.Direction}});
+        }
+        if (!isUnitTypeIndex(side.Type)) {
+            throw BattleJsonError(prefix + "Type must be 0 to 8");
+        }
+    }
+
+private:
+    std::vector<std::string>* unknownKeys_;
+};
+
+BattleJson sideJson(const SideInputs& side)
+{
+    return BattleJson{{"Type", side.Type},       {"Honor", side.Honor},         {"Rank", side.Rank},
+                      {"Fatigue", side.Fatigue}, {"Formation", side.Formation}, {"Direction", side.Direction}};
+}
+
+}  // namespace
+
+// Each key is read where it stands, never copied: a value nested a million levels deep is
+// refused by its type alone.
+BattleInputs readBattleInputs(const BattleJson& object, std::vector<std::string>* unknownKeys)
+{
+    if (!object.is_object()) {
+        throw BattleJsonError("a scenario must be a JSON object");
+    }
+    const FieldReader reader(unknownKeys);
+    BattleInputs inputs;
+    for (const auto& [key, value] : object.items()) {
+        if (key == "Side1") {
+            reader.readSide(value, key, inputs.Side1);
+        } else if (key == "Side2") {
+            reader.readSide(value, key, inputs.Side2);
+        } else {
+            reader.readField(key, value, "",
+                             {{"Unit1Count", &inputs.Unit1Count},
+                              {"Unit2Count", &inputs.Unit2Count},
+                              {"Elevation", &inputs.Elevation},
+                              {"Location", &inputs.Location},
+                              {"ParameterMode", &inputs.ParameterMode}});
+        }
+    }
+    return inputs;
+}
+
+BattleJson battleInputsJson(const BattleInputs& inputs)
+{
+    return BattleJson{{"Unit1Count", inputs.Unit1Count},       {"Unit2Count", inputs.Unit2Count},
+                      {"Elevation", inputs.Elevation},         {"Location", inputs.Location},
+                      {"ParameterMode", inputs.ParameterMode}, {"Side1", sideJson(inputs.Side1)},
+                      {"Side2", sideJson(inputs.Side2)}};
+}
+
+}  // namespace mokaru::calculator

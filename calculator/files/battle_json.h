@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "calculator/model/battle_inputs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace mokaru::calculator {
+
+// A battle as one JSON object: the fields of the battle inputs by their names, the two
+// sides as objects of their own. The working copies of the types' stats are not part of it.
+using BattleJson = nlohmann::ordered_json;
+
+// An object that cannot be turned into battle inputs; what() says why.
+class BattleJsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the keys of the object into the start values; a key left out keeps its start value.
+// A key this version does not know is an error, unless `unknownKeys` is given: then it is
+// left out and its name ("Side1.Mood") added there. Values must be integers within 32 bits,
+// types catalogue indices.
+BattleInputs readBattleInputs(const BattleJson& object, std::vector<std::string>* unknownKeys = nullptr);
+
+// Every input as a key, in the order of the inputs.
+BattleJson battleInputsJson(const BattleInputs& inputs);
+
+}  // namespace mokaru::calculator

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/files/saved_battles.h"
+
+#include "platform/text_file/text_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mokaru::calculator {
+
+namespace {
+
+constexpr std::array<const char*, 5> CountKeys{"Unit1Count", "Unit2Count", "Elevation", "Location", "ParameterMode"};
+constexpr std::array<const char*, 6> SideKeys{"Type", "Honor", "Rank", "Fatigue", "Formation", "Direction"};
+
+template <std::size_t N>
+bool isOneOf(const std::string& key, const std::array<const char*, N>& keys)
+{
+    return std::ranges::any_of(keys, [&key](const char* known) { return key == known; });
+}
+
+// The entries of the line's object that readBattleInputs leaves out.
+BattleJson unknownEntriesOf(const BattleJson& object)
+{
+    BattleJson unknown = BattleJson::object();
+    for (const auto& [key, value] : object.items()) {
+        if (key == "Side1" || key == "Side2") {
+            BattleJson side = BattleJson::object();
+            for (const auto& [sideKey, sideValue] : value.items()) {
+                if (!isOneOf(sideKey, SideKeys)) {
+                    side[sideKey] = sideValue;
+                }
+            }
+            if (!side.empty()) {
+                unknown[key] = std::move(side);
+            }
+        } else if (key != "Name" && !isOneOf(key, CountKeys)) {
+            unknown[key] = value;
+        }
+    }
+    return unknown;
+}
+
+struct LineRead {
+    std::optional<SavedBattle> battle;
+    std::string why;  // when there is none
+    std::vector<std::string> unknownKeys;
+};
+
+LineRead readLine(std::string_view line)
+{
+    LineRead read;
+    BattleJson object;
+    try {
+        object = BattleJson::parse(line);
+    } catch (const BattleJson::exception&) {
+        read.why = "not a whole JSON object";
+        return read;
+    }
+    if (!object.is_object() || !object.contains("Name") || !object["Name"].is_string()) {
+        read.why = "no \"Name\" text";
+        return read;
+    }
+    SavedBattle battle;
+    battle.name = object["Name"].get<std::string>();
+    BattleJson scenario = object;
+    scenario.erase("Name");
+    try {
+        battle.inputs = readBattleInputs(scenario, &read.unknownKeys);
+    } catch (const BattleJsonError& error) {
+        read.why = error.what();
+        return read;
+    }
+    battle.unknownKeys = unknownEntriesOf(object);
+    read.battle = std::move(battle);
+    return read;
+}
+
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+std::optional<std::string> problemOf(std::size_t unread, const std::string& firstWhy,
+                                     const std::vector<std::string>& unknownKeys)
+{
+    std::string problem;
+    if (unread > 0) {
+        problem = std::to_string(unread) + (unread == 1 ? " line" : " lines") + " of " + SavedBattlesFileName
+            + " could not be read (" + firstWhy + ") and " + (unread == 1 ? "is" : "are")
+            + " kept in the file as written.";
+    }
+    if (!unknownKeys.empty()) {
+        std::string keys;
+        for (const std::string& key : unknownKeys) {
+            if (keys.find(key) == std::string::npos) {
+                keys += (keys.empty() ? "" : ", ") + key;
+            }
+        }
+        problem += std::string(problem.empty() ? "" : " ") + "Keys of a newer version (" + keys
+            + ") are left out here and kept in the file.";
+    }
+    if (problem.empty()) {
+        return std::nullopt;
+    }
+    return problem;
+}
+
+// The whole file, if it is a regular file within the size limit: a FIFO or a device in its
+// place is refused rather than waited on.
+std::optional<platform::FileError> readWholeFile(const std::string& path, std::string& content)
+{
+    const platform::FileError tooLarge{
+        0, "larger than " + std::to_string(MaxSavedBattlesFileSize / (std::size_t{1024} * 1024)) + " MiB"};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return platform::fileErrorFromCode(errno);
+    }
+    struct stat status {};
+    std::optional<platform::FileError> error;
+    if (::fstat(fd, &status) != 0) {
+        error = platform::fileErrorFromCode(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        error = platform::FileError{0, "not a regular file"};
+    } else if (std::size_t(status.st_size) > MaxSavedBattlesFileSize) {
+        error = tooLarge;
+    }
+    std::array<char, 65536> buffer{};
+    while (!error) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            error = platform::fileErrorFromCode(errno);
+        } else if (got == 0) {
+            break;
+        } else {
+            content.append(buffer.data(), std::size_t(got));
+        }
+        if (content.size() > MaxSavedBattlesFileSize) {
+            error = tooLarge;
+        }
+    }
+    ::close(fd);
+    return error;
+}
+
+}  // namespace
+
+SavedBattlesRead readSavedBattlesContent(std::string_view content)
+{
+    SavedBattlesRead result;
+    std::string firstWhy;
+    std::vector<std::string> unknownKeys;
+    while (!content.empty()) {
+        const std::size_t end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (isBlank(line)) {
+            continue;
+        }
+        LineRead read = readLine(line);
+        if (read.battle) {
+            result.saved.battles.push_back(std::move(*read.battle));
+            unknownKeys.insert(unknownKeys.end(), read.unknownKeys.begin(), read.unknownKeys.end());
+        } else {
+            if (result.saved.unreadLines.empty()) {
+                firstWhy = "the first: " + read.why;
+            }
+            result.saved.unreadLines.emplace_back(line);
+        }
+    }
+    result.problem = problemOf(result.saved.unreadLines.size(), firstWhy, unknownKeys);
+    return result;
+}
+
+SavedBattlesRead readSavedBattles(const std::string& path)
+{
+    std::string content;
+    if (const auto error = readWholeFile(path, content)) {
+        SavedBattlesRead result;
+        if (error->fileNotFound()) {
+            return result;
+        }
+        result.saved.writable = false;
+        result.problem = std::string(SavedBattlesFileName) + " could not be read (" + error->text
+            + "); battles are not saved until it can be.";
+        return result;
+    }
+    return readSavedBattlesContent(content);
+}
+
+std::vector<std::string> savedBattlesLines(const SavedBattles& saved)
+{
+    std::vector<std::string> lines;
+    for (const SavedBattle& battle : saved.battles) {
+        BattleJson line{{"Name", battle.name}};
+        BattleJson inputs = battleInputsJson(battle.inputs);
+        for (const auto& [key, value] : battle.unknownKeys.items()) {
+            if ((key == "Side1" || key == "Side2") && value.is_object()) {
+                inputs[key].update(value);
+            } else {
+                inputs[key] = value;
+            }
+        }
+        line.update(inputs);
+        lines.push_back(line.dump(-1, ' ', false, BattleJson::error_handler_t::replace));
+    }
+    lines.insert(lines.end(), saved.unreadLines.begin(), saved.unreadLines.end());
+    return lines;
+}
+
+std::optional<platform::FileError> writeSavedBattles(const std::string& path, const SavedBattles& saved)
+{
+    return platform::writeTextFile(path, savedBattlesLines(saved));
+}
+
+}  // namespace mokaru::calculator

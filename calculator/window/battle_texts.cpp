@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/window/battle_texts.h"
+
+#include "calculator/files/battle_json.h"
+#include "calculator/model/battle_outputs.h"
+#include "calculator/model/checked_division.h"
+#include "calculator/model/compute_battle.h"
+#include "calculator/model/unit_catalogue.h"
+#include "calculator/window/calculator_form.h"
+#include "calculator/window/drop_down_list.h"
+#include "calculator/window/radio_group.h"
+
+#include <QAbstractButton>
+
+namespace mokaru::calculator {
+
+namespace {
+
+QString entryOf(const QComboBox* box, std::int32_t index)
+{
+    if (index >= 0 && index < box->count()) {
+        return box->itemText(index);
+    }
+    return QString::number(index);
+}
+
+QString entryOf(const RadioGroup* group, std::int32_t index)
+{
+    const QAbstractButton* button = group->button(index);
+    return button != nullptr ? button->text() : QString::number(index);
+}
+
+struct SideBoxes {
+    const QComboBox* type;
+    const QComboBox* honour;
+    const QComboBox* rank;
+    const QComboBox* fatigue;
+    const QComboBox* formation;
+    const RadioGroup* attack;
+};
+
+void addSide(QList<BattleLine>& lines, const QString& unit, std::int32_t count, const SideInputs& side,
+             const SideBoxes& boxes)
+{
+    lines.append({unit + QStringLiteral(" men"), QString::number(count)});
+    lines.append({unit + QStringLiteral(" type"), entryOf(boxes.type, side.Type)});
+    lines.append({unit + QStringLiteral(" honour"), entryOf(boxes.honour, side.Honor)});
+    lines.append({unit + QStringLiteral(" rank"), entryOf(boxes.rank, side.Rank)});
+    lines.append({unit + QStringLiteral(" fatigue"), entryOf(boxes.fatigue, side.Fatigue)});
+    lines.append({unit + QStringLiteral(" formation"), entryOf(boxes.formation, side.Formation)});
+    lines.append({unit + QStringLiteral(" attack"), entryOf(boxes.attack, side.Direction)});
+}
+
+// The results of one run under the captions they stand beside in the calculator.
+class OutcomeCollector final : public BattleOutputs {
+public:
+    explicit OutcomeCollector(std::int32_t parameterMode)
+        : countedIn_(parameterMode == 0 ? QStringLiteral("units") : QStringLiteral("honor/rank"))
+    {
+    }
+
+    void setUnit1StatsLabel(const std::string& /*text*/) override {}
+    void setUnit2StatsLabel(const std::string& /*text*/) override {}
+    void setWinningUnitLabel(const std::string& text) override { add("Last men standing", text); }
+    void setWinningUnitNumber(const std::string& text) override { add("With", text); }
+    void setChance1CGauge(int value) override { add("Unit 1 chance to kill", value); }
+    void setChance2CGauge(int value) override { add("Unit 2 chance to kill", value); }
+    void setDamage1CGauge(int value) override { add("Unit 1 damage per cycle", value); }
+    void setDamage2CGauge(int value) override { add("Unit 2 damage per cycle", value); }
+    void setNumLabel(const std::string& text) override { need_ = QString::fromStdString(text); }
+    void setLoserLabel(const std::string& text) override
+    {
+        add("Needs for a draw", QString::fromStdString(text) + u' ' + need_ + QStringLiteral("more ") + countedIn_);
+    }
+
+    QList<BattleLine> lines;
+
+private:
+    void add(const char* what, const std::string& text)
+    {
+        lines.append({QString::fromLatin1(what), QString::fromStdString(text).trimmed()});
+    }
+    void add(const char* what, int value) { lines.append({QString::fromLatin1(what), QString::number(value) + u'%'}); }
+    void add(const char* what, const QString& text) { lines.append({QString::fromLatin1(what), text}); }
+
+    QString countedIn_;
+    QString need_;
+};
+
+}  // namespace
+
+QList<BattleLine> inputLines(const TMainForm& form, const BattleInputs& inputs)
+{
+    QList<BattleLine> lines;
+    addSide(lines, QStringLiteral("Unit 1"), inputs.Unit1Count, inputs.Side1,
+            {form.Unit1TypeBox, form.Unit1HonorBox, form.Unit1RankBox, form.Unit1FatigueBox, form.Unit1FormationBox,
+             form.Unit1AttackRadioGroup});
+    addSide(lines, QStringLiteral("Unit 2"), inputs.Unit2Count, inputs.Side2,
+            {form.Unit2TypeBox, form.Unit2HonorBox, form.Unit2RankBox, form.Unit2FatigueBox, form.Unit2FormationBox,
+             form.Unit2AttackRadioGroup});
+    lines.append({QStringLiteral("Elevation"), entryOf(form.ElevationRadioGroup, inputs.Elevation)});
+    lines.append({QStringLiteral("Location"), entryOf(form.LocationRadioGroup, inputs.Location)});
+    lines.append({QStringLiteral("Counted in"), entryOf(form.ParameterBox, inputs.ParameterMode == 0 ? 0 : 1)});
+    return lines;
+}
+
+QList<BattleLine> outcomeLines(const BattleInputs& inputs)
+{
+    OutcomeCollector collector(inputs.ParameterMode);
+    BattleInputs run = inputs;
+    try {
+        ShowUnitStats(run, collector);
+    } catch (const BattleArithmeticError& error) {
+        collector.lines.append({QStringLiteral("The calculator stops at"), QString::fromUtf8(error.what())});
+    }
+    return collector.lines;
+}
+
+QString battleSummary(const BattleInputs& inputs)
+{
+    const auto name = [](std::int32_t type) {
+        return isUnitTypeIndex(type) ? QString::fromUtf8(UnitCatalogue[std::size_t(type)].Name) : QString();
+    };
+    return QStringLiteral("%1 %2 against %3 %4")
+        .arg(inputs.Unit1Count)
+        .arg(name(inputs.Side1.Type))
+        .arg(inputs.Unit2Count)
+        .arg(name(inputs.Side2.Type));
+}
+
+QString scenarioText(const BattleInputs& inputs) { return QString::fromStdString(battleInputsJson(inputs).dump()); }
+
+}  // namespace mokaru::calculator

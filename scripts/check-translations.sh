@@ -1,0 +1,88 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the catalogues in translations/ against the sources: runs lupdate over
+# each program's sources into a temporary copy of its .ts files and reports
+#   - a catalogue that is out of date (texts added to, changed in or gone from
+#     the sources since it was last updated), and
+#   - entries not yet translated (unfinished) in each carried language.
+# Exits 1 when it reports anything.
+#   scripts/check-translations.sh            check
+#   scripts/check-translations.sh --update   bring the catalogues up to date with the sources
+#                                            (new texts come in unfinished, for Linguist)
+#   --root DIR                               check the tree at DIR instead of this one
+set -eu
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+update=no
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --update) update=yes ;;
+    --root) root="$(cd "$2" && pwd)"; shift ;;
+    *) echo "usage: scripts/check-translations.sh [--update] [--root DIR]" >&2; exit 2 ;;
+  esac
+  shift
+done
+# The carried languages, as the build lists them.
+languages=$(sed -n 's/^set(MOKARU_LANGUAGES \(.*\) CACHE.*/\1/p' "$(dirname "$0")/../platform/translation/CMakeLists.txt")
+[ -n "$languages" ] || { echo "check-translations: no languages found in platform/translation/CMakeLists.txt" >&2; exit 2; }
+lupdate="$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)"
+
+# The folders whose sources each program's catalogue covers. Tests, benchmarks
+# and screenshot tools show nothing to a player.
+sources_of() {
+  case "$1" in
+    tiles) echo "tiles platform" ;;
+    leaders) echo "leaders platform" ;;
+    calculator) echo "calculator platform" ;;
+    *) echo "check-translations: no sources known for catalogue $1" >&2; exit 2 ;;
+  esac
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# No line numbers in the catalogues, so that moving a text does not make them
+# out of date; texts gone from the sources leave them.
+run_lupdate() {
+  "$lupdate" -silent -locations none -no-obsolete "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
+    { cat "$work/lupdate.log" >&2; exit 2; }
+}
+
+status=0
+for program in tiles leaders calculator; do
+  folders=""
+  for folder in $(sources_of "$program"); do
+    [ -d "$root/$folder" ] && folders="$folders $root/$folder"
+  done
+  [ -n "$folders" ] || continue
+  # shellcheck disable=SC2086 # the folders are words
+  find $folders \( -name tests -o -name benchmarks -o -name screenshots -o -name testing \) -prune -o \
+    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print | LC_ALL=C sort >"$work/$program.list"
+  for language in $languages; do
+    ts="$root/translations/${program}_$language.ts"
+    if [ "$update" = yes ]; then
+      mkdir -p "$root/translations"
+      run_lupdate "$work/$program.list" "$ts"
+      continue
+    fi
+    name="translations/${program}_$language.ts"
+    if [ ! -f "$ts" ]; then
+      echo "missing: $name"
+      status=1
+      continue
+    fi
+    cp "$ts" "$work/current.ts"
+    run_lupdate "$work/$program.list" "$work/current.ts"
+    if ! cmp -s "$ts" "$work/current.ts"; then
+      echo "out of date: $name (run scripts/check-translations.sh --update)"
+      status=1
+    fi
+    unfinished=$(grep -c 'type="unfinished"' "$work/current.ts" || true)
+    if [ "$unfinished" -gt 0 ]; then
+      echo "unfinished: $name has $unfinished entries not yet translated"
+      status=1
+    fi
+  done
+done
+[ "$update" = yes ] || [ "$status" -ne 0 ] || echo "every catalogue is up to date and complete"
+exit "$status"

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window for players who do not use the mouse or do not see the screen:
+// the names a screen reader hears, the order of Tab and the keys of the
+// window's buttons. The board's own access is BoardAccess.
+
+#include "tiles/window/main_form.h"
+
+#include "platform/accessibility/label_table_accessibility.h"
+#include "platform/accessibility/spoken_news.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/window/music_buttons.h"
+#include "tiles/window/picture_button.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QSpinBox>
+
+namespace mokaru::tiles {
+
+namespace {
+
+// A letter or a sign typed without Ctrl is no part of a board number.
+bool meaninglessInNumberBox(const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)).toInt() != 0 || key.text().isEmpty())
+        return false;
+    const QChar typed = key.text().front();
+    return typed.isPrint() && !typed.isDigit() && !typed.isSpace();
+}
+
+// Return in the board-number box deals that board, as the button beside it
+// does, and the keys go back to the board. A key that means nothing in a
+// number (H, P, W ...) does what it does on the board, and is never typed.
+class NumberBoxKeys final : public QObject {
+public:
+    NumberBoxKeys(QAbstractButton* button, QWidget* board, QObject* parent)
+        : QObject(parent), button_(button), board_(board)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && meaninglessInNumberBox(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* pressed = static_cast<QKeyEvent*>(event);
+            if (pressed->key() == Qt::Key_Return || pressed->key() == Qt::Key_Enter) {
+                button_->click();
+                board_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (meaninglessInNumberBox(*pressed))
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton* button_;
+    QWidget* board_;
+};
+
+template <typename Action>
+void addShortcut(QWidget* window, const QKeySequence& keys, const char* name, Action action)
+{
+    auto* key = new QShortcut(keys, window);
+    key->setObjectName(QLatin1String(name));
+    QObject::connect(key, &QShortcut::activated, window, action);
+}
+
+}  // namespace
+
+void TMainForm::describeControls()
+{
+    // Tab from the name box reaches the board.
+    QWidget::setTabOrder(nameedit, PaintBox);
+    chooseboardspin->installEventFilter(new NumberBoxKeys(chooseboard1024, PaintBox, chooseboardspin));
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_R), "retryShortcut", [this] { sameboardbutton1024->click(); });
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_N), "randomShortcut", [this] { randombutton1024->click(); });
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_G), "boardNumberShortcut", [this] {
+        chooseboardspin->setFocus(Qt::ShortcutFocusReason);
+        chooseboardspin->selectAll();
+    });
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [this] { music_->switchMusic(); });
+    // Through the window's own close, so the board in play is ranked.
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), "quitShortcut", [this] { close(); });
+
+    // The captions of the side fields are painted into the frame picture; a
+    // screen reader hears these names instead.
+    PaintBox->setAccessibleName(QStringLiteral("Board"));
+    layoutnumedit2->setAccessibleName(QStringLiteral("Layout number"));
+    piecesleftedit->setAccessibleName(QStringLiteral("Tiles left"));
+    nameedit->setAccessibleName(QStringLiteral("Player name"));
+    timeedit->setAccessibleName(QStringLiteral("Time taken"));
+    remainingedit->setAccessibleName(QStringLiteral("Tiles of the selected kind remaining"));
+    chooseboardspin->setAccessibleName(QStringLiteral("Board number"));
+    // Each notice is spoken when it appears, with the words its picture shows.
+    winpanel1024->setAccessibleName(QStringLiteral("You win"));
+    losepanel1024->setAccessibleName(QStringLiteral("No more matches left"));
+    winCaption_->setText(QStringLiteral("Now clear the board in a faster time."));
+    loseCaption_->setText(QString());
+    platform::describeAsNotice(winpanel1024);
+    platform::describeAsNotice(losepanel1024);
+
+    platform::LabelTable table{QStringLiteral("Best times"),
+                               {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
+                               {},
+                               true};
+    for (std::size_t i = 1; i <= 5; ++i)
+        table.rows.append({hiname[i], hitiles[i], hitime[i]});
+    platform::describeAsTable(Panel1, table);
+    // The window opens with the keys on the board, so that H, P or W is never
+    // a letter of the name unless the player clicks the name box first.
+    PaintBox->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace mokaru::tiles

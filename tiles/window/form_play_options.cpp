@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Options of play for a player who asks for them, each behind a key: the
+// deal in play again from its first position, winnable deals only, and a
+// tint over the selected tile and its partners. The last two are kept in
+// mt_help.txt; a player who uses none of them plays as before.
+
+#include "tiles/window/main_form.h"
+
+#include "platform/accessibility/key_help.h"
+#include "tiles/files/help_settings_file.h"
+#include "tiles/rules/winnable_deal.h"
+#include "tiles/window/board_access.h"
+#include "tiles/window/hint_mark.h"
+#include "tiles/window/paint_box.h"
+#include "tiles/window/play_aids.h"
+
+#include <QShortcut>
+
+namespace mokaru::tiles {
+
+namespace {
+
+constexpr std::string_view WinnableDealsSetting = "winnable deals only:";
+constexpr std::string_view SelectionTintSetting = "tint the selected tile:";
+
+}  // namespace
+
+void TMainForm::readPlayOptions()
+{
+    const std::string settings = services_.inWorkingFolder(HelpSettingsFileName);
+    winnableDealsOnly_ = readHelpSwitch(settings, WinnableDealsSetting);
+    tintSelection_ = readHelpSwitch(settings, SelectionTintSetting);
+}
+
+void TMainForm::addPlayOptionKeys()
+{
+    const auto shortcut = [this](const QKeySequence& keys, const char* name, void (TMainForm::*action)()) {
+        auto* key = new QShortcut(keys, this);
+        key->setObjectName(QLatin1String(name));
+        connect(key, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), "restartShortcut", &TMainForm::restartDeal);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), "winnableDealsShortcut", &TMainForm::switchWinnableDeals);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), "selectionTintShortcut", &TMainForm::switchSelectionTint);
+    if (auto* keyHelp = findChild<platform::KeyHelp*>()) {
+        keyHelp->addEntries(QStringLiteral("Ctrl+R"),
+                            {{QStringLiteral("Ctrl+E"),
+                              QStringLiteral("Restart this deal: the same tiles from the first position (ranked)")}});
+        keyHelp->addEntries(
+            QStringLiteral("Ctrl+Shift+R"),
+            {{QStringLiteral("Ctrl+Shift+D"),
+              QStringLiteral("Winnable deals only: on or off (every board is then one the solver can clear, "
+                             "and ranked)")}});
+        keyHelp->addEntries(QStringLiteral("Ctrl+Shift+H"),
+                            {{QStringLiteral("Ctrl+Shift+T"),
+                              QStringLiteral("Tint the selected tile and the free tiles of its kind: on or off")}});
+    }
+}
+
+// With winnable deals only, a board not asked for by number is drawn among
+// the deals the solver proves winnable; should none be proved within the
+// tries, the board is dealt as any other.
+int TMainForm::nextDealNumber()
+{
+    if (winnableDealsOnly_ && !playAids_->help().dealNumberAsked())
+        if (const auto deal = drawWinnableDeal(Game.LayoutNumber, *random_))
+            return deal->dealNumber;
+    return playAids_->takeDealNumber(*random_);
+}
+
+// The same deal, from its first position: the board in play is closed and
+// ranked as by the same-board button, and the new one is ranked as any other.
+void TMainForm::restartDeal() { playAids_->ask(HelpAsk::Restart); }
+
+void TMainForm::switchWinnableDeals()
+{
+    if (programEnded_ || playAids_->help().paused() || playAids_->help().replaying())
+        return;
+    winnableDealsOnly_ = !winnableDealsOnly_;
+    showOptionNotice(
+        winnableDealsOnly_ ? QStringLiteral("Winnable deals only: on, from the next board")
+                           : QStringLiteral("Winnable deals only: off, from the next board"),
+        writeHelpSwitch(services_.inWorkingFolder(HelpSettingsFileName), WinnableDealsSetting, winnableDealsOnly_));
+}
+
+void TMainForm::switchSelectionTint()
+{
+    if (programEnded_ || playAids_->help().paused() || playAids_->help().replaying())
+        return;
+    tintSelection_ = !tintSelection_;
+    DrawBoard();
+    showOptionNotice(
+        tintSelection_ ? QStringLiteral("Tint of the selected tile: on")
+                       : QStringLiteral("Tint of the selected tile: off"),
+        writeHelpSwitch(services_.inWorkingFolder(HelpSettingsFileName), SelectionTintSetting, tintSelection_));
+}
+
+// A setting that cannot be kept still holds until the program ends.
+void TMainForm::showOptionNotice(QString note, const std::optional<platform::FileError>& notKept)
+{
+    if (notKept)
+        note += QStringLiteral(" (not kept: %1: %2)")
+                    .arg(QString::fromLatin1(HelpSettingsFileName), QString::fromStdString(notKept->text));
+    note += QLatin1Char('.');
+    if (auto* notice = PaintBox->findChild<HintMark*>())
+        notice->showNotice(note);
+    access_->announce(note);
+}
+
+}  // namespace mokaru::tiles

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Preferences window, opened by Ctrl+, or from the menu of a right click
+// beside the board.
+
+#include "tiles/window/main_form.h"
+
+#include "platform/error_box/error_box.h"
+#include "platform/text_file/file_text_qt.h"
+#include "tiles/files/config_edit.h"
+#include "tiles/files/help_settings_file.h"
+#include "tiles/window/edit_box.h"
+#include "tiles/window/preferences_dialog.h"
+
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace mokaru::tiles {
+
+namespace {
+
+// The file's own bytes while the text shown is theirs, so that an unchanged
+// value is written back as it was.
+std::string fileText(const QString& shown, const std::string& original)
+{
+    return shown == platform::fileTextToQString(original) ? original : platform::qStringToFileText(shown);
+}
+
+}  // namespace
+
+void TMainForm::openPreferences()
+{
+    if (programEnded_)
+        return;
+    PreferencesValues opened{nameedit->text(), Game.MusicAtStart, platform::fileTextToQString(configuration_.dataPath),
+                             tileSetNumber_, clothNumber_};
+    PreferencesActions actions;
+    for (int number = 1; number <= TileSetCount; ++number) {
+        if (QFileInfo::exists(QString::fromStdString(services_.inWorkingFolder(tileSetFileName(number).toStdString()))))
+            actions.tileSets.push_back(number);
+    }
+    actions.clothNames = {QStringLiteral("red"), QStringLiteral("indigo"), QStringLiteral("straw mat")};
+    actions.apply = [this](const PreferencesValues& values) { applyPreferences(values); };
+    actions.keep = [this](const PreferencesValues& values) { return keepPreferences(values); };
+    actions.refuse = [this](const QString& error, const QString& reason) {
+        services_.errorBox->showErrorWithReason(error, reason);
+    };
+    auto* dialog = new PreferencesDialog(opened, std::move(actions), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void TMainForm::applyPreferences(const PreferencesValues& values)
+{
+    if (nameedit->text() != values.name)
+        nameedit->setText(values.name);
+    if (values.tileSet != tileSetNumber_) {
+        const QString name = tileSetFileName(values.tileSet);
+        if (useTileSet(values.tileSet,
+                       loadTileSet(QString::fromStdString(services_.inWorkingFolder(name.toStdString())), name)))
+            keepLooks();
+    }
+    if (values.cloth != clothNumber_) {
+        clothNumber_ = values.cloth;
+        scaledPictures_.setCloth(clothPictureName(clothNumber_));
+        DrawBoard();
+        update();
+        keepLooks();
+    }
+}
+
+std::pair<QString, QString> TMainForm::keepPreferences(const PreferencesValues& values)
+{
+    const std::string folder = fileText(values.dataFolder, configuration_.dataPath);
+    const QString refusal = folderRefusal(values.dataFolder, QString::fromStdString(services_.inWorkingFolder(folder)));
+    if (!refusal.isEmpty())
+        return {QStringLiteral("This folder cannot keep the best times"), refusal};
+    const Configuration kept{fileText(values.name, configuration_.playerName), values.musicAtStart, folder};
+    if (const auto error = writeconfiguration(services_.inWorkingFolder(ConfigFileName), kept))
+        return {QString::fromStdString(error->text), QStringLiteral("mt_config.txt is as it was.")};
+    configuration_ = kept;
+    Game.MusicAtStart = kept.musicAtStart;
+    // The table shown is read again from the folder chosen, where the board in play is then ranked.
+    if (services_.inWorkingFolder(folder) != Game.DataPath) {
+        Game.DataPath = services_.inWorkingFolder(folder);
+        readhiscores();
+    }
+    return {};
+}
+
+// A right click beside the board: the board takes every button as a click.
+void TMainForm::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Preferences…"), this, &TMainForm::openPreferences);
+    menu.exec(event->globalPos());
+}
+
+}  // namespace mokaru::tiles

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tiles/window/preferences_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <utility>
+
+namespace mokaru::tiles {
+
+namespace {
+
+QString tileSetCaption(int number)
+{
+    switch (number) {
+    case 1: return QStringLiteral("1: ivory");
+    case 2: return QStringLiteral("2: high contrast");
+    case 3: return QStringLiteral("3: lacquer");
+    default: return QStringLiteral("%1: your own").arg(number);
+    }
+}
+
+}  // namespace
+
+QString folderRefusal(const QString& folder, const QString& inWorkingFolder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        return QStringLiteral("The folder must end in \"/\": the game puts the file names right after it.");
+    // Without its final "/", so that a file of the name is found as a file.
+    QString path = inWorkingFolder.isEmpty() ? QStringLiteral(".") : inWorkingFolder;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    const QFileInfo place(path);
+    if (!place.exists())
+        return QStringLiteral("There is no folder %1.").arg(folder);
+    if (!place.isDir())
+        return QStringLiteral("%1 is a file, not a folder.").arg(folder);
+    if (!place.isWritable())
+        return QStringLiteral("The game may not write in %1, so it could not keep your times there.").arg(folder);
+    for (int layout = 1; layout <= 16; ++layout) {
+        const QString name = QStringLiteral("hi_layout%1.hi").arg(layout);
+        if (!QFileInfo::exists(QDir(place.filePath()).filePath(name)))
+            return QStringLiteral("%1 lacks the best-times file %2 (it needs hi_layout1.hi to hi_layout16.hi); "
+                                  "copy them there first.")
+                .arg(folder.isEmpty() ? QStringLiteral("The game's folder") : folder, name);
+    }
+    return {};
+}
+
+PreferencesDialog::PreferencesDialog(const PreferencesValues& values, PreferencesActions actions, QWidget* parent)
+    : QDialog(parent), opened_(values), actions_(std::move(actions)), name_(new QLineEdit(values.name, this)),
+      music_(new QCheckBox(QStringLiteral("Play the music at start"), this)),
+      folder_(new QLineEdit(values.dataFolder, this)), tileSet_(new QComboBox(this)), cloth_(new QComboBox(this))
+{
+    setWindowTitle(QStringLiteral("Preferences"));
+    setObjectName(QStringLiteral("preferences"));
+    music_->setChecked(values.musicAtStart);
+    folder_->setPlaceholderText(QStringLiteral("the game's folder"));
+    for (const int number : actions_.tileSets)
+        tileSet_->addItem(tileSetCaption(number), number);
+    tileSet_->setCurrentIndex(std::max(0, tileSet_->findData(values.tileSet)));
+    for (const QString& name : actions_.clothNames)
+        cloth_->addItem(name);
+    cloth_->setCurrentIndex(values.cloth - 1);
+
+    auto* choose = new QPushButton(QStringLiteral("Choose…"), this);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Folder of the best-times files"),
+                                                                 folder_->text());
+        if (!chosen.isEmpty())
+            folder_->setText(chosen.endsWith(u'/') ? chosen : chosen + u'/');
+    });
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folder_, 1);
+    folderRow->addWidget(choose);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Your &name:"), name_);
+    form->addRow(QString(), music_);
+    // A row of two controls takes no buddy of itself: the label names the box.
+    auto* folderLabel = new QLabel(QStringLiteral("Best-times &folder:"), this);
+    folderLabel->setBuddy(folder_);
+    form->addRow(folderLabel, folderRow);
+    form->addRow(QStringLiteral("&Tile set:"), tileSet_);
+    form->addRow(QStringLiteral("&Cloth:"), cloth_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    // The name and the looks show in the game as they change.
+    const auto applyNow = [this] { actions_.apply(this->values()); };
+    connect(name_, &QLineEdit::textEdited, this, applyNow);
+    connect(tileSet_, &QComboBox::currentIndexChanged, this, applyNow);
+    connect(cloth_, &QComboBox::currentIndexChanged, this, applyNow);
+}
+
+PreferencesValues PreferencesDialog::values() const
+{
+    return {name_->text(), music_->isChecked(), folder_->text(), tileSet_->currentData().toInt(),
+            cloth_->currentIndex() + 1};
+}
+
+void PreferencesDialog::accept()
+{
+    const auto [error, reason] = actions_.keep(values());
+    if (!error.isEmpty()) {
+        actions_.refuse(error, reason);
+        return;
+    }
+    QDialog::accept();
+}
+
+void PreferencesDialog::reject()
+{
+    actions_.apply(opened_);
+    QDialog::reject();
+}
+
+}  // namespace mokaru::tiles
