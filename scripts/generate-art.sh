@@ -26,8 +26,12 @@ if [ "${1:-}" = "--check" ]; then
   ./build-generate-art/assets/mokaru-art "$out/pictures" "$out/docs"
   status=0
   same() {
-    # Pixels more than 1% of a channel apart; compare prints the count on stderr.
-    [ "$(compare -fuzz 1% -metric AE "$1" "$2" null: 2>&1)" = "0" ]
+    case "$1" in
+      # The scalable icons are text, written the same on every machine.
+      *.svg) cmp -s "$1" "$2" ;;
+      # Pixels more than 1% of a channel apart; compare prints the count on stderr.
+      *) [ "$(compare -fuzz 1% -metric AE "$1" "$2" null: 2>&1)" = "0" ] ;;
+    esac
   }
   for f in "$out"/pictures/*; do
     same "$f" "assets/pictures/$(basename "$f")" || { echo "differs: assets/pictures/$(basename "$f")"; status=1; }

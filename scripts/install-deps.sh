@@ -20,6 +20,7 @@ PACKAGES="
   fonts-dejavu-core fonts-dejavu-extra
   qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n
+  qt6-wayland
 "
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
@@ -30,6 +31,8 @@ TEST_PACKAGES="
   libglib2.0-bin
   clang clang-format clang-tidy libclang-rt-14-dev
   orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
+  weston
+  librsvg2-bin
 "
 PACKAGE_PACKAGES="dpkg-dev file"
 FRESH_MACHINE_PACKAGES="debootstrap lintian git xvfb xdotool"
@@ -62,8 +65,27 @@ if [ "$(id -u)" -eq 0 ]; then
   SUDO=""
 else
   SUDO="sudo"
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps.sh: these Debian packages are missing:$missing" >&2
+    echo "Installing them needs root: run this script as root, or install sudo and give yourself its rights." >&2
+    exit 1
+  fi
+  # Asked here, where its password prompt can be seen.
+  sudo -v
 fi
 
-echo "Installing:$missing"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+# apt's progress is thousands of lines that bury the build's and the tests'
+# output: it is kept aside and shown only when apt fails.
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+apt_quietly() {
+  if ! "$@" >"$log" 2>&1 </dev/null; then
+    cat "$log" >&2
+    echo "install-deps.sh: '$*' failed (its output is above)" >&2
+    exit 1
+  fi
+}
+echo "Installing$missing (apt's output is shown only if it fails)"
+apt_quietly $SUDO apt-get update
+apt_quietly env DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+echo "Installed $(echo $missing | wc -w) packages"

@@ -11,6 +11,7 @@
 #include "assets/art/notices.h"
 #include "assets/art/picture_words.h"
 #include "assets/art/raster.h"
+#include "assets/art/scalable_icons.h"
 #include "assets/art/tile_pictures.h"
 #include "assets/art/tile_set_drawing.h"
 #include "assets/art/tile_style.h"
@@ -97,6 +98,7 @@ void writePictures(const QDir& out)
         writePng(leadersIcon(size), out.filePath("icon_leaders" + suffix));
         writePng(calculatorIcon(size), out.filePath("icon_calculator" + suffix));
     }
+    writeScalableIcons(out);
 }
 
 void writeDocs(const QDir& pictures, const QDir& docs)

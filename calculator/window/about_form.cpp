@@ -52,9 +52,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Pie1->setGeometry(22, -3, 71, 65);
 
     Label2 = addLabel(Panel1, "Label2", QStringLiteral("by the Mokaru team"), {79, 8, 182, 20}, calculatorFont(16));
-    Label3 = addLabel(Panel1, "Label3", QStringLiteral("mokaru.example.org"), {79, 30, 182, 20}, calculatorFont(16));
-    // A screen reader reading the box passes over a label of fewer than three words.
-    Label3->setAccessibleName(QStringLiteral("Web address: %1").arg(Label3->text()));
+    Label3 = addLabel(Panel1, "Label3", QStringLiteral("Bugs: see man mokaru"), {79, 30, 182, 20}, calculatorFont(16));
     VersionLabel
         = addLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, calculatorFont(11, true));
 

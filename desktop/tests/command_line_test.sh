@@ -31,6 +31,12 @@ for name in MokaruTiles LayoutLeaders MokaruCalculator; do
   check "lib/mokaru/$name" --bogus 2 "Try '.*$name --help'"
   check "lib/mokaru/$name" stray 2 "Unexpected argument 'stray'"
 done
+# Started by a path through "..", as the launcher starts them, the help names
+# each program by its real path.
+resolved="$(cd "$prefix" && pwd -P)"
+for name in MokaruTiles LayoutLeaders MokaruCalculator; do
+  check "games/../lib/mokaru/$name" --help 0 "^Usage: $resolved/lib/mokaru/$name \[options\]\$"
+done
 check games/mokaru-battle --version 0 "^mokaru-battle $version\$"
 check games/mokaru-battle --help 0 "^Usage: mokaru-battle"
 check games/mokaru-deal --version 0 "^mokaru-deal $version\$"

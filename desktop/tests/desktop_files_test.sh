@@ -19,6 +19,8 @@ for entry in "$prefix"/share/applications/*.desktop; do
     width="$(od -An -tu1 -j16 -N4 "$icon" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')"
     [ "$width" = "$size" ] || { echo "$id: the ${size}x$size icon is $width wide" >&2; status=1; }
   done
+  # The desktop shows that the program is starting until its window appears.
+  [ "$(value StartupNotify)" = true ] || { echo "$id: no StartupNotify=true" >&2; status=1; }
   class="$(value StartupWMClass)"
   program="$(value Exec | awk '{ print $NF }')"
   case "$program" in

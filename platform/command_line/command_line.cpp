@@ -6,12 +6,26 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace mokaru::platform {
 
 namespace {
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+// The launcher starts a program by a path relative to itself, such as
+// /usr/games/../lib/mokaru/MokaruTiles; the help names the program by the path
+// it really has.
+std::string resolvedProgramPath(const char* given)
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(given) : path.string();
+}
 
 }  // namespace
 
@@ -22,8 +36,11 @@ CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& us
 
     // A core application only, so that no display is needed; it is gone again
     // before main creates the program's own application object.
+    std::string programPath = resolvedProgramPath(argv[0]);
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.front() = programPath.data();
     int coreArgc = argc;
-    const QCoreApplication core(coreArgc, argv);
+    const QCoreApplication core(coreArgc, arguments.data());
     QCoreApplication::setApplicationName(usage.name);
     QCoreApplication::setApplicationVersion(QStringLiteral(MOKARU_VERSION));
 
