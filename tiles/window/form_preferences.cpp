@@ -10,6 +10,7 @@
 #include "tiles/files/config_edit.h"
 #include "tiles/files/help_settings_file.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/play_aids.h"
 #include "tiles/window/preferences_dialog.h"
 
 #include <QContextMenuEvent>
@@ -33,15 +34,21 @@ void TMainForm::openPreferences()
 {
     if (programEnded_)
         return;
-    PreferencesValues opened{nameedit->text(), Game.MusicAtStart, platform::fileTextToQString(configuration_.dataPath),
-                             tileSetNumber_, clothNumber_};
+    PreferencesValues opened{nameedit->text(),
+                             Game.MusicAtStart,
+                             platform::fileTextToQString(configuration_.dataPath),
+                             tileSetNumber_,
+                             clothNumber_,
+                             winnableDealsOnly_,
+                             playAids_->help().warnsBeforeLosingMove(),
+                             tintSelection_};
     PreferencesActions actions;
     for (int number = 1; number <= TileSetCount; ++number) {
         if (QFileInfo::exists(QString::fromStdString(services_.inWorkingFolder(tileSetFileName(number).toStdString()))))
             actions.tileSets.push_back(number);
     }
     actions.clothNames = {QStringLiteral("red"), QStringLiteral("indigo"), QStringLiteral("straw mat")};
-    actions.apply = [this](const PreferencesValues& values) { applyPreferences(values); };
+    actions.apply = [this](const PreferencesValues& values) { return applyPreferences(values); };
     actions.keep = [this](const PreferencesValues& values) { return keepPreferences(values); };
     actions.refuse = [this](const QString& error, const QString& reason) {
         services_.errorBox->showErrorWithReason(error, reason);
@@ -51,7 +58,9 @@ void TMainForm::openPreferences()
     dialog->open();
 }
 
-void TMainForm::applyPreferences(const PreferencesValues& values)
+// The switches go the way of their keys, with the same notice and the same
+// line of mt_help.txt.
+PreferencesValues TMainForm::applyPreferences(const PreferencesValues& values)
 {
     if (nameedit->text() != values.name)
         nameedit->setText(values.name);
@@ -68,6 +77,17 @@ void TMainForm::applyPreferences(const PreferencesValues& values)
         update();
         keepLooks();
     }
+    if (values.winnableDealsOnly != winnableDealsOnly_)
+        switchWinnableDeals();
+    if (values.warnBeforeLosingMove != playAids_->help().warnsBeforeLosingMove())
+        playAids_->ask(HelpAsk::Warning);
+    if (values.tintSelection != tintSelection_)
+        switchSelectionTint();
+    PreferencesValues inEffect = values;
+    inEffect.winnableDealsOnly = winnableDealsOnly_;
+    inEffect.warnBeforeLosingMove = playAids_->help().warnsBeforeLosingMove();
+    inEffect.tintSelection = tintSelection_;
+    return inEffect;
 }
 
 std::pair<QString, QString> TMainForm::keepPreferences(const PreferencesValues& values)

@@ -189,7 +189,7 @@ private:
     bool useTileSet(int number, const TileSetLoad& load);
     void showSelectedTile();
     void keepLooks();
-    void applyPreferences(const PreferencesValues& values);
+    PreferencesValues applyPreferences(const PreferencesValues& values);
     std::pair<QString, QString> keepPreferences(const PreferencesValues& values);
     void keepWindowSize();
     void toggleFullScreen();

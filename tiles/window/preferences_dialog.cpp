@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -60,7 +61,10 @@ QString folderRefusal(const QString& folder, const QString& inWorkingFolder)
 PreferencesDialog::PreferencesDialog(const PreferencesValues& values, PreferencesActions actions, QWidget* parent)
     : QDialog(parent), opened_(values), actions_(std::move(actions)), name_(new QLineEdit(values.name, this)),
       music_(new QCheckBox(QStringLiteral("Play the music at start"), this)),
-      folder_(new QLineEdit(values.dataFolder, this)), tileSet_(new QComboBox(this)), cloth_(new QComboBox(this))
+      folder_(new QLineEdit(values.dataFolder, this)), tileSet_(new QComboBox(this)), cloth_(new QComboBox(this)),
+      winnableDeals_(new QCheckBox(QStringLiteral("&Winnable deals only"), this)),
+      warning_(new QCheckBox(QStringLiteral("Warn &before a losing move"), this)),
+      tint_(new QCheckBox(QStringLiteral("Tint the &selected tile"), this))
 {
     setWindowTitle(QStringLiteral("Preferences"));
     setObjectName(QStringLiteral("preferences"));
@@ -72,6 +76,9 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Preference
     for (const QString& name : actions_.clothNames)
         cloth_->addItem(name);
     cloth_->setCurrentIndex(values.cloth - 1);
+    winnableDeals_->setChecked(values.winnableDealsOnly);
+    warning_->setChecked(values.warnBeforeLosingMove);
+    tint_->setChecked(values.tintSelection);
 
     auto* choose = new QPushButton(QStringLiteral("Choose…"), this);
     connect(choose, &QPushButton::clicked, this, [this] {
@@ -93,6 +100,9 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Preference
     form->addRow(folderLabel, folderRow);
     form->addRow(QStringLiteral("&Tile set:"), tileSet_);
     form->addRow(QStringLiteral("&Cloth:"), cloth_);
+    form->addRow(QString(), winnableDeals_);
+    form->addRow(QString(), warning_);
+    form->addRow(QString(), tint_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
@@ -100,17 +110,36 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Preference
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    // The name and the looks show in the game as they change.
-    const auto applyNow = [this] { actions_.apply(this->values()); };
-    connect(name_, &QLineEdit::textEdited, this, applyNow);
-    connect(tileSet_, &QComboBox::currentIndexChanged, this, applyNow);
-    connect(cloth_, &QComboBox::currentIndexChanged, this, applyNow);
+    // The name, the looks and the switches show in the game as they change.
+    connect(name_, &QLineEdit::textEdited, this, &PreferencesDialog::applyNow);
+    connect(tileSet_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::applyNow);
+    connect(cloth_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::applyNow);
+    for (QCheckBox* box : {winnableDeals_, warning_, tint_})
+        connect(box, &QCheckBox::toggled, this, &PreferencesDialog::applyNow);
+}
+
+// A switch the game did not take shows as it still is.
+void PreferencesDialog::applyNow()
+{
+    const PreferencesValues inEffect = actions_.apply(values());
+    const QSignalBlocker winnableDeals(winnableDeals_);
+    const QSignalBlocker warning(warning_);
+    const QSignalBlocker tint(tint_);
+    winnableDeals_->setChecked(inEffect.winnableDealsOnly);
+    warning_->setChecked(inEffect.warnBeforeLosingMove);
+    tint_->setChecked(inEffect.tintSelection);
 }
 
 PreferencesValues PreferencesDialog::values() const
 {
-    return {name_->text(), music_->isChecked(), folder_->text(), tileSet_->currentData().toInt(),
-            cloth_->currentIndex() + 1};
+    return {name_->text(),
+            music_->isChecked(),
+            folder_->text(),
+            tileSet_->currentData().toInt(),
+            cloth_->currentIndex() + 1,
+            winnableDeals_->isChecked(),
+            warning_->isChecked(),
+            tint_->isChecked()};
 }
 
 void PreferencesDialog::accept()

@@ -4,9 +4,11 @@
 
 // The Preferences window of the game (Ctrl+, or a right click beside the
 // board): the three values of mt_config.txt (the player's name, music at
-// start, the folder of the best-times files) and our own looks (tile set,
-// cloth). The name and the looks apply as they change; Cancel puts back what
-// was there when the window opened. OK writes mt_config.txt, every other
+// start, the folder of the best-times files), our own looks (tile set,
+// cloth) and the switches of play kept in mt_help.txt (winnable deals only,
+// the warning before a losing move, the selection tint). All but the first
+// two apply as they change; Cancel puts back what was there when the window
+// opened. OK writes mt_config.txt, every other
 // byte of it kept; a folder that does not exist, cannot be written or holds
 // no best-times files is refused with the reason, and the window stays open.
 
@@ -28,13 +30,18 @@ struct PreferencesValues {
     QString dataFolder;  // as line 10 holds it: empty, or ending in "/"
     int tileSet = 1;
     int cloth = 1;
+    bool winnableDealsOnly = false;
+    bool warnBeforeLosingMove = false;
+    bool tintSelection = false;
 };
 
 // What the window asks of the game.
 struct PreferencesActions {
-    std::vector<int> tileSets;                            // the numbers of the sets beside the game
-    std::vector<QString> clothNames;                      // cloth 1 first
-    std::function<void(const PreferencesValues&)> apply;  // the name and the looks, at once
+    std::vector<int> tileSets;        // the numbers of the sets beside the game
+    std::vector<QString> clothNames;  // cloth 1 first
+    // The name, the looks and the switches, at once; gives what is then in
+    // effect (a switch the game refuses just now, as while paused, stays).
+    std::function<PreferencesValues(const PreferencesValues&)> apply;
     // Writes the configuration; the error's text and reason, empty when written.
     std::function<std::pair<QString, QString>(const PreferencesValues&)> keep;
     std::function<void(const QString& error, const QString& reason)> refuse;
@@ -56,6 +63,9 @@ public:
     QLineEdit* folderBox() const { return folder_; }
     QComboBox* tileSetBox() const { return tileSet_; }
     QComboBox* clothBox() const { return cloth_; }
+    QCheckBox* winnableDealsBox() const { return winnableDeals_; }
+    QCheckBox* warningBox() const { return warning_; }
+    QCheckBox* tintBox() const { return tint_; }
 
 private:
     PreferencesValues opened_;
@@ -65,6 +75,11 @@ private:
     QLineEdit* folder_;
     QComboBox* tileSet_;
     QComboBox* cloth_;
+    QCheckBox* winnableDeals_;
+    QCheckBox* warning_;
+    QCheckBox* tint_;
+
+    void applyNow();
 };
 
 // Why a best-times folder cannot serve, in the player's words; empty when it can.

@@ -2,10 +2,13 @@
 
 // The Preferences window: the name and the looks apply at once and Cancel
 // puts them back; OK writes mt_config.txt with every other byte kept, and a
-// folder that cannot keep the best times is refused with the reason.
+// folder that cannot keep the best times is refused with the reason. The
+// switches of play act as their keys do, in the game and in mt_help.txt.
 
 #include "tiles/window/tests/window_fixture.h"
 
+#include "tiles/window/hint_mark.h"
+#include "tiles/window/play_aids.h"
 #include "tiles/window/preferences_dialog.h"
 
 #include <QCheckBox>
@@ -114,6 +117,69 @@ TEST_F(Preferences, TheLooksApplyAtOnceAndCancelPutsEverythingBack)
     EXPECT_EQ(form->tileSetNumber(), 1);
     EXPECT_EQ(form->clothNumber(), 1);
     EXPECT_EQ(control<EditBox>("nameedit")->text(), QStringLiteral("Player"));
+}
+
+// Each switch with its line in mt_help.txt and the notice its key shows.
+struct PlaySwitch {
+    const char* name;
+    QCheckBox* (PreferencesDialog::*box)() const;
+    const char* line;
+    const char* notice;
+};
+
+const PlaySwitch PlaySwitches[] = {
+    {"winnable deals", &PreferencesDialog::winnableDealsBox,
+     "winnable deals only: ", "Winnable deals only: on, from the next board."},
+    {"warning", &PreferencesDialog::warningBox, "warn before a losing move: ", "Warning before a losing move: on."},
+    {"tint", &PreferencesDialog::tintBox, "tint the selected tile: ", "Tint of the selected tile: on."},
+};
+
+TEST_F(Preferences, EachSwitchOfPlayActsAtOnceAsItsKeyAndCancelSwitchesItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (const PlaySwitch& each : PlaySwitches) {
+        SCOPED_TRACE(each.name);
+        PreferencesDialog* dialog = openPreferences();
+        ASSERT_NE(dialog, nullptr);
+        QCheckBox* box = (dialog->*each.box)();
+        EXPECT_FALSE(box->isChecked());
+        box->setChecked(true);
+        EXPECT_EQ(control<HintMark>("hintMark")->notice(), QString::fromLatin1(each.notice));
+        EXPECT_NE(folder.read("mt_help.txt").find(std::string(each.line) + "yes"), std::string::npos);
+        dialog->reject();
+        EXPECT_NE(folder.read("mt_help.txt").find(std::string(each.line) + "no"), std::string::npos);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(form->playAids().help().warnsBeforeLosingMove());
+}
+
+// Kept switches show as set, OK keeps what was changed, and one the game
+// refuses while paused stays as it was, as its key would.
+TEST_F(Preferences, TheSwitchesOpenAsKeptAndOneRefusedWhilePausedStays)
+{
+    folder.write("mt_help.txt",
+                 "MokaruTiles help settings\r\nwarn before a losing move: yes\r\n"
+                 "winnable deals only: yes\r\ntint the selected tile: yes\r\n");
+    ASSERT_NO_FATAL_FAILURE(open());
+    PreferencesDialog* dialog = openPreferences();
+    ASSERT_NE(dialog, nullptr);
+    for (const PlaySwitch& each : PlaySwitches)
+        EXPECT_TRUE((dialog->*each.box)()->isChecked()) << each.name;
+    dialog->tintBox()->setChecked(false);
+    dialog->accept();
+    EXPECT_NE(folder.read("mt_help.txt").find("tint the selected tile: no"), std::string::npos);
+    EXPECT_TRUE(form->playAids().help().warnsBeforeLosingMove());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    clickPile(1, 1);
+    form->playAids().ask(HelpAsk::Pause);
+    ASSERT_TRUE(form->playAids().help().paused());
+    dialog = openPreferences();
+    ASSERT_NE(dialog, nullptr);
+    dialog->warningBox()->setChecked(false);
+    EXPECT_TRUE(dialog->warningBox()->isChecked());
+    EXPECT_TRUE(form->playAids().help().warnsBeforeLosingMove());
+    EXPECT_NE(folder.read("mt_help.txt").find("warn before a losing move: yes"), std::string::npos);
 }
 
 }  // namespace
