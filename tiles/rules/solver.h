@@ -10,7 +10,7 @@
 // The answer is never wrong: `Unknown` when the budget of time or nodes runs
 // out or the stop token is set first (the window cancels a search when the
 // player removes a pair), and every `Winnable` comes with its pairs in order.
-// Figures per layout are in the README ("Can this board be won?").
+// Figures per layout are in docs/solver.md.
 
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/solver_answer.h"

@@ -10,8 +10,8 @@
 //
 // A painter draws the board: the cloth, then each tile. The board is drawn
 // once a click, not once an animation frame, and a painter draws a full
-// board well within the budgets of the README (1 ms at 100 %, 4 ms at
-// 200 %), so no composer of our own stands beside it.
+// board well within its budgets (1 ms at 100 %, 4 ms at 200 %; measured in
+// docs/measurements.md), so no composer of our own stands beside it.
 
 #include "tiles/window/picture_list.h"
 
