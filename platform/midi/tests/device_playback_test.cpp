@@ -48,22 +48,28 @@ protected:
 
 // The ten-minute piece, so that the audio thread cannot reach its end on the
 // silent device while the test looks on. Switching off and on went wrong in
-// only some runs, so it is done fifty times over. The silent device plays
-// two minutes of the piece in a fifth of a second or more, the time within
-// which the test must see the restarted piece before it is back where it
-// stopped (a minute left too little on a machine busy with builds).
+// only some runs, so it is done fifty times over. The silent device renders
+// as fast as the machine lets it, so the restarted piece is looked at right
+// after it starts: a round is judged only when that look came within a
+// quarter of the time the device took for the first two minutes, too soon for
+// a piece played from the start to be back where it stopped. A round on
+// which a busy machine held the test back longer is played again.
 TEST_F(DevicePlayback, ControlsWorkWhileTheAudioThreadRuns)
 {
     constexpr int ticksInTwoMinutes = 240 * 480;
-    constexpr int rounds = 50;
+    constexpr int judgedRounds = 50;
+    constexpr int mostRounds = 4 * judgedRounds;
 
-    for (int round = 1; round <= rounds; ++round) {
+    int judged = 0;
+    for (int round = 1; round <= mostRounds && judged < judgedRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        const auto started = std::chrono::steady_clock::now();
         ASSERT_EQ(player.play(), std::nullopt);
         EXPECT_TRUE(player.isPlaying());
         EXPECT_TRUE(player.hasAudioDriver());
         ASSERT_TRUE(eventually([&] { return player.currentTick() >= ticksInTwoMinutes; }))
             << "the audio thread does not move the piece on";
+        const auto twoMinutesTook = std::chrono::steady_clock::now() - started;
 
         player.stop();
         EXPECT_FALSE(player.isPlaying());
@@ -77,16 +83,22 @@ TEST_F(DevicePlayback, ControlsWorkWhileTheAudioThreadRuns)
         EXPECT_FALSE(player.isPlaying()) << "rewinding does not start the music";
         EXPECT_EQ(player.currentTick(), 0) << "rewinding goes back to the start";
 
+        const auto restarted = std::chrono::steady_clock::now();
         ASSERT_EQ(player.play(), std::nullopt);
         const int playingAt = player.currentTick();
+        const bool lookedInTime = std::chrono::steady_clock::now() - restarted < twoMinutesTook / 4;
         EXPECT_TRUE(player.isPlaying());
-        ASSERT_LT(playingAt, stoppedAt) << "after rewinding the piece plays from the start, not from tick "
-                                        << stoppedAt;
+        if (lookedInTime) {
+            ++judged;
+            ASSERT_LT(playingAt, stoppedAt)
+                << "after rewinding the piece plays from the start, not from tick " << stoppedAt;
+        }
         ASSERT_TRUE(eventually([&] { return player.currentTick() > playingAt; }))
             << "the piece does not move on after the restart";
         player.stop();
         player.rewind();
     }
+    EXPECT_EQ(judged, judgedRounds) << "the machine held the test back too often to judge the restart";
 }
 
 TEST_F(DevicePlayback, OpeningLoadsNoSoundfontAndStartsNoAudioThread)
