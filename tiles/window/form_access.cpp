@@ -98,8 +98,8 @@ void TMainForm::describeControls()
     // The time on demand, and where a screen reader's read-status-bar command finds it.
     addShortcut(this, QKeySequence(Qt::Key_T), "timeShortcut",
                 [this] { access_->announce(spokenStatus(timeedit->text(), Game.TilesLeft)); });
-    new platform::SpokenStatusBar(this, timeedit->geometry(),
-                                  [this] { return spokenStatus(timeedit->text(), Game.TilesLeft); });
+    statusBar_ = new platform::SpokenStatusBar(this, timeedit->geometry(),
+                                               [this] { return spokenStatus(timeedit->text(), Game.TilesLeft); });
     // Through the window's own close, so the board in play is ranked.
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), "quitShortcut", [this] { close(); });
 

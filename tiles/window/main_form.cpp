@@ -2,6 +2,7 @@
 
 #include "tiles/window/main_form.h"
 
+#include "platform/accessibility/status_bar_accessibility.h"
 #include "platform/error_box/error_box.h"
 #include "platform/midi/midi_player.h"
 #include "platform/text_file/file_text_qt.h"
@@ -88,8 +89,11 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
 
 TMainForm::~TMainForm()
 {
-    // The help goes before the side of the window it reaches.
+    // The help goes before the side of the window it reaches, and the status
+    // a screen reader may still ask for while the children are hidden goes
+    // before the board it tells of.
     delete playAids_;
+    delete statusBar_;
 }
 
 void TMainForm::FormCreate()

@@ -45,6 +45,10 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 
+namespace mokaru::platform {
+class SpokenStatusBar;
+}
+
 namespace mokaru::tiles {
 
 struct EdgeCount;
@@ -252,6 +256,7 @@ private:
     int clothNumber_ = 1;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
+    platform::SpokenStatusBar* statusBar_ = nullptr;
     std::unique_ptr<PlayAidsWindow> helpSide_;
     PlayAids* playAids_ = nullptr;
     std::unique_ptr<HistoryRecorder> history_;
