@@ -18,9 +18,8 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QSpinBox>
-#include <QSignalSpy>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 
