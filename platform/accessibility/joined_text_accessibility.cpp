@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/joined_text_accessibility.h"
 
+#include "platform/accessibility/install_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -65,11 +67,7 @@ QAccessibleInterface* joinedTextInterface(const QString&, QObject* object)
 
 void describeAsOneText(QWidget* container, const QList<QLabel*>& parts)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(joinedTextInterface);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce<joinedTextInterface>();
 
     Parts kept;
     for (QLabel* part : parts)

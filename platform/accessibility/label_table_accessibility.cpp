@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/label_table_accessibility.h"
 
+#include "platform/accessibility/install_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -307,11 +309,7 @@ void replaceEarlierInterface(QObject* object)
 
 void describeAsTable(QWidget* panel, LabelTable table)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(labelTableInterface);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce<labelTableInterface>();
 
     auto shared = std::make_shared<LabelTable>(std::move(table));
     tables().insert(panel, shared);

@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/line_edit_accessibility.h"
 
+#include "platform/accessibility/install_factory.h"
+
 #include <QAccessible>
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
@@ -253,13 +255,6 @@ QAccessibleInterface* lineEditInterface(const QString& key, QObject* object)
 
 }  // namespace
 
-void installLineEditAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(lineEditInterface);
-        return true;
-    }();
-    (void)installed;
-}
+void installLineEditAccessibility() { installFactoryOnce<lineEditInterface>(); }
 
 }  // namespace mokaru::platform

@@ -2,6 +2,7 @@
 
 #include "platform/accessibility/named_combo_accessibility.h"
 
+#include "platform/accessibility/install_factory.h"
 #include "platform/accessibility/read_only_text.h"
 
 #include <QAbstractItemView>
@@ -99,14 +100,7 @@ QAccessibleInterface* namedComboInterface(const QString& key, QObject* object)
 
 }  // namespace
 
-void installNamedComboAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(namedComboInterface);
-        return true;
-    }();
-    (void)installed;
-}
+void installNamedComboAccessibility() { installFactoryOnce<namedComboInterface>(); }
 
 void nameComboBox(QComboBox* combo, const QString& name)
 {

@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/spoken_news.h"
 
+#include "platform/accessibility/install_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QSet>
@@ -45,11 +47,7 @@ void SpokenNews::tell(const QString& news)
 
 void describeAsNotice(QWidget* notice)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(noticeInterface);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce<noticeInterface>();
     notices().insert(notice);
     QObject::connect(notice, &QObject::destroyed, [notice] { notices().remove(notice); });
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(notice);

@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/status_bar_accessibility.h"
 
+#include "platform/accessibility/install_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -48,11 +50,7 @@ QAccessibleInterface* statusBarInterface(const QString& key, QObject* object)
 SpokenStatusBar::SpokenStatusBar(QWidget* parent, const QRect& area, std::function<QString()> status)
     : QWidget(parent), status_(std::move(status))
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(statusBarInterface);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce<statusBarInterface>();
     setObjectName(QStringLiteral("SpokenStatusBar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/window_accessibility.h"
 
+#include "platform/accessibility/install_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QSet>
@@ -40,11 +42,7 @@ QAccessibleInterface* panelInterface(const QString&, QObject* object)
 
 void describeAsPanel(QWidget* group)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(panelInterface);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce<panelInterface>();
     panels().insert(group);
     QObject::connect(group, &QObject::destroyed, [group] { panels().remove(group); });
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(group);
@@ -52,13 +50,6 @@ void describeAsPanel(QWidget* group)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
-void installWindowAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(plainWindowInterface);
-        return true;
-    }();
-    (void)installed;
-}
+void installWindowAccessibility() { installFactoryOnce<plainWindowInterface>(); }
 
 }  // namespace mokaru::platform

@@ -2,6 +2,7 @@
 
 #include "platform/gauge/gauge.h"
 
+#include "platform/accessibility/install_factory.h"
 #include "platform/accessibility/read_only_text.h"
 
 #include <QAccessible>
@@ -70,14 +71,7 @@ QAccessibleInterface* gaugeInterface(const QString& key, QObject* object)
 }
 
 // Installs, once per program, the factory that makes gauges value objects.
-void installGaugeAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(gaugeInterface);
-        return true;
-    }();
-    (void)installed;
-}
+void installGaugeAccessibility() { installFactoryOnce<gaugeInterface>(); }
 
 }  // namespace
 

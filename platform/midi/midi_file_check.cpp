@@ -3,15 +3,12 @@
 #include "platform/midi/midi_file_check.h"
 
 #include "platform/midi/midi_chunks.h"
+#include "platform/text_file/text_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
+#include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mokaru::platform {
 
@@ -52,47 +49,22 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
 
 }  // namespace
 
-// Read with the system's calls: a stream reading a folder throws from deep in
-// the library, and a folder of the music file's name must be reported like
-// any other file that cannot be opened. Opened without waiting, so that a
-// pipe of that name is reported too instead of holding the start-up. The size
-// is checked before anything is read, and the reading stops past the limit
-// as well, for a file that grows meanwhile.
+// A folder, a pipe or a device of the music file's name must be reported
+// like any other file that cannot be opened, and must not hold the start-up.
 std::optional<std::string> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return "Cannot open file " + path;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return "Cannot open file " + path;
-    }
-    const std::string tooLarge = path + " is too large for a MIDI file";
-    if (static_cast<std::uintmax_t>(status.st_size) > MaxMidiFileBytes) {
-        ::close(fd);
-        return tooLarge;
-    }
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    unsigned char buffer[4096];
-    ssize_t count = 0;
-    while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            ::close(fd);
-            bytes.clear();
-            return "Cannot read file " + path;
+    std::string content;
+    if (const auto fault = readPlainFile(path, MaxMidiFileBytes, content)) {
+        switch (fault->kind) {
+        case PlainFileFault::CannotOpen:
+        case PlainFileFault::NotPlainFile: return "Cannot open file " + path;
+        case PlainFileFault::TooLarge: return path + " is too large for a MIDI file";
+        case PlainFileFault::CannotRead: break;
         }
-        bytes.insert(bytes.end(), buffer, buffer + count);
-        if (bytes.size() > MaxMidiFileBytes) {
-            ::close(fd);
-            bytes.clear();
-            return tooLarge;
-        }
+        return "Cannot read file " + path;
     }
-    ::close(fd);
+    bytes.assign(content.begin(), content.end());
     if (!isSoundMidiFile(bytes))
         return path + " is not a valid MIDI file";
     return std::nullopt;

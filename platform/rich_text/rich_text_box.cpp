@@ -3,6 +3,7 @@
 #include "platform/rich_text/rich_text_box.h"
 
 #include "platform/rich_text/rtf_reader.h"
+#include "platform/text_file/text_file.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -15,10 +16,7 @@
 
 #include <memory>
 #include <new>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
 
 namespace mokaru::platform {
 
@@ -147,34 +145,22 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setPlainText(QStringLiteral("RichEdit"));
 }
 
-// Opened without waiting and checked on the open file: only a regular file can be a document.
-// A folder opens for reading on Linux and fails only at the first read, a named pipe would block
-// the window until something writes to it, and a device such as /dev/zero never ends. A document
-// beyond the size limit, or one that needs more memory than the machine has, cannot be shown
-// either: Qt's event loop cannot pass an exception on, so it is reported here.
+// Only a regular file can be a document: a folder fails only at the first read, a named pipe
+// would block the window until something writes to it, and a device such as /dev/zero never ends.
+// A document beyond the size limit, or one that needs more memory than the machine has, cannot be
+// shown either: Qt's event loop cannot pass an exception on, so it is reported here.
 std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
 {
-    const QString cannotOpen = QStringLiteral("Cannot open file %1").arg(fileName);
     const QString loadFailed = QStringLiteral("Failed to Load Stream");
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return cannotOpen;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return cannotOpen;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return cannotOpen;
-    if (status.st_size > MaxDocumentBytes)
-        return loadFailed;
     try {
-        const QByteArray bytes = file.read(MaxDocumentBytes + 1);
-        if (file.error() != QFileDevice::NoError || bytes.size() > MaxDocumentBytes)
+        std::string bytes;
+        if (const auto fault = readPlainFile(QFile::encodeName(fileName).toStdString(),
+                                             static_cast<std::size_t>(MaxDocumentBytes), bytes)) {
+            if (fault->kind == PlainFileFault::CannotOpen || fault->kind == PlainFileFault::NotPlainFile)
+                return QStringLiteral("Cannot open file %1").arg(fileName);
             return loadFailed;
-        file.close();
-        showContent(bytes);
+        }
+        showContent(QByteArray::fromStdString(bytes));
     } catch (const std::bad_alloc&) {
         return loadFailed;
     }

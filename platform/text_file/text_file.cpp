@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
 #include <csignal>
@@ -61,9 +62,9 @@ private:
 
 FileError fileTooLarge() { return {EFBIG, FileTooLargeText}; }
 
-// Reads to the end, but never more than the largest file taken: a file can
-// grow while it is read, and some report a size of 0 and hold more.
-std::optional<FileError> readAll(int fd, std::string& content)
+// Reads to the end, but never more than maxBytes: a file can grow while it is
+// read, and some report a size of 0 and hold more.
+std::optional<PlainFileFault> readAll(int fd, std::size_t maxBytes, std::string& content)
 {
     char buffer[4096];
     for (;;) {
@@ -73,11 +74,11 @@ std::optional<FileError> readAll(int fd, std::string& content)
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            return fileErrorFromCode(errno);
+            return PlainFileFault{PlainFileFault::CannotRead, errno};
         }
         content.append(buffer, static_cast<std::size_t>(count));
-        if (content.size() > MaxTextFileBytes)
-            return fileTooLarge();
+        if (content.size() > maxBytes)
+            return PlainFileFault{PlainFileFault::TooLarge, EFBIG};
     }
 }
 
@@ -190,23 +191,36 @@ int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
 
 }  // namespace
 
-std::optional<FileError> readTextFileBytes(const std::string& path, std::string& content)
+std::optional<PlainFileFault> readPlainFile(const std::string& path, std::size_t maxBytes, std::string& content)
 {
-    // Opened without waiting, so that a pipe of the file's name cannot hold
-    // the program. Only a plain file is read: a pipe, a device (/dev/zero)
-    // or a folder of the name is access denied, and a file far larger than
-    // any of these files can be is refused before it is read.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
-        return openFailure(errno, path);
+        return PlainFileFault{PlainFileFault::CannotOpen, errno};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        return fileErrorFromCode(errno);
+        return PlainFileFault{PlainFileFault::CannotOpen, errno};
     if (!S_ISREG(status.st_mode))
-        return fileErrorFromCode(EACCES);
-    if (status.st_size > static_cast<off_t>(MaxTextFileBytes))
-        return fileTooLarge();
-    return readAll(file.get(), content);
+        return PlainFileFault{PlainFileFault::NotPlainFile, EACCES};
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        return PlainFileFault{PlainFileFault::TooLarge, EFBIG};
+    content.reserve(static_cast<std::size_t>(status.st_size));
+    return readAll(file.get(), maxBytes, content);
+}
+
+// A pipe, a device (/dev/zero) or a folder of the file's name is access
+// denied, and a file far larger than any of these files can be is refused.
+std::optional<FileError> readTextFileBytes(const std::string& path, std::string& content)
+{
+    const auto fault = readPlainFile(path, MaxTextFileBytes, content);
+    if (!fault)
+        return std::nullopt;
+    switch (fault->kind) {
+    case PlainFileFault::CannotOpen: return openFailure(fault->code, path);
+    case PlainFileFault::TooLarge: return fileTooLarge();
+    case PlainFileFault::NotPlainFile:
+    case PlainFileFault::CannotRead: break;
+    }
+    return fileErrorFromCode(fault->code);
 }
 
 TextFileLines readTextFile(const std::string& path, std::size_t lineCount)

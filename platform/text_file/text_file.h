@@ -64,4 +64,18 @@ std::optional<FileError> writeTextFile(const std::string& path, const std::vecto
 std::optional<FileError> readTextFileBytes(const std::string& path, std::string& content);
 std::optional<FileError> writeTextFileBytes(const std::string& path, const std::string& content);
 
+// What kept a file from being read whole, with the system's error code.
+struct PlainFileFault {
+    enum Kind { CannotOpen, NotPlainFile, TooLarge, CannotRead };
+    Kind kind;
+    int code;
+};
+
+// Reads a file that may be anything of its name, whole. It is opened without
+// waiting, so that a pipe of the name cannot hold the program; only a plain
+// file is read, never a folder, a pipe or a device such as /dev/zero, which
+// never ends; and one larger than maxBytes is refused before it is read, and
+// while it is read, for a file that grows meanwhile.
+std::optional<PlainFileFault> readPlainFile(const std::string& path, std::size_t maxBytes, std::string& content);
+
 }  // namespace mokaru::platform

@@ -2,12 +2,13 @@
 
 #pragma once
 
+#include "platform/testing/child_process.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace mokaru::platform {
@@ -34,8 +35,7 @@ inline std::string asPlayer(const Player& player, const std::function<std::strin
     int answer[2];
     if (::pipe(answer) != 0)
         return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const pid_t child = startChild([&] {
         ::close(answer[0]);
         const std::vector<gid_t> groups{player.ownGroup, SharedGroup};
         std::string said;
@@ -44,9 +44,8 @@ inline std::string asPlayer(const Player& player, const std::function<std::strin
             said = CannotBecomeThePlayer;
         else
             said = body();
-        const bool told = ::write(answer[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
-        ::_exit(told ? 0 : 1);
-    }
+        return ::write(answer[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1;
+    });
     ::close(answer[1]);
     std::string said;
     char buffer[256];
@@ -54,9 +53,7 @@ inline std::string asPlayer(const Player& player, const std::function<std::strin
     while ((count = ::read(answer[0], buffer, sizeof buffer)) > 0)
         said.append(buffer, static_cast<std::size_t>(count));
     ::close(answer[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (const int status = childStatus(child); status != 0)
         return "the player's process ended with status " + std::to_string(status);
     return said;
 }
@@ -69,6 +66,23 @@ inline std::string whyNoOtherPlayers()
     if (asPlayer(SecondPlayer, [] { return std::string(); }) == CannotBecomeThePlayer)
         return "this machine does not let root act as another user";
     return {};
+}
+
+// In a child: from here on a player without the rights of root, so that the
+// folder's and the file's permissions hold when the tests run as root.
+inline bool becomePlayer()
+{
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() != 0)
+        return true;
+    return ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+}
+
+// False where root may not change users (some containers): the tests that
+// need another player are skipped there.
+inline bool canBecomePlayer()
+{
+    return runInChild([] { return becomePlayer() ? 0 : 1; }) == 0;
 }
 
 }  // namespace mokaru::platform

@@ -6,14 +6,15 @@
 // killed while it writes. In each the game goes on, nothing recorded before is
 // lost, and the fault is said once however many boards meet it.
 
+#include "platform/text_file/testing/other_player.h"
 #include "tiles/records/history/history_recorder.h"
-#include "tiles/records/history/tests/child_process.h"
 #include "tiles/records/history/tests/history_fixture.h"
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <mutex>
 
@@ -21,6 +22,11 @@
 
 using namespace mokaru::tiles;
 using namespace mokaru::tiles::testing;
+using mokaru::platform::becomePlayer;
+using mokaru::platform::canBecomePlayer;
+using mokaru::platform::childStatus;
+using mokaru::platform::runInChild;
+using mokaru::platform::startChild;
 using mokaru::platform::TempFolder;
 namespace fs = std::filesystem;
 

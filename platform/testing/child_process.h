@@ -6,14 +6,13 @@
 // kill) are tried in a child of the test, which says what it saw through
 // its exit status.
 
-#include <csignal>
 #include <functional>
 
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace mokaru::tiles::testing {
+namespace mokaru::platform {
 
 // Starts `body` in a child, which exits with what it returns. Children are
 // forked from one thread only: a fork while another thread of the test holds
@@ -39,21 +38,4 @@ inline int childStatus(pid_t child)
 // Runs `body` in a child and returns its exit status; -1 when it did not exit.
 inline int runInChild(const std::function<int()>& body) { return childStatus(startChild(body)); }
 
-// In a child: from here on a player without the rights of root, so that the
-// folder's and the file's permissions hold when the tests run as root.
-inline bool becomePlayer()
-{
-    constexpr uid_t nobody = 65534;
-    if (::geteuid() != 0)
-        return true;
-    return ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
-}
-
-// False where root may not change users (some containers): the tests that
-// need another player are skipped there.
-inline bool canBecomePlayer()
-{
-    return runInChild([] { return becomePlayer() ? 0 : 1; }) == 0;
-}
-
-}  // namespace mokaru::tiles::testing
+}  // namespace mokaru::platform
