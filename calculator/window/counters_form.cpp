@@ -9,6 +9,7 @@
 #include "calculator/window/matchup_colors.h"
 #include "calculator/window/matchup_export.h"
 #include "calculator/window/matchup_legend.h"
+#include "calculator/window/placement.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
 
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -106,20 +106,6 @@ QList<platform::KeyHelpEntry> countersKeys()
 }
 
 }  // namespace
-
-QPoint placeBeside(const QRect& main, const QSize& window, const QRect& room)
-{
-    constexpr int gap = 8;
-    const int top = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - window.height()));
-    const int right = main.left() + main.width() + gap;
-    if (right + window.width() <= room.left() + room.width()) {
-        return {right, top};
-    }
-    if (main.left() - gap - window.width() >= room.left()) {
-        return {main.left() - gap - window.width(), top};
-    }
-    return {std::max(room.left(), room.right() + 1 - window.width()), top};
-}
 
 TCountersForm::TCountersForm(TMainForm& mainForm, platform::ErrorBox& errorBox)
     : QWidget(&mainForm, Qt::Window), mainForm_(mainForm), errorBox_(errorBox),
@@ -264,15 +250,7 @@ void TCountersForm::createMap()
 
 void TCountersForm::showBeside()
 {
-    if (!isVisible()) {
-        adjustSize();
-        if (const QScreen* screen = mainForm_.screen()) {
-            move(placeBeside(mainForm_.frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
-        }
-    }
-    show();
-    raise();
-    activateWindow();
+    showBesideMainWindow(*this, mainForm_);
     countersTable->setFocus();
 }
 
