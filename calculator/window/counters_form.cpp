@@ -2,6 +2,7 @@
 
 #include "calculator/window/counters_form.h"
 
+#include "calculator/exports/exported_file.h"
 #include "calculator/model/unit_catalogue.h"
 #include "calculator/window/calculator_font.h"
 #include "calculator/window/calculator_form.h"
@@ -14,7 +15,6 @@
 #include "platform/error_box/error_box.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,8 +34,6 @@ constexpr int MapCellHeight = 26;
 constexpr int CountersRowHeight = 22;
 
 enum CountersColumn { TypeColumn, WinColumn, StandColumn, StandingColumn, NoteColumn, CountersColumnCount };
-
-const char* const Filters = "PNG picture (*.png);;CSV table (*.csv)";
 
 QString typeName(std::int32_t type) { return QString::fromUtf8(UnitCatalogue.at(std::size_t(type)).Name); }
 
@@ -357,14 +355,12 @@ QImage TCountersForm::mapPicture()
 void TCountersForm::exportMap()
 {
     QString filter;
-    QString path = askSavePath_(this, QStringLiteral("matchups.png"), QString::fromLatin1(Filters), &filter);
+    const QString path
+        = askSavePath_(this, QStringLiteral("matchups.png"), QString::fromLatin1(ExportFilters), &filter);
     if (path.isEmpty()) {
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += filter.startsWith(QStringLiteral("CSV")) ? QStringLiteral(".csv") : QStringLiteral(".png");
-    }
-    if (const auto error = exportMatchupMap(path, mapPicture(), map_, mainForm_.inputs())) {
+    if (const auto error = exportMatchupMap(withExportSuffix(path, filter), mapPicture(), map_, mainForm_.inputs())) {
         errorBox_.showError(*error);
     }
 }
