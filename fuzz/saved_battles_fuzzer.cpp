@@ -2,6 +2,7 @@
 
 // The calculator's saved-battles file, which a player may edit by hand or a crash may cut.
 #include "calculator/files/saved_battles.h"
+#include "calculator/model/tests/same_inputs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,11 +18,7 @@ namespace {
 
 auto fields(const SavedBattle& battle)
 {
-    const BattleInputs& in = battle.inputs;
-    const auto side
-        = [](const SideInputs& s) { return std::tuple(s.Type, s.Honor, s.Rank, s.Fatigue, s.Formation, s.Direction); };
-    return std::tuple(battle.name, in.Unit1Count, in.Unit2Count, in.Elevation, in.Location, in.ParameterMode,
-                      side(in.Side1), side(in.Side2), nlohmann::json::parse(battle.unknownKeys.dump()));
+    return std::tuple(battle.name, chosenInputs(battle.inputs), nlohmann::json::parse(battle.unknownKeys.dump()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "calculator/curves/curves_form.h"
 
 #include "calculator/curves/curve_export.h"
+#include "calculator/exports/exported_file.h"
 #include "calculator/model/unit_catalogue.h"
 #include "calculator/window/side_colors.h"
 #include "platform/accessibility/key_help.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -34,8 +34,6 @@ namespace {
 // A curve along men has at most this many points and more than this many steps: enough for a
 // line as wide as the chart, few enough to follow a change within a frame.
 constexpr std::int32_t MostPointsAlongMen = 1000;
-const char* const Filters = "PNG picture (*.png);;CSV table (*.csv)";
-
 // Nine colours told apart also by those who do not tell red from green, in catalogue order.
 const std::array<QColor, UnitTypeCount> TypeColors{{
     {0x00, 0x72, 0xb2},
@@ -368,18 +366,15 @@ QImage TCurvesForm::chartPicture()
 void TCurvesForm::exportCurve()
 {
     QString filter;
-    QString path = askSavePath_(this, QStringLiteral("curve.png"), QString::fromLatin1(Filters), &filter);
+    const QString path = askSavePath_(this, QStringLiteral("curve.png"), QString::fromLatin1(ExportFilters), &filter);
     if (path.isEmpty()) {
         return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += filter.startsWith(QStringLiteral("CSV")) ? QStringLiteral(".csv") : QStringLiteral(".png");
     }
     std::vector<BattleCurve> curves = typeCurves_;
     if (curves.empty()) {
         curves.push_back(curve_);
     }
-    if (const auto error = exportCurves(path, chartPicture(), *host_.inputs, curves)) {
+    if (const auto error = exportCurves(withExportSuffix(path, filter), chartPicture(), *host_.inputs, curves)) {
         host_.errorBox->showError(*error);
     }
 }

@@ -4,10 +4,19 @@
 
 #include "calculator/files/battle_json.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 
 namespace mokaru::calculator {
+
+QString withExportSuffix(const QString& path, const QString& chosenFilter)
+{
+    if (!QFileInfo(path).suffix().isEmpty()) {
+        return path;
+    }
+    return path + (chosenFilter.startsWith(QStringLiteral("CSV")) ? QStringLiteral(".csv") : QStringLiteral(".png"));
+}
 
 std::optional<QString> exportWithInputs(const QString& path, const QImage& picture, const std::string& csv,
                                         const BattleInputs& inputs, const QStringList& notes)

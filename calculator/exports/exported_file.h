@@ -17,6 +17,12 @@ namespace mokaru::calculator {
 // The key of a PNG text chunk that holds the inputs a picture was made from.
 inline constexpr const char* InputsTextKey = "Mokaru battle";
 
+// The choices of an export's save dialog.
+inline constexpr const char* ExportFilters = "PNG picture (*.png);;CSV table (*.csv)";
+
+// The path chosen in that dialog; a name without a suffix takes that of the chosen filter.
+QString withExportSuffix(const QString& path, const QString& chosenFilter);
+
 // Writes an export to `path`: the table as CSV when the name ends in ".csv", else the picture
 // as PNG. Either carries every input it was made from, as the scenario line mokaru-battle
 // reads: in the PNG as a text chunk, in the CSV as a first line "# Inputs: <scenario>",

@@ -35,17 +35,19 @@ struct Field {
 
 class FieldReader {
 public:
-    explicit FieldReader(std::vector<std::string>* unknownKeys) : unknownKeys_(unknownKeys) {}
+    explicit FieldReader(BattleJson* unknownEntries) : unknownEntries_(unknownEntries) {}
 
-    void readField(const std::string& key, const BattleJson& value, const std::string& prefix,
+    // `side` is the name of the side object the key stands in, empty for a key of the battle.
+    void readField(const std::string& key, const BattleJson& value, const std::string& side,
                    std::initializer_list<Field> fields) const
     {
+        const std::string prefix = side.empty() ? std::string() : side + ".";
         const auto* const field
             = std::find_if(fields.begin(), fields.end(), [&key](const Field& f) { return key == f.key; });
         if (field != fields.end()) {
             *field->target = readInteger(value, prefix + key);
-        } else if (unknownKeys_ != nullptr) {
-            unknownKeys_->push_back(prefix + key);
+        } else if (unknownEntries_ != nullptr) {
+            (side.empty() ? *unknownEntries_ : (*unknownEntries_)[side])[key] = value;
         } else {
             throw BattleJsonError("unknown key \"" + prefix + key + "\"");
         }
@@ -56,9 +58,8 @@ public:
         if (!object.is_object()) {
             throw BattleJsonError(name + " must be an object");
         }
-        const std::string prefix = name + ".";
         for (const auto& [key, value] : object.items()) {
-            readField(key, value, prefix,
+            readField(key, value, name,
                       {{"Type", &side.Type},
                        {"Honor", &side.Honor},
                        {"Rank", &side.Rank},
@@ -67,12 +68,12 @@ public:
                        {"Direction", &side.Direction}});
         }
         if (!isUnitTypeIndex(side.Type)) {
-            throw BattleJsonError(prefix + "Type must be 0 to 8");
+            throw BattleJsonError(name + ".Type must be 0 to 8");
         }
     }
 
 private:
-    std::vector<std::string>* unknownKeys_;
+    BattleJson* unknownEntries_;
 };
 
 BattleJson sideJson(const SideInputs& side)
@@ -85,12 +86,12 @@ BattleJson sideJson(const SideInputs& side)
 
 // Each key is read where it stands, never copied: a value nested a million levels deep is
 // refused by its type alone.
-BattleInputs readBattleInputs(const BattleJson& object, std::vector<std::string>* unknownKeys)
+BattleInputs readBattleInputs(const BattleJson& object, BattleJson* unknownEntries)
 {
     if (!object.is_object()) {
         throw BattleJsonError("a scenario must be a JSON object");
     }
-    const FieldReader reader(unknownKeys);
+    const FieldReader reader(unknownEntries);
     BattleInputs inputs;
     for (const auto& [key, value] : object.items()) {
         if (key == "Side1") {

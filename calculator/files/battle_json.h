@@ -8,7 +8,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace mokaru::calculator {
 
@@ -23,10 +22,10 @@ public:
 };
 
 // Reads the keys of the object into the start values; a key left out keeps its start value.
-// A key this version does not know is an error, unless `unknownKeys` is given: then it is
-// left out and its name ("Side1.Mood") added there. Values must be integers within 32 bits,
-// types catalogue indices.
-BattleInputs readBattleInputs(const BattleJson& object, std::vector<std::string>* unknownKeys = nullptr);
+// A key this version does not know is an error, unless `unknownEntries` is given: then it
+// is left out and copied there with its value, a side's key under "Side1" or "Side2". Values
+// must be integers within 32 bits, types catalogue indices.
+BattleInputs readBattleInputs(const BattleJson& object, BattleJson* unknownEntries = nullptr);
 
 // Every input as a key, in the order of the inputs.
 BattleJson battleInputsJson(const BattleInputs& inputs);

@@ -4,7 +4,6 @@
 
 #include "platform/text_file/text_file.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string_view>
@@ -17,35 +16,18 @@ namespace mokaru::calculator {
 
 namespace {
 
-constexpr std::array<const char*, 5> CountKeys{"Unit1Count", "Unit2Count", "Elevation", "Location", "ParameterMode"};
-constexpr std::array<const char*, 6> SideKeys{"Type", "Honor", "Rank", "Fatigue", "Formation", "Direction"};
-
-template <std::size_t N>
-bool isOneOf(const std::string& key, const std::array<const char*, N>& keys)
+// "Weather", "Side1.Mood": the names of the keys readBattleInputs left out of a battle.
+void addKeyNames(const BattleJson& unknownEntries, std::vector<std::string>& names)
 {
-    return std::ranges::any_of(keys, [&key](const char* known) { return key == known; });
-}
-
-// The entries of the line's object that readBattleInputs leaves out.
-BattleJson unknownEntriesOf(const BattleJson& object)
-{
-    BattleJson unknown = BattleJson::object();
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& [key, value] : unknownEntries.items()) {
         if (key == "Side1" || key == "Side2") {
-            BattleJson side = BattleJson::object();
-            for (const auto& [sideKey, sideValue] : value.items()) {
-                if (!isOneOf(sideKey, SideKeys)) {
-                    side[sideKey] = sideValue;
-                }
+            for (const auto& sideEntry : value.items()) {
+                names.push_back(key + "." + sideEntry.key());
             }
-            if (!side.empty()) {
-                unknown[key] = std::move(side);
-            }
-        } else if (key != "Name" && !isOneOf(key, CountKeys)) {
-            unknown[key] = value;
+        } else {
+            names.push_back(key);
         }
     }
-    return unknown;
 }
 
 struct LineRead {
@@ -70,15 +52,14 @@ LineRead readLine(std::string_view line)
     }
     SavedBattle battle;
     battle.name = object["Name"].get<std::string>();
-    BattleJson scenario = object;
-    scenario.erase("Name");
+    object.erase("Name");
     try {
-        battle.inputs = readBattleInputs(scenario, &read.unknownKeys);
+        battle.inputs = readBattleInputs(object, &battle.unknownKeys);
     } catch (const BattleJsonError& error) {
         read.why = error.what();
         return read;
     }
-    battle.unknownKeys = unknownEntriesOf(object);
+    addKeyNames(battle.unknownKeys, read.unknownKeys);
     read.battle = std::move(battle);
     return read;
 }

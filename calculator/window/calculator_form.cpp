@@ -8,6 +8,7 @@
 #include "calculator/window/circle_shape.h"
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/checked_division.h"
+#include "calculator/window/box_entries.h"
 #include "calculator/window/drop_down_list.h"
 #include "calculator/window/label_size.h"
 #include "platform/error_box/error_box.h"
@@ -114,8 +115,6 @@ QStringList levelEntries()
     return levels;
 }
 
-const QStringList FatigueEntries{"Fresh", "Quite Tired", "Very Tired", "Exhausted", "Totally Exhausted"};
-const QStringList FormationEntries{"Default", "Wedge", "Hold"};
 const QStringList DirectionEntries{"Head on", "Attacking flank", "Attacking rear"};
 
 // Counts a handler as running until it ends, also when it ends by an exception

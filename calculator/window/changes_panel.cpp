@@ -4,6 +4,7 @@
 
 #include "calculator/model/input_changes.h"
 #include "calculator/model/unit_catalogue.h"
+#include "calculator/window/box_entries.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,15 +13,12 @@ namespace mokaru::calculator {
 
 namespace {
 
-// The boxes' own entries, so that a change reads as the box shows it.
-const QStringList FatigueNames{"Fresh", "Quite Tired", "Very Tired", "Exhausted", "Totally Exhausted"};
-const QStringList FormationNames{"Default", "Wedge", "Hold"};
 constexpr std::int32_t HighestLevel = 9;
 
 QString entryName(ChangedInput input, std::int32_t value)
 {
-    const QStringList* names = input == ChangedInput::Fatigue ? &FatigueNames
-        : input == ChangedInput::Formation                    ? &FormationNames
+    const QStringList* names = input == ChangedInput::Fatigue ? &FatigueEntries
+        : input == ChangedInput::Formation                    ? &FormationEntries
                                                               : nullptr;
     if (names != nullptr && value >= 0 && value < names->size()) {
         return names->at(value);

@@ -2,6 +2,7 @@
 
 #include "calculator/window/counters_form.h"
 
+#include "calculator/exports/exported_file.h"
 #include "calculator/model/unit_catalogue.h"
 #include "calculator/window/calculator_font.h"
 #include "calculator/window/calculator_form.h"
@@ -9,17 +10,16 @@
 #include "calculator/window/matchup_colors.h"
 #include "calculator/window/matchup_export.h"
 #include "calculator/window/matchup_legend.h"
+#include "calculator/window/placement.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,8 +34,6 @@ constexpr int MapCellHeight = 26;
 constexpr int CountersRowHeight = 22;
 
 enum CountersColumn { TypeColumn, WinColumn, StandColumn, StandingColumn, NoteColumn, CountersColumnCount };
-
-const char* const Filters = "PNG picture (*.png);;CSV table (*.csv)";
 
 QString typeName(std::int32_t type) { return QString::fromUtf8(UnitCatalogue.at(std::size_t(type)).Name); }
 
@@ -106,20 +104,6 @@ QList<platform::KeyHelpEntry> countersKeys()
 }
 
 }  // namespace
-
-QPoint placeBeside(const QRect& main, const QSize& window, const QRect& room)
-{
-    constexpr int gap = 8;
-    const int top = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - window.height()));
-    const int right = main.left() + main.width() + gap;
-    if (right + window.width() <= room.left() + room.width()) {
-        return {right, top};
-    }
-    if (main.left() - gap - window.width() >= room.left()) {
-        return {main.left() - gap - window.width(), top};
-    }
-    return {std::max(room.left(), room.right() + 1 - window.width()), top};
-}
 
 TCountersForm::TCountersForm(TMainForm& mainForm, platform::ErrorBox& errorBox)
     : QWidget(&mainForm, Qt::Window), mainForm_(mainForm), errorBox_(errorBox),
@@ -264,15 +248,7 @@ void TCountersForm::createMap()
 
 void TCountersForm::showBeside()
 {
-    if (!isVisible()) {
-        adjustSize();
-        if (const QScreen* screen = mainForm_.screen()) {
-            move(placeBeside(mainForm_.frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
-        }
-    }
-    show();
-    raise();
-    activateWindow();
+    showBesideMainWindow(*this, mainForm_);
     countersTable->setFocus();
 }
 
@@ -379,14 +355,12 @@ QImage TCountersForm::mapPicture()
 void TCountersForm::exportMap()
 {
     QString filter;
-    QString path = askSavePath_(this, QStringLiteral("matchups.png"), QString::fromLatin1(Filters), &filter);
+    const QString path
+        = askSavePath_(this, QStringLiteral("matchups.png"), QString::fromLatin1(ExportFilters), &filter);
     if (path.isEmpty()) {
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += filter.startsWith(QStringLiteral("CSV")) ? QStringLiteral(".csv") : QStringLiteral(".png");
-    }
-    if (const auto error = exportMatchupMap(path, mapPicture(), map_, mainForm_.inputs())) {
+    if (const auto error = exportMatchupMap(withExportSuffix(path, filter), mapPicture(), map_, mainForm_.inputs())) {
         errorBox_.showError(*error);
     }
 }

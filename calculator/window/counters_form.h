@@ -23,11 +23,6 @@ class ChangesPanel;
 class MatchupLegend;
 class TMainForm;
 
-// Where a window of `window`'s size goes beside the main window's frame `main` on a screen
-// whose free room is `room`: to the right if it fits there, else to the left, else at the
-// right edge of the screen.
-QPoint placeBeside(const QRect& main, const QSize& window, const QRect& room);
-
 // Which unit type beats unit 2 with the fewest men, and every type against every type, for
 // the inputs of the main window. It follows each change of them while it is shown, and a
 // row chosen here sets unit 1's type and count in the main window.

@@ -149,13 +149,7 @@ bool TSavedBattlesForm::eventFilter(QObject* watched, QEvent* event)
 
 void TSavedBattlesForm::showBeside()
 {
-    if (!isVisible()) {
-        adjustSize();
-        placeBesideMainWindow(*this, mainForm_);
-    }
-    show();
-    raise();
-    activateWindow();
+    showBesideMainWindow(*this, mainForm_);
     nameBox->setFocus();
 }
 

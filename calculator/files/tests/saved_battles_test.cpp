@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculator/files/saved_battles.h"
+#include "calculator/model/tests/same_inputs.h"
 #include "platform/text_file/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@ using namespace mokaru::calculator;
 using mokaru::platform::TempFolder;
 
 namespace {
-
-bool sameInputs(const BattleInputs& a, const BattleInputs& b)
-{
-    const auto side
-        = [](const SideInputs& s) { return std::tuple(s.Type, s.Honor, s.Rank, s.Fatigue, s.Formation, s.Direction); };
-    return std::tuple(a.Unit1Count, a.Unit2Count, a.Elevation, a.Location, a.ParameterMode, side(a.Side1),
-                      side(a.Side2))
-        == std::tuple(b.Unit1Count, b.Unit2Count, b.Elevation, b.Location, b.ParameterMode, side(b.Side1),
-                      side(b.Side2));
-}
 
 std::string fileText(const TempFolder& folder)
 {

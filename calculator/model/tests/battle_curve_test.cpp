@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculator/model/battle_curve.h"
+#include "calculator/model/tests/worked_battles.h"
 #include "calculator/model/tests/written_verdict.h"
 
 #include <gtest/gtest.h>
@@ -17,33 +18,9 @@ struct CurveCase {
 };
 
 const CurveCase CurveCases[] = {
-    {"ashigaru against heavy cavalry, by men",
-     [](BattleInputs& in) {
-         in.Unit2Count = 80;
-         in.Side2.Type = 8;
-     },
-     CurveField::Unit1Count,
-     {0, 300, 1}},
-    {"the worked no-dachi battle, by honour",
-     [](BattleInputs& in) {
-         in.Unit1Count = 100;
-         in.Unit2Count = 150;
-         in.Elevation = 2;
-         in.Location = 2;
-         in.Side1 = {2, 3, 1, 2, 1, 2};
-         in.Side2 = {4, 0, 2, 0, 2, 0};
-     },
-     CurveField::Unit1Honor,
-     {0, 9, 1}},
-    {"cavalry in the woods, by rank",
-     [](BattleInputs& in) {
-         in.Unit1Count = 60;
-         in.Location = 1;
-         in.Side1 = {8, 0, 0, 0, 0, 1};
-         in.Side2.Type = 1;
-     },
-     CurveField::Unit1Rank,
-     {0, 9, 2}},
+    {"ashigaru against heavy cavalry, by men", ashigaruAgainstHeavyCavalry, CurveField::Unit1Count, {0, 300, 1}},
+    {"the worked no-dachi battle, by honour", noDachiAgainstNaginataOnABridge, CurveField::Unit1Honor, {0, 9, 1}},
+    {"cavalry in the woods, by rank", heavyCavalryOnTheFlankInWoods, CurveField::Unit1Rank, {0, 9, 2}},
     {"a tired enemy, by unit 2's fatigue",
      [](BattleInputs& in) { in.Side1.Type = 5; },
      CurveField::Unit2Fatigue,
@@ -110,8 +87,7 @@ TEST(BattleCurve, EachTypesCurveIsThatTypeAsUnit1)
 TEST(BattleCurve, DrawPointIsWhereTheStrengthsMeet)
 {
     BattleInputs in;
-    in.Unit2Count = 80;
-    in.Side2.Type = 8;
+    ashigaruAgainstHeavyCavalry(in);
     // 35 % against 45 % of 80 men: a strength of 3600 is 102.857 men of unit 1.
     EXPECT_NEAR(*battleCurve(in, CurveField::Unit1Count, {0, 300, 1}).drawPoint, 3600.0 / 35, 1e-9);
     EXPECT_NEAR(*battleCurve(in, CurveField::Unit1Count, {0, 300, 50}).drawPoint, 3600.0 / 35, 1e-9);

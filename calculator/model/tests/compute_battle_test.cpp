@@ -3,6 +3,7 @@
 #include "calculator/model/checked_division.h"
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/tests/recording_outputs.h"
+#include "calculator/model/tests/worked_battles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,6 @@
 using namespace mokaru::calculator;
 
 namespace {
-
-enum Type {
-    YariAshigaru,
-    YariSamurai,
-    NoDachi,
-    WarriorMonks,
-    Naginata,
-    SamuraiArchers,
-    YariCavalry,
-    CavalryArchers,
-    HeavyCavalry
-};
 
 using Outputs = std::vector<std::string>;
 
@@ -57,31 +46,6 @@ struct WorkedExample {
     std::function<void(BattleInputs&)> change;
     Outputs expected;
 };
-
-void ashigaruAgainstHeavyCavalry(BattleInputs& in)
-{
-    in.Unit2Count = 80;
-    in.Side2.Type = HeavyCavalry;
-}
-
-void heavyCavalryOnTheFlankInWoods(BattleInputs& in)
-{
-    in.Unit1Count = 60;
-    in.Side1.Type = HeavyCavalry;
-    in.Side1.Direction = 1;
-    in.Side2.Type = YariSamurai;
-    in.Location = 1;
-}
-
-void noDachiAgainstNaginataOnABridge(BattleInputs& in)
-{
-    in.Unit1Count = 100;
-    in.Side1 = {NoDachi, 3, 1, 2, 1, 2};
-    in.Unit2Count = 150;
-    in.Side2 = {Naginata, 0, 2, 0, 2, 0};
-    in.Elevation = 2;
-    in.Location = 2;
-}
 
 template <void (*Scenario)(BattleInputs&)>
 void inHonorRankMode(BattleInputs& in)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculator/model/input_changes.h"
+#include "calculator/model/tests/worked_battles.h"
 #include "calculator/model/tests/written_verdict.h"
 
 #include <gtest/gtest.h>
@@ -105,24 +106,10 @@ struct LevelsCase {
 
 const LevelsCase LevelsCases[] = {
     // The calculator's own line says 0 (0.75 truncated); one level brings 80 × 50 past 120 × 30.
-    {"heavy cavalry against ashigaru",
-     [](BattleInputs& in) {
-         in.Unit2Count = 80;
-         in.Side2.Type = 8;
-     },
-     2, 1, 1},
+    {"heavy cavalry against ashigaru", ashigaruAgainstHeavyCavalry, 2, 1, 1},
     // The line says 3: unit 1's chance is held at 100, so each level only lowers unit 2's by 5.
     // 100 × 100 against 150 × (90 − 5 n) needs n = 5.
-    {"the worked no-dachi battle",
-     [](BattleInputs& in) {
-         in.Unit1Count = 100;
-         in.Unit2Count = 150;
-         in.Elevation = 2;
-         in.Location = 2;
-         in.Side1 = {2, 3, 1, 2, 1, 2};
-         in.Side2 = {4, 0, 2, 0, 2, 0};
-     },
-     1, 5, 5},
+    {"the worked no-dachi battle", noDachiAgainstNaginataOnABridge, 1, 5, 5},
     {"a tie needs nothing", [](BattleInputs&) {}, 2, 0, 0},
     // Without men it is level only once the enemy's chance is 0 too: both strengths 0.
     {"a loser without men", [](BattleInputs& in) { in.Unit1Count = 0; }, 1, 10, 10},

@@ -9,6 +9,7 @@
 #include "calculator/window/changes_panel.h"
 #include "calculator/window/counters_form.h"
 #include "calculator/window/counters_key.h"
+#include "calculator/window/placement.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/testing/accessible_tree.h"
 

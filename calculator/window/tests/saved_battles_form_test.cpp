@@ -4,6 +4,7 @@
 
 #include "calculator/files/saved_battles.h"
 #include "calculator/model/compute_battle.h"
+#include "calculator/model/tests/same_inputs.h"
 #include "calculator/model/tests/recording_outputs.h"
 #include "calculator/window/calculator_extras.h"
 #include "calculator/window/compare_form.h"
@@ -24,16 +25,6 @@
 using namespace mokaru::calculator;
 
 namespace {
-
-bool sameInputs(const BattleInputs& a, const BattleInputs& b)
-{
-    const auto side
-        = [](const SideInputs& s) { return std::tuple(s.Type, s.Honor, s.Rank, s.Fatigue, s.Formation, s.Direction); };
-    return std::tuple(a.Unit1Count, a.Unit2Count, a.Elevation, a.Location, a.ParameterMode, side(a.Side1),
-                      side(a.Side2))
-        == std::tuple(b.Unit1Count, b.Unit2Count, b.Elevation, b.Location, b.ParameterMode, side(b.Side1),
-                      side(b.Side2));
-}
 
 BattleInputs bridgeBattle()
 {
