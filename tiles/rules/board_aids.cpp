@@ -2,9 +2,6 @@
 
 #include "tiles/rules/board_aids.h"
 
-#include <array>
-#include <utility>
-
 namespace mokaru::tiles {
 
 void startBoardAids(BoardAids& aids, int dealNumber)
@@ -25,22 +22,13 @@ bool usedAid(const BoardAids& aids, Aid aid) { return (aids.aidsUsed & (1U << st
 
 std::string aidNames(const BoardAids& aids)
 {
-    constexpr std::array<std::pair<Aid, const char*>, 7> names{{
-        {Aid::Hint, "hint"},
-        {Aid::Undo, "undo"},
-        {Aid::CanWin, "can-win"},
-        {Aid::WinnableDeal, "winnable-deal"},
-        {Aid::Reshuffle, "reshuffle"},
-        {Aid::WinningWay, "winning-way"},
-        {Aid::Warning, "warning"},
-    }};
     std::string text;
-    for (const auto& [aid, name] : names) {
-        if (!usedAid(aids, aid))
+    for (const AidName& aid : AidNames) {
+        if (!usedAid(aids, aid.aid))
             continue;
         if (!text.empty())
             text += ' ';
-        text += name;
+        text += aid.name;
     }
     return text;
 }

@@ -12,6 +12,7 @@
 #include "tiles/rules/hint.h"
 #include "tiles/rules/move_history.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,23 @@ struct BoardAids {
     bool assisted = false;
     std::uint8_t aidsUsed = 0;  // a bit for each Aid
 };
+
+// Each Aid with the name the history gives it and the words that tell a
+// player it was used, in the order of Aid.
+struct AidName {
+    Aid aid;
+    const char* name;
+    const char* told;
+};
+inline constexpr std::array<AidName, 7> AidNames{{
+    {Aid::Hint, "hint", "a hint"},
+    {Aid::Undo, "undo", "an undo"},
+    {Aid::CanWin, "can-win", "\"can I still win?\""},
+    {Aid::WinnableDeal, "winnable-deal", "a deal the solver chose"},
+    {Aid::Reshuffle, "reshuffle", "a reshuffle"},
+    {Aid::WinningWay, "winning-way", "the winning way"},
+    {Aid::Warning, "warning", "a warning before a losing move"},
+}};
 
 // Help of that kind was given on the board: it is assisted.
 void useAid(BoardAids& aids, Aid aid);

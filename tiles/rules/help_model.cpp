@@ -9,7 +9,6 @@
 #include "tiles/rules/winnable_deal.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -519,19 +518,10 @@ std::string HelpModel::assistedNote() const
 {
     if (!aids_.assisted)
         return {};
-    constexpr std::array<std::pair<Aid, const char*>, 7> names{{
-        {Aid::Hint, "a hint"},
-        {Aid::Undo, "an undo"},
-        {Aid::CanWin, "\"can I still win?\""},
-        {Aid::WinnableDeal, "a deal the solver chose"},
-        {Aid::Reshuffle, "a reshuffle"},
-        {Aid::WinningWay, "the winning way"},
-        {Aid::Warning, "a warning before a losing move"},
-    }};
     std::vector<std::string> used;
-    for (const auto& [aid, name] : names)
-        if (usedAid(aids_, aid))
-            used.emplace_back(name);
+    for (const AidName& aid : AidNames)
+        if (usedAid(aids_, aid.aid))
+            used.emplace_back(aid.told);
     if (used.empty())
         used.emplace_back("help");
     std::string list = used.front();
