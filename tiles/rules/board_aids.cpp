@@ -4,14 +4,6 @@
 
 namespace mokaru::tiles {
 
-void startBoardAids(BoardAids& aids, int dealNumber)
-{
-    aids.dealNumber = dealNumber;
-    aids.history.clear();
-    aids.assisted = false;
-    aids.aidsUsed = 0;
-}
-
 void useAid(BoardAids& aids, Aid aid)
 {
     aids.assisted = true;
@@ -32,21 +24,5 @@ std::string aidNames(const BoardAids& aids)
     }
     return text;
 }
-
-void recordClick(BoardAids& aids, const BoardCells& before, const GameState& state)
-{
-    if (const auto pair = pairRemovedBetween(before, state.Board))
-        aids.history.recordRemoval(*pair);
-}
-
-std::optional<HintPair> askHint(BoardAids& aids, const GameState& state)
-{
-    const auto hint = findHint(state);
-    if (hint)
-        useAid(aids, Aid::Hint);
-    return hint;
-}
-
-bool mayEnterBestTimes(const BoardAids& aids) { return !aids.assisted; }
 
 }  // namespace mokaru::tiles

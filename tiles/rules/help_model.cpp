@@ -129,7 +129,8 @@ int HelpModel::takeDealNumber(RandomSource& random)
 HelpOutcome HelpModel::startBoard(const GameState& game, int dealNumber)
 {
     HelpOutcome outcome;
-    startBoardAids(aids_, dealNumber);
+    aids_ = BoardAids{};
+    aids_.dealNumber = dealNumber;
     boardChanged(outcome);
     following_ = false;
     if (warn_)
@@ -151,7 +152,8 @@ HelpOutcome HelpModel::recordClick(const BoardCells& before, const GameState& ga
     HelpOutcome outcome;
     if (before == game.Board)
         return outcome;
-    tiles::recordClick(aids_, before, game);
+    if (const auto pair = pairRemovedBetween(before, game.Board))
+        aids_.history.recordRemoval(*pair);
     boardChanged(outcome);
     outcome.mark = HelpMark::Clear;
     if (following_)
@@ -184,11 +186,11 @@ HelpOutcome HelpModel::hint(const GameState& game)
     HelpOutcome outcome;
     if (blocked())
         return outcome;
-    if (!askHint(aids_, game)) {
+    if (!findHint(game)) {
         showNotice("No pair of free tiles is left.", HelpOutcome::NoticeMilliseconds, outcome);
         return outcome;
     }
-    outcome.assisted = true;
+    markAssisted(Aid::Hint, outcome);
     ask(HelpQuestion::Hint, game, outcome);
     return outcome;
 }
