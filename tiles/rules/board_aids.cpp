@@ -2,18 +2,7 @@
 
 #include "tiles/rules/board_aids.h"
 
-#include <array>
-#include <utility>
-
 namespace mokaru::tiles {
-
-void startBoardAids(BoardAids& aids, int dealNumber)
-{
-    aids.dealNumber = dealNumber;
-    aids.history.clear();
-    aids.assisted = false;
-    aids.aidsUsed = 0;
-}
 
 void useAid(BoardAids& aids, Aid aid)
 {
@@ -25,40 +14,15 @@ bool usedAid(const BoardAids& aids, Aid aid) { return (aids.aidsUsed & (1U << st
 
 std::string aidNames(const BoardAids& aids)
 {
-    constexpr std::array<std::pair<Aid, const char*>, 7> names{{
-        {Aid::Hint, "hint"},
-        {Aid::Undo, "undo"},
-        {Aid::CanWin, "can-win"},
-        {Aid::WinnableDeal, "winnable-deal"},
-        {Aid::Reshuffle, "reshuffle"},
-        {Aid::WinningWay, "winning-way"},
-        {Aid::Warning, "warning"},
-    }};
     std::string text;
-    for (const auto& [aid, name] : names) {
-        if (!usedAid(aids, aid))
+    for (const AidName& aid : AidNames) {
+        if (!usedAid(aids, aid.aid))
             continue;
         if (!text.empty())
             text += ' ';
-        text += name;
+        text += aid.name;
     }
     return text;
 }
-
-void recordClick(BoardAids& aids, const BoardCells& before, const GameState& state)
-{
-    if (const auto pair = pairRemovedBetween(before, state.Board))
-        aids.history.recordRemoval(*pair);
-}
-
-std::optional<HintPair> askHint(BoardAids& aids, const GameState& state)
-{
-    const auto hint = findHint(state);
-    if (hint)
-        useAid(aids, Aid::Hint);
-    return hint;
-}
-
-bool mayEnterBestTimes(const BoardAids& aids) { return !aids.assisted; }
 
 }  // namespace mokaru::tiles

@@ -2,18 +2,16 @@
 
 #pragma once
 
-// The help a player may ask for on a board, kept beside its GameState: the
-// number of its deal, the history of removed pairs, and whether help was
-// used. A board on which a hint was shown or a pair taken back is assisted,
-// and an assisted result never enters a best-times table. Pausing is no help
-// and leaves a board unassisted.
+// What the help keeps of a board beside its GameState: the number of its
+// deal, the history of removed pairs, and the help used on it. A board on
+// which help was used is assisted, and an assisted result never enters a
+// best-times table.
 
 #include "tiles/rules/game_state.h"
-#include "tiles/rules/hint.h"
 #include "tiles/rules/move_history.h"
 
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace mokaru::tiles {
@@ -29,21 +27,27 @@ struct BoardAids {
     std::uint8_t aidsUsed = 0;  // a bit for each Aid
 };
 
+// Each Aid with the name the history gives it and the words that tell a
+// player it was used, in the order of Aid.
+struct AidName {
+    Aid aid;
+    const char* name;
+    const char* told;
+};
+inline constexpr std::array<AidName, 7> AidNames{{
+    {Aid::Hint, "hint", "a hint"},
+    {Aid::Undo, "undo", "an undo"},
+    {Aid::CanWin, "can-win", "\"can I still win?\""},
+    {Aid::WinnableDeal, "winnable-deal", "a deal the solver chose"},
+    {Aid::Reshuffle, "reshuffle", "a reshuffle"},
+    {Aid::WinningWay, "winning-way", "the winning way"},
+    {Aid::Warning, "warning", "a warning before a losing move"},
+}};
+
 // Help of that kind was given on the board: it is assisted.
 void useAid(BoardAids& aids, Aid aid);
 bool usedAid(const BoardAids& aids, Aid aid);
 // The names of the help used, in the order of Aid: "hint undo"; empty when none.
 std::string aidNames(const BoardAids& aids);
-
-// A new board, dealt from `dealNumber`: no history and no help yet.
-void startBoardAids(BoardAids& aids, int dealNumber);
-
-// Keeps the pair, if any, that a click removed from `before` to the board now in `state`.
-void recordClick(BoardAids& aids, const BoardCells& before, const GameState& state);
-
-// A hint, which makes the board assisted when there is one to give.
-std::optional<HintPair> askHint(BoardAids& aids, const GameState& state);
-
-bool mayEnterBestTimes(const BoardAids& aids);
 
 }  // namespace mokaru::tiles

@@ -9,7 +9,6 @@
 #include "tiles/rules/winnable_deal.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -130,7 +129,8 @@ int HelpModel::takeDealNumber(RandomSource& random)
 HelpOutcome HelpModel::startBoard(const GameState& game, int dealNumber)
 {
     HelpOutcome outcome;
-    startBoardAids(aids_, dealNumber);
+    aids_ = BoardAids{};
+    aids_.dealNumber = dealNumber;
     boardChanged(outcome);
     following_ = false;
     if (warn_)
@@ -152,7 +152,8 @@ HelpOutcome HelpModel::recordClick(const BoardCells& before, const GameState& ga
     HelpOutcome outcome;
     if (before == game.Board)
         return outcome;
-    tiles::recordClick(aids_, before, game);
+    if (const auto pair = pairRemovedBetween(before, game.Board))
+        aids_.history.recordRemoval(*pair);
     boardChanged(outcome);
     outcome.mark = HelpMark::Clear;
     if (following_)
@@ -185,11 +186,11 @@ HelpOutcome HelpModel::hint(const GameState& game)
     HelpOutcome outcome;
     if (blocked())
         return outcome;
-    if (!askHint(aids_, game)) {
+    if (!findHint(game)) {
         showNotice("No pair of free tiles is left.", HelpOutcome::NoticeMilliseconds, outcome);
         return outcome;
     }
-    outcome.assisted = true;
+    markAssisted(Aid::Hint, outcome);
     ask(HelpQuestion::Hint, game, outcome);
     return outcome;
 }
@@ -519,19 +520,10 @@ std::string HelpModel::assistedNote() const
 {
     if (!aids_.assisted)
         return {};
-    constexpr std::array<std::pair<Aid, const char*>, 7> names{{
-        {Aid::Hint, "a hint"},
-        {Aid::Undo, "an undo"},
-        {Aid::CanWin, "\"can I still win?\""},
-        {Aid::WinnableDeal, "a deal the solver chose"},
-        {Aid::Reshuffle, "a reshuffle"},
-        {Aid::WinningWay, "the winning way"},
-        {Aid::Warning, "a warning before a losing move"},
-    }};
     std::vector<std::string> used;
-    for (const auto& [aid, name] : names)
-        if (usedAid(aids_, aid))
-            used.emplace_back(name);
+    for (const AidName& aid : AidNames)
+        if (usedAid(aids_, aid.aid))
+            used.emplace_back(aid.told);
     if (used.empty())
         used.emplace_back("help");
     std::string list = used.front();

@@ -127,7 +127,7 @@ public:
 
     HelpState state(const GameState& game) const;
     const BoardAids& aids() const { return aids_; }
-    bool mayEnterBestTimes() const { return tiles::mayEnterBestTimes(aids_); }
+    bool mayEnterBestTimes() const { return !aids_.assisted; }
     // Why the board's time is not ranked, naming the help used; empty when it is ranked.
     std::string assistedNote() const;
     bool warnsBeforeLosingMove() const { return warn_; }

@@ -24,6 +24,16 @@ void measureHoveredPile(GameState& state)
         state.HoverHeight = FindPileHeight(state.Board, state.HoverRow, state.HoverColumn);
 }
 
+// The last pair of `from`, moved to the end of `to`.
+std::optional<RemovedPair> moveLastPair(std::vector<RemovedPair>& from, std::vector<RemovedPair>& to)
+{
+    if (from.empty())
+        return std::nullopt;
+    to.push_back(from.back());
+    from.pop_back();
+    return to.back();
+}
+
 }  // namespace
 
 std::optional<RemovedPair> pairRemovedBetween(const BoardCells& before, const BoardCells& after)
@@ -80,24 +90,8 @@ void takePairAgain(GameState& state, const RemovedPair& pair)
     state.RemainingPerKind[pair.kind] -= 2;
 }
 
-std::optional<RemovedPair> MoveHistory::stepBack()
-{
-    if (removed_.empty())
-        return std::nullopt;
-    const RemovedPair pair = removed_.back();
-    removed_.pop_back();
-    undone_.push_back(pair);
-    return pair;
-}
+std::optional<RemovedPair> MoveHistory::stepBack() { return moveLastPair(removed_, undone_); }
 
-std::optional<RemovedPair> MoveHistory::stepForward()
-{
-    if (undone_.empty())
-        return std::nullopt;
-    const RemovedPair pair = undone_.back();
-    undone_.pop_back();
-    removed_.push_back(pair);
-    return pair;
-}
+std::optional<RemovedPair> MoveHistory::stepForward() { return moveLastPair(undone_, removed_); }
 
 }  // namespace mokaru::tiles

@@ -291,7 +291,8 @@ void TMainForm::restoreWindowSize()
 void TMainForm::keepWindowSize()
 {
     const std::string path = services_.inWorkingFolder(HelpSettingsFileName);
-    HelpSettings settings = readHelpSettings(path);
+    const HelpSettings before = readHelpSettings(path);
+    HelpSettings settings = before;
     const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
     const bool design = !normal.isValid() || normal == QSize(ClientWidth, ClientHeight);
     settings.windowWidth = design ? 0 : normal.width();
@@ -299,7 +300,6 @@ void TMainForm::keepWindowSize()
     settings.windowShape = isFullScreen() ? WindowShape::FullScreen
         : isMaximized()                   ? WindowShape::Maximised
                                           : WindowShape::Normal;
-    const HelpSettings before = readHelpSettings(path);
     if (before.windowWidth != settings.windowWidth || before.windowHeight != settings.windowHeight
         || before.windowShape != settings.windowShape)
         static_cast<void>(writeHelpSettings(path, settings));

@@ -9,6 +9,7 @@
 // figures.
 
 #include "tiles/records/history/board_record.h"
+#include "tiles/records/history/solver_winnable_share.h"
 #include "tiles/rules/game_state.h"
 
 #include <array>
@@ -41,11 +42,5 @@ struct HistoryStatistics {
 
 // `boards` in the order they ended.
 HistoryStatistics historyStatistics(const std::vector<BoardRecord>& boards);
-
-// The share of deals 1 to 1000 of each layout that the solver proves
-// winnable (the README's table "How many deals can be won"), element 0 unused.
-inline constexpr OneBased<double, LayoutCount> SolverWinnableShare{
-    0, 0.801, 0.695, 0.860, 0.605, 0.450, 0.693, 0.986, 0.819, 0.749, 0.853, 0.744, 0.590, 0.939, 0.893, 0.226, 0.342,
-};
 
 }  // namespace mokaru::tiles

@@ -102,11 +102,9 @@ void drawBoardPictures(benchmark::State& state)
 BENCHMARK(drawBoardPictures)->Unit(benchmark::kMicrosecond);
 
 // The game maximised on a screen of the given size, drawn again after each
-// change of size: the window's controls laid out anew, the board's tiles and
-// cloth scaled to the new size and drawn, and the whole window painted. The
-// size changes by a few pixels each time, as a window's edge dragged does,
-// so every frame is one of a new size.
-void resizeRedrawOfTheMaximisedGame(benchmark::State& state)
+// change of size of a few pixels, as a window's edge dragged makes, so every
+// frame is one of a new size. `settle` lets the size settle before the frame.
+void redrawTheMaximisedGame(benchmark::State& state, bool settle)
 {
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
@@ -118,6 +116,8 @@ void resizeRedrawOfTheMaximisedGame(benchmark::State& state)
     int step = 0;
     for ([[maybe_unused]] auto _ : state) {
         form.resize(screen - QSize(step % 2 * 4, step % 2 * 4));
+        if (settle)
+            form.settleBoard();
         form.render(&frame);
         ++step;
     }
@@ -125,29 +125,15 @@ void resizeRedrawOfTheMaximisedGame(benchmark::State& state)
     form.resize(TMainForm::ClientWidth, TMainForm::ClientHeight);
     form.hide();
 }
+
+// The window's controls laid out anew, the board's tiles and cloth scaled to
+// the new size and drawn, and the whole window painted.
+void resizeRedrawOfTheMaximisedGame(benchmark::State& state) { redrawTheMaximisedGame(state, false); }
 BENCHMARK(resizeRedrawOfTheMaximisedGame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 // The frame after the size has settled: the tiles and the cloth scaled to
 // the window's size once, the board drawn from them, the window painted.
-void settledRedrawOfTheMaximisedGame(benchmark::State& state)
-{
-    TMainForm& form = window();
-    form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
-    form.chooseboardbuttonClick();
-    form.show();
-    const QSize screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    QImage frame(screen * form.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(form.devicePixelRatioF());
-    int step = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        form.resize(screen - QSize(step % 2 * 4, step % 2 * 4));
-        form.settleBoard();
-        form.render(&frame);
-        ++step;
-    }
-    form.resize(TMainForm::ClientWidth, TMainForm::ClientHeight);
-    form.hide();
-}
+void settledRedrawOfTheMaximisedGame(benchmark::State& state) { redrawTheMaximisedGame(state, true); }
 BENCHMARK(settledRedrawOfTheMaximisedGame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 // Ctrl+L between the game's ivory and high-contrast sets: the set read and
