@@ -27,17 +27,6 @@ languages=$(sed -n 's/^set(MOKARU_LANGUAGES \(.*\) CACHE.*/\1/p' "$(dirname "$0"
 [ -n "$languages" ] || { echo "check-translations: no languages found in platform/translation/CMakeLists.txt" >&2; exit 2; }
 lupdate="$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)"
 
-# The folders whose sources each program's catalogue covers. Tests, benchmarks
-# and screenshot tools show nothing to a player.
-sources_of() {
-  case "$1" in
-    tiles) echo "tiles platform" ;;
-    leaders) echo "leaders platform" ;;
-    calculator) echo "calculator platform" ;;
-    *) echo "check-translations: no sources known for catalogue $1" >&2; exit 2 ;;
-  esac
-}
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -50,8 +39,10 @@ run_lupdate() {
 
 status=0
 for program in tiles leaders calculator; do
+  # Each program's catalogue covers its own folder and the shared platform/.
+  # Tests, benchmarks and screenshot tools show nothing to a player.
   folders=""
-  for folder in $(sources_of "$program"); do
+  for folder in "$program" platform; do
     [ -d "$root/$folder" ] && folders="$folders $root/$folder"
   done
   [ -n "$folders" ] || continue

@@ -21,14 +21,11 @@ constexpr int PanelWidth = 222;
 constexpr int PanelHeight = 610;
 constexpr int RowHeight = NoticeHeight + 2 * (ButtonHeight + Gap) + 2 * Gap;
 
-QString inLanguage(const QString& name, const PictureWords& words)
+// The picture in the words' language, composed over the picture it names as
+// lying under it.
+QImage picture(const QDir& pictures, const QString& fileName, const PictureWords& words)
 {
-    return words.language.isEmpty() ? name : name + QLatin1Char('_') + words.language;
-}
-
-QImage picture(const QDir& pictures, const QString& name)
-{
-    QImage image(pictures.filePath(name + ".png"));
+    QImage image(pictures.filePath(languageFileName(fileName, words.language)));
     const QString under = image.text(QStringLiteral("under"));
     if (under.isEmpty())
         return image;
@@ -51,15 +48,14 @@ QImage wordsSheet(const QDir& pictures)
     QPainter p(&sheet);
     int top = Margin;
     for (const PictureWords& words : languages) {
-        auto named = [&words](const QString& name) { return inLanguage(name, words); };
-        p.drawImage(Margin, top, picture(pictures, named(QStringLiteral("winbox1024"))));
-        p.drawImage(Margin + NoticeWidth + Gap, top, picture(pictures, named(QStringLiteral("losebox1024"))));
+        p.drawImage(Margin, top, picture(pictures, QStringLiteral("winbox1024.png"), words));
+        p.drawImage(Margin + NoticeWidth + Gap, top, picture(pictures, QStringLiteral("losebox1024.png"), words));
         for (const bool pressed : {false, true}) {
             int left = Margin;
             const int y = top + NoticeHeight + Gap + (pressed ? ButtonHeight + Gap : 0);
             for (const char* button : buttons) {
                 const QString name = QLatin1String(button) + (pressed ? QStringLiteral("_pressed") : QString());
-                const QImage image = picture(pictures, named(name));
+                const QImage image = picture(pictures, name + ".png", words);
                 p.drawImage(left, y, image);
                 left += image.width() + Gap;
             }
@@ -81,10 +77,9 @@ QImage frameWordsSheet(const QDir& pictures)
     QPainter p(&sheet);
     int left = Margin;
     for (const PictureWords& words : languages) {
-        p.drawImage(QPoint(left, Margin), picture(pictures, inLanguage(QStringLiteral("panel_left_1024"), words)),
-                    title);
+        p.drawImage(QPoint(left, Margin), picture(pictures, QStringLiteral("panel_left_1024.png"), words), title);
         p.drawImage(left + (title.width() - PanelWidth) / 2, Margin + title.height() + Gap,
-                    picture(pictures, inLanguage(QStringLiteral("panel_right_1024"), words)));
+                    picture(pictures, QStringLiteral("panel_right_1024.png"), words));
         left += column;
     }
     return sheet;
