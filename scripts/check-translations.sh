@@ -30,10 +30,11 @@ lupdate="$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Qt-free code marks its texts with MOKARU_TEXT (platform/translation/marked_text.h).
 # No line numbers in the catalogues, so that moving a text does not make them
 # out of date; texts gone from the sources leave them.
 run_lupdate() {
-  "$lupdate" -silent -locations none -no-obsolete "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
+  "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MOKARU_TEXT "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; exit 2; }
 }
 
