@@ -34,27 +34,29 @@ trap 'rm -rf "$work"' EXIT
 # No line numbers in the catalogues, so that moving a text does not make them
 # out of date; texts gone from the sources leave them.
 run_lupdate() {
-  "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MOKARU_TEXT "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
+  # shellcheck disable=SC2086 # $3 is an option or nothing
+  "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MOKARU_TEXT ${3:-} "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; exit 2; }
 }
 
 status=0
-for program in tiles leaders calculator; do
-  # Each program's catalogue covers its own folder and the shared platform/.
+# Each program's catalogue covers its own folder; "mokaru" covers the pieces
+# under platform/ that every program shows, and each program loads it too.
+for program in tiles leaders calculator mokaru; do
+  folder="$program"
+  [ "$program" = mokaru ] && folder=platform
+  [ -d "$root/$folder" ] || continue
   # Tests, benchmarks and screenshot tools show nothing to a player.
-  folders=""
-  for folder in "$program" platform; do
-    [ -d "$root/$folder" ] && folders="$folders $root/$folder"
-  done
-  [ -n "$folders" ] || continue
-  # shellcheck disable=SC2086 # the folders are words
-  find $folders \( -name tests -o -name benchmarks -o -name screenshots -o -name testing \) -prune -o \
+  find "$root/$folder" \( -name tests -o -name benchmarks -o -name screenshots -o -name testing \) -prune -o \
     -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print | LC_ALL=C sort >"$work/$program.list"
-  for language in $languages; do
+  # English needs a catalogue only for its plural forms ("1 tile", "2 tiles").
+  for language in $languages en; do
     ts="$root/translations/${program}_$language.ts"
+    only=""
+    [ "$language" = en ] && only=-pluralonly
     if [ "$update" = yes ]; then
       mkdir -p "$root/translations"
-      run_lupdate "$work/$program.list" "$ts"
+      run_lupdate "$work/$program.list" "$ts" $only
       continue
     fi
     name="translations/${program}_$language.ts"
@@ -64,7 +66,7 @@ for program in tiles leaders calculator; do
       continue
     fi
     cp "$ts" "$work/current.ts"
-    run_lupdate "$work/$program.list" "$work/current.ts"
+    run_lupdate "$work/$program.list" "$work/current.ts" $only
     if ! cmp -s "$ts" "$work/current.ts"; then
       echo "out of date: $name (run scripts/check-translations.sh --update)"
       status=1

@@ -71,10 +71,13 @@ void installTranslations(const QString& catalogue) { installTranslations(catalog
 void installTranslations(const QString& catalogue, const QStringList& uiLanguages)
 {
     languageShown() = chosenLanguage(uiLanguages);
-    if (languageShown().isEmpty())
-        return;
-    installCatalogue(QStringLiteral("qtbase_") + languageShown(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    installCatalogue(catalogue + QLatin1Char('_') + languageShown(), QStringLiteral(":/i18n"));
+    // English carries only its plural forms ("1 tile", "2 tiles"): every other
+    // text is written in English.
+    const QString language = languageShown().isEmpty() ? QStringLiteral("en") : languageShown();
+    if (!languageShown().isEmpty())
+        installCatalogue(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installCatalogue(QStringLiteral("mokaru_") + language, QStringLiteral(":/i18n"));
+    installCatalogue(catalogue + QLatin1Char('_') + language, QStringLiteral(":/i18n"));
 }
 
 const QString& shownLanguage() { return languageShown(); }

@@ -22,11 +22,13 @@ QString chosenLanguage(const QStringList& uiLanguages);
 // the list is just "C".
 QStringList desktopLanguages();
 
-// Puts the program's catalogue, ":/i18n/<catalogue>_<language>.qm", and Qt's
-// own catalogue of its standard buttons, where the system has it, in front of
+// Puts the program's catalogue, ":/i18n/<catalogue>_<language>.qm", the one of
+// the pieces every program shares, ":/i18n/mokaru_<language>.qm", and Qt's own
+// catalogue of its standard buttons, where the system has it, in front of
 // every text, for the language the desktop asks for: LANGUAGE, then LC_ALL,
-// LC_MESSAGES and LANG. A text a catalogue lacks stays English. Called once
-// in main(), after the application object exists.
+// LC_MESSAGES and LANG. A text a catalogue lacks stays English; in English the
+// catalogues give the plural forms alone. Called once in main(), after the
+// application object exists.
 void installTranslations(const QString& catalogue);
 // The same for a given list of languages.
 void installTranslations(const QString& catalogue, const QStringList& uiLanguages);

@@ -19,9 +19,9 @@ SOURCE
 
 fail() { echo "FAIL: $1"; echo "$out"; exit 1; }
 
-# No catalogues yet: each of the four is missing.
+# No catalogues yet: each of the four, and the English one, is missing.
 if out=$(sh "$check" --root "$tree"); then fail "passed without catalogues"; fi
-[ "$(echo "$out" | grep -c '^missing: translations/tiles_')" -eq 4 ] || fail "not every missing catalogue named"
+[ "$(echo "$out" | grep -c '^missing: translations/tiles_')" -eq 5 ] || fail "not every missing catalogue named"
 
 sh "$check" --root "$tree" --update
 if grep -q "Only a test" "$tree"/translations/*.ts; then fail "a test's text reached a catalogue"; fi
