@@ -125,5 +125,9 @@ Try &apos;%1 --help&apos;.
         <source>I/O error %1</source>
         <translation>E/A-Fehler %1</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 </TS>

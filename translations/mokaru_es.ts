@@ -125,5 +125,9 @@ Pruebe «%1 --help».
         <source>I/O error %1</source>
         <translation>Error de E/S %1</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 </TS>

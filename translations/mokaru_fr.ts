@@ -125,5 +125,9 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <source>I/O error %1</source>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
 </context>
 </TS>

@@ -125,5 +125,9 @@ Try &apos;%1 --help&apos;.
         <source>I/O error %1</source>
         <translation>入出力エラー %1</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 </TS>
