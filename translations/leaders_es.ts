@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>no name</source>
-        <translation>sin nombre</translation>
+        <translation>anónimo</translation>
     </message>
     <message>
         <source>Update</source>
