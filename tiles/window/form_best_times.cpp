@@ -45,7 +45,7 @@ void TMainForm::applyHiscoresRead(const HiscoresRead& read)
     case HiscoresStatus::Loaded: displayhiscores(); break;
     case HiscoresStatus::Missing: break;
     case HiscoresStatus::Aborted: endProgram(true); break;
-    case HiscoresStatus::Failed: showError(read.errorText); break;
+    case HiscoresStatus::Failed: services_.errorBox->showError(QString::fromStdString(read.errorText)); break;
     }
 }
 
@@ -61,7 +61,7 @@ void TMainForm::checkhiscores()
     else
         applyHiscoresRead(check.read);
     if (check.ranking == RankingStatus::ConversionFailed || check.ranking == RankingStatus::WriteFailed)
-        showError(check.errorText);
+        services_.errorBox->showError(QString::fromStdString(check.errorText));
 }
 
 void TMainForm::displayhiscores() { showTable(hiname, hitiles, hitime, Game.BestTimes); }

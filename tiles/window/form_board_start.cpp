@@ -13,6 +13,7 @@
 #include "tiles/window/edit_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/play_options.h"
 
 #include <QFrame>
 #include <QSpinBox>
@@ -45,7 +46,7 @@ void TMainForm::runBoardStart()
     if (programEnded_)
         return;
     blankChosenImage();
-    const int dealNumber = nextDealNumber();
+    const int dealNumber = options_->nextDealNumber(*random_);
     DealRandom dealRandom(dealNumber);
     const BoardStart start = tiles::startBoard(Game, dealRandom);
     playAids_->startBoard(dealNumber);

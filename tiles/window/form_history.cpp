@@ -58,7 +58,7 @@ void TMainForm::recordBoardEnd(BoardResult unfinished)
                     qApp,
                     [window, text] {
                         if (window)
-                            window->showError(text);
+                            window->services_.errorBox->showError(QString::fromStdString(text));
                     },
                     Qt::QueuedConnection);
             },

@@ -12,6 +12,7 @@
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/play_options.h"
 #include "tiles/window/tile_set_picture.h"
 
 #include <QFrame>
@@ -107,7 +108,7 @@ void TMainForm::DrawBoard()
                         services_.inWorkingFolder(sharpTileSetFileName(tileSetNumber_).toStdString()));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
     const GameState& shown = shownGame();
-    scaledPictures_.draw(boardPictures(shown, tintSelection_));
+    scaledPictures_.draw(boardPictures(shown, options_->tintSelection()));
     PaintBox->update();
     // An unchanged count is not written again, so a screen reader is not told it again.
     const QString tilesLeft = QString::number(shown.TilesLeft);

@@ -11,6 +11,7 @@
 #include "tiles/files/help_settings_file.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/play_options.h"
 #include "tiles/window/preferences_dialog.h"
 
 #include <QContextMenuEvent>
@@ -39,9 +40,9 @@ void TMainForm::openPreferences()
                              platform::fileTextToQString(configuration_.dataPath),
                              tileSetNumber_,
                              clothNumber_,
-                             winnableDealsOnly_,
+                             options_->winnableDealsOnly(),
                              playAids_->help().warnsBeforeLosingMove(),
-                             tintSelection_};
+                             options_->tintSelection()};
     PreferencesActions actions;
     for (int number = 1; number <= TileSetCount; ++number) {
         if (QFileInfo::exists(QString::fromStdString(services_.inWorkingFolder(tileSetFileName(number).toStdString()))))
@@ -77,16 +78,16 @@ PreferencesValues TMainForm::applyPreferences(const PreferencesValues& values)
         update();
         keepLooks();
     }
-    if (values.winnableDealsOnly != winnableDealsOnly_)
-        switchWinnableDeals();
+    if (values.winnableDealsOnly != options_->winnableDealsOnly())
+        options_->switchWinnableDeals();
     if (values.warnBeforeLosingMove != playAids_->help().warnsBeforeLosingMove())
         playAids_->ask(HelpAsk::Warning);
-    if (values.tintSelection != tintSelection_)
-        switchSelectionTint();
+    if (values.tintSelection != options_->tintSelection())
+        options_->switchSelectionTint();
     PreferencesValues inEffect = values;
-    inEffect.winnableDealsOnly = winnableDealsOnly_;
+    inEffect.winnableDealsOnly = options_->winnableDealsOnly();
     inEffect.warnBeforeLosingMove = playAids_->help().warnsBeforeLosingMove();
-    inEffect.tintSelection = tintSelection_;
+    inEffect.tintSelection = options_->tintSelection();
     return inEffect;
 }
 

@@ -20,9 +20,11 @@
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/play_options.h"
 #include "tiles/window/statistics_opener.h"
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
+#include "tiles/window/window_size_keeper.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -33,7 +35,6 @@
 #include <QTimer>
 #include <QtMath>
 
-#include <algorithm>
 #include <utility>
 
 namespace mokaru::tiles {
@@ -44,6 +45,20 @@ constexpr const char* MusicFileName = "tiles1.mid";
 // A window edge dragged sends a new size every few milliseconds; the board
 // is drawn anew once that many pass without one.
 constexpr int SettleMilliseconds = 150;
+
+// Round the scaled design, the cloth; the frame is then drawn scaled.
+void paintStage(QPainter& painter, const QRect& window, const Stage& stage, const QImage& cloth)
+{
+    const QRect design = onStage(QRect(QPoint(0, 0), DesignClientSize), stage);
+    const QRegion round = QRegion(window).subtracted(design);
+    if (!round.isEmpty()) {
+        painter.setClipRegion(round);
+        painter.fillRect(window, QBrush(cloth));
+        painter.setClipping(false);
+    }
+    painter.translate(stage.offset);
+    painter.scale(stage.scale, stage.scale);
+}
 
 }  // namespace
 
@@ -72,7 +87,7 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     connect(settleTimer_, &QTimer::timeout, this, &TMainForm::settleBoard);
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setObjectName(QStringLiteral("fullScreenShortcut"));
-    connect(fullScreen, &QShortcut::activated, this, &TMainForm::toggleFullScreen);
+    connect(fullScreen, &QShortcut::activated, this, [this] { windowSize_.toggleFullScreen(); });
     auto* tileSetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     tileSetKey->setObjectName(QStringLiteral("tileSetShortcut"));
     connect(tileSetKey, &QShortcut::activated, this, &TMainForm::nextTileSet);
@@ -82,8 +97,8 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     preferencesKey->setObjectName(QStringLiteral("preferencesShortcut"));
     connect(preferencesKey, &QShortcut::activated, this, &TMainForm::openPreferences);
-    readPlayOptions();
-    addPlayOptionKeys();
+    options_ = std::make_unique<PlayOptions>(this, *helpSide_, *playAids_, *access_,
+                                             services_.inWorkingFolder(HelpSettingsFileName));
     FormCreate();
 }
 
@@ -101,7 +116,7 @@ void TMainForm::FormCreate()
     const ConfigurationRead configuration = readconfiguration(services_.inWorkingFolder(ConfigFileName));
     configuration_ = configuration.values;
     if (configuration.error)
-        showError(configuration.error->text);
+        services_.errorBox->showError(QString::fromStdString(configuration.error->text));
     nameedit->setText(platform::fileTextToQString(configuration.values.playerName));
     // The name keeps the file's bytes; only a typed name is stored as UTF-8.
     Game.PlayerName = configuration.values.playerName;
@@ -178,7 +193,7 @@ void TMainForm::FormCreate()
     Game.TilesLeft = 120;
     chooseboardfirsttime();
     if (!programEnded_)
-        restoreWindowSize();
+        windowSize_.restoreWindowSize();
 }
 
 void TMainForm::paintEvent(QPaintEvent*)
@@ -194,7 +209,7 @@ void TMainForm::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!stage_.isDesign())
-        paintStage(painter);
+        paintStage(painter, rect(), stage_, redcloth1024);
     for (const FramePiece& piece : frame_)
         painter.drawImage(piece.place, piece.picture);
     painter.end();
@@ -210,27 +225,13 @@ void TMainForm::paintEvent(QPaintEvent*)
             Qt::QueuedConnection);
 }
 
-// Round the scaled design, the cloth; the frame is then drawn scaled.
-void TMainForm::paintStage(QPainter& painter)
-{
-    const QRect design = onStage(QRect(QPoint(0, 0), DesignClientSize), stage_);
-    const QRegion round = QRegion(rect()).subtracted(design);
-    if (!round.isEmpty()) {
-        painter.setClipRegion(round);
-        painter.fillRect(rect(), QBrush(redcloth1024));
-        painter.setClipping(false);
-    }
-    painter.translate(stage_.offset);
-    painter.scale(stage_.scale, stage_.scale);
-}
-
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (!programEnded_) {
         stoptimer();
         recordBoardEnd(BoardResult::Closed);
         checkhiscores();
-        keepWindowSize();
+        windowSize_.keepWindowSize();
     }
     // An Abort in the ranking's missing-file message has ended the program already.
     if (!programEnded_)
@@ -273,53 +274,6 @@ void TMainForm::changeEvent(QEvent* event)
         playAids_->ask(HelpAsk::PauseOnMinimise);
     QWidget::changeEvent(event);
 }
-
-// The size and state the player left the window in, as the next start finds
-// them. A size smaller than the design's (a hand-edited file) is the design's.
-void TMainForm::restoreWindowSize()
-{
-    const HelpSettings settings = readHelpSettings(services_.inWorkingFolder(HelpSettingsFileName));
-    if (settings.windowWidth > 0)
-        resize(std::max(settings.windowWidth, ClientWidth), std::max(settings.windowHeight, ClientHeight));
-    if (settings.windowShape == WindowShape::Maximised)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else if (settings.windowShape == WindowShape::FullScreen)
-        setWindowState(windowState() | Qt::WindowFullScreen);
-}
-
-// Read again and written whole, so that what the help keys wrote meanwhile is kept.
-void TMainForm::keepWindowSize()
-{
-    const std::string path = services_.inWorkingFolder(HelpSettingsFileName);
-    const HelpSettings before = readHelpSettings(path);
-    HelpSettings settings = before;
-    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
-    const bool design = !normal.isValid() || normal == QSize(ClientWidth, ClientHeight);
-    settings.windowWidth = design ? 0 : normal.width();
-    settings.windowHeight = design ? 0 : normal.height();
-    settings.windowShape = isFullScreen() ? WindowShape::FullScreen
-        : isMaximized()                   ? WindowShape::Maximised
-                                          : WindowShape::Normal;
-    if (before.windowWidth != settings.windowWidth || before.windowHeight != settings.windowHeight
-        || before.windowShape != settings.windowShape)
-        static_cast<void>(writeHelpSettings(path, settings));
-}
-
-// F11, as in most programs: full screen and back to what the window was before.
-void TMainForm::toggleFullScreen()
-{
-    if (isFullScreen()) {
-        if (maximisedBeforeFullScreen_)
-            showMaximized();
-        else
-            showNormal();
-        return;
-    }
-    maximisedBeforeFullScreen_ = isMaximized();
-    showFullScreen();
-}
-
-void TMainForm::showError(const std::string& text) { services_.errorBox->showError(QString::fromStdString(text)); }
 
 // Ends the program at once: nothing more is recorded, dealt or drawn. A
 // program that cannot go on hides its window; a closed one is gone already.

@@ -17,6 +17,7 @@
 #include "platform/text_file/file_error.h"
 #include "tiles/records/clock_pause.h"
 #include "tiles/files/config_file.h"
+#include "tiles/files/help_settings_file.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
 #include "tiles/window/preferences_dialog.h"
@@ -24,6 +25,7 @@
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
+#include "tiles/window/window_size_keeper.h"
 #include "tiles/window/window_stage.h"
 
 #include <QImage>
@@ -60,6 +62,7 @@ class StatisticsOpener;
 class MusicButtons;
 class PlayAids;
 class PlayAidsWindow;
+class PlayOptions;
 class BoardPaintBox;
 class PictureBox;
 class PictureButton;
@@ -170,34 +173,19 @@ private:
     void describeControls();
 
     void runBoardStart();
-    int nextDealNumber();
-
-    // Options of play, behind their keys.
-    void readPlayOptions();
-    void addPlayOptionKeys();
-    void restartDeal();
-    void switchWinnableDeals();
-    void switchSelectionTint();
-    void showOptionNotice(QString note, const std::optional<platform::FileError>& notKept);
     void showHistoryStep(const EdgeCount& edges);
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void applyHiscoresRead(const HiscoresRead& read);
-    void showError(const std::string& text);
     void endProgram(bool byError);
 
-    // The window at any size: its kept size and state, and the design laid
-    // out again on every stage.
-    void restoreWindowSize();
+    // The window at any size: the design laid out again on every stage.
     bool useTileSet(int number, const TileSetLoad& load);
     void showSelectedTile();
     void keepLooks();
     PreferencesValues applyPreferences(const PreferencesValues& values);
     std::pair<QString, QString> keepPreferences(const PreferencesValues& values);
-    void keepWindowSize();
-    void toggleFullScreen();
-    void paintStage(QPainter& painter);
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
@@ -238,8 +226,6 @@ private:
     std::unique_ptr<RandomSource> random_;
     // The music and its buttons.
     MusicButtons* music_ = nullptr;
-    bool winnableDealsOnly_ = false;
-    bool tintSelection_ = false;
     // When the running clock last stopped, until the next board starts.
     std::optional<ClockPause> clockStoppedAt_;
     QImage tilesetpage;
@@ -249,7 +235,7 @@ private:
     Stage stage_;
     StagedControls stagedControls_;
     QTimer* settleTimer_ = nullptr;
-    bool maximisedBeforeFullScreen_ = false;
+    WindowSizeKeeper windowSize_{*this, services_.inWorkingFolder(HelpSettingsFileName), {ClientWidth, ClientHeight}};
     // The configuration as read at the start and as written since.
     Configuration configuration_;
     int tileSetNumber_ = 1;
@@ -259,6 +245,7 @@ private:
     platform::SpokenStatusBar* statusBar_ = nullptr;
     std::unique_ptr<PlayAidsWindow> helpSide_;
     PlayAids* playAids_ = nullptr;
+    std::unique_ptr<PlayOptions> options_;
     std::unique_ptr<HistoryRecorder> history_;
     std::unique_ptr<StatisticsOpener> statistics_;
     bool programEnded_ = false;

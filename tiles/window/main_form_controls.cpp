@@ -4,6 +4,7 @@
 
 #include "tiles/window/main_form.h"
 
+#include "platform/error_box/error_box.h"
 #include "platform/fitted_text/fitted_text.h"
 #include "tiles/files/help_settings_file.h"
 #include "tiles/window/board_number_spin.h"
@@ -161,7 +162,8 @@ void TMainForm::createSideControls()
     remainingedit->setAlignment(Qt::AlignRight);
 
     music_ = new MusicButtons(
-        this, services_.createMidiPlayer, [this](const std::string& error) { showError(error); },
+        this, services_.createMidiPlayer,
+        [this](const std::string& error) { services_.errorBox->showError(QString::fromStdString(error)); },
         services_.inWorkingFolder(HelpSettingsFileName));
 }
 

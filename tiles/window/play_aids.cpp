@@ -197,6 +197,8 @@ bool PlayAids::allowsClick(const std::function<void(GameState&)>& click)
     return !outcome.refused;
 }
 
+void PlayAids::showNotice(const QString& text) { hintMark_->showNotice(text); }
+
 void PlayAids::ask(HelpAsk asked)
 {
     if (asked != HelpAsk::Resume && host_.programEnded())
