@@ -105,7 +105,7 @@ const GameState& TMainForm::shownGame() const
 void TMainForm::DrawBoard()
 {
     scaledPictures_.fit(PaintBox->devicePixelRatioF(), stage_.scale, PaintBox->size(),
-                        services_.inWorkingFolder(sharpTileSetFileName(tileSetNumber_).toStdString()));
+                        services_.inWorkingFolder(sharpTileSetFileName(looks_.tileSetNumber()).toStdString()));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
     const GameState& shown = shownGame();
     scaledPictures_.draw(boardPictures(shown, options_->tintSelection()));

@@ -38,8 +38,8 @@ void TMainForm::openPreferences()
     PreferencesValues opened{nameedit->text(),
                              Game.MusicAtStart,
                              platform::fileTextToQString(configuration_.dataPath),
-                             tileSetNumber_,
-                             clothNumber_,
+                             looks_.tileSetNumber(),
+                             looks_.clothNumber(),
                              options_->winnableDealsOnly(),
                              playAids_->help().warnsBeforeLosingMove(),
                              options_->tintSelection()};
@@ -65,19 +65,10 @@ PreferencesValues TMainForm::applyPreferences(const PreferencesValues& values)
 {
     if (nameedit->text() != values.name)
         nameedit->setText(values.name);
-    if (values.tileSet != tileSetNumber_) {
-        const QString name = tileSetFileName(values.tileSet);
-        if (useTileSet(values.tileSet,
-                       loadTileSet(QString::fromStdString(services_.inWorkingFolder(name.toStdString())), name)))
-            keepLooks();
-    }
-    if (values.cloth != clothNumber_) {
-        clothNumber_ = values.cloth;
-        scaledPictures_.setCloth(clothPictureName(clothNumber_));
-        DrawBoard();
-        update();
-        keepLooks();
-    }
+    if (values.tileSet != looks_.tileSetNumber())
+        looks_.chooseTileSet(values.tileSet);
+    if (values.cloth != looks_.clothNumber())
+        looks_.chooseCloth(values.cloth);
     if (values.winnableDealsOnly != options_->winnableDealsOnly())
         options_->switchWinnableDeals();
     if (values.warnBeforeLosingMove != playAids_->help().warnsBeforeLosingMove())

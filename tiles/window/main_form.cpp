@@ -62,7 +62,45 @@ void paintStage(QPainter& painter, const QRect& window, const Stage& stage, cons
 
 }  // namespace
 
-TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
+// The window as the looks a player chooses meet it.
+class TMainForm::LooksSide final : public LooksWindow {
+public:
+    explicit LooksSide(TMainForm& form) : form_(form) {}
+
+    bool programEnded() const override { return form_.programEnded_; }
+    void showTileSet(const QImage& page) override;
+    void showCloth(const char* pictureName) override;
+
+private:
+    TMainForm& form_;
+};
+
+void TMainForm::LooksSide::showTileSet(const QImage& page)
+{
+    cutTileSet(page, form_.WorkBitmap, form_.tilesetslist);
+    stackTiles(form_.tilesetslist, form_.Tiles);
+    form_.scaledPictures_.refit();
+    form_.DrawBoard();
+    // The selected tile in the new set.
+    if (form_.Game.SelectionState != 1)
+        return;
+    form_.blankChosenImage();
+    QPainter painter(&form_.chosenimage->canvas());
+    form_.scaledPictures_.drawTile(painter, form_.Game.SelectedKind, form_.Game.SelectedLayer);
+    painter.end();
+    form_.chosenimage->update();
+}
+
+void TMainForm::LooksSide::showCloth(const char* pictureName)
+{
+    form_.scaledPictures_.setCloth(pictureName);
+    form_.DrawBoard();
+    form_.update();
+}
+
+TMainForm::TMainForm(TilesServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), looksSide_(std::make_unique<LooksSide>(*this)),
+      looks_(*looksSide_, services_)
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
     installTilesAccessibility();
@@ -90,10 +128,10 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     connect(fullScreen, &QShortcut::activated, this, [this] { windowSize_.toggleFullScreen(); });
     auto* tileSetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     tileSetKey->setObjectName(QStringLiteral("tileSetShortcut"));
-    connect(tileSetKey, &QShortcut::activated, this, &TMainForm::nextTileSet);
+    connect(tileSetKey, &QShortcut::activated, this, [this] { looks_.nextTileSet(); });
     auto* clothKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
     clothKey->setObjectName(QStringLiteral("clothShortcut"));
-    connect(clothKey, &QShortcut::activated, this, &TMainForm::nextCloth);
+    connect(clothKey, &QShortcut::activated, this, [this] { looks_.nextCloth(); });
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     preferencesKey->setObjectName(QStringLiteral("preferencesShortcut"));
     connect(preferencesKey, &QShortcut::activated, this, &TMainForm::openPreferences);
@@ -130,20 +168,9 @@ void TMainForm::FormCreate()
 
     // The tile set and the cloth the player chose, if any; a chosen set that
     // cannot be read is named with the reason, and the game's own is read.
-    const HelpSettings looks = readHelpSettings(services_.inWorkingFolder(HelpSettingsFileName));
-    clothNumber_ = looks.cloth;
-    if (clothNumber_ != 1)
-        scaledPictures_.setCloth(clothPictureName(clothNumber_));
-    TileSetLoad tileSet;
-    if (looks.tileSet != 1) {
-        const QString chosen = tileSetFileName(looks.tileSet);
-        tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(chosen.toStdString())), chosen);
-        if (tileSet.picture.isNull())
-            services_.errorBox->showErrorWithReason(tileSet.error,
-                                                    tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
-        else
-            tileSetNumber_ = looks.tileSet;
-    }
+    TileSetLoad tileSet = looks_.readChosenLooks();
+    if (looks_.clothNumber() != 1)
+        scaledPictures_.setCloth(TileLooks::clothPictureName(looks_.clothNumber()));
     if (tileSet.picture.isNull())
         tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
                               QString::fromLatin1(TileSetFileName));

@@ -22,6 +22,7 @@
 #include "tiles/window/picture_list.h"
 #include "tiles/window/preferences_dialog.h"
 #include "tiles/window/scaled_board_pictures.h"
+#include "tiles/window/tile_looks.h"
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
@@ -116,16 +117,8 @@ public:
     void displayhiscores();
     void nameeditChange();
 
-    // The looks a player chooses, kept in mt_help.txt: the next tile set
-    // file of those beside the game (tileset1_1024.bmp to tileset9_1024.bmp),
-    // and the next cloth. A set that cannot be read is named with the reason
-    // and the one shown stays.
-    void nextTileSet();
-    void nextCloth();
-    int tileSetNumber() const { return tileSetNumber_; }
-    int clothNumber() const { return clothNumber_; }
-    // The carried picture of cloth 1 to 3.
-    static const char* clothPictureName(int cloth);
+    // The tile set and the cloth a player chooses.
+    TileLooks& looks() { return looks_; }
 
     // The Preferences window (Ctrl+, or a right click beside the board).
     void openPreferences();
@@ -161,8 +154,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The window as the help meets it (form_help.cpp).
+    // The window as the help meets it (form_help.cpp), and as the looks do.
     class HelpSide;
+    class LooksSide;
 
     void createPlayAids();
     void createControls();
@@ -181,9 +175,6 @@ private:
     void endProgram(bool byError);
 
     // The window at any size: the design laid out again on every stage.
-    bool useTileSet(int number, const TileSetLoad& load);
-    void showSelectedTile();
-    void keepLooks();
     PreferencesValues applyPreferences(const PreferencesValues& values);
     std::pair<QString, QString> keepPreferences(const PreferencesValues& values);
 
@@ -238,8 +229,8 @@ private:
     WindowSizeKeeper windowSize_{*this, services_.inWorkingFolder(HelpSettingsFileName), {ClientWidth, ClientHeight}};
     // The configuration as read at the start and as written since.
     Configuration configuration_;
-    int tileSetNumber_ = 1;
-    int clothNumber_ = 1;
+    std::unique_ptr<LooksWindow> looksSide_;
+    TileLooks looks_;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
     platform::SpokenStatusBar* statusBar_ = nullptr;
