@@ -10,6 +10,7 @@
 #include "tiles/rules/layout_catalogue.h"
 #include "tiles/rules/selection.h"
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
@@ -53,7 +54,7 @@ void TMainForm::runBoardStart()
     chooseboardspin->setValue(Game.LayoutNumber);
     DrawBoard();
     applyEdgeCount(start.edges);
-    starttimer();
+    clock_->starttimer(Game);
     layoutnumedit->setText(QString::fromStdString(start.layoutOfSixteen));
     layoutnumedit2->setText(QString::fromStdString(start.layoutNumber));
     access_->tellBoardStart(start, dealNumber);
@@ -61,7 +62,7 @@ void TMainForm::runBoardStart()
 
 void TMainForm::finishlastboard()
 {
-    stoptimer();
+    clock_->stoptimer(Game);
     recordBoardEnd(BoardResult::Left);
     checkhiscores();
 }

@@ -6,24 +6,16 @@
 #include "tiles/window/main_form.h"
 
 #include "tiles/files/help_settings_file.h"
-#include "tiles/records/game_clock.h"
+#include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/play_aids.h"
 
 #include <QFrame>
-#include <QTimer>
 
 #include <memory>
 #include <utility>
 
 namespace mokaru::tiles {
-
-namespace {
-
-const QColor AssistedTimeColour(240, 196, 96);
-const QColor TimeColour(192, 192, 192);
-
-}  // namespace
 
 class TMainForm::HelpSide final : public PlayAidsWindow {
 public:
@@ -52,31 +44,16 @@ void TMainForm::createPlayAids()
     helpSide_ = std::move(side);
 }
 
-bool TMainForm::HelpSide::clockRunning() const { return form_.Timer1->isActive(); }
+bool TMainForm::HelpSide::clockRunning() const { return form_.clock_->running(); }
 
-ClockPause TMainForm::HelpSide::stopClock()
-{
-    form_.Timer1->stop();
-    return pausetimer(*form_.services_.clock);
-}
+ClockPause TMainForm::HelpSide::stopClock() { return form_.clock_->pause(); }
 
-void TMainForm::HelpSide::resumeClock(const ClockPause& pause)
-{
-    form_.timeedit->setText(QString::fromStdString(resumetimer(form_.Game, pause, *form_.services_.clock)));
-    form_.Timer1->start();
-}
+void TMainForm::HelpSide::resumeClock(const ClockPause& pause) { form_.clock_->resume(form_.Game, pause); }
 
-// Amber, with a tooltip that says why, for a board whose time is not ranked.
 void TMainForm::HelpSide::showAssisted(bool assisted)
 {
-    EditBox* box = form_.timeedit;
-    QPalette palette = box->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, assisted ? AssistedTimeColour : TimeColour);
-    box->setPalette(palette);
     const QString note = assisted ? QString::fromStdString(form_.playAids_->help().assistedNote()) : QString();
-    box->setToolTip(note);
-    box->setAccessibleDescription(note);
+    form_.clock_->showAssisted(assisted, note);
 }
 
 void TMainForm::HelpSide::changeBoard(const BoardChange& change)

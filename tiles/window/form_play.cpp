@@ -8,6 +8,7 @@
 #include "tiles/rules/hit_test.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
@@ -18,7 +19,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 
 namespace mokaru::tiles {
 
@@ -50,7 +50,7 @@ void TMainForm::applyClick(const BoardCells& before, const ClickOutcome& outcome
     if (outcome.edges)
         applyEdgeCount(*outcome.edges);
     if (outcome.won) {
-        stoptimer();
+        clock_->stoptimer(Game);
         winpanel1024->show();
     }
     access_->tellClick(before, outcome);
@@ -64,7 +64,7 @@ void TMainForm::applyEdgeCount(const EdgeCount& count)
     ve_label->setText(QString::number(count.OpenKindCount));
     if (count.lost) {
         losepanel1024->show();
-        stoptimer();
+        clock_->stoptimer(Game);
     }
 }
 
@@ -88,10 +88,10 @@ void TMainForm::showHistoryStep(const EdgeCount& edges)
     DrawBoard();
     applyEdgeCount(edges);
     if (Game.TilesLeft == 0) {
-        stoptimer();
+        clock_->stoptimer(Game);
         winpanel1024->show();
-    } else if (!edges.lost && !Timer1->isActive()) {
-        resumeStoppedClock();
+    } else if (!edges.lost && !clock_->running()) {
+        clock_->resumeStoppedClock(Game);
     }
     access_->tellBoardChanged();
 }

@@ -14,6 +14,7 @@
 #include "tiles/rules/random_source.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
@@ -255,7 +256,7 @@ void TMainForm::paintEvent(QPaintEvent*)
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (!programEnded_) {
-        stoptimer();
+        clock_->stoptimer(Game);
         recordBoardEnd(BoardResult::Closed);
         checkhiscores();
         windowSize_.keepWindowSize();
@@ -306,7 +307,7 @@ void TMainForm::changeEvent(QEvent* event)
 // program that cannot go on hides its window; a closed one is gone already.
 void TMainForm::endProgram(bool byError)
 {
-    Timer1->stop();
+    clock_->stop();
     WorkBitmap = QImage();
     Tiles.clear();
     tilesetslist.clear();

@@ -56,6 +56,7 @@ namespace mokaru::tiles {
 
 struct EdgeCount;
 class BoardAccess;
+class BoardClock;
 enum class BoardResult;
 class EditBox;
 class HistoryRecorder;
@@ -104,12 +105,8 @@ public:
     void PaintBoxMouseDown();
     void PaintBoxMouseMove(int x, int y);
     void DrawBoard();
-
-    // Clock.
-    void starttimer();
+    // The clock's tick.
     void Timer1Timer();
-    void stoptimer();
-    void resumeStoppedClock();
 
     // Best times.
     void readhiscores();
@@ -200,7 +197,6 @@ private:
     // The notices' captions, under their pictures: what a screen reader reads of them.
     QLabel* winCaption_ = nullptr;
     QLabel* loseCaption_ = nullptr;
-    QTimer* Timer1 = nullptr;
 
     // Controls that handlers write or hide but that are never shown.
     QPushButton* newboard_speedbutton = nullptr;
@@ -217,8 +213,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     // The music and its buttons.
     MusicButtons* music_ = nullptr;
-    // When the running clock last stopped, until the next board starts.
-    std::optional<ClockPause> clockStoppedAt_;
+    std::unique_ptr<BoardClock> clock_;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;

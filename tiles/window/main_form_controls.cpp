@@ -7,6 +7,7 @@
 #include "platform/error_box/error_box.h"
 #include "platform/fitted_text/fitted_text.h"
 #include "tiles/files/help_settings_file.h"
+#include "tiles/window/board_clock.h"
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/lose_notice_keys.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 namespace mokaru::tiles {
 
@@ -137,10 +137,7 @@ void TMainForm::createControls()
     new LoseNoticeKeys(losepanel1024);
     createHiddenControls();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    clock_ = std::make_unique<BoardClock>(this, *services_.clock, timeedit, [this] { Timer1Timer(); });
 }
 
 void TMainForm::createSideControls()
