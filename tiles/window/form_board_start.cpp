@@ -11,6 +11,7 @@
 #include "tiles/rules/selection.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/board_clock.h"
+#include "tiles/window/board_history.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
@@ -63,7 +64,7 @@ void TMainForm::runBoardStart()
 void TMainForm::finishlastboard()
 {
     clock_->stoptimer(Game);
-    recordBoardEnd(BoardResult::Left);
+    history_->recordBoardEnd(BoardResult::Left, !losepanel1024->isHidden(), playAids_->help().aids());
     checkhiscores();
 }
 

@@ -10,11 +10,12 @@
 #include "tiles/files/help_settings_file.h"
 #include "tiles/records/best_times.h"
 #include "tiles/records/game_clock.h"
-#include "tiles/records/history/history_recorder.h"
+#include "tiles/records/history/board_record.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/board_clock.h"
+#include "tiles/window/board_history.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
@@ -22,7 +23,6 @@
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
 #include "tiles/window/play_options.h"
-#include "tiles/window/statistics_opener.h"
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
 #include "tiles/window/window_size_keeper.h"
@@ -109,7 +109,7 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent)
     access_ = new BoardAccess(this, Game, PaintBox, chosenimage, winpanel1024);
     describeControls();
     createPlayAids();
-    addStatisticsAccess();
+    history_ = std::make_unique<BoardHistory>(this, Panel1, access_->keyHelp(), Game, services_);
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
         if (!playAids_->allowsClick(
                 [this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
@@ -257,7 +257,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (!programEnded_) {
         clock_->stoptimer(Game);
-        recordBoardEnd(BoardResult::Closed);
+        history_->recordBoardEnd(BoardResult::Closed, !losepanel1024->isHidden(), playAids_->help().aids());
         checkhiscores();
         windowSize_.keepWindowSize();
     }

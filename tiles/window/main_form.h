@@ -59,8 +59,7 @@ class BoardAccess;
 class BoardClock;
 enum class BoardResult;
 class EditBox;
-class HistoryRecorder;
-class StatisticsOpener;
+class BoardHistory;
 class MusicButtons;
 class PlayAids;
 class PlayAidsWindow;
@@ -124,10 +123,6 @@ public:
     // changing; until then a resized window shows it scaled as a whole.
     void settleBoard();
 
-    // The player's history: a board kept when it is left or the window closes
-    // (`unfinished` its result unless it was won or lost), and its statistics.
-    void recordBoardEnd(BoardResult unfinished);
-    void openStatistics();
 
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
@@ -160,7 +155,6 @@ private:
     void createSideControls();
     void createBoardButtons();
     void createHiddenControls();
-    void addStatisticsAccess();
     void describeControls();
 
     void runBoardStart();
@@ -232,8 +226,8 @@ private:
     std::unique_ptr<PlayAidsWindow> helpSide_;
     PlayAids* playAids_ = nullptr;
     std::unique_ptr<PlayOptions> options_;
-    std::unique_ptr<HistoryRecorder> history_;
-    std::unique_ptr<StatisticsOpener> statistics_;
+    // The player's history, and its statistics.
+    std::unique_ptr<BoardHistory> history_;
     bool programEnded_ = false;
     bool endedByError_ = false;
 };
