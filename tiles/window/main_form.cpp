@@ -28,6 +28,7 @@
 #include "tiles/window/window_size_keeper.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
@@ -99,6 +100,31 @@ void TMainForm::LooksSide::showCloth(const char* pictureName)
     form_.update();
 }
 
+// The window as the Preferences window meets it.
+class TMainForm::PreferencesSide final : public PreferencesWindow {
+public:
+    explicit PreferencesSide(TMainForm& form) : form_(form) {}
+
+    bool programEnded() const override { return form_.programEnded_; }
+    QString playerName() const override { return form_.nameedit->text(); }
+    void setPlayerName(const QString& name) override { form_.nameedit->setText(name); }
+    bool musicAtStart() const override { return form_.Game.MusicAtStart; }
+    void useConfiguration(bool musicAtStart, const std::string& dataPath) override;
+
+private:
+    TMainForm& form_;
+};
+
+void TMainForm::PreferencesSide::useConfiguration(bool musicAtStart, const std::string& dataPath)
+{
+    form_.Game.MusicAtStart = musicAtStart;
+    // The table shown is read again from the folder chosen, where the board in play is then ranked.
+    if (dataPath != form_.Game.DataPath) {
+        form_.Game.DataPath = dataPath;
+        form_.readhiscores();
+    }
+}
+
 TMainForm::TMainForm(TilesServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), looksSide_(std::make_unique<LooksSide>(*this)),
       looks_(*looksSide_, services_)
@@ -135,9 +161,12 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent)
     connect(clothKey, &QShortcut::activated, this, [this] { looks_.nextCloth(); });
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     preferencesKey->setObjectName(QStringLiteral("preferencesShortcut"));
-    connect(preferencesKey, &QShortcut::activated, this, &TMainForm::openPreferences);
+    connect(preferencesKey, &QShortcut::activated, this, [this] { preferences_->openPreferences(); });
     options_ = std::make_unique<PlayOptions>(this, *helpSide_, *playAids_, *access_,
                                              services_.inWorkingFolder(HelpSettingsFileName));
+    preferencesSide_ = std::make_unique<PreferencesSide>(*this);
+    preferences_
+        = std::make_unique<PreferencesOpener>(this, *preferencesSide_, looks_, *options_, *playAids_, services_);
     FormCreate();
 }
 
@@ -153,7 +182,7 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     const ConfigurationRead configuration = readconfiguration(services_.inWorkingFolder(ConfigFileName));
-    configuration_ = configuration.values;
+    preferences_->setConfiguration(configuration.values);
     if (configuration.error)
         services_.errorBox->showError(QString::fromStdString(configuration.error->text));
     nameedit->setText(platform::fileTextToQString(configuration.values.playerName));
@@ -252,6 +281,9 @@ void TMainForm::paintEvent(QPaintEvent*)
             },
             Qt::QueuedConnection);
 }
+
+// A right click beside the board: the board takes every button as a click.
+void TMainForm::contextMenuEvent(QContextMenuEvent* event) { preferences_->showMenu(event->globalPos()); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {

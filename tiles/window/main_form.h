@@ -20,7 +20,7 @@
 #include "tiles/files/help_settings_file.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
-#include "tiles/window/preferences_dialog.h"
+#include "tiles/window/preferences_opener.h"
 #include "tiles/window/scaled_board_pictures.h"
 #include "tiles/window/tile_looks.h"
 #include "tiles/window/tile_set_picture.h"
@@ -116,13 +116,9 @@ public:
     // The tile set and the cloth a player chooses.
     TileLooks& looks() { return looks_; }
 
-    // The Preferences window (Ctrl+, or a right click beside the board).
-    void openPreferences();
-
     // Draws the board anew at the window's size once the size has stopped
     // changing; until then a resized window shows it scaled as a whole.
     void settleBoard();
-
 
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
@@ -149,6 +145,7 @@ private:
     // The window as the help meets it (form_help.cpp), and as the looks do.
     class HelpSide;
     class LooksSide;
+    class PreferencesSide;
 
     void createPlayAids();
     void createControls();
@@ -166,8 +163,6 @@ private:
     void endProgram(bool byError);
 
     // The window at any size: the design laid out again on every stage.
-    PreferencesValues applyPreferences(const PreferencesValues& values);
-    std::pair<QString, QString> keepPreferences(const PreferencesValues& values);
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
@@ -216,8 +211,6 @@ private:
     StagedControls stagedControls_;
     QTimer* settleTimer_ = nullptr;
     WindowSizeKeeper windowSize_{*this, services_.inWorkingFolder(HelpSettingsFileName), {ClientWidth, ClientHeight}};
-    // The configuration as read at the start and as written since.
-    Configuration configuration_;
     std::unique_ptr<LooksWindow> looksSide_;
     TileLooks looks_;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
@@ -226,6 +219,9 @@ private:
     std::unique_ptr<PlayAidsWindow> helpSide_;
     PlayAids* playAids_ = nullptr;
     std::unique_ptr<PlayOptions> options_;
+    // The Preferences window (Ctrl+, or a right click beside the board).
+    std::unique_ptr<PreferencesWindow> preferencesSide_;
+    std::unique_ptr<PreferencesOpener> preferences_;
     // The player's history, and its statistics.
     std::unique_ptr<BoardHistory> history_;
     bool programEnded_ = false;
