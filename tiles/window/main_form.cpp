@@ -13,6 +13,7 @@
 #include "tiles/records/history/board_record.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/rules/tile_click.h"
+#include "tiles/window/best_times_panel.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/board_history.h"
@@ -135,7 +136,7 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent)
     access_ = new BoardAccess(this, Game, PaintBox, chosenimage, winpanel1024);
     describeControls();
     createPlayAids();
-    history_ = std::make_unique<BoardHistory>(this, Panel1, access_->keyHelp(), Game, services_);
+    history_ = std::make_unique<BoardHistory>(this, bestTimes_->panel(), access_->keyHelp(), Game, services_);
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
         if (!playAids_->allowsClick(
                 [this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))

@@ -55,6 +55,7 @@ class SpokenStatusBar;
 namespace mokaru::tiles {
 
 struct EdgeCount;
+class BestTimesPanel;
 class BoardAccess;
 class BoardClock;
 enum class BoardResult;
@@ -110,7 +111,6 @@ public:
     // Best times.
     void readhiscores();
     void checkhiscores();
-    void displayhiscores();
     void nameeditChange();
 
     // The tile set and the cloth a player chooses.
@@ -159,18 +159,13 @@ private:
     void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
-    void applyHiscoresRead(const HiscoresRead& read);
     void endProgram(bool byError);
 
     // The window at any size: the design laid out again on every stage.
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
-    QFrame* Panel1 = nullptr;
-    // Row i of the table is element i; element 0 is unused.
-    std::array<QLabel*, 6> hiname{};
-    std::array<QLabel*, 6> hitiles{};
-    std::array<QLabel*, 6> hitime{};
+    std::unique_ptr<BestTimesPanel> bestTimes_;
     EditBox* layoutnumedit2 = nullptr;
     EditBox* piecesleftedit = nullptr;
     EditBox* nameedit = nullptr;
