@@ -47,7 +47,7 @@ void TMainForm::runBoardStart()
     readhiscores();
     if (programEnded_)
         return;
-    blankChosenImage();
+    chosenimage->blank();
     const int dealNumber = options_->nextDealNumber(*random_);
     DealRandom dealRandom(dealNumber);
     const BoardStart start = tiles::startBoard(Game, dealRandom);
@@ -92,12 +92,6 @@ void TMainForm::chooseboardbuttonClick()
         return;
     putlayout(Game, layoutFromText(chooseboardspin->cleanText().toStdString()));
     selectboard();
-}
-
-void TMainForm::blankChosenImage()
-{
-    chosenimage->canvas().fill(QColor(192, 192, 192));
-    chosenimage->update();
 }
 
 }  // namespace mokaru::tiles

@@ -6,8 +6,10 @@
 #include "tiles/window/main_form.h"
 
 #include "tiles/files/help_settings_file.h"
+#include "tiles/window/board_access.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
 
 #include <QFrame>
@@ -56,9 +58,27 @@ void TMainForm::HelpSide::showAssisted(bool assisted)
     form_.clock_->showAssisted(assisted, note);
 }
 
+// The board after an undo or a redo is shown as after a click that removed a
+// pair: no selection, the count applied (a loss stops the clock and shows its
+// notice), a cleared board won. A board that an undo brings back into play
+// after it ended has its clock going again from where it stopped.
 void TMainForm::HelpSide::changeBoard(const BoardChange& change)
 {
-    form_.showHistoryStep(applyBoardChange(form_.Game, change));
+    const EdgeCount edges = applyBoardChange(form_.Game, change);
+    form_.remainingedit->clear();
+    form_.chosenimage->blank();
+    form_.access_->tellNoSelection();
+    for (QFrame* notice : {form_.winpanel1024, form_.losepanel1024})
+        notice->hide();
+    form_.DrawBoard();
+    form_.applyEdgeCount(edges);
+    if (form_.Game.TilesLeft == 0) {
+        form_.clock_->stoptimer(form_.Game);
+        form_.winpanel1024->show();
+    } else if (!edges.lost && !form_.clock_->running()) {
+        form_.clock_->resumeStoppedClock(form_.Game);
+    }
+    form_.access_->tellBoardChanged();
 }
 
 void TMainForm::HelpSide::showLostNotice(bool shown) { form_.losepanel1024->setVisible(shown); }

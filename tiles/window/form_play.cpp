@@ -39,7 +39,7 @@ void TMainForm::applyClick(const BoardCells& before, const ClickOutcome& outcome
     if (outcome.remainingText)
         remainingedit->setText(QString::fromStdString(*outcome.remainingText));
     if (outcome.selectedPicture != SelectedTilePicture::Keep) {
-        blankChosenImage();
+        chosenimage->blank();
         if (outcome.selectedPicture == SelectedTilePicture::Face) {
             QPainter painter(&chosenimage->canvas());
             scaledPictures_.drawTile(painter, outcome.faceKind, outcome.faceLayer);
@@ -72,28 +72,6 @@ void TMainForm::edgesbuttonClick()
 {
     find_all_edges();
     e_label->setText(QString::number(Game.FreeTileCount));
-}
-
-// The board after an undo or a redo is shown as after a click that removed a
-// pair: no selection, the count applied (a loss stops the clock and shows its
-// notice), a cleared board won. A board that an undo brings back into play
-// after it ended has its clock going again from where it stopped.
-void TMainForm::showHistoryStep(const EdgeCount& edges)
-{
-    remainingedit->clear();
-    blankChosenImage();
-    access_->tellNoSelection();
-    for (QFrame* notice : {winpanel1024, losepanel1024})
-        notice->hide();
-    DrawBoard();
-    applyEdgeCount(edges);
-    if (Game.TilesLeft == 0) {
-        clock_->stoptimer(Game);
-        winpanel1024->show();
-    } else if (!edges.lost && !clock_->running()) {
-        clock_->resumeStoppedClock(Game);
-    }
-    access_->tellBoardChanged();
 }
 
 const GameState& TMainForm::shownGame() const

@@ -87,7 +87,7 @@ void TMainForm::LooksSide::showTileSet(const QImage& page)
     // The selected tile in the new set.
     if (form_.Game.SelectionState != 1)
         return;
-    form_.blankChosenImage();
+    form_.chosenimage->blank();
     QPainter painter(&form_.chosenimage->canvas());
     form_.scaledPictures_.drawTile(painter, form_.Game.SelectedKind, form_.Game.SelectedLayer);
     painter.end();
@@ -326,14 +326,6 @@ void TMainForm::settleBoard()
     settleTimer_->stop();
     scaledPictures_.settle();
     DrawBoard();
-}
-
-// Minimising the window pauses the board in play.
-void TMainForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
-        playAids_->ask(HelpAsk::PauseOnMinimise);
-    QWidget::changeEvent(event);
 }
 
 // Ends the program at once: nothing more is recorded, dealt or drawn. A

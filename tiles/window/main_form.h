@@ -137,7 +137,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void closeEvent(QCloseEvent* event) override;  // FormClose
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -155,8 +154,6 @@ private:
     void describeControls();
 
     void runBoardStart();
-    void showHistoryStep(const EdgeCount& edges);
-    void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void endProgram(bool byError);
