@@ -11,6 +11,7 @@ set -eu
 PACKAGES="
   build-essential cmake pkg-config git
   qt6-base-dev libgl-dev
+  zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont
   libsmf-dev
   nlohmann-json3-dev
