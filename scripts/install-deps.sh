@@ -29,6 +29,7 @@ TEST_PACKAGES="
   fonts-vollkorn fonts-ipafont-mincho
   fonts-noto-cjk
   desktop-file-utils appstream dpkg-dev file
+  man-db
   libglib2.0-bin
   clang clang-format clang-tidy libclang-rt-14-dev
   orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
