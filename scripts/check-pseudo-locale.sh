@@ -69,9 +69,10 @@ for entry in $programs; do
   "$repo/scripts/prepare-run-folder.sh" "$folder" >/dev/null
   cp "$repo"/assets/documents/*.rtf "$folder/"
   sed -i '7s/^1/0/' "$folder/mt_config.txt"
-  if ! (cd "$folder" && env LANG=C.UTF-8 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+  # The probe goes into the program alone, not into timeout.
+  if ! (cd "$folder" && timeout 60 env LANG=C.UTF-8 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
       PSEUDO_LOCALE_CATALOGUES="$work/catalogues" PSEUDO_LOCALE_MARK="$mark" PSEUDO_LOCALE_OUT="$out" \
-      timeout 60 "$program" >"$work/$name.log" 2>&1); then
+      "$program" >"$work/$name.log" 2>&1); then
     echo "check-pseudo-locale: $name did not reach its first frame:" >&2
     sed 's/^/  /' "$work/$name.log" >&2
     status=2
