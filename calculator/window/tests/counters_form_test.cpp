@@ -9,6 +9,7 @@
 #include "calculator/window/changes_panel.h"
 #include "calculator/window/counters_form.h"
 #include "calculator/window/counters_key.h"
+#include "calculator/window/matchup_legend.h"
 #include "calculator/window/placement.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/testing/accessible_tree.h"
@@ -189,6 +190,36 @@ const PlaceCase PlaceCases[] = {
     {"no room either side", {0, 0, 1280, 800}, {540, 52}},
     {"a screen too short", {0, 0, 1920, 600}, {750, 0}},
 };
+
+// The window opens at the size its texts ask for; made larger, the map's cells share the room,
+// and its scale stays below it, whole.
+TEST_F(CountersWindow, ALargerWindowGrowsTheMapCellsAndKeepsTheScaleBelowIt)
+{
+    ASSERT_NE(counters, nullptr);
+    const QSize first = counters->size();
+    EXPECT_EQ(first, counters->sizeHint());
+    EXPECT_EQ(counters->mapTable->columnWidth(0), 66);
+    EXPECT_EQ(counters->mapTable->rowHeight(8), 26);
+    const QImage firstMap = counters->mapPicture();
+    for (const QSize larger : {first + QSize(300, 200), first + QSize(0, 90), first + QSize(500, 0)}) {
+        counters->resize(larger);
+        settle();
+        EXPECT_EQ(counters->size(), larger);
+        const QTableWidget* map = counters->mapTable;
+        EXPECT_EQ(map->columnWidth(0) > 66, larger.width() > first.width());
+        // A wider window wraps the texts above the map onto fewer lines, which leaves the map more.
+        EXPECT_GE(map->rowHeight(8), larger.height() > first.height() ? 27 : 26);
+        // Every row and column shows whole: none is pushed past the edge of the view.
+        EXPECT_LE(map->rowViewportPosition(8) + map->rowHeight(8), map->viewport()->height());
+        EXPECT_LE(map->columnViewportPosition(8) + map->columnWidth(8), map->viewport()->width());
+        EXPECT_GE(counters->legend->y(), map->geometry().bottom());
+        EXPECT_EQ(counters->legend->height(), counters->legend->sizeHint().height());
+        EXPECT_GE(counters->exportButton->y(), counters->mapTable->parentWidget()->geometry().bottom());
+    }
+    counters->resize(first);
+    settle();
+    EXPECT_EQ(counters->mapPicture(), firstMap);
+}
 
 TEST(CountersPlace, BesideTheMainWindowWhereTheScreenHasRoom)
 {
