@@ -56,6 +56,10 @@ public:
     // F11: full screen, and back to the window as it was before.
     void toggleFullScreen();
 
+    // The folder the export dialogs start in; empty for the working folder.
+    const QString& exportFolder() const { return exportFolder_; }
+    void setExportFolder(const QString& folder) { exportFolder_ = folder; }
+
 signals:
     // An input was stored and the recompute is under way; the Counters window follows it.
     void inputsChanged();
@@ -173,6 +177,7 @@ private:
     FormStretch stretch_;
     QLabel* lastMenLabel_ = nullptr;
     bool maximisedBeforeFullScreen_ = false;
+    QString exportFolder_;
 };
 
 }  // namespace mokaru::calculator

@@ -381,7 +381,8 @@ void TCountersForm::exportMap()
 {
     QString filter;
     const QString path
-        = askSavePath_(this, QStringLiteral("matchups.png"), QString::fromLatin1(ExportFilters), &filter);
+        = askSavePath_(this, suggestedExportPath(mainForm_.exportFolder(), QStringLiteral("matchups.png")),
+                       QString::fromLatin1(ExportFilters), &filter);
     if (path.isEmpty()) {
         return;
     }

@@ -25,7 +25,7 @@ namespace {
 
 class CurvesWindow : public CalculatorFixture {
 protected:
-    CurvesWindow() : curves({&form, &form.inputs(), &errors})
+    CurvesWindow() : curves({&form, &form.inputs(), &errors, &form.exportFolder()})
     {
         curves.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&curves));
