@@ -124,6 +124,22 @@ TEST_F(CurvesWindow, AScreenReaderFindsANameForEveryControl)
               curves.drawLabel->text());
 }
 
+// The folder chosen in Preferences is where the save dialog starts, as soon as it is chosen.
+TEST_F(CurvesWindow, TheSaveDialogStartsInTheChosenExportFolder)
+{
+    QString suggested;
+    curves.setAskSavePath([&](QWidget*, const QString& name, const QString&, QString*) {
+        suggested = name;
+        return QString();
+    });
+    form.setExportFolder(QStringLiteral("/home/ann/Kämpfe"));
+    curves.exportCurve();
+    EXPECT_EQ(suggested, QStringLiteral("/home/ann/Kämpfe/curve.png"));
+    form.setExportFolder(QString());
+    curves.exportCurve();
+    EXPECT_EQ(suggested, QStringLiteral("curve.png"));
+}
+
 TEST_F(CurvesWindow, ExportsCarryEveryInput)
 {
     choose(form.Unit1HonorBox, 4);

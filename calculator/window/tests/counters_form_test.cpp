@@ -353,6 +353,25 @@ TEST_F(CountersWindow, ExportsTheMapAsCsvOrPngThroughTheSaveDialog)
     EXPECT_EQ(errors.errors, QStringList());
 }
 
+// The folder chosen in Preferences is where the save dialog starts, as soon as it is chosen.
+TEST_F(CountersWindow, TheSaveDialogStartsInTheChosenExportFolder)
+{
+    ASSERT_NE(counters, nullptr);
+    QString suggested;
+    counters->setAskSavePath([&](QWidget*, const QString& name, const QString&, QString*) {
+        suggested = name;
+        return QString();
+    });
+    counters->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(counters));
+    form.setExportFolder(QStringLiteral("/home/ann/Kämpfe"));
+    QTest::keyClick(counters, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(suggested, QStringLiteral("/home/ann/Kämpfe/matchups.png"));
+    form.setExportFolder(QString());
+    QTest::keyClick(counters, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(suggested, QStringLiteral("matchups.png"));
+}
+
 TEST_F(CountersWindow, AFailedExportIsReportedAndACancelWritesNothing)
 {
     ASSERT_NE(counters, nullptr);
