@@ -6,10 +6,12 @@
 #include "calculator/window/preferences_form.h"
 #include "calculator/window/radio_group.h"
 #include "calculator/window/settings_keeper.h"
+#include "platform/accessibility/testing/accessible_tree.h"
 #include "platform/error_box/testing/recording_error_box.h"
 #include "platform/testing/text_shown.h"
 #include "platform/text_file/testing/temp_folder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -162,12 +164,13 @@ TEST_F(PreferencesTest, AnExportFolderThatCannotTakeExportsIsRefusedWithTheReaso
     EXPECT_EQ(run.form.exportFolder().toStdString(), base);
 }
 
-TEST_F(PreferencesTest, ThePreferencesShowTheirTextsWhole)
+TEST_F(PreferencesTest, ThePreferencesShowTheirTextsWholeAndAScreenReaderHearsEveryControl)
 {
     CalculatorRun run(path);
     TPreferencesForm* preferences = run.openPreferences();
     ASSERT_NE(preferences, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preferences));
+    EXPECT_EQ(mokaru::platform::unnamedAccessibles(QAccessible::queryAccessibleInterface(preferences)), QStringList());
     for (const qreal ratio : {1.0, 2.0}) {
         for (QAbstractButton* button : preferences->findChildren<QAbstractButton*>()) {
             const QString text = button->text().remove(u'&');
