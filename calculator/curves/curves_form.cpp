@@ -366,7 +366,8 @@ QImage TCurvesForm::chartPicture()
 void TCurvesForm::exportCurve()
 {
     QString filter;
-    const QString path = askSavePath_(this, QStringLiteral("curve.png"), QString::fromLatin1(ExportFilters), &filter);
+    const QString path = askSavePath_(this, suggestedExportPath(*host_.exportFolder, QStringLiteral("curve.png")),
+                                      QString::fromLatin1(ExportFilters), &filter);
     if (path.isEmpty()) {
         return;
     }

@@ -4,11 +4,17 @@
 
 #include "calculator/files/battle_json.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 
 namespace mokaru::calculator {
+
+QString suggestedExportPath(const QString& folder, const QString& fileName)
+{
+    return folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
+}
 
 QString withExportSuffix(const QString& path, const QString& chosenFilter)
 {
