@@ -120,6 +120,8 @@ private:
     QTimer* replayTimer_ = nullptr;
     // While a winning way is shown: any key or click only stops it.
     QObject* replayKeys_ = nullptr;
+    // The pairs of the winning way shown.
+    int replayPairs_ = 0;
     std::optional<ClockPause> pause_;
 };
 
