@@ -281,8 +281,13 @@ void PlayAids::apply(HelpOutcome outcome)
         access_.keyHelp().setNote(QStringLiteral("This board: layout %1, deal %2.")
                                       .arg(host_.boardInPlay().LayoutNumber)
                                       .arg(*outcome.dealShown));
+    tell(outcome);
+}
+
+// Each pair of a winning way is said as it is marked, after the words that start the showing.
+void PlayAids::tell(const HelpOutcome& outcome)
+{
     QString spoken = text(outcome.spoken);
-    // Each pair of a winning way is said as it is marked, after the words that start the showing.
     if (const GameState* replay = help_.replayBoard(); replay != nullptr && outcome.mark == HelpMark::Pair) {
         const QString pair = spokenReplayedPair(outcome.pair, replayPairs_ - replay->TilesLeft / 2 + 1, replayPairs_);
         spoken = spoken.isEmpty() ? pair : spoken + u' ' + pair;

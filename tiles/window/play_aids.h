@@ -105,6 +105,8 @@ private:
     void apply(HelpOutcome outcome);
     void showMark(const HelpOutcome& outcome);
     void showReplay(bool replaying);
+    // Tells a screen reader what the outcome says.
+    void tell(const HelpOutcome& outcome);
 
     QWidget* window_;
     PlayAidsWindow& host_;
