@@ -254,7 +254,7 @@ activate_window() {
 viewer_keys() {
   # Each document from its button (the focus starts on Units and stays on
   # the button last pressed): down a line, to the next heading, then (in the
-  # first) to its table and down a row. Last the About box.
+  # first) to its table, down a row and on to the next cell. Last the About box.
   local button
   for button in 0 1 2; do
     activate_window "Mokaru Battle Calculator"
@@ -262,7 +262,7 @@ viewer_keys() {
     press space
     activate_window Units
     press Down h
-    [ "$button" -ne 0 ] || press t Down
+    [ "$button" -ne 0 ] || press t Down End Right
     press Escape
   done
   activate_window "Mokaru Battle Calculator"

@@ -2,9 +2,11 @@
 
 #include "platform/rich_text/rich_text_box.h"
 
+#include "platform/rich_text/document_tables_accessibility.h"
 #include "platform/rich_text/rtf_reader.h"
 #include "platform/text_file/text_file.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -30,28 +32,6 @@ QString decodePlainText(const QByteArray& bytes)
         return text;
     QStringDecoder windows1252("windows-1252");
     return windows1252.isValid() ? QString(windows1252.decode(bytes)) : QString::fromLatin1(bytes);
-}
-
-QString cellText(QTextTable* table, int row, int column)
-{
-    const QTextTableCell cell = table->cellAt(row, column);
-    QTextCursor text = cell.firstCursorPosition();
-    text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return text.selectedText().simplified();
-}
-
-// Where the caret stands in a table, said with the column's header: the first row heads the columns.
-QString cellPlace(QTextTable* table, int row, int column)
-{
-    const QString header = cellText(table, 0, column);
-    const QString columnName
-        = header.isEmpty() ? QStringLiteral("column %1").arg(column + 1) : header + QStringLiteral(" column");
-    return row == 0 ? columnName + QStringLiteral(" header") : QStringLiteral("row %1, %2").arg(row).arg(columnName);
-}
-
-QString tableSize(QTextTable* table)
-{
-    return QStringLiteral("Table of %1 rows and %2 columns").arg(table->rows()).arg(table->columns());
 }
 
 QTextTable* tableAt(const QTextBlock& block) { return QTextCursor(block).currentTable(); }
@@ -103,16 +83,13 @@ void RichTextBox::moveToTable(bool forward)
         QTextTable* table = tableAt(block);
         if (table == nullptr || table == current)
             continue;
-        toldTablePosition_ = table->firstPosition();
-        toldRow_ = toldColumn_ = 0;
         setTextCursor(table->cellAt(0, 0).firstCursorPosition());
-        emit news(tableSize(table) + QStringLiteral(". ") + cellPlace(table, 0, 0));
         return;
     }
     emit news(forward ? QStringLiteral("No table below") : QStringLiteral("No table above"));
 }
 
-// The caret moved: into a table, or to another of its cells.
+// The caret moved: into a table, or to another of its cells, which then has the focus.
 void RichTextBox::tellCellReached()
 {
     const QTextCursor cursor = textCursor();
@@ -122,18 +99,21 @@ void RichTextBox::tellCellReached()
         return;
     }
     const QTextTableCell cell = table->cellAt(cursor);
-    const bool entered = table->firstPosition() != toldTablePosition_;
-    if (!entered && cell.row() == toldRow_ && cell.column() == toldColumn_)
+    if (table->firstPosition() == toldTablePosition_ && cell.row() == toldRow_ && cell.column() == toldColumn_)
         return;
     toldTablePosition_ = table->firstPosition();
     toldRow_ = cell.row();
     toldColumn_ = cell.column();
-    const QString place = cellPlace(table, cell.row(), cell.column());
-    emit news(entered ? tableSize(table) + QStringLiteral(". ") + place : place);
+    tellCellFocused(this, table, cell.row(), cell.column());
 }
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
+    // Qt keeps the first interface it made for the viewport, which knows no tables.
+    installDocumentTablesAccessibility();
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(viewport());
+        made != nullptr && made->role() != QAccessible::Document)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     setReadOnly(true);
     // A caret for the keys, as in a text one may not change.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
