@@ -144,6 +144,9 @@ press() {
 # Flat review speaks its lines with a list of voices ("'[{").
 heard_lines() { sed -n "$(($1 + 1)),\$p" "$orca_log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[\{0,1\}{.*/\1/p"; }
 
+# What the program started next finds in its environment besides this session's.
+program_env=()
+
 # Starts a program in a fresh copy of the working folder and waits for its window.
 start_program() {
   local binary="$1" title="$2"
@@ -153,7 +156,7 @@ start_program() {
   # No music at start: without a sound device the game would first say so in a message box.
   sed -i '7s/^1/0/' "$scratch/run/mt_config.txt"
   cp "$root"/assets/documents/*.rtf "$scratch/run/"
-  (cd "$scratch/run" && exec "$binary") >"$scratch/program.log" 2>&1 &
+  (cd "$scratch/run" && exec env "${program_env[@]}" "$binary") >"$scratch/program.log" 2>&1 &
   program_pid=$!
   started+=($program_pid)
   wait_for "the window \"$title\"" 150 xdotool search --onlyvisible --name "^$title\$" >/dev/null
@@ -366,8 +369,10 @@ play_japanese() {
   fi
   title="$(finished_translation "$catalogue" MokaruCalculator "Mokaru Battle Calculator")"
   printf '%s\n' "$caption" >"$scratch/japanese.expected"
-  LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= play japanese japanese_keys \
-    "$build/calculator/window/MokaruCalculator" "${title:-Mokaru Battle Calculator}"
+  # Through env: this shell need not have the Japanese locale.
+  program_env=(LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=)
+  play japanese japanese_keys "$build/calculator/window/MokaruCalculator" "${title:-Mokaru Battle Calculator}"
+  program_env=()
 }
 
 started_at="$(date +%s)"
