@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays each program with the keys a blind player would press, with Orca (the
 # GNOME screen reader) listening, and checks what Orca would have said.
-#   scripts/screen-reader-check.sh [--keep] [calculator] [viewer] [leaders] [probe] [tiles]
-# With no program named, the calculator, the viewer and the probe (a small
-# window that tells news in each way the suite has) are played; the tile game
-# only on request. The programs must be built with the tests on (scripts/build.sh).
+#   scripts/screen-reader-check.sh [--keep] [calculator] [viewer] [leaders] [probe] [japanese] [tiles]
+# With no program named, the calculator, the viewer, LayoutLeaders, the probe
+# (a small window that tells news in each way the suite has) and the
+# calculator in Japanese are played; the tile game only on request. The
+# programs must be built with the tests on (scripts/build.sh).
 #
 # Everything runs in a session of its own: a virtual display (Xvfb picks a
 # free number), a D-Bus session bus, the accessibility bus and Orca with a
@@ -28,12 +29,12 @@ programs=()
 for argument in "$@"; do
   case "$argument" in
     --keep) keep=true ;;
-    calculator | viewer | leaders | probe | tiles) programs+=("$argument") ;;
+    calculator | viewer | leaders | probe | japanese | tiles) programs+=("$argument") ;;
     -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *) echo "usage: $0 [--keep] [calculator] [viewer] [leaders] [probe] [tiles]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--keep] [calculator] [viewer] [leaders] [probe] [japanese] [tiles]" >&2; exit 2 ;;
   esac
 done
-[ ${#programs[@]} -gt 0 ] || programs=(calculator viewer leaders probe)
+[ ${#programs[@]} -gt 0 ] || programs=(calculator viewer leaders probe japanese)
 
 for tool in Xvfb dbus-daemon xdotool orca; do
   command -v "$tool" >/dev/null || { echo "$0: $tool is missing: run scripts/install-deps.sh --tests" >&2; exit 1; }
@@ -143,6 +144,9 @@ press() {
 # Flat review speaks its lines with a list of voices ("'[{").
 heard_lines() { sed -n "$(($1 + 1)),\$p" "$orca_log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[\{0,1\}{.*/\1/p"; }
 
+# What the program started next finds in its environment besides this session's.
+program_env=()
+
 # Starts a program in a fresh copy of the working folder and waits for its window.
 start_program() {
   local binary="$1" title="$2"
@@ -152,7 +156,7 @@ start_program() {
   # No music at start: without a sound device the game would first say so in a message box.
   sed -i '7s/^1/0/' "$scratch/run/mt_config.txt"
   cp "$root"/assets/documents/*.rtf "$scratch/run/"
-  (cd "$scratch/run" && exec "$binary") >"$scratch/program.log" 2>&1 &
+  (cd "$scratch/run" && exec env "${program_env[@]}" "$binary") >"$scratch/program.log" 2>&1 &
   program_pid=$!
   started+=($program_pid)
   wait_for "the window \"$title\"" 150 xdotool search --onlyvisible --name "^$title\$" >/dev/null
@@ -198,7 +202,19 @@ check_heard() {
   fi
 }
 
-# Plays one program: $1 its name, then the function that presses its keys.
+# Fails unless a heard line holding $2 came exactly once in the heard lines $3 of program $1.
+check_spoken_once() {
+  local name="$1" text="$2" heard="$3" count
+  count="$(grep -cF -- "$text" "$heard" || true)"
+  if [ "$count" -ne 1 ]; then
+    failures=$((failures + 1))
+    echo "$name: \"$text\" heard $count times, not once"
+  fi
+}
+
+# Plays one program: $1 its name, then the function that presses its keys,
+# the program and its window's title. Its expected lines are those of
+# screen-reader-expected.txt unless $scratch/$1.expected holds them already.
 play() {
   local name="$1" keys="$2" binary="$3" title="$4" mark
   mark="$(wc -l <"$orca_log")"
@@ -207,8 +223,10 @@ play() {
   sleep 1.5
   heard_lines "$mark" >"$scratch/$name.heard"
   stop_program
-  sed -n "/^# $name\$/,/^# end\$/p" "$root/scripts/screen-reader-expected.txt" | sed '1d;$d' >"$scratch/$name.expected"
+  [ -s "$scratch/$name.expected" ] \
+    || sed -n "/^# $name\$/,/^# end\$/p" "$root/scripts/screen-reader-expected.txt" | sed '1d;$d' >"$scratch/$name.expected"
   check_heard "$name" "$scratch/$name.expected" "$scratch/$name.heard"
+  [ "$name" != tiles ] || check_spoken_once "$name" "You win" "$scratch/$name.heard"
 }
 
 calculator_keys() {
@@ -239,7 +257,7 @@ activate_window() {
 viewer_keys() {
   # Each document from its button (the focus starts on Units and stays on
   # the button last pressed): down a line, to the next heading, then (in the
-  # first) to its table and down a row. Last the About box.
+  # first) to its table, down a row and on to the next cell. Last the About box.
   local button
   for button in 0 1 2; do
     activate_window "Mokaru Battle Calculator"
@@ -247,7 +265,7 @@ viewer_keys() {
     press space
     activate_window Units
     press Down h
-    [ "$button" -ne 0 ] || press t Down
+    [ "$button" -ne 0 ] || press t Down End Right
     press Escape
   done
   activate_window "Mokaru Battle Calculator"
@@ -281,11 +299,15 @@ pair_by_keys() {
 }
 
 tiles_keys() {
-  # Layout 1 by its number, then its deal 96, which these keys win: the keys
-  # go back to the board after each. A pair found by keys; a hint, undo and
-  # redo, pause and play on; then pairs until the board is won.
-  press ctrl+g 1 Return
-  press ctrl+d ctrl+a 9 6 Return
+  # Layout 7 by its number, then its deal 2034: the keys go back to the board
+  # after each. A pair found by keys; a hint, undo and redo, pause and play
+  # on; then pairs until the board is won. These keys take the first free
+  # pair they meet and win only some deals (about 1 in 100 on layout 1,
+  # 1 in 3 on layout 7), so the board is a fixed one they win, which no
+  # earlier version of this check played: a board drawn anew at each run
+  # would make the check fail now and then.
+  press ctrl+g 7 Return
+  press ctrl+d ctrl+a 2 0 3 4 Return
   # Without a window manager nothing tells Orca that the window is active
   # again once the dialog is gone.
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
@@ -306,6 +328,53 @@ tiles_keys() {
   sleep 1
 }
 
+# The finished translation of $3 in the context $2 of the catalogue $1, or
+# nothing while the catalogue has none (no entry, or one still unfinished).
+finished_translation() {
+  python3 - "$@" <<'EOF'
+import sys
+import xml.etree.ElementTree as tree
+
+catalogue, context, source = sys.argv[1:4]
+try:
+    root = tree.parse(catalogue).getroot()
+except (OSError, tree.ParseError):
+    sys.exit(0)
+for entries in root.iter("context"):
+    if entries.findtext("name") != context:
+        continue
+    for message in entries.iter("message"):
+        translation = message.find("translation")
+        if message.findtext("source") == source and translation is not None and translation.get("type") is None:
+            text = "".join(translation.itertext()).strip()
+            if text:
+                print(text)
+                sys.exit(0)
+EOF
+}
+
+japanese_keys() {
+  # The focus starts on the first button: away from it and back.
+  press Tab shift+Tab
+}
+
+# The calculator in Japanese says its first button in Japanese, as its
+# catalogue has it; the step waits while the catalogue lacks that text.
+play_japanese() {
+  local catalogue="$root/translations/calculator_ja.ts" caption title
+  caption="$(finished_translation "$catalogue" MokaruCalculator Units)"
+  if [ -z "$caption" ]; then
+    echo "japanese: skipped: ${catalogue#"$root"/} has no finished translation of \"Units\" yet"
+    return 0
+  fi
+  title="$(finished_translation "$catalogue" MokaruCalculator "Mokaru Battle Calculator")"
+  printf '%s\n' "$caption" >"$scratch/japanese.expected"
+  # Through env: this shell need not have the Japanese locale.
+  program_env=(LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=)
+  play japanese japanese_keys "$build/calculator/window/MokaruCalculator" "${title:-Mokaru Battle Calculator}"
+  program_env=()
+}
+
 started_at="$(date +%s)"
 for program in "${programs[@]}"; do
   case "$program" in
@@ -313,6 +382,7 @@ for program in "${programs[@]}"; do
     viewer) play viewer viewer_keys "$build/calculator/window/MokaruCalculator" "Mokaru Battle Calculator" ;;
     leaders) play leaders leaders_keys "$build/leaders/LayoutLeaders" "Top of the tables" ;;
     probe) play probe probe_keys "$build/platform/accessibility/tests/spoken_news_probe" "Spoken news probe" ;;
+    japanese) play_japanese ;;
     tiles) tiles_mark="$(wc -l <"$orca_log")"; play tiles tiles_keys "$build/tiles/window/MokaruTiles" "MokaruTiles v2.09" ;;
   esac
 done

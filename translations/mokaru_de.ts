@@ -70,26 +70,6 @@ Try &apos;%1 --help&apos;.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>%1 column</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>%1 header</source>
-        <translation>Überschrift der %1</translation>
-    </message>
-    <message>
-        <source>row %1, %2</source>
-        <translation>Zeile %1, %2</translation>
-    </message>
-    <message>
-        <source>Table of %1 rows and %2 columns</source>
-        <translation>Tabelle mit %1 Zeilen und %2 Spalten</translation>
-    </message>
-    <message>
         <source>Heading level %1, %2</source>
         <translation>Überschrift der Ebene %1, %2</translation>
     </message>
@@ -100,10 +80,6 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>No heading above</source>
         <translation>Keine Überschrift weiter oben</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>No table below</source>

@@ -70,26 +70,6 @@ Pruebe «%1 --help».
         <translation>%1.</translation>
     </message>
     <message>
-        <source>column %1</source>
-        <translation>columna %1</translation>
-    </message>
-    <message>
-        <source>%1 column</source>
-        <translation>columna %1</translation>
-    </message>
-    <message>
-        <source>%1 header</source>
-        <translation>encabezado de la %1</translation>
-    </message>
-    <message>
-        <source>row %1, %2</source>
-        <translation>fila %1, %2</translation>
-    </message>
-    <message>
-        <source>Table of %1 rows and %2 columns</source>
-        <translation>Tabla de %1 filas y %2 columnas</translation>
-    </message>
-    <message>
         <source>Heading level %1, %2</source>
         <translation>Encabezado de nivel %1, %2</translation>
     </message>
@@ -100,10 +80,6 @@ Pruebe «%1 --help».
     <message>
         <source>No heading above</source>
         <translation>No hay más encabezados arriba</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>No table below</source>

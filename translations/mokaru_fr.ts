@@ -70,26 +70,6 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <translation>%1.</translation>
     </message>
     <message>
-        <source>column %1</source>
-        <translation>colonne %1</translation>
-    </message>
-    <message>
-        <source>%1 column</source>
-        <translation>colonne %1</translation>
-    </message>
-    <message>
-        <source>%1 header</source>
-        <translation>en-tête de la %1</translation>
-    </message>
-    <message>
-        <source>row %1, %2</source>
-        <translation>ligne %1, %2</translation>
-    </message>
-    <message>
-        <source>Table of %1 rows and %2 columns</source>
-        <translation>Tableau de %1 lignes et %2 colonnes</translation>
-    </message>
-    <message>
         <source>Heading level %1, %2</source>
         <translation>Titre de niveau %1, %2</translation>
     </message>
@@ -100,10 +80,6 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>No heading above</source>
         <translation>Aucun titre plus haut</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>No table below</source>

@@ -70,26 +70,6 @@ Try &apos;%1 --help&apos;.
         <translation>%1。</translation>
     </message>
     <message>
-        <source>column %1</source>
-        <translation>%1 列目</translation>
-    </message>
-    <message>
-        <source>%1 column</source>
-        <translation>%1の列</translation>
-    </message>
-    <message>
-        <source>%1 header</source>
-        <translation>%1の見出し</translation>
-    </message>
-    <message>
-        <source>row %1, %2</source>
-        <translation>%1 行目、%2</translation>
-    </message>
-    <message>
-        <source>Table of %1 rows and %2 columns</source>
-        <translation>%1 行 %2 列の表</translation>
-    </message>
-    <message>
         <source>Heading level %1, %2</source>
         <translation>見出しレベル %1、%2</translation>
     </message>
@@ -100,10 +80,6 @@ Try &apos;%1 --help&apos;.
     <message>
         <source>No heading above</source>
         <translation>この上に見出しはありません</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1。%2</translation>
     </message>
     <message>
         <source>No table below</source>

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace mokaru::platform {
 
 // A notification that is never drawn: each piece of news told to it is
@@ -36,5 +38,9 @@ signals:
 // shown, the screen reader speaks its name, then its labels (or its
 // description when it has no label).
 void describeAsNotice(QWidget* notice);
+// The same for a notice that takes the focus as it appears whenever
+// `takesFocus` says so then: the focus speaks it, and it is not spoken a
+// second time for appearing.
+void describeAsNotice(QWidget* notice, std::function<bool()> takesFocus);
 
 }  // namespace mokaru::platform

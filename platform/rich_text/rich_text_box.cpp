@@ -2,10 +2,12 @@
 
 #include "platform/rich_text/rich_text_box.h"
 
+#include "platform/rich_text/document_tables_accessibility.h"
 #include "platform/rich_text/rtf_reader.h"
 #include "platform/translation/platform_text.h"
 #include "platform/text_file/text_file.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -31,29 +33,6 @@ QString decodePlainText(const QByteArray& bytes)
         return text;
     QStringDecoder windows1252("windows-1252");
     return windows1252.isValid() ? QString(windows1252.decode(bytes)) : QString::fromLatin1(bytes);
-}
-
-QString cellText(QTextTable* table, int row, int column)
-{
-    const QTextTableCell cell = table->cellAt(row, column);
-    QTextCursor text = cell.firstCursorPosition();
-    text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return text.selectedText().simplified();
-}
-
-// Where the caret stands in a table, said with the column's header: the first row heads the columns.
-QString cellPlace(QTextTable* table, int row, int column)
-{
-    const QString header = cellText(table, 0, column);
-    const QString columnName
-        = header.isEmpty() ? PlatformText::tr("column %1").arg(column + 1) : PlatformText::tr("%1 column").arg(header);
-    return row == 0 ? PlatformText::tr("%1 header").arg(columnName)
-                    : PlatformText::tr("row %1, %2").arg(row).arg(columnName);
-}
-
-QString tableSize(QTextTable* table)
-{
-    return PlatformText::tr("Table of %1 rows and %2 columns").arg(table->rows()).arg(table->columns());
 }
 
 QTextTable* tableAt(const QTextBlock& block) { return QTextCursor(block).currentTable(); }
@@ -105,16 +84,13 @@ void RichTextBox::moveToTable(bool forward)
         QTextTable* table = tableAt(block);
         if (table == nullptr || table == current)
             continue;
-        toldTablePosition_ = table->firstPosition();
-        toldRow_ = toldColumn_ = 0;
         setTextCursor(table->cellAt(0, 0).firstCursorPosition());
-        emit news(PlatformText::tr("%1. %2").arg(tableSize(table), cellPlace(table, 0, 0)));
         return;
     }
     emit news(forward ? PlatformText::tr("No table below") : PlatformText::tr("No table above"));
 }
 
-// The caret moved: into a table, or to another of its cells.
+// The caret moved: into a table, or to another of its cells, which then has the focus.
 void RichTextBox::tellCellReached()
 {
     const QTextCursor cursor = textCursor();
@@ -124,18 +100,21 @@ void RichTextBox::tellCellReached()
         return;
     }
     const QTextTableCell cell = table->cellAt(cursor);
-    const bool entered = table->firstPosition() != toldTablePosition_;
-    if (!entered && cell.row() == toldRow_ && cell.column() == toldColumn_)
+    if (table->firstPosition() == toldTablePosition_ && cell.row() == toldRow_ && cell.column() == toldColumn_)
         return;
     toldTablePosition_ = table->firstPosition();
     toldRow_ = cell.row();
     toldColumn_ = cell.column();
-    const QString place = cellPlace(table, cell.row(), cell.column());
-    emit news(entered ? PlatformText::tr("%1. %2").arg(tableSize(table), place) : place);
+    tellCellFocused(this, table, cell.row(), cell.column());
 }
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
+    // Qt keeps the first interface it made for the viewport, which knows no tables.
+    installDocumentTablesAccessibility();
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(viewport());
+        made != nullptr && made->role() != QAccessible::Document)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     setReadOnly(true);
     // A caret for the keys, as in a text one may not change.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -14,10 +14,11 @@ namespace mokaru::platform {
 // It has a caret that the keys move by character, word and line, so a screen
 // reader reads the document line by line, but no key changes the text. H and
 // Shift+H move the caret to the next or previous heading, T and Shift+T to the
-// next or previous table; the caret entering a table cell and each of these
-// moves tell what was reached as news() ("Heading level 2, The catalogue",
-// "Table of 10 rows and 6 columns", "Attack column, row 3"), for a screen
-// reader to speak.
+// next or previous table. A screen reader meets the tables as tables, and the
+// cell that holds the caret has the focus, so it reads them cell by cell with
+// their headers (document_tables_accessibility.h). What H reaches, and a T
+// that finds no table, are told as news() ("Heading level 2, The catalogue",
+// "No table below"), for a screen reader to speak.
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ private:
     void moveToTable(bool forward);
     void tellCellReached();
 
-    // The table cell the caret was last told to be in (-1: none).
+    // The table cell that last had the focus (-1: none).
     int toldTablePosition_ = -1;
     int toldRow_ = -1;
     int toldColumn_ = -1;

@@ -8,11 +8,13 @@
 #include "tiles/rules/board_start.h"
 #include "tiles/rules/free_tiles.h"
 #include "tiles/rules/game_state.h"
+#include "tiles/rules/hint.h"
 #include "tiles/rules/keyboard_cursor.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/rules/tile_kind_names.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QFrame>
 #include <QShortcut>
@@ -97,6 +99,10 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* 
     board->setGame(&game_);
     readBoardFrom(board, this);
     news_ = new platform::SpokenNews(window);
+    // A player on the board when the game is won is taken to the win notice,
+    // which the focus then speaks.
+    platform::describeAsNotice(winNotice,
+                               [this] { return board_->hasFocus() && !covered_ && board_->keyboardCursor().row != 0; });
     // Queued: on entering the board, the tile is told after Qt tells of the
     // board's own focus, or the screen reader stays on the board.
     connect(
@@ -234,6 +240,14 @@ void BoardAccess::tellBoardStart(const BoardStart& start, int dealNumber)
         news += QStringLiteral(" No more matches left.");
     announce(news);
     tellBoardChanged();
+}
+
+QString spokenReplayedPair(const HintPair& pair, int number, int count)
+{
+    const auto place = [](int value) { return QString::number(value); };
+    return TilesText::tr("Pair %1 of %2: %3 at row %4, column %5, layer %6 and at row %7, column %8, layer %9.")
+        .arg(place(number), place(count), kindName(pair.kind), place(pair.first.row), place(pair.first.column),
+             place(pair.first.layer), place(pair.second.row), place(pair.second.column), place(pair.second.layer));
 }
 
 }  // namespace mokaru::tiles

@@ -29,12 +29,16 @@ namespace mokaru::tiles {
 
 struct BoardStart;
 struct ClickOutcome;
+struct HintPair;
 class BoardPaintBox;
 class PictureBox;
 
 // The time as the time box shows it ("03:39") in words, with the tiles left:
 // "3 minutes 39 seconds, 116 tiles left".
 QString spokenStatus(const QString& shownTime, int tilesLeft);
+// A winning way shown pair by pair marks its pair `number` of `count`:
+// "Pair 3 of 58: fan at row 3, column 7, layer 2 and at row 5, column 1, layer 1."
+QString spokenReplayedPair(const HintPair& pair, int number, int count);
 
 class BoardAccess final : public QObject, public BoardReading {
 public:

@@ -117,7 +117,6 @@ void TMainForm::describeControls()
     losepanel1024->setAccessibleName(QStringLiteral("You lose"));
     winCaption_->setText(QStringLiteral("Now clear the board in a faster time."));
     loseCaption_->setText(QStringLiteral("No matching tiles remain - please try again."));
-    platform::describeAsNotice(winpanel1024);
     platform::describeAsNotice(losepanel1024);
 
     bestTimes_->describe();

@@ -12,6 +12,7 @@
 #include "tiles/window/paint_box.h"
 #include "tiles/window/pause_cover.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QInputDialog>
@@ -28,6 +29,9 @@ namespace {
 
 // Half the time a pair is shown before it goes, half the time it is gone.
 constexpr int ReplayStepMilliseconds = 700;
+// With a screen reader listening, each pair is said before the next one is
+// marked: its sentence of some twenty words takes about four seconds.
+constexpr int SpokenReplayStepMilliseconds = 4000;
 // A quick answer comes without a word of thinking first.
 constexpr int ThinkingDelayMilliseconds = 150;
 
@@ -148,7 +152,6 @@ PlayAids::PlayAids(QWidget* window, PlayAidsWindow& host, BoardAccess& access, B
                 apply(help_.searchDone(result, host_.boardInPlay()));
         });
     replayTimer_ = new QTimer(this);
-    replayTimer_->setInterval(ReplayStepMilliseconds);
     connect(replayTimer_, &QTimer::timeout, this, [this] { apply(help_.replayStep()); });
     thinking_ = new QTimer(this);
     thinking_->setSingleShot(true);
@@ -304,8 +307,19 @@ void PlayAids::apply(HelpOutcome outcome)
         access_.keyHelp().setNote(QStringLiteral("This board: layout %1, deal %2.")
                                       .arg(host_.boardInPlay().LayoutNumber)
                                       .arg(*outcome.dealShown));
-    if (!outcome.spoken.empty())
-        access_.announce(text(outcome.spoken));
+    tell(outcome);
+}
+
+// Each pair of a winning way is said as it is marked, after the words that start the showing.
+void PlayAids::tell(const HelpOutcome& outcome)
+{
+    QString spoken = text(outcome.spoken);
+    if (const GameState* replay = help_.replayBoard(); replay != nullptr && outcome.mark == HelpMark::Pair) {
+        const QString pair = spokenReplayedPair(outcome.pair, replayPairs_ - replay->TilesLeft / 2 + 1, replayPairs_);
+        spoken = spoken.isEmpty() ? pair : spoken + u' ' + pair;
+    }
+    if (!spoken.isEmpty())
+        access_.announce(spoken);
 }
 
 void PlayAids::showMark(const HelpOutcome& outcome)
@@ -329,6 +343,8 @@ void PlayAids::showReplay(bool replaying)
     if (replaying) {
         replayKeys_ = new ReplayKeys([this] { apply(help_.stopReplay()); }, this);
         QCoreApplication::instance()->installEventFilter(replayKeys_);
+        replayPairs_ = help_.replayBoard()->TilesLeft / 2;
+        replayTimer_->setInterval(QAccessible::isActive() ? SpokenReplayStepMilliseconds : ReplayStepMilliseconds);
         replayTimer_->start();
     } else {
         replayTimer_->stop();

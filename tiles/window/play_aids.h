@@ -108,6 +108,8 @@ private:
     void apply(HelpOutcome outcome);
     void showMark(const HelpOutcome& outcome);
     void showReplay(bool replaying);
+    // Tells a screen reader what the outcome says.
+    void tell(const HelpOutcome& outcome);
 
     QWidget* window_;
     PlayAidsWindow& host_;
@@ -123,6 +125,8 @@ private:
     QTimer* replayTimer_ = nullptr;
     // While a winning way is shown: any key or click only stops it.
     QObject* replayKeys_ = nullptr;
+    // The pairs of the winning way shown.
+    int replayPairs_ = 0;
     std::optional<ClockPause> pause_;
 };
 

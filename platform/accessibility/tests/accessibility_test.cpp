@@ -6,6 +6,7 @@
 #include "platform/accessibility/line_edit_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/status_bar_accessibility.h"
+#include "platform/accessibility/testing/accessibility_events.h"
 #include "platform/accessibility/window_accessibility.h"
 
 #include <QAccessible>
@@ -22,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace mokaru::platform;
 
@@ -284,6 +287,35 @@ TEST(SpokenNews, ANoticeIsANotification)
     QAccessible::queryAccessibleInterface(notice);  // made before it is described
     describeAsNotice(notice);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+}
+
+// A screen reader speaks a notification as it appears, and whatever takes
+// the focus: a notice that takes the focus as it appears is spoken once.
+TEST(SpokenNews, ANoticeIsSpokenOnceWhetherOrNotItTakesTheFocus)
+{
+    for (const bool takesFocus : {false, true}) {
+        QWidget window;
+        auto* notice = new QWidget(&window);
+        notice->setFocusPolicy(Qt::StrongFocus);
+        notice->setAccessibleName(QStringLiteral("You win"));
+        describeAsNotice(notice, [takesFocus] { return takesFocus; });
+        notice->hide();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        AccessibilityEvents events;
+        notice->show();
+        if (takesFocus)
+            notice->setFocus();
+        const std::vector<HeardEvent> heard = events.take();
+        const auto spoken = [](const HeardEvent& e) {
+            return e.name == "You win"
+                && ((e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+                    || e.type == QAccessible::Focus);
+        };
+        EXPECT_EQ(std::ranges::count_if(heard, spoken), 1) << "taking the focus: " << takesFocus;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification)
+            << "taking the focus: " << takesFocus;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 // Loading files into the rich-text box the way the reference viewer does.
 #include "platform/rich_text/tests/qt_print.h"
+#include "platform/accessibility/testing/accessibility_events.h"
 #include "platform/rich_text/rich_text_box.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,19 +293,91 @@ TEST_F(RichTextBoxReading, HAndShiftHGoToTheNextAndPreviousHeading)
     EXPECT_EQ(newsAfter(Qt::Key_H, Qt::ShiftModifier), QStringList{"No heading above"});
 }
 
-TEST_F(RichTextBoxReading, ATableIsToldWithItsSizeAndEachCellWithItsColumn)
+// Qt tells a screen reader a column's header through the cell of the first
+// row under it, and the screen reader reads a table whose columns have no
+// header as a mere layout: the header row stands apart from the rows of cells.
+TEST_F(RichTextBoxReading, ATableIsATableWhoseFirstRowHeadsItsColumns)
 {
-    EXPECT_EQ(newsAfter(Qt::Key_T), QStringList{"Table of 2 rows and 2 columns. Type column header"});
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(box.viewport());
+    ASSERT_EQ(document->role(), QAccessible::Document);
+    EXPECT_EQ(document->parent()->object(), &box);
+    ASSERT_EQ(document->childCount(), 1);
+    QAccessibleInterface* table = document->child(0);
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->parent(), document);
+    EXPECT_EQ(document->indexOfChild(table), 0);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 1);
+    EXPECT_EQ(cells->columnCount(), 2);
+    EXPECT_EQ(cells->columnDescription(1), "Cost");
+
+    struct Case {
+        int column;
+        QString name;
+        QString columnHeader;
+        QString rowHeader;  // empty: none
+    };
+    for (const Case& expected : {Case{0, "Ashigaru", "Type", {}}, Case{1, "30", "Cost", "Ashigaru"}}) {
+        QAccessibleInterface* cell = cells->cellAt(0, expected.column);
+        ASSERT_NE(cell, nullptr) << "column " << expected.column;
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), expected.name);
+        EXPECT_EQ(cell->parent(), table);
+        EXPECT_EQ(table->child(table->indexOfChild(cell)), cell) << "the same cell by its index";
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->rowIndex(), 0);
+        EXPECT_EQ(place->columnIndex(), expected.column);
+        EXPECT_EQ(place->table(), table);
+        const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
+        ASSERT_EQ(columnHeaders.size(), 1);
+        EXPECT_EQ(columnHeaders.front()->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(columnHeaders.front()->text(QAccessible::Name), expected.columnHeader);
+        EXPECT_EQ(columnHeaders.front()->parent(), table);
+        const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
+        EXPECT_EQ(rowHeaders.isEmpty() ? QString() : rowHeaders.front()->text(QAccessible::Name), expected.rowHeader);
+        EXPECT_FALSE(cell->rect().isEmpty()) << "where the cell is shown";
+    }
+    EXPECT_EQ(cells->cellAt(1, 0), nullptr);
+    EXPECT_EQ(table->childCount(), 4) << "the headers, then the cells";
+}
+
+// The caret's cell has the focus, so the screen reader reads the table cell
+// by cell as the caret moves; T and Shift+T go to a table.
+TEST_F(RichTextBoxReading, TheCellOfTheCaretHasTheFocusAndTGoesToATable)
+{
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    AccessibilityEvents events;
+    const auto focused = [&events] {
+        QStringList names;
+        for (const HeardEvent& event : events.take())
+            if (event.type == QAccessible::Focus
+                && (event.role == QAccessible::Cell || event.role == QAccessible::ColumnHeader))
+                names.append(event.name);
+        return names;
+    };
+    EXPECT_EQ(newsAfter(Qt::Key_T), QStringList()) << "the focus tells where the caret went";
     EXPECT_EQ(caretLine(), "Type");
-    EXPECT_EQ(newsAfter(Qt::Key_Down), QStringList{"row 1, Type column"});
-    EXPECT_EQ(caretLine(), "Ashigaru");
+    EXPECT_EQ(focused(), QStringList{"Type"});
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(focused(), QStringList{"Ashigaru"});
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(box.viewport())->child(0);
+    EXPECT_TRUE(table->tableInterface()->cellAt(0, 0)->state().focused);
+    EXPECT_EQ(table->focusChild(), table->tableInterface()->cellAt(0, 0));
+    QTest::keyClick(&box, Qt::Key_Right);
+    EXPECT_EQ(focused(), QStringList()) << "within the cell the focus stays";
     QTest::keyClick(&box, Qt::Key_End);
-    EXPECT_EQ(newsAfter(Qt::Key_Right), QStringList{"row 1, Cost column"});
-    EXPECT_EQ(newsAfter(Qt::Key_Down), QStringList()) << "leaving the table says nothing";
+    QTest::keyClick(&box, Qt::Key_Right);
+    EXPECT_EQ(focused(), QStringList{"30"});
+    QTest::keyClick(&box, Qt::Key_Down);
     EXPECT_EQ(caretLine(), "After the table");
+    EXPECT_EQ(focused(), QStringList()) << "leaving the table";
+    EXPECT_EQ(table->focusChild(), nullptr);
     EXPECT_EQ(newsAfter(Qt::Key_T), QStringList{"No table below"});
-    EXPECT_EQ(newsAfter(Qt::Key_T, Qt::ShiftModifier),
-              QStringList{"Table of 2 rows and 2 columns. Type column header"});
+    newsAfter(Qt::Key_T, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), QStringList{"Type"});
 }
 
 }  // namespace

@@ -235,9 +235,16 @@ TEST_F(BoardSpeech, TheWinIsANoticeWithItsWordsAndTakesTheFocus)
     const std::vector<HeardEvent> heard = events.take();
     auto* notice = control<QFrame>("winpanel1024");
     ASSERT_TRUE(notice->isVisible());
+    // A screen reader speaks a notification that appears, and whatever takes the focus: the notice is spoken once.
+    const auto spokenNotice = [](const HeardEvent& e) {
+        return e.name == "You win"
+            && ((e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+                || e.type == QAccessible::Focus);
+    };
+    EXPECT_EQ(std::ranges::count_if(heard, spokenNotice), 1);
     EXPECT_TRUE(std::ranges::any_of(heard, [](const HeardEvent& e) {
-        return e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification && e.name == "You win";
-    }));
+        return e.type == QAccessible::Focus && e.role == QAccessible::Notification && e.name == "You win";
+    })) << "spoken as the notice it is";
     EXPECT_EQ(QApplication::focusWidget(), notice);
     const QString words = accessible(notice)->child(0)->text(QAccessible::Name);
     EXPECT_EQ(words, QStringLiteral("Now clear the board in a faster time."));

@@ -3,10 +3,12 @@
 #include "tiles/window/tests/window_fixture.h"
 
 #include "platform/accessibility/key_help.h"
+#include "platform/accessibility/spoken_news.h"
 #include "tiles/rules/solver.h"
 #include "tiles/window/hint_mark.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 #include <atomic>
@@ -16,6 +18,7 @@
 #include <thread>
 
 using namespace mokaru::tiles;
+using mokaru::platform::SpokenNews;
 
 namespace {
 
@@ -276,6 +279,7 @@ TEST_F(SolverHelp, AfterALossAWinningWayIsShownPairByPairAndTheLostBoardComesBac
     clickPile(1, 5);
     ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
     const BoardCells lost = form->Game.Board;
+    QSignalSpy told(form->findChild<SpokenNews*>(), &SpokenNews::told);
 
     pressOnBoard(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY_WITH_TIMEOUT(form->playAids().help().replaying(), AnswerWait);
@@ -287,6 +291,16 @@ TEST_F(SolverHelp, AfterALossAWinningWayIsShownPairByPairAndTheLostBoardComesBac
     QTRY_VERIFY_WITH_TIMEOUT(!form->playAids().help().replaying(), AnswerWait);
     EXPECT_EQ(form->Game.Board, lost);
     EXPECT_EQ(form->Game.TilesLeft, 2);
+    // Each pair is said as it is marked, the first after the words that start the showing.
+    QStringList pairs;
+    for (const QList<QVariant>& news : told)
+        if (news.at(0).toString().contains(QStringLiteral("Pair ")))
+            pairs.append(news.at(0).toString());
+    EXPECT_EQ(pairs,
+              QStringList({QStringLiteral("How this deal could have been won. Any key stops. Pair 1 of 2: one at "
+                                          "row 1, column 9, layer 2 and at row 1, column 5, layer 1."),
+                           QStringLiteral("Pair 2 of 2: one at row 1, column 9, layer 1 and at row 1, column 3, "
+                                          "layer 1.")}));
     EXPECT_TRUE(control<QFrame>("losepanel1024")->isVisible());
     EXPECT_TRUE(mark()->caption().isEmpty());
     EXPECT_TRUE(form->playAids().help().aids().assisted);
