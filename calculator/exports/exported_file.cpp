@@ -3,6 +3,7 @@
 #include "calculator/exports/exported_file.h"
 
 #include "calculator/files/battle_json.h"
+#include "calculator/window/calculator_text.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -10,12 +11,14 @@
 
 namespace mokaru::calculator {
 
+QString exportFilters() { return CalculatorText::tr("PNG picture (*.png);;CSV table (*.csv)"); }
+
 QString withExportSuffix(const QString& path, const QString& chosenFilter)
 {
     if (!QFileInfo(path).suffix().isEmpty()) {
         return path;
     }
-    return path + (chosenFilter.startsWith(QStringLiteral("CSV")) ? QStringLiteral(".csv") : QStringLiteral(".png"));
+    return path + (chosenFilter.contains(QStringLiteral("*.csv")) ? QStringLiteral(".csv") : QStringLiteral(".png"));
 }
 
 std::optional<QString> exportWithInputs(const QString& path, const QImage& picture, const std::string& csv,
@@ -24,7 +27,7 @@ std::optional<QString> exportWithInputs(const QString& path, const QImage& pictu
     const QString scenario = QString::fromStdString(battleInputsJson(inputs).dump());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return CalculatorText::tr("Cannot write %1: %2").arg(path, file.errorString());
     }
     bool written = false;
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
@@ -42,7 +45,7 @@ std::optional<QString> exportWithInputs(const QString& path, const QImage& pictu
         written = carried.save(&file, "PNG");
     }
     if (!written || !file.commit()) {
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return CalculatorText::tr("Cannot write %1: %2").arg(path, file.errorString());
     }
     return std::nullopt;
 }

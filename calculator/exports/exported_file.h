@@ -17,8 +17,8 @@ namespace mokaru::calculator {
 // The key of a PNG text chunk that holds the inputs a picture was made from.
 inline constexpr const char* InputsTextKey = "Mokaru battle";
 
-// The choices of an export's save dialog.
-inline constexpr const char* ExportFilters = "PNG picture (*.png);;CSV table (*.csv)";
+// The choices of an export's save dialog, in the player's language.
+QString exportFilters();
 
 // The path chosen in that dialog; a name without a suffix takes that of the chosen filter.
 QString withExportSuffix(const QString& path, const QString& chosenFilter);

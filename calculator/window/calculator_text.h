@@ -12,4 +12,7 @@ class CalculatorText {
     Q_DECLARE_TR_FUNCTIONS(MokaruCalculator)
 };
 
+// A text the Qt-free code marked with MOKARU_TEXT("MokaruCalculator", ...), in the player's language.
+inline QString markedText(const char* text) { return QCoreApplication::translate("MokaruCalculator", text); }
+
 }  // namespace mokaru::calculator

@@ -8,6 +8,7 @@
 #include "calculator/window/calculator_extras.h"
 #include "platform/translation/translation.h"
 #include "calculator/window/calculator_form.h"
+#include "calculator/window/calculator_text.h"
 #include "calculator/window/counters_key.h"
 #include "calculator/window/units_form.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char* argv[])
     mokaru::platform::installTranslations(QStringLiteral("calculator"));
     // Not the display name: Qt appends a display name to every window caption, and the
     // captions are the windows' own.
-    mokaru::platform::setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));
+    mokaru::platform::setApplicationTitle(mokaru::calculator::CalculatorText::tr("Mokaru Battlefield Calculator"));
     QApplication::setApplicationName(QStringLiteral("MokaruCalculator"));
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Calculator"));
     QApplication::setWindowIcon(mokaru::platform::carriedIcon(QStringLiteral(":/pictures/icon_calculator.pixels")));
