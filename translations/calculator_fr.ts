@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>CalculatorText</name>
+    <name>MokaruCalculator</name>
     <message>
         <source>Tab, Shift+Tab</source>
         <translation type="unfinished"></translation>
@@ -137,6 +137,114 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit 1 men</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit 2 men</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit 1 honour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit 1 rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit 1 fatigue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit 2 honour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit 2 rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit 2 fatigue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  men.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its chance to kill is 0, so no count wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It needs more men than a count box holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No count a count box holds leaves a man standing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calculator stops at &quot;%1&quot; there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stats: %1/ %2/ %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yari Ashigaru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yari Samurai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No-Dachi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warrior Monks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naginata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samurai Archers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yari Cavalry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cavalry Archers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heavy Cavalry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -514,6 +622,7 @@
     </message>
     <message>
         <source>more</source>
+        <extracomment>Between the figure and the units box in &quot;&lt;loser&gt; need &lt;figure&gt; more &lt;units&gt; for a draw.&quot;: a language that says &quot;more&quot; before the figure (with the loser text) may leave a blank here.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -619,10 +728,6 @@
     </message>
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing, the calculator stops at &quot;%5&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The calculator stops at &quot;%1&quot; there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -847,124 +952,6 @@
     </message>
     <message>
         <source>Delete the %1 chosen battles?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MokaruCalculator</name>
-    <message>
-        <source>Unit 1 men</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 2 men</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 honour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 fatigue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 2 honour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 2 rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 2 fatigue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2) </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1  men.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2) need</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its chance to kill is 0, so no count wins.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It needs more men than a count box holds.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No count a count box holds leaves a man standing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The calculator stops at &quot;%1&quot; there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stats: %1/ %2/ %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yari Ashigaru</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yari Samurai</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No-Dachi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warrior Monks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Naginata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samurai Archers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yari Cavalry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cavalry Archers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Heavy Cavalry</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>mokaru::calculator::CalculatorText</name>
-    <message>
-        <source>Mokaru Battlefield Calculator</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

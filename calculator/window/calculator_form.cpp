@@ -294,6 +294,8 @@ void TMainForm::createResults()
     NumLabel = addLabel(this, "NumLabel", QString(), {214, 430}, calculatorFont(DrawLineFontSize, true));
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
+    //: Between the figure and the units box in "<loser> need <figure> more <units> for a draw.": a language
+    //: that says "more" before the figure (with the loser text) may leave a blank here.
     accessControls_.more = addLabel(this, "Label6", CalculatorText::tr("more"), {250, 430}, drawLineFont);
     ParameterBox = addList(this, "ParameterBox", true, {CalculatorText::tr("units"), CalculatorText::tr("honor/rank")},
                            {291, 426, 105, 28});
