@@ -954,5 +954,50 @@
         <source>Delete the %1 chosen battles?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Yari Ashigaru</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yari Samurai</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No-Dachi</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warrior Monks</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naginata</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samurai Archers</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yari Cavalry</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cavalry Archers</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heavy Cavalry</source>
+        <comment>in full</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "calculator/curves/curves_form.h"
 
 #include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
 
 #include "calculator/curves/curve_export.h"
 #include "calculator/exports/exported_file.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QShortcut>
@@ -50,6 +52,14 @@ const std::array<QColor, UnitTypeCount> TypeColors{{
 }};
 
 bool isAlongMen(CurveField field) { return field == CurveField::Unit1Count || field == CurveField::Unit2Count; }
+
+// A draw point in the desktop's number form, to one decimal, without grouping, as "154.3".
+QString pointText(double point)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(point, 'f', 1);
+}
 
 QString label(CurveField field) { return markedText(curveFieldInfo(field).label); }
 
@@ -180,7 +190,7 @@ void TCurvesForm::createChart()
     side1Series_ = addSeries(chart_, CalculatorText::tr("Unit 1 standing"), Side1Color, 3);
     side2Series_ = addSeries(chart_, CalculatorText::tr("Unit 2 standing"), Side2Color, 3);
     for (std::size_t type = 0; type < typeSeries_.size(); ++type) {
-        typeSeries_[type] = addSeries(chart_, markedText(UnitCatalogue[type].Name), TypeColors[type], 2);
+        typeSeries_[type] = addSeries(chart_, unitNameInFull(int(type)), TypeColors[type], 2);
     }
     drawSeries_ = new QScatterSeries(chart_);
     drawSeries_->setName(CalculatorText::tr("Draw"));
@@ -334,15 +344,17 @@ void TCurvesForm::showAllTypes()
 
 QString TCurvesForm::drawText() const
 {
-    const QString along = label(curve_.field).toLower();
+    // English writes the field in lower case inside a sentence; a translation gives it as it
+    // is written there (German keeps its nouns' capitals).
+    const QString english = QString::fromLatin1(curveFieldInfo(curve_.field).label);
+    const QString along = label(curve_.field) == english ? english.toLower() : label(curve_.field);
     const CurveRange axis = range();
     if (!typeCurves_.empty()) {
         QStringList draws;
         for (const BattleCurve& curve : typeCurves_) {
             if (curve.drawPoint) {
-                draws.append(CalculatorText::tr("%1 at %2")
-                                 .arg(markedText(UnitCatalogue[std::size_t(curve.type)].Name))
-                                 .arg(*curve.drawPoint, 0, 'f', 1));
+                draws.append(
+                    CalculatorText::tr("%1 at %2").arg(unitNameInFull(curve.type)).arg(pointText(*curve.drawPoint)));
             }
         }
         return draws.isEmpty()
@@ -356,7 +368,7 @@ QString TCurvesForm::drawText() const
         return CalculatorText::tr("No draw for %1 from %2 to %3.").arg(along).arg(axis.from).arg(axis.to);
     }
     return CalculatorText::tr("The two sides draw at %1 of %2; each side's men left standing are drawn in its colour.")
-        .arg(*curve_.drawPoint, 0, 'f', 1)
+        .arg(pointText(*curve_.drawPoint))
         .arg(along);
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Screenshots of the reference viewer showing each of the three documents,
+// Screenshots of the calculator and its About box, of the reference viewer showing each of the three documents,
 // opened through the calculator's own buttons, of the Counters window with its
 // map as exported, and of the Curves, Saved battles and compare windows, on the
 // display (scripts/take-screenshots.sh gives it a virtual one). Saved battles
-// are written to the working folder.
+// are written to the working folder. The texts are in the desktop's language (LANG).
 //   take_calculator_screenshots <folder for the pictures>
 
 #include "calculator/files/saved_battles.h"
@@ -13,6 +13,7 @@
 #include "calculator/window/compare_form.h"
 #include "calculator/window/saved_battles_form.h"
 #include "platform/error_box/error_box.h"
+#include "platform/translation/translation.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/counters_form.h"
 #include "calculator/window/counters_key.h"
@@ -21,6 +22,7 @@
 #include "calculator/window/units_form.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -53,6 +55,7 @@ int takeScreenshots(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mokaru Battlefield Calculator"));
+    platform::installTranslations(QStringLiteral("calculator"));
     if (argc != 2) {
         std::fprintf(stderr, "usage: take_calculator_screenshots <folder>\n");
         return 2;
@@ -65,8 +68,14 @@ int takeScreenshots(int argc, char* argv[])
     TAboutForm aboutForm(&mainForm);
     mainForm.setReferenceWindows(&unitsForm, &aboutForm);
     mainForm.show();
-    if (!QTest::qWaitForWindowExposed(&mainForm))
+    if (!QTest::qWaitForWindowExposed(&mainForm) || !capture(mainForm, folder + QLatin1String("calculator.png")))
         return 1;
+    // Shown beside the calculator rather than modally, so that this run goes on.
+    aboutForm.VersionLabel->setText(mainForm.statusText->text());
+    aboutForm.show();
+    if (!QTest::qWaitForWindowExposed(&aboutForm) || !capture(aboutForm, folder + QLatin1String("about.png")))
+        return 1;
+    aboutForm.hide();
 
     const struct {
         QPushButton* button;

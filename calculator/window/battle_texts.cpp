@@ -3,6 +3,7 @@
 #include "calculator/window/battle_texts.h"
 
 #include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
 
 #include "calculator/files/battle_json.h"
 #include "calculator/model/battle_outputs.h"
@@ -123,9 +124,7 @@ QList<BattleLine> outcomeLines(const BattleInputs& inputs)
 
 QString battleSummary(const BattleInputs& inputs)
 {
-    const auto name = [](std::int32_t type) {
-        return isUnitTypeIndex(type) ? markedText(UnitCatalogue[std::size_t(type)].Name) : QString();
-    };
+    const auto name = [](std::int32_t type) { return isUnitTypeIndex(type) ? unitNameInFull(type) : QString(); };
     return CalculatorText::tr("%1 %2 against %3 %4")
         .arg(inputs.Unit1Count)
         .arg(name(inputs.Side1.Type))

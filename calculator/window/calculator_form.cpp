@@ -6,6 +6,7 @@
 #include "calculator/window/calculator_accessibility.h"
 #include "calculator/window/calculator_font.h"
 #include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
 #include "calculator/window/circle_shape.h"
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/checked_division.h"
@@ -320,9 +321,14 @@ void TMainForm::FormCreate()
 
 void TMainForm::InitUnitLists()
 {
-    for (const UnitType& type : UnitCatalogue) {
-        Unit1TypeBox->addItem(markedText(type.Name));
-        Unit2TypeBox->addItem(markedText(type.Name));
+    for (int type = 0; type < UnitTypeCount; ++type) {
+        Unit1TypeBox->addItem(unitName(type));
+        Unit2TypeBox->addItem(unitName(type));
+        // Where the box shows a short name, the full one is a pointer's rest away.
+        if (unitNameInFull(type) != unitName(type)) {
+            Unit1TypeBox->setItemData(type, unitNameInFull(type), Qt::ToolTipRole);
+            Unit2TypeBox->setItemData(type, unitNameInFull(type), Qt::ToolTipRole);
+        }
     }
     Unit1TypeBox->setItemIndex(0);
     Unit2TypeBox->setItemIndex(0);

@@ -6,6 +6,7 @@
 #include "calculator/model/unit_catalogue.h"
 #include "calculator/window/box_entries.h"
 #include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -105,8 +106,7 @@ void ChangesPanel::showChanges(const BattleInputs& inputs)
         return;
     }
     const SideInputs& loser = levels.loser == 1 ? inputs.Side1 : inputs.Side2;
-    const QString name
-        = isUnitTypeIndex(loser.Type) ? markedText(UnitCatalogue[std::size_t(loser.Type)].Name) : QString();
+    const QString name = isUnitTypeIndex(loser.Type) ? unitName(loser.Type) : QString();
     levelsLabel->setText(CalculatorText::tr("For a draw, %1 (%2) needs %3, or %4.")
                              .arg(name)
                              .arg(levels.loser)

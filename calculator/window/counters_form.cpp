@@ -3,6 +3,7 @@
 #include "calculator/window/counters_form.h"
 
 #include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
 
 #include "calculator/exports/exported_file.h"
 #include "calculator/model/unit_catalogue.h"
@@ -37,12 +38,12 @@ constexpr int CountersRowHeight = 22;
 
 enum CountersColumn { TypeColumn, WinColumn, StandColumn, StandingColumn, NoteColumn, CountersColumnCount };
 
-QString typeName(std::int32_t type) { return markedText(UnitCatalogue.at(std::size_t(type)).Name); }
+QString typeName(std::int32_t type) { return unitNameInFull(type); }
 
 // Two-word names take two lines, so that the columns of the map stay narrow.
 QString headerName(std::int32_t type)
 {
-    QString name = typeName(type);
+    QString name = unitName(type);
     const qsizetype space = name.indexOf(u' ');
     if (space > 0) {
         name[space] = u'\n';
