@@ -4,1000 +4,1000 @@
 <context>
     <name>MokaruCalculator</name>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move between the choices, the chart and the buttons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up, Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose what the curve runs along, or change the most men</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export the curve as a PNG picture or a CSV table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the Curves window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show or hide this list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export the curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Along:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curve along</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Most men:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Most men on the axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All nine &amp;types as unit 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All nine types as unit 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export curve...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curves keys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 2 standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>draw @xPoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curve of the men left standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Men left standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 standing above 0, unit 2 below</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No type draws with unit 2 for %1 from %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draws with unit 2, by %1: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No draw for %1 from %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The two sides draw at %1 of %2; each side&apos;s men left standing are drawn in its colour.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unit 1 men</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1の兵数</translation>
     </message>
     <message>
         <source>Unit 2 men</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2の兵数</translation>
     </message>
     <message>
         <source>Unit 1 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1の名誉</translation>
     </message>
     <message>
         <source>Unit 1 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1の階級</translation>
     </message>
     <message>
         <source>Unit 1 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1の疲労</translation>
     </message>
     <message>
         <source>Unit 2 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2の名誉</translation>
     </message>
     <message>
         <source>Unit 2 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2の階級</translation>
     </message>
     <message>
         <source>Unit 2 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2の疲労</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>不正な浮動小数点演算</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>浮動小数点のゼロ除算</translation>
     </message>
     <message>
         <source>%1 (%2) </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) </translation>
     </message>
     <message>
         <source>%1  men.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 人。</translation>
     </message>
     <message>
         <source>%1 (%2) need</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) はあと</translation>
     </message>
     <message>
         <source>Its chance to kill is 0, so no count wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>撃破率が 0 なので、どの兵数でも勝てません。</translation>
     </message>
     <message>
         <source>It needs more men than a count box holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>兵数欄に入る数より多くの兵が必要です。</translation>
     </message>
     <message>
         <source>No count a count box holds leaves a man standing.</source>
-        <translation type="unfinished"></translation>
+        <translation>兵数欄に入るどの数でも兵は残りません。</translation>
     </message>
     <message>
         <source>The calculator stops at &quot;%1&quot; there.</source>
-        <translation type="unfinished"></translation>
+        <translation>そこで計算は「%1」で止まります。</translation>
     </message>
     <message>
         <source>Stats: %1/ %2/ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>能力: %1/ %2/ %3</translation>
     </message>
     <message>
         <source>Yari Ashigaru</source>
-        <translation type="unfinished"></translation>
+        <translation>槍足軽</translation>
     </message>
     <message>
         <source>Yari Samurai</source>
-        <translation type="unfinished"></translation>
+        <translation>槍侍</translation>
     </message>
     <message>
         <source>No-Dachi</source>
-        <translation type="unfinished"></translation>
+        <translation>野太刀</translation>
     </message>
     <message>
         <source>Warrior Monks</source>
-        <translation type="unfinished"></translation>
+        <translation>僧兵</translation>
     </message>
     <message>
         <source>Naginata</source>
-        <translation type="unfinished"></translation>
+        <translation>薙刀</translation>
     </message>
     <message>
         <source>Samurai Archers</source>
-        <translation type="unfinished"></translation>
+        <translation>弓侍</translation>
     </message>
     <message>
         <source>Yari Cavalry</source>
-        <translation type="unfinished"></translation>
+        <translation>槍騎馬</translation>
     </message>
     <message>
         <source>Cavalry Archers</source>
-        <translation type="unfinished"></translation>
+        <translation>騎馬弓</translation>
     </message>
     <message>
         <source>Heavy Cavalry</source>
-        <translation type="unfinished"></translation>
+        <translation>重騎馬</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab、Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the choices, the chart and the buttons</source>
+        <translation>選択肢・グラフ・ボタンの間を移動</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>↑、↓</translation>
+    </message>
+    <message>
+        <source>Choose what the curve runs along, or change the most men</source>
+        <translation>曲線の横軸を選ぶ、または最大兵数を変える</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Export the curve as a PNG picture or a CSV table</source>
+        <translation>曲線を PNG 画像または CSV 表として書き出す</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Close the Curves window</source>
+        <translation>曲線ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Show or hide this list</source>
+        <translation>この一覧を表示・非表示</translation>
+    </message>
+    <message>
+        <source>Export the curve</source>
+        <translation>曲線の書き出し</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <source>&amp;Along:</source>
+        <translation>横軸(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Curve along</source>
+        <translation>曲線の横軸</translation>
+    </message>
+    <message>
+        <source>&amp;Most men:</source>
+        <translation>最大兵数(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Most men on the axis</source>
+        <translation>軸上の最大兵数</translation>
+    </message>
+    <message>
+        <source>All nine &amp;types as unit 1</source>
+        <translation>部隊1に全9兵種(&amp;T)</translation>
+    </message>
+    <message>
+        <source>All nine types as unit 1</source>
+        <translation>部隊1に全9兵種</translation>
+    </message>
+    <message>
+        <source>&amp;Export curve...</source>
+        <translation>曲線を書き出す(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Curves keys</source>
+        <translation>曲線ウィンドウのキー</translation>
+    </message>
+    <message>
+        <source>Unit 1 standing</source>
+        <translation>部隊1の残存</translation>
+    </message>
+    <message>
+        <source>Unit 2 standing</source>
+        <translation>部隊2の残存</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>互角</translation>
+    </message>
+    <message>
+        <source>draw @xPoint</source>
+        <translation>互角 @xPoint</translation>
+    </message>
+    <message>
+        <source>Curve of the men left standing</source>
+        <translation>残存兵数の曲線</translation>
+    </message>
+    <message>
+        <source>Men left standing</source>
+        <translation>残存兵数</translation>
+    </message>
+    <message>
+        <source>Unit 1 standing above 0, unit 2 below</source>
+        <translation>0 より上は部隊1、下は部隊2の残存</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 は %2</translation>
+    </message>
+    <message>
+        <source>No type draws with unit 2 for %1 from %2 to %3.</source>
+        <translation>%1 が %2 から %3 の範囲で部隊2と互角になる兵種はありません。</translation>
+    </message>
+    <message>
+        <source>Draws with unit 2, by %1: %2.</source>
+        <translation>部隊2と互角になる %1: %2。</translation>
+    </message>
+    <message>
+        <source>No draw for %1 from %2 to %3.</source>
+        <translation>%1 が %2 から %3 の範囲で互角になる点はありません。</translation>
+    </message>
+    <message>
+        <source>The two sides draw at %1 of %2; each side&apos;s men left standing are drawn in its colour.</source>
+        <translation>%2 が %1 のとき両軍は互角。各軍の残存兵数はその色で描かれます。</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;CSV table (*.csv)</source>
+        <translation>PNG 画像 (*.png);;CSV 表 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Mokaru Battlefield Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokaru 戦場計算機</translation>
     </message>
     <message>
         <source>by the Mokaru team</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokaru チーム作</translation>
     </message>
     <message>
         <source>Bugs: see man mokaru</source>
-        <translation type="unfinished"></translation>
+        <translation>不具合: man mokaru</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>The reference documents are in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>参考資料は英語のみです。</translation>
     </message>
     <message>
         <source>Unit %1 men</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の兵数</translation>
     </message>
     <message>
         <source>Unit %1 type</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の兵種</translation>
     </message>
     <message>
         <source>Unit %1 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の名誉</translation>
     </message>
     <message>
         <source>Unit %1 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の階級</translation>
     </message>
     <message>
         <source>Unit %1 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の疲労</translation>
     </message>
     <message>
         <source>Unit %1 formation</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の陣形</translation>
     </message>
     <message>
         <source>Unit %1 attack</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の攻撃</translation>
     </message>
     <message>
         <source>units</source>
-        <translation type="unfinished"></translation>
+        <translation>人</translation>
     </message>
     <message>
         <source>honor/rank</source>
-        <translation type="unfinished"></translation>
+        <translation>名誉・階級</translation>
     </message>
     <message>
         <source>Last men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>勝ち残り</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>残り</translation>
     </message>
     <message>
         <source>Unit 1 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1の撃破率</translation>
     </message>
     <message>
         <source>Unit 2 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2の撃破率</translation>
     </message>
     <message>
         <source>Unit 1 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1の周期損害</translation>
     </message>
     <message>
         <source>Unit 2 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2の周期損害</translation>
     </message>
     <message>
         <source>Needs for a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>互角に必要</translation>
     </message>
     <message>
         <source>%1 %2more %3</source>
         <comment>loser, figure, what it counts</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2%3</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>高低</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>地形</translation>
     </message>
     <message>
         <source>Counted in</source>
-        <translation type="unfinished"></translation>
+        <translation>数え方</translation>
     </message>
     <message>
         <source>The calculator stops at</source>
-        <translation type="unfinished"></translation>
+        <translation>計算が止まった箇所</translation>
     </message>
     <message>
         <source>%1 %2 against %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 人の %2 対 %3 人の %4</translation>
     </message>
     <message>
         <source>Fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>元気</translation>
     </message>
     <message>
         <source>Quite Tired</source>
-        <translation type="unfinished"></translation>
+        <translation>やや疲労</translation>
     </message>
     <message>
         <source>Very Tired</source>
-        <translation type="unfinished"></translation>
+        <translation>かなり疲労</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation type="unfinished"></translation>
+        <translation>消耗</translation>
     </message>
     <message>
         <source>Totally Exhausted</source>
-        <translation type="unfinished"></translation>
+        <translation>疲労困憊</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>通常</translation>
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>楔形</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>堅守</translation>
     </message>
     <message>
         <source>Unit %1 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の撃破率</translation>
     </message>
     <message>
         <source>Unit %1 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊%1の周期損害</translation>
     </message>
     <message>
         <source>Move between the inputs and the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>入力欄とボタンの間を移動</translation>
     </message>
     <message>
         <source>In a list or a group: choose the entry above or below</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧やグループで: 上または下の項目を選ぶ</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+↓</translation>
     </message>
     <message>
         <source>Open a list</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を開く</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <source>Press the button in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中のボタンを押す</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Read the whole outcome: each chance to kill and damage per cycle, the winner, the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>結果をすべて読み上げる: 各撃破率と周期損害、勝者、互角の条件</translation>
     </message>
     <message>
         <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+K</translation>
     </message>
     <message>
         <source>Open the Counters window: the unit types that beat unit 2 with the fewest men</source>
-        <translation type="unfinished"></translation>
+        <translation>対抗兵種ウィンドウを開く: 最少の兵数で部隊2に勝つ兵種</translation>
     </message>
     <message>
         <source>Close the reference viewer, the About box or the Counters window</source>
-        <translation type="unfinished"></translation>
+        <translation>資料ビューア、情報ボックス、対抗兵種ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>What the figure needed for a draw counts</source>
-        <translation type="unfinished"></translation>
+        <translation>互角に必要な数値が数えるもの</translation>
     </message>
     <message>
         <source>Unit 1 colour, purple</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1の色、紫</translation>
     </message>
     <message>
         <source>Unit 2 colour, teal</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2の色、青緑</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>勝者</translation>
     </message>
     <message>
         <source>MokaruCalculator keys</source>
-        <translation type="unfinished"></translation>
+        <translation>MokaruCalculator のキー</translation>
     </message>
     <message>
         <source>Counters...	Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>対抗兵種...	Ctrl+K</translation>
     </message>
     <message>
         <source>Curves...	Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線...	Ctrl+G</translation>
     </message>
     <message>
         <source>Saved battles...	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した合戦...	Ctrl+B</translation>
     </message>
     <message>
         <source>Right-click the window for Counters, Curves and Saved battles</source>
-        <translation type="unfinished"></translation>
+        <translation>右クリックで対抗兵種・曲線・保存した合戦</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Open the Curves window: the men left standing as unit 1&apos;s men, honour, rank or fatigue change</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線ウィンドウを開く: 部隊1の兵数・名誉・階級・疲労を変えたときの残存兵数</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+B</translation>
     </message>
     <message>
         <source>Open the Saved battles window: keep, load and compare the inputs of battles</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した合戦ウィンドウを開く: 合戦の入力を保存・読み込み・比較</translation>
     </message>
     <message>
         <source>Right-click</source>
-        <translation type="unfinished"></translation>
+        <translation>右クリック</translation>
     </message>
     <message>
         <source>A menu of the Counters, Curves and Saved battles windows</source>
-        <translation type="unfinished"></translation>
+        <translation>対抗兵種・曲線・保存した合戦ウィンドウのメニュー</translation>
     </message>
     <message>
         <source>The Curves window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線ウィンドウを開けません: %1</translation>
     </message>
     <message>
         <source>ver. 0.5 - July 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン 0.5 - 2000年7月</translation>
     </message>
     <message>
         <source>Head on</source>
-        <translation type="unfinished"></translation>
+        <translation>正面</translation>
     </message>
     <message>
         <source>Attacking flank</source>
-        <translation type="unfinished"></translation>
+        <translation>側面攻撃</translation>
     </message>
     <message>
         <source>Attacking rear</source>
-        <translation type="unfinished"></translation>
+        <translation>背面攻撃</translation>
     </message>
     <message>
         <source>Mokaru Battle Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokaru 合戦計算機</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>兵種</translation>
     </message>
     <message>
         <source>Buildings</source>
-        <translation type="unfinished"></translation>
+        <translation>建物</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>Unit1</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1</translation>
     </message>
     <message>
         <source>Unit2</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2</translation>
     </message>
     <message>
         <source>Honor</source>
-        <translation type="unfinished"></translation>
+        <translation>名誉</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>階級</translation>
     </message>
     <message>
         <source>Fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>疲労</translation>
     </message>
     <message>
         <source>Formation</source>
-        <translation type="unfinished"></translation>
+        <translation>陣形</translation>
     </message>
     <message>
         <source> Elevation </source>
-        <translation type="unfinished"></translation>
+        <translation> 高低 </translation>
     </message>
     <message>
         <source>High vs. Low</source>
-        <translation type="unfinished"></translation>
+        <translation>高所対低所</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ高さ</translation>
     </message>
     <message>
         <source>Low vs. High</source>
-        <translation type="unfinished"></translation>
+        <translation>低所対高所</translation>
     </message>
     <message>
         <source> Unit1 Attack1 </source>
-        <translation type="unfinished"></translation>
+        <translation> 部隊1の攻撃 </translation>
     </message>
     <message>
         <source> Unit 2 Attack </source>
-        <translation type="unfinished"></translation>
+        <translation> 部隊2の攻撃 </translation>
     </message>
     <message>
         <source> Location </source>
-        <translation type="unfinished"></translation>
+        <translation> 地形 </translation>
     </message>
     <message>
         <source>Plains</source>
-        <translation type="unfinished"></translation>
+        <translation>平地</translation>
     </message>
     <message>
         <source>Woods</source>
-        <translation type="unfinished"></translation>
+        <translation>森</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>橋</translation>
     </message>
     <message>
         <source>Chance to Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>撃破率</translation>
     </message>
     <message>
         <source>Damage per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>周期ごとの損害</translation>
     </message>
     <message>
         <source>Last men standing:</source>
-        <translation type="unfinished"></translation>
+        <translation>勝ち残り:</translation>
     </message>
     <message>
         <source>with </source>
-        <translation type="unfinished"></translation>
+        <translation>残り </translation>
     </message>
     <message>
         <source>more</source>
         <extracomment>Between the figure and the units box in &quot;&lt;loser&gt; need &lt;figure&gt; more &lt;units&gt; for a draw.&quot;: a language that says &quot;more&quot; before the figure (with the loser text) may leave a blank here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>for a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>で互角。</translation>
     </message>
     <message>
         <source>honour</source>
-        <translation type="unfinished"></translation>
+        <translation>名誉</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>階級</translation>
     </message>
     <message>
         <source>fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>疲労</translation>
     </message>
     <message>
         <source>formation</source>
-        <translation type="unfinished"></translation>
+        <translation>陣形</translation>
     </message>
     <message>
         <source>%1 %2 to %3, %4 men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 から %3 に、残存 %4 人</translation>
     </message>
     <message>
         <source>%1 %2 to %3, %4 men standing (the calculator stops at &quot;%5&quot; there)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 から %3 に、残存 %4 人 (そこで計算は「%5」で止まります)</translation>
     </message>
     <message>
         <source>no number of levels of %1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 だけではどの段階でも届きません</translation>
     </message>
     <message>
         <source>%1 more of %2 alone (%3 to %4, beyond the box&apos;s 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 だけなら %1 段階上げる (%3 から %4、欄の上限 9 を超えます)</translation>
     </message>
     <message>
         <source>%1 more of %2 alone (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 だけなら %1 段階上げる (%3 から %4)</translation>
     </message>
     <message>
         <source>Unit 1 as set wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>今の設定で部隊1が勝ちます。</translation>
     </message>
     <message>
         <source>Unit 1 as set loses, and no change of its honour, rank, fatigue or formation alone wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>今の設定で部隊1は負け、名誉・階級・疲労・陣形のどれか一つを変えるだけでは勝てません。</translation>
     </message>
     <message>
         <source>no %1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 では勝てません</translation>
     </message>
     <message>
         <source>Unit 1 as set loses. The cheapest change that wins: %1. Each alone: %2.</source>
         <extracomment>%2 is one change for each input, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今の設定で部隊1は負けます。勝てる最も小さな変更: %1。それぞれ単独では: %2。</translation>
     </message>
     <message>
         <source>The two strengths are equal: a draw needs no more levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>両軍の強さは等しく、互角にするのに段階は要りません。</translation>
     </message>
     <message>
         <source>For a draw, %1 (%2) needs %3, or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>互角にするには %1 (%2) に %3、または %4 が必要です。</translation>
     </message>
     <message>
         <source>Compare battles</source>
-        <translation type="unfinished"></translation>
+        <translation>合戦の比較</translation>
     </message>
     <message>
         <source>Saved battles side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した合戦の並列表示</translation>
     </message>
     <message>
         <source>Lines whose values differ are marked as differing</source>
-        <translation type="unfinished"></translation>
+        <translation>値の異なる行には印が付きます</translation>
     </message>
     <message>
         <source>The outcome starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここから結果</translation>
     </message>
     <message>
         <source>, differs</source>
-        <translation type="unfinished"></translation>
+        <translation>、異なる</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>%1 against %2: no winner</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 対 %2: 勝者なし</translation>
     </message>
     <message>
         <source>%1 against %2: no winner, the calculator stops at &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 対 %2: 勝者なし、計算は「%3」で止まります</translation>
     </message>
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 対 %2: 部隊%3が残存 %4 人で勝利</translation>
     </message>
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing, the calculator stops at &quot;%5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 対 %2: 部隊%3が残存 %4 人で勝利、計算は「%5」で止まります</translation>
     </message>
     <message>
         <source>Move through the unit types or the map</source>
-        <translation type="unfinished"></translation>
+        <translation>兵種または対戦表の中を移動</translation>
     </message>
     <message>
         <source>Enter, double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter、ダブルクリック</translation>
     </message>
     <message>
         <source>Set unit 1 in the calculator to the chosen type and its men to win with men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>計算機の部隊1を選んだ兵種と、兵を残して勝てる兵数にする</translation>
     </message>
     <message>
         <source>Move between the table, the map and the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>表・対戦表・ボタンの間を移動</translation>
     </message>
     <message>
         <source>Export the map as a PNG picture or a CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦表を PNG 画像または CSV 表として書き出す</translation>
     </message>
     <message>
         <source>Close the Counters window</source>
-        <translation type="unfinished"></translation>
+        <translation>対抗兵種ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>Export the matchup map</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦表の書き出し</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>対抗兵種</translation>
     </message>
     <message>
         <source>Enter or double-click a row: unit 1 takes its type and the men to win with men standing (or to win, where none stand).</source>
-        <translation type="unfinished"></translation>
+        <translation>行で Enter またはダブルクリック: 部隊1がその兵種と、兵を残して勝てる兵数 (残らない場合は勝てる兵数) になります。</translation>
     </message>
     <message>
         <source>Export map...</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦表を書き出す...</translation>
     </message>
     <message>
         <source>Counters keys</source>
-        <translation type="unfinished"></translation>
+        <translation>対抗兵種ウィンドウのキー</translation>
     </message>
     <message>
         <source>Counters to unit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2への対抗兵種</translation>
     </message>
     <message>
         <source>Unit 1 type</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1の兵種</translation>
     </message>
     <message>
         <source>Men to win</source>
-        <translation type="unfinished"></translation>
+        <translation>勝つ兵数</translation>
     </message>
     <message>
         <source>With men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>兵を残して</translation>
     </message>
     <message>
         <source>Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>残存</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
     <message>
         <source>Matchup map</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦表</translation>
     </message>
     <message>
         <source>Against unit 2: %1 %2, all else as set in the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2: %1 人の %2、他は計算機の設定どおり</translation>
     </message>
     <message>
         <source>%1  (unit 1 now)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (現在)</translation>
     </message>
     <message>
         <source>no note</source>
-        <translation type="unfinished"></translation>
+        <translation>備考なし</translation>
     </message>
     <message>
         <source>Every type against every type, %1 men each: men left standing</source>
-        <translation type="unfinished"></translation>
+        <translation>全兵種の総当たり、各 %1 人: 残存兵数</translation>
     </message>
     <message>
         <source>Purple: unit 1 (the row) wins. Teal: unit 2 (the column) wins. The figure is the winner&apos;s men left standing; the darker the cell, the more of its men stand. Grey: no winner, the calculator stops at a division. A star: the calculator names the winner, then stops at a division.</source>
-        <translation type="unfinished"></translation>
+        <translation>紫: 部隊1 (行) の勝ち。青緑: 部隊2 (列) の勝ち。数字は勝者の残存兵数で、マスが濃いほど多くの兵が残ります。灰色: 勝者なし、計算は割り算で止まります。星印: 勝者を出したあと、計算は割り算で止まります。</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>凡例</translation>
     </message>
     <message>
         <source>Unit 2 (column) wins</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊2 (列) の勝ち</translation>
     </message>
     <message>
         <source>none to all of its men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>残存ゼロから全員まで</translation>
     </message>
     <message>
         <source>Unit 1 (row) wins</source>
-        <translation type="unfinished"></translation>
+        <translation>部隊1 (行) の勝ち</translation>
     </message>
     <message>
         <source>no winner</source>
-        <translation type="unfinished"></translation>
+        <translation>勝者なし</translation>
     </message>
     <message>
         <source>12*  stops at a division</source>
-        <translation type="unfinished"></translation>
+        <translation>12*  割り算で停止</translation>
     </message>
     <message>
         <source>Enter in the name box</source>
-        <translation type="unfinished"></translation>
+        <translation>名前欄で Enter</translation>
     </message>
     <message>
         <source>Save the calculator&apos;s inputs under the name</source>
-        <translation type="unfinished"></translation>
+        <translation>計算機の入力をその名前で保存</translation>
     </message>
     <message>
         <source>Enter, double-click in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧で Enter、ダブルクリック</translation>
     </message>
     <message>
         <source>Load the battle into the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>合戦を計算機に読み込む</translation>
     </message>
     <message>
         <source>Ctrl+click, Shift+click, Shift+arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+クリック、Shift+クリック、Shift+矢印</translation>
     </message>
     <message>
         <source>Choose two to four battles to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>比較する合戦を二つから四つ選ぶ</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Delete the chosen battles</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだ合戦を削除</translation>
     </message>
     <message>
         <source>Close the Saved battles window</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した合戦ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>Saved battles</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した合戦</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前(&amp;N):</translation>
     </message>
     <message>
         <source>Name of the battle</source>
-        <translation type="unfinished"></translation>
+        <translation>合戦の名前</translation>
     </message>
     <message>
         <source>a name for the calculator&apos;s inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>計算機の入力に付ける名前</translation>
     </message>
     <message>
         <source>&amp;Save current inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>今の入力を保存(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Rename to the name</source>
-        <translation type="unfinished"></translation>
+        <translation>その名前に変更(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>比較(&amp;C)</translation>
     </message>
     <message>
         <source>Set the calculator&apos;s inputs to the chosen battle</source>
-        <translation type="unfinished"></translation>
+        <translation>計算機の入力を選んだ合戦のものにする</translation>
     </message>
     <message>
         <source>Give the chosen battle the name in the name box</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだ合戦に名前欄の名前を付ける</translation>
     </message>
     <message>
         <source>Show two to four chosen battles side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだ合戦二つから四つを並べて表示</translation>
     </message>
     <message>
         <source>Saved battles keys</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した合戦ウィンドウのキー</translation>
     </message>
     <message>
         <source>The battles are not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>合戦は保存されません: %1</translation>
     </message>
     <message>
         <source>Battle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>合戦 %1</translation>
     </message>
     <message>
         <source>Replace the saved battle &quot;%1&quot; by the calculator&apos;s inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した合戦「%1」を計算機の入力で置き換えますか?</translation>
     </message>
     <message>
         <source>Delete the saved battle &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した合戦「%1」を削除しますか?</translation>
     </message>
     <message>
         <source>Delete the %1 chosen battles?</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだ %1 件の合戦を削除しますか?</translation>
     </message>
     <message>
         <source>Yari Ashigaru</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>槍足軽 Yari Ashigaru</translation>
     </message>
     <message>
         <source>Yari Samurai</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>槍侍 Yari Samurai</translation>
     </message>
     <message>
         <source>No-Dachi</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>野太刀 No-Dachi</translation>
     </message>
     <message>
         <source>Warrior Monks</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>僧兵 Warrior Monks</translation>
     </message>
     <message>
         <source>Naginata</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>薙刀 Naginata</translation>
     </message>
     <message>
         <source>Samurai Archers</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>弓侍 Samurai Archers</translation>
     </message>
     <message>
         <source>Yari Cavalry</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>槍騎馬 Yari Cavalry</translation>
     </message>
     <message>
         <source>Cavalry Archers</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>騎馬弓 Cavalry Archers</translation>
     </message>
     <message>
         <source>Heavy Cavalry</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>重騎馬 Heavy Cavalry</translation>
     </message>
 </context>
 </TS>
