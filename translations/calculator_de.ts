@@ -4,1000 +4,1000 @@
 <context>
     <name>MokaruCalculator</name>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move between the choices, the chart and the buttons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up, Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose what the curve runs along, or change the most men</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export the curve as a PNG picture or a CSV table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the Curves window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show or hide this list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export the curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Along:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curve along</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Most men:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Most men on the axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All nine &amp;types as unit 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All nine types as unit 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export curve...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curves keys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 2 standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>draw @xPoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curve of the men left standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Men left standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 standing above 0, unit 2 below</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No type draws with unit 2 for %1 from %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draws with unit 2, by %1: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No draw for %1 from %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The two sides draw at %1 of %2; each side&apos;s men left standing are drawn in its colour.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unit 1 men</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 Mann</translation>
     </message>
     <message>
         <source>Unit 2 men</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 2 Mann</translation>
     </message>
     <message>
         <source>Unit 1 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 Ehre</translation>
     </message>
     <message>
         <source>Unit 1 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 Rang</translation>
     </message>
     <message>
         <source>Unit 1 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 Müdigkeit</translation>
     </message>
     <message>
         <source>Unit 2 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 2 Ehre</translation>
     </message>
     <message>
         <source>Unit 2 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 2 Rang</translation>
     </message>
     <message>
         <source>Unit 2 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 2 Müdigkeit</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Gleitkommaoperation</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommadivision durch null</translation>
     </message>
     <message>
         <source>%1 (%2) </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) </translation>
     </message>
     <message>
         <source>%1  men.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  Mann.</translation>
     </message>
     <message>
         <source>%1 (%2) need</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) braucht noch</translation>
     </message>
     <message>
         <source>Its chance to kill is 0, so no count wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Tötungschance ist 0, also siegt keine Anzahl.</translation>
     </message>
     <message>
         <source>It needs more men than a count box holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er braucht mehr Mann, als ein Zahlenfeld fasst.</translation>
     </message>
     <message>
         <source>No count a count box holds leaves a man standing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anzahl, die ein Zahlenfeld fasst, lässt einen Mann übrig.</translation>
     </message>
     <message>
         <source>The calculator stops at &quot;%1&quot; there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dort bricht der Rechner bei „%1“ ab.</translation>
     </message>
     <message>
         <source>Stats: %1/ %2/ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte: %1/ %2/ %3</translation>
     </message>
     <message>
         <source>Yari Ashigaru</source>
-        <translation type="unfinished"></translation>
+        <translation>Yari Ashigaru</translation>
     </message>
     <message>
         <source>Yari Samurai</source>
-        <translation type="unfinished"></translation>
+        <translation>Yari Samurai</translation>
     </message>
     <message>
         <source>No-Dachi</source>
-        <translation type="unfinished"></translation>
+        <translation>No-Dachi</translation>
     </message>
     <message>
         <source>Warrior Monks</source>
-        <translation type="unfinished"></translation>
+        <translation>Warrior Monks</translation>
     </message>
     <message>
         <source>Naginata</source>
-        <translation type="unfinished"></translation>
+        <translation>Naginata</translation>
     </message>
     <message>
         <source>Samurai Archers</source>
-        <translation type="unfinished"></translation>
+        <translation>Samurai Archers</translation>
     </message>
     <message>
         <source>Yari Cavalry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yari Cavalry</translation>
     </message>
     <message>
         <source>Cavalry Archers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalry Archers</translation>
     </message>
     <message>
         <source>Heavy Cavalry</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavy Cavalry</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the choices, the chart and the buttons</source>
+        <translation>Zwischen Auswahl, Diagramm und Schaltflächen wechseln</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Hoch, Runter</translation>
+    </message>
+    <message>
+        <source>Choose what the curve runs along, or change the most men</source>
+        <translation>Wählen, wonach die Kurve läuft, oder die Höchstzahl Mann ändern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Strg+S</translation>
+    </message>
+    <message>
+        <source>Export the curve as a PNG picture or a CSV table</source>
+        <translation>Die Kurve als PNG-Bild oder CSV-Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Close the Curves window</source>
+        <translation>Das Kurvenfenster schließen</translation>
+    </message>
+    <message>
+        <source>Show or hide this list</source>
+        <translation>Diese Liste zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Export the curve</source>
+        <translation>Kurve exportieren</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>&amp;Along:</source>
+        <translation>&amp;Entlang:</translation>
+    </message>
+    <message>
+        <source>Curve along</source>
+        <translation>Kurve entlang</translation>
+    </message>
+    <message>
+        <source>&amp;Most men:</source>
+        <translation>&amp;Höchstens Mann:</translation>
+    </message>
+    <message>
+        <source>Most men on the axis</source>
+        <translation>Höchstzahl Mann auf der Achse</translation>
+    </message>
+    <message>
+        <source>All nine &amp;types as unit 1</source>
+        <translation>Alle neun &amp;Typen als Trupp 1</translation>
+    </message>
+    <message>
+        <source>All nine types as unit 1</source>
+        <translation>Alle neun Typen als Trupp 1</translation>
+    </message>
+    <message>
+        <source>&amp;Export curve...</source>
+        <translation>Kurve &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Curves keys</source>
+        <translation>Tasten des Kurvenfensters</translation>
+    </message>
+    <message>
+        <source>Unit 1 standing</source>
+        <translation>Trupp 1 übrig</translation>
+    </message>
+    <message>
+        <source>Unit 2 standing</source>
+        <translation>Trupp 2 übrig</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Remis</translation>
+    </message>
+    <message>
+        <source>draw @xPoint</source>
+        <translation>Remis @xPoint</translation>
+    </message>
+    <message>
+        <source>Curve of the men left standing</source>
+        <translation>Kurve der übrig bleibenden Mann</translation>
+    </message>
+    <message>
+        <source>Men left standing</source>
+        <translation>Übrige Mann</translation>
+    </message>
+    <message>
+        <source>Unit 1 standing above 0, unit 2 below</source>
+        <translation>Über 0 Trupp 1 übrig, darunter Trupp 2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>No type draws with unit 2 for %1 from %2 to %3.</source>
+        <translation>Kein Typ spielt Remis gegen Trupp 2 bei %1 von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Draws with unit 2, by %1: %2.</source>
+        <translation>Remis gegen Trupp 2, nach %1: %2.</translation>
+    </message>
+    <message>
+        <source>No draw for %1 from %2 to %3.</source>
+        <translation>Kein Remis bei %1 von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The two sides draw at %1 of %2; each side&apos;s men left standing are drawn in its colour.</source>
+        <translation>Remis bei %1 für %2; die übrigen Mann jeder Seite sind in ihrer Farbe gezeichnet.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;CSV table (*.csv)</source>
+        <translation>PNG-Bild (*.png);;CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Mokaru Battlefield Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokaru Schlachtfeldrechner</translation>
     </message>
     <message>
         <source>by the Mokaru team</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Mokaru-Team</translation>
     </message>
     <message>
         <source>Bugs: see man mokaru</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: man mokaru</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>The reference documents are in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente nur auf Englisch.</translation>
     </message>
     <message>
         <source>Unit %1 men</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Mann</translation>
     </message>
     <message>
         <source>Unit %1 type</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Typ</translation>
     </message>
     <message>
         <source>Unit %1 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Ehre</translation>
     </message>
     <message>
         <source>Unit %1 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Rang</translation>
     </message>
     <message>
         <source>Unit %1 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Müdigkeit</translation>
     </message>
     <message>
         <source>Unit %1 formation</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Formation</translation>
     </message>
     <message>
         <source>Unit %1 attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Angriff</translation>
     </message>
     <message>
         <source>units</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>honor/rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehre/Rang</translation>
     </message>
     <message>
         <source>Last men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig bleiben</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit</translation>
     </message>
     <message>
         <source>Unit 1 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 Tötungschance</translation>
     </message>
     <message>
         <source>Unit 2 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 2 Tötungschance</translation>
     </message>
     <message>
         <source>Unit 1 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 Schaden je Runde</translation>
     </message>
     <message>
         <source>Unit 2 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 2 Schaden je Runde</translation>
     </message>
     <message>
         <source>Needs for a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Braucht zum Remis</translation>
     </message>
     <message>
         <source>%1 %2more %3</source>
         <comment>loser, figure, what it counts</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2%3</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelände</translation>
     </message>
     <message>
         <source>Counted in</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezählt in</translation>
     </message>
     <message>
         <source>The calculator stops at</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechner bricht ab bei</translation>
     </message>
     <message>
         <source>%1 %2 against %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 gegen %3 %4</translation>
     </message>
     <message>
         <source>Fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Frisch</translation>
     </message>
     <message>
         <source>Quite Tired</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas müde</translation>
     </message>
     <message>
         <source>Very Tired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr müde</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation type="unfinished"></translation>
+        <translation>Erschöpft</translation>
     </message>
     <message>
         <source>Totally Exhausted</source>
-        <translation type="unfinished"></translation>
+        <translation>Völlig erschöpft</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Keil</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>Unit %1 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Tötungschance</translation>
     </message>
     <message>
         <source>Unit %1 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp %1 Schaden je Runde</translation>
     </message>
     <message>
         <source>Move between the inputs and the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Eingaben und Schaltflächen wechseln</translation>
     </message>
     <message>
         <source>In a list or a group: choose the entry above or below</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Liste oder Gruppe: den Eintrag darüber oder darunter wählen</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Runter</translation>
     </message>
     <message>
         <source>Open a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Liste öffnen</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Press the button in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche im Fokus drücken</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+R</translation>
     </message>
     <message>
         <source>Read the whole outcome: each chance to kill and damage per cycle, the winner, the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ganze Ergebnis vorlesen: jede Tötungschance und jeden Schaden je Runde, den Sieger, das Remis</translation>
     </message>
     <message>
         <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+K</translation>
     </message>
     <message>
         <source>Open the Counters window: the unit types that beat unit 2 with the fewest men</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konterfenster öffnen: die Typen, die Trupp 2 mit den wenigsten Mann schlagen</translation>
     </message>
     <message>
         <source>Close the reference viewer, the About box or the Counters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagefenster, Info-Fenster oder Konterfenster schließen</translation>
     </message>
     <message>
         <source>What the figure needed for a draw counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die zum Remis nötige Zahl zählt</translation>
     </message>
     <message>
         <source>Unit 1 colour, purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe von Trupp 1, violett</translation>
     </message>
     <message>
         <source>Unit 2 colour, teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe von Trupp 2, blaugrün</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieger</translation>
     </message>
     <message>
         <source>MokaruCalculator keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten von MokaruCalculator</translation>
     </message>
     <message>
         <source>Counters...	Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Konter...	Strg+K</translation>
     </message>
     <message>
         <source>Curves...	Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven...	Strg+G</translation>
     </message>
     <message>
         <source>Saved battles...	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Schlachten...	Strg+B</translation>
     </message>
     <message>
         <source>Right-click the window for Counters, Curves and Saved battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick ins Fenster für Konter, Kurven und gespeicherte Schlachten</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+G</translation>
     </message>
     <message>
         <source>Open the Curves window: the men left standing as unit 1&apos;s men, honour, rank or fatigue change</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kurvenfenster öffnen: die übrigen Mann, wenn sich Mann, Ehre, Rang oder Müdigkeit von Trupp 1 ändern</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+B</translation>
     </message>
     <message>
         <source>Open the Saved battles window: keep, load and compare the inputs of battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster der gespeicherten Schlachten öffnen: Eingaben von Schlachten behalten, laden und vergleichen</translation>
     </message>
     <message>
         <source>Right-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick</translation>
     </message>
     <message>
         <source>A menu of the Counters, Curves and Saved battles windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Menü der Fenster Konter, Kurven und gespeicherte Schlachten</translation>
     </message>
     <message>
         <source>The Curves window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kurvenfenster lässt sich nicht öffnen: %1</translation>
     </message>
     <message>
         <source>ver. 0.5 - July 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver. 0.5 - Juli 2000</translation>
     </message>
     <message>
         <source>Head on</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal</translation>
     </message>
     <message>
         <source>Attacking flank</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Flanke</translation>
     </message>
     <message>
         <source>Attacking rear</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Rücken</translation>
     </message>
     <message>
         <source>Mokaru Battle Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokaru Schlachtrechner</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Buildings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Unit1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1</translation>
     </message>
     <message>
         <source>Unit2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 2</translation>
     </message>
     <message>
         <source>Honor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehre</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Müdigkeit</translation>
     </message>
     <message>
         <source>Formation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation</translation>
     </message>
     <message>
         <source> Elevation </source>
-        <translation type="unfinished"></translation>
+        <translation> Höhe </translation>
     </message>
     <message>
         <source>High vs. Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch gg. tief</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Low vs. High</source>
-        <translation type="unfinished"></translation>
+        <translation>Tief gg. hoch</translation>
     </message>
     <message>
         <source> Unit1 Attack1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Angriff Trupp 1 </translation>
     </message>
     <message>
         <source> Unit 2 Attack </source>
-        <translation type="unfinished"></translation>
+        <translation> Angriff Trupp 2 </translation>
     </message>
     <message>
         <source> Location </source>
-        <translation type="unfinished"></translation>
+        <translation> Gelände </translation>
     </message>
     <message>
         <source>Plains</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Woods</source>
-        <translation type="unfinished"></translation>
+        <translation>Wald</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Brücke</translation>
     </message>
     <message>
         <source>Chance to Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Tötungschance</translation>
     </message>
     <message>
         <source>Damage per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaden je Runde</translation>
     </message>
     <message>
         <source>Last men standing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig bleiben:</translation>
     </message>
     <message>
         <source>with </source>
-        <translation type="unfinished"></translation>
+        <translation>mit </translation>
     </message>
     <message>
         <source>more</source>
         <extracomment>Between the figure and the units box in &quot;&lt;loser&gt; need &lt;figure&gt; more &lt;units&gt; for a draw.&quot;: a language that says &quot;more&quot; before the figure (with the loser text) may leave a blank here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>for a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Remis.</translation>
     </message>
     <message>
         <source>honour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehre</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Müdigkeit</translation>
     </message>
     <message>
         <source>formation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation</translation>
     </message>
     <message>
         <source>%1 %2 to %3, %4 men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 auf %3, %4 Mann übrig</translation>
     </message>
     <message>
         <source>%1 %2 to %3, %4 men standing (the calculator stops at &quot;%5&quot; there)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 auf %3, %4 Mann übrig (dort bricht der Rechner bei „%5“ ab)</translation>
     </message>
     <message>
         <source>no number of levels of %1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zahl an Stufen von %1 allein</translation>
     </message>
     <message>
         <source>%1 more of %2 alone (%3 to %4, beyond the box&apos;s 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mehr an %2 allein (%3 auf %4, über die 9 des Felds hinaus)</translation>
     </message>
     <message>
         <source>%1 more of %2 alone (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mehr an %2 allein (%3 auf %4)</translation>
     </message>
     <message>
         <source>Unit 1 as set wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 siegt wie eingestellt.</translation>
     </message>
     <message>
         <source>Unit 1 as set loses, and no change of its honour, rank, fatigue or formation alone wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 verliert wie eingestellt, und keine Änderung nur von Ehre, Rang, Müdigkeit oder Formation bringt den Sieg.</translation>
     </message>
     <message>
         <source>no %1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Sieg</translation>
     </message>
     <message>
         <source>Unit 1 as set loses. The cheapest change that wins: %1. Each alone: %2.</source>
         <extracomment>%2 is one change for each input, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 verliert wie eingestellt. Die billigste Änderung zum Sieg: %1. Jede allein: %2.</translation>
     </message>
     <message>
         <source>The two strengths are equal: a draw needs no more levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Stärken sind gleich: ein Remis braucht keine weiteren Stufen.</translation>
     </message>
     <message>
         <source>For a draw, %1 (%2) needs %3, or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Remis braucht %1 (%2) %3 oder %4.</translation>
     </message>
     <message>
         <source>Compare battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlachten vergleichen</translation>
     </message>
     <message>
         <source>Saved battles side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Schlachten nebeneinander</translation>
     </message>
     <message>
         <source>Lines whose values differ are marked as differing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen mit verschiedenen Werten sind als verschieden markiert</translation>
     </message>
     <message>
         <source>The outcome starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier beginnt das Ergebnis</translation>
     </message>
     <message>
         <source>, differs</source>
-        <translation type="unfinished"></translation>
+        <translation>, verschieden</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 against %2: no winner</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2: kein Sieger</translation>
     </message>
     <message>
         <source>%1 against %2: no winner, the calculator stops at &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2: kein Sieger, der Rechner bricht bei „%3“ ab</translation>
     </message>
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2: Trupp %3 siegt mit %4 Mann übrig</translation>
     </message>
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing, the calculator stops at &quot;%5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2: Trupp %3 siegt mit %4 Mann übrig, der Rechner bricht bei „%5“ ab</translation>
     </message>
     <message>
         <source>Move through the unit types or the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch die Typen oder die Karte gehen</translation>
     </message>
     <message>
         <source>Enter, double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe, Doppelklick</translation>
     </message>
     <message>
         <source>Set unit 1 in the calculator to the chosen type and its men to win with men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 im Rechner auf den gewählten Typ setzen, mit so vielen Mann, dass er mit Überlebenden siegt</translation>
     </message>
     <message>
         <source>Move between the table, the map and the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Tabelle, Karte und Schaltflächen wechseln</translation>
     </message>
     <message>
         <source>Export the map as a PNG picture or a CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte als PNG-Bild oder CSV-Tabelle exportieren</translation>
     </message>
     <message>
         <source>Close the Counters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konterfenster schließen</translation>
     </message>
     <message>
         <source>Export the matchup map</source>
-        <translation type="unfinished"></translation>
+        <translation>Duellkarte exportieren</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Konter</translation>
     </message>
     <message>
         <source>Enter or double-click a row: unit 1 takes its type and the men to win with men standing (or to win, where none stand).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe oder Doppelklick auf eine Zeile: Trupp 1 übernimmt den Typ und die Mann zum Sieg mit Überlebenden (oder zum Sieg, wo keiner übrig bleibt).</translation>
     </message>
     <message>
         <source>Export map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte exportieren...</translation>
     </message>
     <message>
         <source>Counters keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten des Konterfensters</translation>
     </message>
     <message>
         <source>Counters to unit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Konter gegen Trupp 2</translation>
     </message>
     <message>
         <source>Unit 1 type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ Trupp 1</translation>
     </message>
     <message>
         <source>Men to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sieg</translation>
     </message>
     <message>
         <source>With men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Überlebenden</translation>
     </message>
     <message>
         <source>Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Matchup map</source>
-        <translation type="unfinished"></translation>
+        <translation>Duellkarte</translation>
     </message>
     <message>
         <source>Against unit 2: %1 %2, all else as set in the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen Trupp 2: %1 %2, alles andere wie im Rechner eingestellt</translation>
     </message>
     <message>
         <source>%1  (unit 1 now)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (jetzt Trupp 1)</translation>
     </message>
     <message>
         <source>no note</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Hinweis</translation>
     </message>
     <message>
         <source>Every type against every type, %1 men each: men left standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Typ gegen jeden Typ, je %1 Mann: übrige Mann</translation>
     </message>
     <message>
         <source>Purple: unit 1 (the row) wins. Teal: unit 2 (the column) wins. The figure is the winner&apos;s men left standing; the darker the cell, the more of its men stand. Grey: no winner, the calculator stops at a division. A star: the calculator names the winner, then stops at a division.</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett: Trupp 1 (die Zeile) siegt. Blaugrün: Trupp 2 (die Spalte) siegt. Die Zahl sind die übrigen Mann des Siegers; je dunkler das Feld, desto mehr seiner Mann stehen. Grau: kein Sieger, der Rechner bricht bei einer Division ab. Ein Stern: der Rechner nennt den Sieger und bricht dann bei einer Division ab.</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>Unit 2 (column) wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 2 (Spalte) siegt</translation>
     </message>
     <message>
         <source>none to all of its men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>von keinem bis zu allen Mann übrig</translation>
     </message>
     <message>
         <source>Unit 1 (row) wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Trupp 1 (Zeile) siegt</translation>
     </message>
     <message>
         <source>no winner</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Sieger</translation>
     </message>
     <message>
         <source>12*  stops at a division</source>
-        <translation type="unfinished"></translation>
+        <translation>12*  Abbruch bei Division</translation>
     </message>
     <message>
         <source>Enter in the name box</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe im Namensfeld</translation>
     </message>
     <message>
         <source>Save the calculator&apos;s inputs under the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben des Rechners unter dem Namen speichern</translation>
     </message>
     <message>
         <source>Enter, double-click in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe, Doppelklick in der Liste</translation>
     </message>
     <message>
         <source>Load the battle into the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlacht in den Rechner laden</translation>
     </message>
     <message>
         <source>Ctrl+click, Shift+click, Shift+arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Klick, Umschalt+Klick, Umschalt+Pfeile</translation>
     </message>
     <message>
         <source>Choose two to four battles to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei bis vier Schlachten zum Vergleich wählen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Delete the chosen battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Schlachten löschen</translation>
     </message>
     <message>
         <source>Close the Saved battles window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster der gespeicherten Schlachten schließen</translation>
     </message>
     <message>
         <source>Saved battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Schlachten</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>Name of the battle</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Schlacht</translation>
     </message>
     <message>
         <source>a name for the calculator&apos;s inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Name für die Eingaben</translation>
     </message>
     <message>
         <source>&amp;Save current inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Rename to the name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;öschen</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen</translation>
     </message>
     <message>
         <source>Set the calculator&apos;s inputs to the chosen battle</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben des Rechners auf die gewählte Schlacht setzen</translation>
     </message>
     <message>
         <source>Give the chosen battle the name in the name box</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählten Schlacht den Namen aus dem Namensfeld geben</translation>
     </message>
     <message>
         <source>Show two to four chosen battles side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei bis vier gewählte Schlachten nebeneinander zeigen</translation>
     </message>
     <message>
         <source>Saved battles keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten der gespeicherten Schlachten</translation>
     </message>
     <message>
         <source>The battles are not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlachten werden nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>Battle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlacht %1</translation>
     </message>
     <message>
         <source>Replace the saved battle &quot;%1&quot; by the calculator&apos;s inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Schlacht „%1“ durch die Eingaben des Rechners ersetzen?</translation>
     </message>
     <message>
         <source>Delete the saved battle &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Schlacht „%1“ löschen?</translation>
     </message>
     <message>
         <source>Delete the %1 chosen battles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 gewählten Schlachten löschen?</translation>
     </message>
     <message>
         <source>Yari Ashigaru</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yari Ashigaru</translation>
     </message>
     <message>
         <source>Yari Samurai</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yari Samurai</translation>
     </message>
     <message>
         <source>No-Dachi</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>No-Dachi</translation>
     </message>
     <message>
         <source>Warrior Monks</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Warrior Monks</translation>
     </message>
     <message>
         <source>Naginata</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naginata</translation>
     </message>
     <message>
         <source>Samurai Archers</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Samurai Archers</translation>
     </message>
     <message>
         <source>Yari Cavalry</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yari Cavalry</translation>
     </message>
     <message>
         <source>Cavalry Archers</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cavalry Archers</translation>
     </message>
     <message>
         <source>Heavy Cavalry</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heavy Cavalry</translation>
     </message>
 </context>
 </TS>
