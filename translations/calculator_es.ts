@@ -4,1000 +4,1000 @@
 <context>
     <name>MokaruCalculator</name>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move between the choices, the chart and the buttons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up, Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose what the curve runs along, or change the most men</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export the curve as a PNG picture or a CSV table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the Curves window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show or hide this list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export the curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Along:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curve along</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Most men:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Most men on the axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All nine &amp;types as unit 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All nine types as unit 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export curve...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curves keys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 2 standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>draw @xPoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curve of the men left standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Men left standing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit 1 standing above 0, unit 2 below</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No type draws with unit 2 for %1 from %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draws with unit 2, by %1: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No draw for %1 from %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The two sides draw at %1 of %2; each side&apos;s men left standing are drawn in its colour.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG picture (*.png);;CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unit 1 men</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 1 hombres</translation>
     </message>
     <message>
         <source>Unit 2 men</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 2 hombres</translation>
     </message>
     <message>
         <source>Unit 1 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 1 honor</translation>
     </message>
     <message>
         <source>Unit 1 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 1 rango</translation>
     </message>
     <message>
         <source>Unit 1 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 1 cansancio</translation>
     </message>
     <message>
         <source>Unit 2 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 2 honor</translation>
     </message>
     <message>
         <source>Unit 2 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 2 rango</translation>
     </message>
     <message>
         <source>Unit 2 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 2 cansancio</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación de coma flotante no válida</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División de coma flotante por cero</translation>
     </message>
     <message>
         <source>%1 (%2) </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) </translation>
     </message>
     <message>
         <source>%1  men.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  hombres.</translation>
     </message>
     <message>
         <source>%1 (%2) need</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) necesita otros</translation>
     </message>
     <message>
         <source>Its chance to kill is 0, so no count wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su probabilidad de matar es 0, así que ningún número gana.</translation>
     </message>
     <message>
         <source>It needs more men than a count box holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita más hombres de los que caben en una casilla.</translation>
     </message>
     <message>
         <source>No count a count box holds leaves a man standing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún número que quepa en una casilla deja un hombre en pie.</translation>
     </message>
     <message>
         <source>The calculator stops at &quot;%1&quot; there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahí la calculadora se detiene en «%1».</translation>
     </message>
     <message>
         <source>Stats: %1/ %2/ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores: %1/ %2/ %3</translation>
     </message>
     <message>
         <source>Yari Ashigaru</source>
-        <translation type="unfinished"></translation>
+        <translation>Yari Ashigaru</translation>
     </message>
     <message>
         <source>Yari Samurai</source>
-        <translation type="unfinished"></translation>
+        <translation>Yari Samurai</translation>
     </message>
     <message>
         <source>No-Dachi</source>
-        <translation type="unfinished"></translation>
+        <translation>No-Dachi</translation>
     </message>
     <message>
         <source>Warrior Monks</source>
-        <translation type="unfinished"></translation>
+        <translation>Warrior Monks</translation>
     </message>
     <message>
         <source>Naginata</source>
-        <translation type="unfinished"></translation>
+        <translation>Naginata</translation>
     </message>
     <message>
         <source>Samurai Archers</source>
-        <translation type="unfinished"></translation>
+        <translation>Samurai Archers</translation>
     </message>
     <message>
         <source>Yari Cavalry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yari Cavalry</translation>
     </message>
     <message>
         <source>Cavalry Archers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalry Archers</translation>
     </message>
     <message>
         <source>Heavy Cavalry</source>
-        <translation type="unfinished"></translation>
+        <translation>Heavy Cavalry</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the choices, the chart and the buttons</source>
+        <translation>Moverse entre las opciones, el gráfico y los botones</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Arriba, Abajo</translation>
+    </message>
+    <message>
+        <source>Choose what the curve runs along, or change the most men</source>
+        <translation>Elegir a lo largo de qué va la curva o cambiar el máximo de hombres</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Export the curve as a PNG picture or a CSV table</source>
+        <translation>Exportar la curva como imagen PNG o tabla CSV</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Close the Curves window</source>
+        <translation>Cerrar la ventana Curvas</translation>
+    </message>
+    <message>
+        <source>Show or hide this list</source>
+        <translation>Mostrar u ocultar esta lista</translation>
+    </message>
+    <message>
+        <source>Export the curve</source>
+        <translation>Exportar la curva</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Curvas</translation>
+    </message>
+    <message>
+        <source>&amp;Along:</source>
+        <translation>&amp;Según:</translation>
+    </message>
+    <message>
+        <source>Curve along</source>
+        <translation>Curva según</translation>
+    </message>
+    <message>
+        <source>&amp;Most men:</source>
+        <translation>&amp;Máximo de hombres:</translation>
+    </message>
+    <message>
+        <source>Most men on the axis</source>
+        <translation>Máximo de hombres en el eje</translation>
+    </message>
+    <message>
+        <source>All nine &amp;types as unit 1</source>
+        <translation>Los nueve &amp;tipos como tropa 1</translation>
+    </message>
+    <message>
+        <source>All nine types as unit 1</source>
+        <translation>Los nueve tipos como tropa 1</translation>
+    </message>
+    <message>
+        <source>&amp;Export curve...</source>
+        <translation>&amp;Exportar curva...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Curves keys</source>
+        <translation>Teclas de la ventana Curvas</translation>
+    </message>
+    <message>
+        <source>Unit 1 standing</source>
+        <translation>Tropa 1 en pie</translation>
+    </message>
+    <message>
+        <source>Unit 2 standing</source>
+        <translation>Tropa 2 en pie</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>draw @xPoint</source>
+        <translation>empate @xPoint</translation>
+    </message>
+    <message>
+        <source>Curve of the men left standing</source>
+        <translation>Curva de los hombres que quedan en pie</translation>
+    </message>
+    <message>
+        <source>Men left standing</source>
+        <translation>Hombres en pie</translation>
+    </message>
+    <message>
+        <source>Unit 1 standing above 0, unit 2 below</source>
+        <translation>Tropa 1 en pie sobre 0, tropa 2 debajo</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>No type draws with unit 2 for %1 from %2 to %3.</source>
+        <translation>Ningún tipo empata con la tropa 2 para %1 de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Draws with unit 2, by %1: %2.</source>
+        <translation>Empates con la tropa 2, según %1: %2.</translation>
+    </message>
+    <message>
+        <source>No draw for %1 from %2 to %3.</source>
+        <translation>Ningún empate para %1 de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The two sides draw at %1 of %2; each side&apos;s men left standing are drawn in its colour.</source>
+        <translation>Los dos bandos empatan en %1 de %2; los hombres en pie de cada bando se dibujan en su color.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;CSV table (*.csv)</source>
+        <translation>Imagen PNG (*.png);;Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Mokaru Battlefield Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de batalla Mokaru</translation>
     </message>
     <message>
         <source>by the Mokaru team</source>
-        <translation type="unfinished"></translation>
+        <translation>del equipo Mokaru</translation>
     </message>
     <message>
         <source>Bugs: see man mokaru</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores: man mokaru</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>versión</translation>
     </message>
     <message>
         <source>The reference documents are in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos solo en inglés.</translation>
     </message>
     <message>
         <source>Unit %1 men</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 hombres</translation>
     </message>
     <message>
         <source>Unit %1 type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 tipo</translation>
     </message>
     <message>
         <source>Unit %1 honour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 honor</translation>
     </message>
     <message>
         <source>Unit %1 rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 rango</translation>
     </message>
     <message>
         <source>Unit %1 fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 cansancio</translation>
     </message>
     <message>
         <source>Unit %1 formation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 formación</translation>
     </message>
     <message>
         <source>Unit %1 attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 ataque</translation>
     </message>
     <message>
         <source>units</source>
-        <translation type="unfinished"></translation>
+        <translation>hombres</translation>
     </message>
     <message>
         <source>honor/rank</source>
-        <translation type="unfinished"></translation>
+        <translation>honor/rango</translation>
     </message>
     <message>
         <source>Last men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan en pie</translation>
     </message>
     <message>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>Con</translation>
     </message>
     <message>
         <source>Unit 1 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 1 prob. de matar</translation>
     </message>
     <message>
         <source>Unit 2 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 2 prob. de matar</translation>
     </message>
     <message>
         <source>Unit 1 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 1 daño por ciclo</translation>
     </message>
     <message>
         <source>Unit 2 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 2 daño por ciclo</translation>
     </message>
     <message>
         <source>Needs for a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita para empatar</translation>
     </message>
     <message>
         <source>%1 %2more %3</source>
         <comment>loser, figure, what it counts</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2%3</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevación</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno</translation>
     </message>
     <message>
         <source>Counted in</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado en</translation>
     </message>
     <message>
         <source>The calculator stops at</source>
-        <translation type="unfinished"></translation>
+        <translation>La calculadora se detiene en</translation>
     </message>
     <message>
         <source>%1 %2 against %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 contra %3 %4</translation>
     </message>
     <message>
         <source>Fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Descansado</translation>
     </message>
     <message>
         <source>Quite Tired</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo cansado</translation>
     </message>
     <message>
         <source>Very Tired</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy cansado</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation type="unfinished"></translation>
+        <translation>Agotado</translation>
     </message>
     <message>
         <source>Totally Exhausted</source>
-        <translation type="unfinished"></translation>
+        <translation>Exhausto</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuña</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <source>Unit %1 chance to kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 prob. de matar</translation>
     </message>
     <message>
         <source>Unit %1 damage per cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa %1 daño por ciclo</translation>
     </message>
     <message>
         <source>Move between the inputs and the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Moverse entre los datos y los botones</translation>
     </message>
     <message>
         <source>In a list or a group: choose the entry above or below</source>
-        <translation type="unfinished"></translation>
+        <translation>En una lista o un grupo: elegir la entrada de arriba o de abajo</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Abajo</translation>
     </message>
     <message>
         <source>Open a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una lista</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Press the button in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar el botón con el foco</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Read the whole outcome: each chance to kill and damage per cycle, the winner, the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer todo el resultado: cada probabilidad de matar y el daño por ciclo, el ganador, el empate</translation>
     </message>
     <message>
         <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+K</translation>
     </message>
     <message>
         <source>Open the Counters window: the unit types that beat unit 2 with the fewest men</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana Contras: los tipos que vencen a la tropa 2 con menos hombres</translation>
     </message>
     <message>
         <source>Close the reference viewer, the About box or the Counters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el visor, la ventana Acerca de o la ventana Contras</translation>
     </message>
     <message>
         <source>What the figure needed for a draw counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que cuenta la cifra necesaria para empatar</translation>
     </message>
     <message>
         <source>Unit 1 colour, purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la tropa 1, morado</translation>
     </message>
     <message>
         <source>Unit 2 colour, teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la tropa 2, verde azulado</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganador</translation>
     </message>
     <message>
         <source>MokaruCalculator keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de MokaruCalculator</translation>
     </message>
     <message>
         <source>Counters...	Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Contras...	Ctrl+K</translation>
     </message>
     <message>
         <source>Curves...	Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas...	Ctrl+G</translation>
     </message>
     <message>
         <source>Saved battles...	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Batallas guardadas...	Ctrl+B</translation>
     </message>
     <message>
         <source>Right-click the window for Counters, Curves and Saved battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho en la ventana: Contras, Curvas y Batallas guardadas</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Open the Curves window: the men left standing as unit 1&apos;s men, honour, rank or fatigue change</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana Curvas: los hombres en pie según los hombres, el honor, el rango o el cansancio de la tropa 1</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+B</translation>
     </message>
     <message>
         <source>Open the Saved battles window: keep, load and compare the inputs of battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana Batallas guardadas: guardar, cargar y comparar los datos de batallas</translation>
     </message>
     <message>
         <source>Right-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho</translation>
     </message>
     <message>
         <source>A menu of the Counters, Curves and Saved battles windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Un menú de las ventanas Contras, Curvas y Batallas guardadas</translation>
     </message>
     <message>
         <source>The Curves window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la ventana Curvas: %1</translation>
     </message>
     <message>
         <source>ver. 0.5 - July 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>ver. 0.5 - julio de 2000</translation>
     </message>
     <message>
         <source>Head on</source>
-        <translation type="unfinished"></translation>
+        <translation>De frente</translation>
     </message>
     <message>
         <source>Attacking flank</source>
-        <translation type="unfinished"></translation>
+        <translation>Por el flanco</translation>
     </message>
     <message>
         <source>Attacking rear</source>
-        <translation type="unfinished"></translation>
+        <translation>Por detrás</translation>
     </message>
     <message>
         <source>Mokaru Battle Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de combate Mokaru</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Buildings</source>
-        <translation type="unfinished"></translation>
+        <translation>Edificios</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos</translation>
     </message>
     <message>
         <source>Unit1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 1</translation>
     </message>
     <message>
         <source>Unit2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropa 2</translation>
     </message>
     <message>
         <source>Honor</source>
-        <translation type="unfinished"></translation>
+        <translation>Honor</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
     </message>
     <message>
         <source>Fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cansancio</translation>
     </message>
     <message>
         <source>Formation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formación</translation>
     </message>
     <message>
         <source> Elevation </source>
-        <translation type="unfinished"></translation>
+        <translation> Elevación </translation>
     </message>
     <message>
         <source>High vs. Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto vs. bajo</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
     <message>
         <source>Low vs. High</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo vs. alto</translation>
     </message>
     <message>
         <source> Unit1 Attack1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Ataque tropa 1 </translation>
     </message>
     <message>
         <source> Unit 2 Attack </source>
-        <translation type="unfinished"></translation>
+        <translation> Ataque tropa 2 </translation>
     </message>
     <message>
         <source> Location </source>
-        <translation type="unfinished"></translation>
+        <translation> Terreno </translation>
     </message>
     <message>
         <source>Plains</source>
-        <translation type="unfinished"></translation>
+        <translation>Llanura</translation>
     </message>
     <message>
         <source>Woods</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosque</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Puente</translation>
     </message>
     <message>
         <source>Chance to Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Prob. de matar</translation>
     </message>
     <message>
         <source>Damage per Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño por ciclo</translation>
     </message>
     <message>
         <source>Last men standing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan en pie:</translation>
     </message>
     <message>
         <source>with </source>
-        <translation type="unfinished"></translation>
+        <translation>con </translation>
     </message>
     <message>
         <source>more</source>
         <extracomment>Between the figure and the units box in &quot;&lt;loser&gt; need &lt;figure&gt; more &lt;units&gt; for a draw.&quot;: a language that says &quot;more&quot; before the figure (with the loser text) may leave a blank here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>for a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>y empata.</translation>
     </message>
     <message>
         <source>honour</source>
-        <translation type="unfinished"></translation>
+        <translation>honor</translation>
     </message>
     <message>
         <source>rank</source>
-        <translation type="unfinished"></translation>
+        <translation>rango</translation>
     </message>
     <message>
         <source>fatigue</source>
-        <translation type="unfinished"></translation>
+        <translation>cansancio</translation>
     </message>
     <message>
         <source>formation</source>
-        <translation type="unfinished"></translation>
+        <translation>formación</translation>
     </message>
     <message>
         <source>%1 %2 to %3, %4 men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 a %3, %4 hombres en pie</translation>
     </message>
     <message>
         <source>%1 %2 to %3, %4 men standing (the calculator stops at &quot;%5&quot; there)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 a %3, %4 hombres en pie (ahí la calculadora se detiene en «%5»)</translation>
     </message>
     <message>
         <source>no number of levels of %1 alone</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún número de niveles de %1 solo</translation>
     </message>
     <message>
         <source>%1 more of %2 alone (%3 to %4, beyond the box&apos;s 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 más de %2 solo (%3 a %4, por encima del 9 de la casilla)</translation>
     </message>
     <message>
         <source>%1 more of %2 alone (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 más de %2 solo (%3 a %4)</translation>
     </message>
     <message>
         <source>Unit 1 as set wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tropa 1 tal como está gana.</translation>
     </message>
     <message>
         <source>Unit 1 as set loses, and no change of its honour, rank, fatigue or formation alone wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tropa 1 tal como está pierde, y ningún cambio solo de su honor, rango, cansancio o formación la hace ganar.</translation>
     </message>
     <message>
         <source>no %1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ningún cambio gana</translation>
     </message>
     <message>
         <source>Unit 1 as set loses. The cheapest change that wins: %1. Each alone: %2.</source>
         <extracomment>%2 is one change for each input, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tropa 1 tal como está pierde. El cambio más barato que gana: %1. Cada uno solo: %2.</translation>
     </message>
     <message>
         <source>The two strengths are equal: a draw needs no more levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dos fuerzas son iguales: el empate no necesita más niveles.</translation>
     </message>
     <message>
         <source>For a draw, %1 (%2) needs %3, or %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empatar, %1 (%2) necesita %3, o %4.</translation>
     </message>
     <message>
         <source>Compare battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar batallas</translation>
     </message>
     <message>
         <source>Saved battles side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Batallas guardadas lado a lado</translation>
     </message>
     <message>
         <source>Lines whose values differ are marked as differing</source>
-        <translation type="unfinished"></translation>
+        <translation>Las líneas cuyos valores difieren se marcan como distintas</translation>
     </message>
     <message>
         <source>The outcome starts here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí empieza el resultado</translation>
     </message>
     <message>
         <source>, differs</source>
-        <translation type="unfinished"></translation>
+        <translation>, distinto</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>%1 against %2: no winner</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contra %2: sin ganador</translation>
     </message>
     <message>
         <source>%1 against %2: no winner, the calculator stops at &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contra %2: sin ganador, la calculadora se detiene en «%3»</translation>
     </message>
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contra %2: la tropa %3 gana con %4 hombres en pie</translation>
     </message>
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing, the calculator stops at &quot;%5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contra %2: la tropa %3 gana con %4 hombres en pie, la calculadora se detiene en «%5»</translation>
     </message>
     <message>
         <source>Move through the unit types or the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrer los tipos o el mapa</translation>
     </message>
     <message>
         <source>Enter, double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro, doble clic</translation>
     </message>
     <message>
         <source>Set unit 1 in the calculator to the chosen type and its men to win with men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner la tropa 1 de la calculadora en el tipo elegido y los hombres para ganar con hombres en pie</translation>
     </message>
     <message>
         <source>Move between the table, the map and the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Moverse entre la tabla, el mapa y los botones</translation>
     </message>
     <message>
         <source>Export the map as a PNG picture or a CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el mapa como imagen PNG o tabla CSV</translation>
     </message>
     <message>
         <source>Close the Counters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana Contras</translation>
     </message>
     <message>
         <source>Export the matchup map</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el mapa de duelos</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contras</translation>
     </message>
     <message>
         <source>Enter or double-click a row: unit 1 takes its type and the men to win with men standing (or to win, where none stand).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro o doble clic en una fila: la tropa 1 toma su tipo y los hombres para ganar con hombres en pie (o para ganar, si no queda ninguno).</translation>
     </message>
     <message>
         <source>Export map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mapa...</translation>
     </message>
     <message>
         <source>Counters keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de la ventana Contras</translation>
     </message>
     <message>
         <source>Counters to unit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contras a la tropa 2</translation>
     </message>
     <message>
         <source>Unit 1 type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo tropa 1</translation>
     </message>
     <message>
         <source>Men to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ganar</translation>
     </message>
     <message>
         <source>With men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Con supervivientes</translation>
     </message>
     <message>
         <source>Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>En pie</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Matchup map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de duelos</translation>
     </message>
     <message>
         <source>Against unit 2: %1 %2, all else as set in the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Contra la tropa 2: %1 %2, lo demás como en la calculadora</translation>
     </message>
     <message>
         <source>%1  (unit 1 now)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (tropa 1 ahora)</translation>
     </message>
     <message>
         <source>no note</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nota</translation>
     </message>
     <message>
         <source>Every type against every type, %1 men each: men left standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tipo contra cada tipo, %1 hombres cada uno: hombres en pie</translation>
     </message>
     <message>
         <source>Purple: unit 1 (the row) wins. Teal: unit 2 (the column) wins. The figure is the winner&apos;s men left standing; the darker the cell, the more of its men stand. Grey: no winner, the calculator stops at a division. A star: the calculator names the winner, then stops at a division.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado: gana la tropa 1 (la fila). Verde azulado: gana la tropa 2 (la columna). La cifra son los hombres en pie del ganador; cuanto más oscura la casilla, más hombres quedan. Gris: sin ganador, la calculadora se detiene en una división. Una estrella: la calculadora nombra al ganador y luego se detiene en una división.</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <source>Unit 2 (column) wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana la tropa 2 (columna)</translation>
     </message>
     <message>
         <source>none to all of its men standing</source>
-        <translation type="unfinished"></translation>
+        <translation>de ninguno a todos sus hombres en pie</translation>
     </message>
     <message>
         <source>Unit 1 (row) wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana la tropa 1 (fila)</translation>
     </message>
     <message>
         <source>no winner</source>
-        <translation type="unfinished"></translation>
+        <translation>sin ganador</translation>
     </message>
     <message>
         <source>12*  stops at a division</source>
-        <translation type="unfinished"></translation>
+        <translation>12*  parada en división</translation>
     </message>
     <message>
         <source>Enter in the name box</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro en la casilla del nombre</translation>
     </message>
     <message>
         <source>Save the calculator&apos;s inputs under the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los datos de la calculadora con ese nombre</translation>
     </message>
     <message>
         <source>Enter, double-click in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro, doble clic en la lista</translation>
     </message>
     <message>
         <source>Load the battle into the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar la batalla en la calculadora</translation>
     </message>
     <message>
         <source>Ctrl+click, Shift+click, Shift+arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+clic, Mayús+clic, Mayús+flechas</translation>
     </message>
     <message>
         <source>Choose two to four battles to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir de dos a cuatro batallas para comparar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supr</translation>
     </message>
     <message>
         <source>Delete the chosen battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar las batallas elegidas</translation>
     </message>
     <message>
         <source>Close the Saved battles window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana Batallas guardadas</translation>
     </message>
     <message>
         <source>Saved battles</source>
-        <translation type="unfinished"></translation>
+        <translation>Batallas guardadas</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Name of the battle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la batalla</translation>
     </message>
     <message>
         <source>a name for the calculator&apos;s inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de los datos</translation>
     </message>
     <message>
         <source>&amp;Save current inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar los datos</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>&amp;Rename to the name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renombrar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparar</translation>
     </message>
     <message>
         <source>Set the calculator&apos;s inputs to the chosen battle</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner los datos de la calculadora en la batalla elegida</translation>
     </message>
     <message>
         <source>Give the chosen battle the name in the name box</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar a la batalla elegida el nombre de la casilla</translation>
     </message>
     <message>
         <source>Show two to four chosen battles side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar lado a lado de dos a cuatro batallas elegidas</translation>
     </message>
     <message>
         <source>Saved battles keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de la ventana Batallas guardadas</translation>
     </message>
     <message>
         <source>The battles are not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las batallas no se guardan: %1</translation>
     </message>
     <message>
         <source>Battle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Batalla %1</translation>
     </message>
     <message>
         <source>Replace the saved battle &quot;%1&quot; by the calculator&apos;s inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sustituir la batalla guardada «%1» por los datos de la calculadora?</translation>
     </message>
     <message>
         <source>Delete the saved battle &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar la batalla guardada «%1»?</translation>
     </message>
     <message>
         <source>Delete the %1 chosen battles?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar las %1 batallas elegidas?</translation>
     </message>
     <message>
         <source>Yari Ashigaru</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yari Ashigaru</translation>
     </message>
     <message>
         <source>Yari Samurai</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yari Samurai</translation>
     </message>
     <message>
         <source>No-Dachi</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>No-Dachi</translation>
     </message>
     <message>
         <source>Warrior Monks</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Warrior Monks</translation>
     </message>
     <message>
         <source>Naginata</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naginata</translation>
     </message>
     <message>
         <source>Samurai Archers</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Samurai Archers</translation>
     </message>
     <message>
         <source>Yari Cavalry</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yari Cavalry</translation>
     </message>
     <message>
         <source>Cavalry Archers</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cavalry Archers</translation>
     </message>
     <message>
         <source>Heavy Cavalry</source>
         <comment>in full</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heavy Cavalry</translation>
     </message>
 </context>
 </TS>
