@@ -650,10 +650,6 @@
         <translation>%1 von %2 auf %3, %4 Mann übrig</translation>
     </message>
     <message>
-        <source>%1 %2 to %3, %4 men standing (the calculator stops at &quot;%5&quot; there)</source>
-        <translation>%1 von %2 auf %3, %4 Mann übrig (dort bricht der Rechner bei „%5“ ab)</translation>
-    </message>
-    <message>
         <source>no number of levels of %1 alone</source>
         <translation>keine Zahl an Stufen von %1 allein</translation>
     </message>
@@ -725,10 +721,6 @@
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing</source>
         <translation>%1 gegen %2: Trupp %3 siegt mit %4 Mann übrig</translation>
-    </message>
-    <message>
-        <source>%1 against %2: unit %3 wins with %4 men standing, the calculator stops at &quot;%5&quot;</source>
-        <translation>%1 gegen %2: Trupp %3 siegt mit %4 Mann übrig, der Rechner bricht bei „%5“ ab</translation>
     </message>
     <message>
         <source>Move through the unit types or the map</source>
@@ -998,6 +990,14 @@
         <source>Heavy Cavalry</source>
         <comment>in full</comment>
         <translation>Heavy Cavalry</translation>
+    </message>
+    <message>
+        <source>%1 (the calculator stops at &quot;%2&quot; there)</source>
+        <translation>%1 (dort bricht der Rechner bei „%2“ ab)</translation>
+    </message>
+    <message>
+        <source>%1, the calculator stops at &quot;%2&quot;</source>
+        <translation>%1, der Rechner bricht bei „%2“ ab</translation>
     </message>
 </context>
 </TS>

@@ -650,10 +650,6 @@
         <translation>%1 de %2 a %3, %4 hombres en pie</translation>
     </message>
     <message>
-        <source>%1 %2 to %3, %4 men standing (the calculator stops at &quot;%5&quot; there)</source>
-        <translation>%1 de %2 a %3, %4 hombres en pie (ahí la calculadora se detiene en «%5»)</translation>
-    </message>
-    <message>
         <source>no number of levels of %1 alone</source>
         <translation>ningún número de niveles de %1 solo</translation>
     </message>
@@ -725,10 +721,6 @@
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing</source>
         <translation>%1 contra %2: la tropa %3 gana con %4 hombres en pie</translation>
-    </message>
-    <message>
-        <source>%1 against %2: unit %3 wins with %4 men standing, the calculator stops at &quot;%5&quot;</source>
-        <translation>%1 contra %2: la tropa %3 gana con %4 hombres en pie, la calculadora se detiene en «%5»</translation>
     </message>
     <message>
         <source>Move through the unit types or the map</source>
@@ -998,6 +990,14 @@
         <source>Heavy Cavalry</source>
         <comment>in full</comment>
         <translation>Heavy Cavalry</translation>
+    </message>
+    <message>
+        <source>%1 (the calculator stops at &quot;%2&quot; there)</source>
+        <translation>%1 (ahí la calculadora se detiene en «%2»)</translation>
+    </message>
+    <message>
+        <source>%1, the calculator stops at &quot;%2&quot;</source>
+        <translation>%1, la calculadora se detiene en «%2»</translation>
     </message>
 </context>
 </TS>

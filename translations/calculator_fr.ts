@@ -650,10 +650,6 @@
         <translation>%1 de %2 à %3, %4 hommes debout</translation>
     </message>
     <message>
-        <source>%1 %2 to %3, %4 men standing (the calculator stops at &quot;%5&quot; there)</source>
-        <translation>%1 de %2 à %3, %4 hommes debout (le calculateur s’y arrête sur « %5 »)</translation>
-    </message>
-    <message>
         <source>no number of levels of %1 alone</source>
         <translation>aucun nombre de niveaux de %1 seul</translation>
     </message>
@@ -725,10 +721,6 @@
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing</source>
         <translation>%1 contre %2 : l’unité %3 gagne avec %4 hommes debout</translation>
-    </message>
-    <message>
-        <source>%1 against %2: unit %3 wins with %4 men standing, the calculator stops at &quot;%5&quot;</source>
-        <translation>%1 contre %2 : l’unité %3 gagne avec %4 hommes debout, le calculateur s’arrête sur « %5 »</translation>
     </message>
     <message>
         <source>Move through the unit types or the map</source>
@@ -998,6 +990,14 @@
         <source>Heavy Cavalry</source>
         <comment>in full</comment>
         <translation>Heavy Cavalry</translation>
+    </message>
+    <message>
+        <source>%1 (the calculator stops at &quot;%2&quot; there)</source>
+        <translation>%1 (le calculateur s’y arrête sur « %2 »)</translation>
+    </message>
+    <message>
+        <source>%1, the calculator stops at &quot;%2&quot;</source>
+        <translation>%1, le calculateur s’arrête sur « %2 »</translation>
     </message>
 </context>
 </TS>

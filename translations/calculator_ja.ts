@@ -650,10 +650,6 @@
         <translation>%1 を %2 から %3 に、残存 %4 人</translation>
     </message>
     <message>
-        <source>%1 %2 to %3, %4 men standing (the calculator stops at &quot;%5&quot; there)</source>
-        <translation>%1 を %2 から %3 に、残存 %4 人 (そこで計算は「%5」で止まります)</translation>
-    </message>
-    <message>
         <source>no number of levels of %1 alone</source>
         <translation>%1 だけではどの段階でも届きません</translation>
     </message>
@@ -725,10 +721,6 @@
     <message>
         <source>%1 against %2: unit %3 wins with %4 men standing</source>
         <translation>%1 対 %2: 部隊%3が残存 %4 人で勝利</translation>
-    </message>
-    <message>
-        <source>%1 against %2: unit %3 wins with %4 men standing, the calculator stops at &quot;%5&quot;</source>
-        <translation>%1 対 %2: 部隊%3が残存 %4 人で勝利、計算は「%5」で止まります</translation>
     </message>
     <message>
         <source>Move through the unit types or the map</source>
@@ -998,6 +990,14 @@
         <source>Heavy Cavalry</source>
         <comment>in full</comment>
         <translation>重騎馬 Heavy Cavalry</translation>
+    </message>
+    <message>
+        <source>%1 (the calculator stops at &quot;%2&quot; there)</source>
+        <translation>%1 (そこで計算は「%2」で止まります)</translation>
+    </message>
+    <message>
+        <source>%1, the calculator stops at &quot;%2&quot;</source>
+        <translation>%1、計算は「%2」で止まります</translation>
     </message>
 </context>
 </TS>

@@ -41,12 +41,14 @@ QString inputName(ChangedInput input)
 
 QString changeText(const WinningChange& change)
 {
-    const QString text = change.error.empty()
-        ? CalculatorText::tr("%1 %2 to %3, %4 men standing")
-        : CalculatorText::tr("%1 %2 to %3, %4 men standing (the calculator stops at \"%5\" there)");
-    return text.arg(inputName(change.input), entryName(change.input, change.from), entryName(change.input, change.to))
-        .arg(change.standing)
-        .arg(markedText(change.error.c_str()));
+    const QString text
+        = CalculatorText::tr("%1 %2 to %3, %4 men standing")
+              .arg(inputName(change.input), entryName(change.input, change.from), entryName(change.input, change.to))
+              .arg(change.standing);
+    if (change.error.empty()) {
+        return text;
+    }
+    return CalculatorText::tr("%1 (the calculator stops at \"%2\" there)").arg(text, markedText(change.error.c_str()));
 }
 
 QString levelsText(ChangedInput what, std::int32_t now, const std::optional<std::int32_t>& levels)

@@ -83,10 +83,11 @@ QString cellSpeech(const MatchupCell& cell, std::int32_t unit1Type, std::int32_t
             ? CalculatorText::tr("%1 against %2: no winner").arg(unit1, unit2)
             : CalculatorText::tr("%1 against %2: no winner, the calculator stops at \"%3\"").arg(unit1, unit2, error);
     }
-    const QString speech = cell.error.empty()
-        ? CalculatorText::tr("%1 against %2: unit %3 wins with %4 men standing")
-        : CalculatorText::tr("%1 against %2: unit %3 wins with %4 men standing, the calculator stops at \"%5\"");
-    return speech.arg(unit1, unit2).arg(cell.winner).arg(cell.survivors).arg(error);
+    const QString speech = CalculatorText::tr("%1 against %2: unit %3 wins with %4 men standing")
+                               .arg(unit1, unit2)
+                               .arg(cell.winner)
+                               .arg(cell.survivors);
+    return cell.error.empty() ? speech : CalculatorText::tr("%1, the calculator stops at \"%2\"").arg(speech, error);
 }
 
 // The model's note on a row, sentence by sentence in the player's language.
