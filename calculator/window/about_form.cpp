@@ -64,7 +64,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     // told so, in the free room above the version line.
     if (!platform::shownLanguage().isEmpty()) {
         addLabel(Panel1, "ReferenceNote", CalculatorText::tr("The reference documents are in English."),
-                 {79, 49, 182, 16}, calculatorFont(11));
+                 {93, 50, 170, 14}, calculatorFont(11));
     }
 
     Button1 = new QPushButton(CalculatorText::tr("Close"), this);
