@@ -999,5 +999,143 @@
         <source>%1, the calculator stops at &quot;%2&quot;</source>
         <translation>%1, der Rechner bricht bei „%2“ ab</translation>
     </message>
+    <message>
+        <source>Usage: mokaru-battle [--help | --version | --counters | --matchups [--csv]
+                     | --curve FIELD:FROM:TO:STEP [--csv]]
+
+Works out battles of the Mokaru battle calculator without its window.
+
+Reads one scenario per line on standard input, as a JSON object, and writes one JSON
+object per scenario on standard output. Empty lines are skipped.
+
+  --counters   for each of the nine types as unit 1, against unit 2 as given: the fewest
+               men the calculator names the winner, the fewest that win with a man
+               standing, and how many stand then. Unit 1&apos;s type and count are not used.
+  --matchups   every type against every type, both with unit 1&apos;s men, the rest as given.
+  --curve FIELD:FROM:TO:STEP
+               the battle at each value of one input from FROM to TO in steps of STEP,
+               the rest as given. FIELD is Unit1Count or Unit2Count (0 and up),
+               Side1.Honor, Side1.Rank, Side2.Honor or Side2.Rank (0 to 9), Side1.Fatigue
+               or Side2.Fatigue (0 to 4); at most 100000 points.
+  --csv        with --matchups: CSV instead of JSON, ten lines per scenario (a header of
+               unit 2&apos;s types, then one line per unit 1 type), a blank line after each
+               answer. With --curve: a header, then one line per point, a blank line after
+               each answer.
+
+Scenario keys (all optional; a key left out keeps its start value):
+  Unit1Count, Unit2Count   men in each unit (start 120)
+  Elevation                0 High vs. Low, 1 Even (start), 2 Low vs. High
+  Location                 0 Plains (start), 1 Woods, 2 Bridge
+  ParameterMode            0 units (start), any other value honor/rank
+  Side1, Side2             objects with the keys (all start at 0):
+    Type                   0 Yari Ashigaru, 1 Yari Samurai, 2 No-Dachi, 3 Warrior Monks,
+                           4 Naginata, 5 Samurai Archers, 6 Yari Cavalry,
+                           7 Cavalry Archers, 8 Heavy Cavalry
+    Honor, Rank            levels 0 to 9
+    Fatigue                0 Fresh to 4 Totally Exhausted
+    Formation              0 Default, 1 Wedge, 2 Hold
+    Direction              0 Head on, 1 Attacking flank, 2 Attacking rear
+All values are integers.
+
+Result keys, in the order the calculator writes them: WinningUnitLabel,
+WinningUnitNumber, Chance1CGauge, Chance2CGauge, Damage1CGauge, Damage2CGauge,
+NumLabel, LoserLabel. Gauge values are given as computed, before a gauge would
+hold them within 0 to 100. When the run stops at a division by zero, the results
+written before it are given with &quot;error&quot; holding the error text.
+
+A line that is not a JSON object of the keys above, or is longer than 1 MiB, gives
+{&quot;error&quot;: ...} and the next lines are still read.
+
+With --counters one object per scenario: {&quot;Counters&quot;: [...]}, nine rows in type order,
+each {&quot;Type&quot;, &quot;Name&quot;, &quot;MenToWin&quot;, &quot;MenToStand&quot;, &quot;Standing&quot;}, a figure null where there is
+none, and &quot;Note&quot; saying why, or at which division the calculator stops with that count.
+With --curve: {&quot;Field&quot;, &quot;Type&quot;, &quot;DrawPoint&quot;, &quot;Points&quot;}, DrawPoint the value at which
+both sides&apos; strengths are equal (on the straight line between two points; null when the
+range holds none), each point {FIELD, &quot;Winner&quot;, &quot;Unit1Standing&quot;, &quot;Unit2Standing&quot;}, the
+men each side has left standing, and &quot;error&quot; where the calculator stops at a division.
+With --matchups: {&quot;Men&quot;, &quot;Types&quot;, &quot;Cells&quot;}, Cells[unit 1 type][unit 2 type] being
+{&quot;Winner&quot;, &quot;Survivors&quot;} (null where the calculator stops before naming a winner) and
+&quot;error&quot; where it stops at a division. A CSV cell is &quot;&lt;winner&gt;:&lt;survivors&gt;&quot;, winner 1 for
+the line&apos;s type and 2 for the column&apos;s, or empty where no winner is named.
+
+Exit status: 0 when every scenario was answered without an error, 1 when any line
+gave an &quot;error&quot; (with --counters or --matchups: a scenario that could not be read),
+2 for a wrong argument (one line on standard error).
+
+Example:
+  echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
+</source>
+        <translation>Aufruf: mokaru-battle [--help | --version | --counters | --matchups [--csv]
+                      | --curve FELD:VON:BIS:SCHRITT [--csv]]
+
+Berechnet Schlachten des Mokaru-Schlachtrechners ohne sein Fenster.
+
+Liest je Zeile ein Szenario von der Standardeingabe, als JSON-Objekt, und schreibt je
+Szenario ein JSON-Objekt auf die Standardausgabe. Leere Zeilen werden übersprungen.
+
+  --counters   für jeden der neun Typen als Trupp 1, gegen Trupp 2 wie angegeben: die
+               wenigsten Mann, mit denen der Rechner ihn zum Sieger erklärt, die wenigsten,
+               die mit einem Überlebenden siegen, und wie viele dann übrig bleiben. Typ und
+               Anzahl von Trupp 1 werden nicht verwendet.
+  --matchups   jeder Typ gegen jeden Typ, beide mit den Mann von Trupp 1, der Rest wie
+               angegeben.
+  --curve FELD:VON:BIS:SCHRITT
+               die Schlacht bei jedem Wert einer Eingabe von VON bis BIS in Schritten von
+               SCHRITT, der Rest wie angegeben. FELD ist Unit1Count oder Unit2Count (ab 0),
+               Side1.Honor, Side1.Rank, Side2.Honor oder Side2.Rank (0 bis 9), Side1.Fatigue
+               oder Side2.Fatigue (0 bis 4); höchstens 100000 Punkte.
+  --csv        mit --matchups: CSV statt JSON, zehn Zeilen je Szenario (eine Kopfzeile mit
+               den Typen von Trupp 2, dann eine Zeile je Typ von Trupp 1), eine Leerzeile
+               nach jeder Antwort. Mit --curve: eine Kopfzeile, dann eine Zeile je Punkt,
+               eine Leerzeile nach jeder Antwort.
+
+Schlüssel eines Szenarios (alle wahlfrei; ein fehlender Schlüssel behält seinen Startwert):
+  Unit1Count, Unit2Count   Mann in jedem Trupp (Start 120)
+  Elevation                0 Hoch gg. tief, 1 Gleich (Start), 2 Tief gg. hoch
+  Location                 0 Ebene (Start), 1 Wald, 2 Brücke
+  ParameterMode            0 Mann (Start), jeder andere Wert Ehre/Rang
+  Side1, Side2             Objekte mit den Schlüsseln (alle starten bei 0):
+    Type                   0 Yari Ashigaru, 1 Yari Samurai, 2 No-Dachi, 3 Warrior Monks,
+                           4 Naginata, 5 Samurai Archers, 6 Yari Cavalry,
+                           7 Cavalry Archers, 8 Heavy Cavalry
+    Honor, Rank            Stufen 0 bis 9
+    Fatigue                0 Frisch bis 4 Völlig erschöpft
+    Formation              0 Normal, 1 Keil, 2 Halten
+    Direction              0 Frontal, 1 In die Flanke, 2 In den Rücken
+Alle Werte sind ganze Zahlen.
+
+Schlüssel des Ergebnisses, in der Reihenfolge, in der der Rechner sie schreibt:
+WinningUnitLabel, WinningUnitNumber, Chance1CGauge, Chance2CGauge, Damage1CGauge,
+Damage2CGauge, NumLabel, LoserLabel. Die Werte der Anzeigen stehen wie berechnet, bevor
+eine Anzeige sie auf 0 bis 100 begrenzen würde. Bricht die Berechnung bei einer Division
+durch null ab, stehen die bis dahin geschriebenen Ergebnisse da, und &quot;error&quot; enthält den
+Fehlertext.
+
+Eine Zeile, die kein JSON-Objekt mit den obigen Schlüsseln ist oder länger als 1 MiB ist,
+ergibt {&quot;error&quot;: ...}, und die folgenden Zeilen werden weiter gelesen.
+
+Mit --counters ein Objekt je Szenario: {&quot;Counters&quot;: [...]}, neun Zeilen in Typreihenfolge,
+jede {&quot;Type&quot;, &quot;Name&quot;, &quot;MenToWin&quot;, &quot;MenToStand&quot;, &quot;Standing&quot;}, eine Zahl null, wo es keine
+gibt, und &quot;Note&quot; sagt, warum, oder bei welcher Division der Rechner mit dieser Anzahl
+abbricht.
+Mit --curve: {&quot;Field&quot;, &quot;Type&quot;, &quot;DrawPoint&quot;, &quot;Points&quot;}, DrawPoint der Wert, bei dem die
+Stärken beider Seiten gleich sind (auf der Geraden zwischen zwei Punkten; null, wenn der
+Bereich keinen enthält), jeder Punkt {FELD, &quot;Winner&quot;, &quot;Unit1Standing&quot;, &quot;Unit2Standing&quot;},
+die übrig bleibenden Mann jeder Seite, und &quot;error&quot;, wo der Rechner bei einer Division
+abbricht.
+Mit --matchups: {&quot;Men&quot;, &quot;Types&quot;, &quot;Cells&quot;}, wobei Cells[Typ Trupp 1][Typ Trupp 2]
+{&quot;Winner&quot;, &quot;Survivors&quot;} ist (null, wo der Rechner abbricht, bevor er einen Sieger nennt),
+und &quot;error&quot;, wo er bei einer Division abbricht. Eine CSV-Zelle ist &quot;&lt;Sieger&gt;:&lt;Überlebende&gt;&quot;,
+Sieger 1 für den Typ der Zeile und 2 für den der Spalte, oder leer, wo kein Sieger genannt
+wird.
+
+Rückgabewert: 0, wenn jedes Szenario ohne Fehler beantwortet wurde, 1, wenn eine Zeile
+einen &quot;error&quot; ergab (mit --counters oder --matchups: ein Szenario, das nicht gelesen werden
+konnte), 2 bei einem falschen Argument (eine Zeile auf der Standardfehlerausgabe).
+
+Beispiel:
+  echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
+</translation>
+    </message>
 </context>
 </TS>

@@ -999,5 +999,141 @@
         <source>%1, the calculator stops at &quot;%2&quot;</source>
         <translation>%1, la calculadora se detiene en «%2»</translation>
     </message>
+    <message>
+        <source>Usage: mokaru-battle [--help | --version | --counters | --matchups [--csv]
+                     | --curve FIELD:FROM:TO:STEP [--csv]]
+
+Works out battles of the Mokaru battle calculator without its window.
+
+Reads one scenario per line on standard input, as a JSON object, and writes one JSON
+object per scenario on standard output. Empty lines are skipped.
+
+  --counters   for each of the nine types as unit 1, against unit 2 as given: the fewest
+               men the calculator names the winner, the fewest that win with a man
+               standing, and how many stand then. Unit 1&apos;s type and count are not used.
+  --matchups   every type against every type, both with unit 1&apos;s men, the rest as given.
+  --curve FIELD:FROM:TO:STEP
+               the battle at each value of one input from FROM to TO in steps of STEP,
+               the rest as given. FIELD is Unit1Count or Unit2Count (0 and up),
+               Side1.Honor, Side1.Rank, Side2.Honor or Side2.Rank (0 to 9), Side1.Fatigue
+               or Side2.Fatigue (0 to 4); at most 100000 points.
+  --csv        with --matchups: CSV instead of JSON, ten lines per scenario (a header of
+               unit 2&apos;s types, then one line per unit 1 type), a blank line after each
+               answer. With --curve: a header, then one line per point, a blank line after
+               each answer.
+
+Scenario keys (all optional; a key left out keeps its start value):
+  Unit1Count, Unit2Count   men in each unit (start 120)
+  Elevation                0 High vs. Low, 1 Even (start), 2 Low vs. High
+  Location                 0 Plains (start), 1 Woods, 2 Bridge
+  ParameterMode            0 units (start), any other value honor/rank
+  Side1, Side2             objects with the keys (all start at 0):
+    Type                   0 Yari Ashigaru, 1 Yari Samurai, 2 No-Dachi, 3 Warrior Monks,
+                           4 Naginata, 5 Samurai Archers, 6 Yari Cavalry,
+                           7 Cavalry Archers, 8 Heavy Cavalry
+    Honor, Rank            levels 0 to 9
+    Fatigue                0 Fresh to 4 Totally Exhausted
+    Formation              0 Default, 1 Wedge, 2 Hold
+    Direction              0 Head on, 1 Attacking flank, 2 Attacking rear
+All values are integers.
+
+Result keys, in the order the calculator writes them: WinningUnitLabel,
+WinningUnitNumber, Chance1CGauge, Chance2CGauge, Damage1CGauge, Damage2CGauge,
+NumLabel, LoserLabel. Gauge values are given as computed, before a gauge would
+hold them within 0 to 100. When the run stops at a division by zero, the results
+written before it are given with &quot;error&quot; holding the error text.
+
+A line that is not a JSON object of the keys above, or is longer than 1 MiB, gives
+{&quot;error&quot;: ...} and the next lines are still read.
+
+With --counters one object per scenario: {&quot;Counters&quot;: [...]}, nine rows in type order,
+each {&quot;Type&quot;, &quot;Name&quot;, &quot;MenToWin&quot;, &quot;MenToStand&quot;, &quot;Standing&quot;}, a figure null where there is
+none, and &quot;Note&quot; saying why, or at which division the calculator stops with that count.
+With --curve: {&quot;Field&quot;, &quot;Type&quot;, &quot;DrawPoint&quot;, &quot;Points&quot;}, DrawPoint the value at which
+both sides&apos; strengths are equal (on the straight line between two points; null when the
+range holds none), each point {FIELD, &quot;Winner&quot;, &quot;Unit1Standing&quot;, &quot;Unit2Standing&quot;}, the
+men each side has left standing, and &quot;error&quot; where the calculator stops at a division.
+With --matchups: {&quot;Men&quot;, &quot;Types&quot;, &quot;Cells&quot;}, Cells[unit 1 type][unit 2 type] being
+{&quot;Winner&quot;, &quot;Survivors&quot;} (null where the calculator stops before naming a winner) and
+&quot;error&quot; where it stops at a division. A CSV cell is &quot;&lt;winner&gt;:&lt;survivors&gt;&quot;, winner 1 for
+the line&apos;s type and 2 for the column&apos;s, or empty where no winner is named.
+
+Exit status: 0 when every scenario was answered without an error, 1 when any line
+gave an &quot;error&quot; (with --counters or --matchups: a scenario that could not be read),
+2 for a wrong argument (one line on standard error).
+
+Example:
+  echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
+</source>
+        <translation>Uso: mokaru-battle [--help | --version | --counters | --matchups [--csv]
+                   | --curve CAMPO:DESDE:HASTA:PASO [--csv]]
+
+Calcula batallas de la calculadora de batalla Mokaru sin su ventana.
+
+Lee un escenario por línea de la entrada estándar, como objeto JSON, y escribe un objeto
+JSON por escenario en la salida estándar. Las líneas vacías se saltan.
+
+  --counters   para cada uno de los nueve tipos como tropa 1, contra la tropa 2 tal como
+               se da: los menos hombres con los que la calculadora la nombra ganadora, los
+               menos que ganan con un hombre en pie, y cuántos quedan en pie entonces. El
+               tipo y el número de la tropa 1 no se usan.
+  --matchups   cada tipo contra cada tipo, ambos con los hombres de la tropa 1, lo demás
+               tal como se da.
+  --curve CAMPO:DESDE:HASTA:PASO
+               la batalla en cada valor de un dato de DESDE a HASTA en pasos de PASO, lo
+               demás tal como se da. CAMPO es Unit1Count o Unit2Count (de 0 en adelante),
+               Side1.Honor, Side1.Rank, Side2.Honor o Side2.Rank (0 a 9), Side1.Fatigue o
+               Side2.Fatigue (0 a 4); como mucho 100000 puntos.
+  --csv        con --matchups: CSV en lugar de JSON, diez líneas por escenario (una cabecera
+               con los tipos de la tropa 2 y luego una línea por tipo de la tropa 1), una
+               línea vacía tras cada respuesta. Con --curve: una cabecera y luego una línea
+               por punto, una línea vacía tras cada respuesta.
+
+Claves de un escenario (todas opcionales; una clave ausente conserva su valor inicial):
+  Unit1Count, Unit2Count   hombres de cada tropa (inicial 120)
+  Elevation                0 Alto vs. bajo, 1 Igual (inicial), 2 Bajo vs. alto
+  Location                 0 Llanura (inicial), 1 Bosque, 2 Puente
+  ParameterMode            0 hombres (inicial), cualquier otro valor honor/rango
+  Side1, Side2             objetos con las claves (todas empiezan en 0):
+    Type                   0 Yari Ashigaru, 1 Yari Samurai, 2 No-Dachi, 3 Warrior Monks,
+                           4 Naginata, 5 Samurai Archers, 6 Yari Cavalry,
+                           7 Cavalry Archers, 8 Heavy Cavalry
+    Honor, Rank            niveles 0 a 9
+    Fatigue                0 Descansado a 4 Exhausto
+    Formation              0 Normal, 1 Cuña, 2 Firme
+    Direction              0 De frente, 1 Por el flanco, 2 Por detrás
+Todos los valores son enteros.
+
+Claves del resultado, en el orden en que las escribe la calculadora: WinningUnitLabel,
+WinningUnitNumber, Chance1CGauge, Chance2CGauge, Damage1CGauge, Damage2CGauge,
+NumLabel, LoserLabel. Los valores de los indicadores se dan tal como se calculan, antes de
+que un indicador los limite de 0 a 100. Cuando el cálculo se detiene en una división por
+cero, se dan los resultados escritos antes, con &quot;error&quot; que contiene el texto del error.
+
+Una línea que no es un objeto JSON con las claves de arriba, o que supera 1 MiB, da
+{&quot;error&quot;: ...} y las líneas siguientes se siguen leyendo.
+
+Con --counters, un objeto por escenario: {&quot;Counters&quot;: [...]}, nueve filas en el orden de
+los tipos, cada una {&quot;Type&quot;, &quot;Name&quot;, &quot;MenToWin&quot;, &quot;MenToStand&quot;, &quot;Standing&quot;}, una cifra a
+null donde no la hay, y &quot;Note&quot; que dice por qué, o en qué división se detiene la
+calculadora con ese número.
+Con --curve: {&quot;Field&quot;, &quot;Type&quot;, &quot;DrawPoint&quot;, &quot;Points&quot;}, DrawPoint el valor en que las
+fuerzas de ambos bandos son iguales (en la recta entre dos puntos; null si el intervalo no
+lo contiene), cada punto {CAMPO, &quot;Winner&quot;, &quot;Unit1Standing&quot;, &quot;Unit2Standing&quot;}, los hombres
+que quedan en pie de cada bando, y &quot;error&quot; donde la calculadora se detiene en una división.
+Con --matchups: {&quot;Men&quot;, &quot;Types&quot;, &quot;Cells&quot;}, siendo Cells[tipo tropa 1][tipo tropa 2]
+{&quot;Winner&quot;, &quot;Survivors&quot;} (null donde la calculadora se detiene antes de nombrar un ganador)
+y &quot;error&quot; donde se detiene en una división. Una celda CSV es &quot;&lt;ganador&gt;:&lt;supervivientes&gt;&quot;,
+ganador 1 para el tipo de la línea y 2 para el de la columna, o vacía donde no se nombra
+ganador.
+
+Estado de salida: 0 cuando cada escenario recibió respuesta sin error, 1 cuando alguna
+línea dio un &quot;error&quot; (con --counters o --matchups: un escenario que no se pudo leer), 2
+para un argumento erróneo (una línea en la salida de error estándar).
+
+Ejemplo:
+  echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
+</translation>
+    </message>
 </context>
 </TS>

@@ -999,5 +999,142 @@
         <source>%1, the calculator stops at &quot;%2&quot;</source>
         <translation>%1, le calculateur s’arrête sur « %2 »</translation>
     </message>
+    <message>
+        <source>Usage: mokaru-battle [--help | --version | --counters | --matchups [--csv]
+                     | --curve FIELD:FROM:TO:STEP [--csv]]
+
+Works out battles of the Mokaru battle calculator without its window.
+
+Reads one scenario per line on standard input, as a JSON object, and writes one JSON
+object per scenario on standard output. Empty lines are skipped.
+
+  --counters   for each of the nine types as unit 1, against unit 2 as given: the fewest
+               men the calculator names the winner, the fewest that win with a man
+               standing, and how many stand then. Unit 1&apos;s type and count are not used.
+  --matchups   every type against every type, both with unit 1&apos;s men, the rest as given.
+  --curve FIELD:FROM:TO:STEP
+               the battle at each value of one input from FROM to TO in steps of STEP,
+               the rest as given. FIELD is Unit1Count or Unit2Count (0 and up),
+               Side1.Honor, Side1.Rank, Side2.Honor or Side2.Rank (0 to 9), Side1.Fatigue
+               or Side2.Fatigue (0 to 4); at most 100000 points.
+  --csv        with --matchups: CSV instead of JSON, ten lines per scenario (a header of
+               unit 2&apos;s types, then one line per unit 1 type), a blank line after each
+               answer. With --curve: a header, then one line per point, a blank line after
+               each answer.
+
+Scenario keys (all optional; a key left out keeps its start value):
+  Unit1Count, Unit2Count   men in each unit (start 120)
+  Elevation                0 High vs. Low, 1 Even (start), 2 Low vs. High
+  Location                 0 Plains (start), 1 Woods, 2 Bridge
+  ParameterMode            0 units (start), any other value honor/rank
+  Side1, Side2             objects with the keys (all start at 0):
+    Type                   0 Yari Ashigaru, 1 Yari Samurai, 2 No-Dachi, 3 Warrior Monks,
+                           4 Naginata, 5 Samurai Archers, 6 Yari Cavalry,
+                           7 Cavalry Archers, 8 Heavy Cavalry
+    Honor, Rank            levels 0 to 9
+    Fatigue                0 Fresh to 4 Totally Exhausted
+    Formation              0 Default, 1 Wedge, 2 Hold
+    Direction              0 Head on, 1 Attacking flank, 2 Attacking rear
+All values are integers.
+
+Result keys, in the order the calculator writes them: WinningUnitLabel,
+WinningUnitNumber, Chance1CGauge, Chance2CGauge, Damage1CGauge, Damage2CGauge,
+NumLabel, LoserLabel. Gauge values are given as computed, before a gauge would
+hold them within 0 to 100. When the run stops at a division by zero, the results
+written before it are given with &quot;error&quot; holding the error text.
+
+A line that is not a JSON object of the keys above, or is longer than 1 MiB, gives
+{&quot;error&quot;: ...} and the next lines are still read.
+
+With --counters one object per scenario: {&quot;Counters&quot;: [...]}, nine rows in type order,
+each {&quot;Type&quot;, &quot;Name&quot;, &quot;MenToWin&quot;, &quot;MenToStand&quot;, &quot;Standing&quot;}, a figure null where there is
+none, and &quot;Note&quot; saying why, or at which division the calculator stops with that count.
+With --curve: {&quot;Field&quot;, &quot;Type&quot;, &quot;DrawPoint&quot;, &quot;Points&quot;}, DrawPoint the value at which
+both sides&apos; strengths are equal (on the straight line between two points; null when the
+range holds none), each point {FIELD, &quot;Winner&quot;, &quot;Unit1Standing&quot;, &quot;Unit2Standing&quot;}, the
+men each side has left standing, and &quot;error&quot; where the calculator stops at a division.
+With --matchups: {&quot;Men&quot;, &quot;Types&quot;, &quot;Cells&quot;}, Cells[unit 1 type][unit 2 type] being
+{&quot;Winner&quot;, &quot;Survivors&quot;} (null where the calculator stops before naming a winner) and
+&quot;error&quot; where it stops at a division. A CSV cell is &quot;&lt;winner&gt;:&lt;survivors&gt;&quot;, winner 1 for
+the line&apos;s type and 2 for the column&apos;s, or empty where no winner is named.
+
+Exit status: 0 when every scenario was answered without an error, 1 when any line
+gave an &quot;error&quot; (with --counters or --matchups: a scenario that could not be read),
+2 for a wrong argument (one line on standard error).
+
+Example:
+  echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
+</source>
+        <translation>Usage : mokaru-battle [--help | --version | --counters | --matchups [--csv]
+                      | --curve CHAMP:DE:À:PAS [--csv]]
+
+Calcule des batailles du calculateur de bataille Mokaru sans sa fenêtre.
+
+Lit un scénario par ligne sur l’entrée standard, sous forme d’objet JSON, et écrit un objet
+JSON par scénario sur la sortie standard. Les lignes vides sont ignorées.
+
+  --counters   pour chacun des neuf types en unité 1, contre l’unité 2 telle que donnée :
+               le moins d’hommes avec lesquels le calculateur la désigne vainqueur, le moins
+               qui gagnent avec un homme debout, et combien restent alors debout. Le type
+               et l’effectif de l’unité 1 ne sont pas utilisés.
+  --matchups   chaque type contre chaque type, tous deux avec les hommes de l’unité 1, le
+               reste tel que donné.
+  --curve CHAMP:DE:À:PAS
+               la bataille à chaque valeur d’une saisie de DE à À par pas de PAS, le reste
+               tel que donné. CHAMP vaut Unit1Count ou Unit2Count (0 et plus), Side1.Honor,
+               Side1.Rank, Side2.Honor ou Side2.Rank (0 à 9), Side1.Fatigue ou
+               Side2.Fatigue (0 à 4) ; 100000 points au plus.
+  --csv        avec --matchups : du CSV au lieu du JSON, dix lignes par scénario (un en-tête
+               des types de l’unité 2, puis une ligne par type de l’unité 1), une ligne vide
+               après chaque réponse. Avec --curve : un en-tête, puis une ligne par point,
+               une ligne vide après chaque réponse.
+
+Clés d’un scénario (toutes facultatives ; une clé absente garde sa valeur de départ) :
+  Unit1Count, Unit2Count   hommes de chaque unité (départ 120)
+  Elevation                0 Haut c. bas, 1 Égal (départ), 2 Bas c. haut
+  Location                 0 Plaine (départ), 1 Bois, 2 Pont
+  ParameterMode            0 hommes (départ), toute autre valeur honneur/rang
+  Side1, Side2             objets aux clés (toutes à 0 au départ) :
+    Type                   0 Yari Ashigaru, 1 Yari Samurai, 2 No-Dachi, 3 Warrior Monks,
+                           4 Naginata, 5 Samurai Archers, 6 Yari Cavalry,
+                           7 Cavalry Archers, 8 Heavy Cavalry
+    Honor, Rank            niveaux 0 à 9
+    Fatigue                0 Frais à 4 À bout de forces
+    Formation              0 Normale, 1 Coin, 2 Tenir
+    Direction              0 De face, 1 Sur le flanc, 2 Par l’arrière
+Toutes les valeurs sont des entiers.
+
+Clés du résultat, dans l’ordre où le calculateur les écrit : WinningUnitLabel,
+WinningUnitNumber, Chance1CGauge, Chance2CGauge, Damage1CGauge, Damage2CGauge,
+NumLabel, LoserLabel. Les valeurs des jauges sont données telles que calculées, avant
+qu’une jauge ne les ramène entre 0 et 100. Quand le calcul s’arrête sur une division par
+zéro, les résultats écrits avant sont donnés, et &quot;error&quot; contient le texte de l’erreur.
+
+Une ligne qui n’est pas un objet JSON aux clés ci-dessus, ou qui dépasse 1 Mio, donne
+{&quot;error&quot;: ...} et les lignes suivantes sont encore lues.
+
+Avec --counters, un objet par scénario : {&quot;Counters&quot;: [...]}, neuf lignes dans l’ordre des
+types, chacune {&quot;Type&quot;, &quot;Name&quot;, &quot;MenToWin&quot;, &quot;MenToStand&quot;, &quot;Standing&quot;}, un chiffre à null là
+où il n’y en a pas, et &quot;Note&quot; qui dit pourquoi, ou sur quelle division le calculateur
+s’arrête avec cet effectif.
+Avec --curve : {&quot;Field&quot;, &quot;Type&quot;, &quot;DrawPoint&quot;, &quot;Points&quot;}, DrawPoint étant la valeur à
+laquelle les forces des deux camps sont égales (sur la droite entre deux points ; null si
+l’intervalle n’en contient pas), chaque point {CHAMP, &quot;Winner&quot;, &quot;Unit1Standing&quot;,
+&quot;Unit2Standing&quot;}, les hommes restés debout de chaque camp, et &quot;error&quot; là où le calculateur
+s’arrête sur une division.
+Avec --matchups : {&quot;Men&quot;, &quot;Types&quot;, &quot;Cells&quot;}, Cells[type unité 1][type unité 2] valant
+{&quot;Winner&quot;, &quot;Survivors&quot;} (null là où le calculateur s’arrête avant de nommer un vainqueur)
+et &quot;error&quot; là où il s’arrête sur une division. Une cellule CSV vaut
+&quot;&lt;vainqueur&gt;:&lt;survivants&gt;&quot;, vainqueur 1 pour le type de la ligne et 2 pour celui de la
+colonne, ou vide là où aucun vainqueur n’est nommé.
+
+Code de sortie : 0 quand chaque scénario a reçu une réponse sans erreur, 1 quand une ligne
+a donné une &quot;error&quot; (avec --counters ou --matchups : un scénario illisible), 2 pour un
+argument erroné (une ligne sur la sortie d’erreur).
+
+Exemple :
+  echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
+</translation>
+    </message>
 </context>
 </TS>

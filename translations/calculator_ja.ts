@@ -999,5 +999,137 @@
         <source>%1, the calculator stops at &quot;%2&quot;</source>
         <translation>%1、計算は「%2」で止まります</translation>
     </message>
+    <message>
+        <source>Usage: mokaru-battle [--help | --version | --counters | --matchups [--csv]
+                     | --curve FIELD:FROM:TO:STEP [--csv]]
+
+Works out battles of the Mokaru battle calculator without its window.
+
+Reads one scenario per line on standard input, as a JSON object, and writes one JSON
+object per scenario on standard output. Empty lines are skipped.
+
+  --counters   for each of the nine types as unit 1, against unit 2 as given: the fewest
+               men the calculator names the winner, the fewest that win with a man
+               standing, and how many stand then. Unit 1&apos;s type and count are not used.
+  --matchups   every type against every type, both with unit 1&apos;s men, the rest as given.
+  --curve FIELD:FROM:TO:STEP
+               the battle at each value of one input from FROM to TO in steps of STEP,
+               the rest as given. FIELD is Unit1Count or Unit2Count (0 and up),
+               Side1.Honor, Side1.Rank, Side2.Honor or Side2.Rank (0 to 9), Side1.Fatigue
+               or Side2.Fatigue (0 to 4); at most 100000 points.
+  --csv        with --matchups: CSV instead of JSON, ten lines per scenario (a header of
+               unit 2&apos;s types, then one line per unit 1 type), a blank line after each
+               answer. With --curve: a header, then one line per point, a blank line after
+               each answer.
+
+Scenario keys (all optional; a key left out keeps its start value):
+  Unit1Count, Unit2Count   men in each unit (start 120)
+  Elevation                0 High vs. Low, 1 Even (start), 2 Low vs. High
+  Location                 0 Plains (start), 1 Woods, 2 Bridge
+  ParameterMode            0 units (start), any other value honor/rank
+  Side1, Side2             objects with the keys (all start at 0):
+    Type                   0 Yari Ashigaru, 1 Yari Samurai, 2 No-Dachi, 3 Warrior Monks,
+                           4 Naginata, 5 Samurai Archers, 6 Yari Cavalry,
+                           7 Cavalry Archers, 8 Heavy Cavalry
+    Honor, Rank            levels 0 to 9
+    Fatigue                0 Fresh to 4 Totally Exhausted
+    Formation              0 Default, 1 Wedge, 2 Hold
+    Direction              0 Head on, 1 Attacking flank, 2 Attacking rear
+All values are integers.
+
+Result keys, in the order the calculator writes them: WinningUnitLabel,
+WinningUnitNumber, Chance1CGauge, Chance2CGauge, Damage1CGauge, Damage2CGauge,
+NumLabel, LoserLabel. Gauge values are given as computed, before a gauge would
+hold them within 0 to 100. When the run stops at a division by zero, the results
+written before it are given with &quot;error&quot; holding the error text.
+
+A line that is not a JSON object of the keys above, or is longer than 1 MiB, gives
+{&quot;error&quot;: ...} and the next lines are still read.
+
+With --counters one object per scenario: {&quot;Counters&quot;: [...]}, nine rows in type order,
+each {&quot;Type&quot;, &quot;Name&quot;, &quot;MenToWin&quot;, &quot;MenToStand&quot;, &quot;Standing&quot;}, a figure null where there is
+none, and &quot;Note&quot; saying why, or at which division the calculator stops with that count.
+With --curve: {&quot;Field&quot;, &quot;Type&quot;, &quot;DrawPoint&quot;, &quot;Points&quot;}, DrawPoint the value at which
+both sides&apos; strengths are equal (on the straight line between two points; null when the
+range holds none), each point {FIELD, &quot;Winner&quot;, &quot;Unit1Standing&quot;, &quot;Unit2Standing&quot;}, the
+men each side has left standing, and &quot;error&quot; where the calculator stops at a division.
+With --matchups: {&quot;Men&quot;, &quot;Types&quot;, &quot;Cells&quot;}, Cells[unit 1 type][unit 2 type] being
+{&quot;Winner&quot;, &quot;Survivors&quot;} (null where the calculator stops before naming a winner) and
+&quot;error&quot; where it stops at a division. A CSV cell is &quot;&lt;winner&gt;:&lt;survivors&gt;&quot;, winner 1 for
+the line&apos;s type and 2 for the column&apos;s, or empty where no winner is named.
+
+Exit status: 0 when every scenario was answered without an error, 1 when any line
+gave an &quot;error&quot; (with --counters or --matchups: a scenario that could not be read),
+2 for a wrong argument (one line on standard error).
+
+Example:
+  echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
+</source>
+        <translation>使い方: mokaru-battle [--help | --version | --counters | --matchups [--csv]
+                     | --curve 項目:開始:終了:刻み [--csv]]
+
+Mokaru 合戦計算機の合戦を、ウィンドウを使わずに計算します。
+
+標準入力から 1 行に 1 つのシナリオを JSON オブジェクトとして読み、シナリオごとに
+1 つの JSON オブジェクトを標準出力に書きます。空行は読み飛ばします。
+
+  --counters   9 兵種それぞれを部隊1とし、指定どおりの部隊2と戦わせて、計算機が
+               勝者とする最少の兵数、兵を 1 人以上残して勝つ最少の兵数、そのとき
+               残る兵数を求めます。部隊1の兵種と兵数は使いません。
+  --matchups   全兵種の総当たり。両軍とも部隊1の兵数で、他は指定どおり。
+  --curve 項目:開始:終了:刻み
+               1 つの入力を開始から終了まで刻みごとに変えた各値での合戦。他は指定
+               どおり。項目は Unit1Count か Unit2Count (0 以上)、Side1.Honor、
+               Side1.Rank、Side2.Honor か Side2.Rank (0 から 9)、Side1.Fatigue か
+               Side2.Fatigue (0 から 4)。点は最大 100000 個。
+  --csv        --matchups と共に: JSON の代わりに CSV で、シナリオごとに 10 行
+               (部隊2の兵種の見出し行、続いて部隊1の兵種ごとに 1 行)、各回答の後に
+               空行。--curve と共に: 見出し行、続いて点ごとに 1 行、各回答の後に空行。
+
+シナリオのキー (すべて省略可。省略したキーは初期値のまま):
+  Unit1Count, Unit2Count   各部隊の兵数 (初期値 120)
+  Elevation                0 高所対低所、1 同じ高さ (初期値)、2 低所対高所
+  Location                 0 平地 (初期値)、1 森、2 橋
+  ParameterMode            0 人 (初期値)、それ以外の値は名誉・階級
+  Side1, Side2             次のキーを持つオブジェクト (すべて初期値 0):
+    Type                   0 Yari Ashigaru (槍足軽)、1 Yari Samurai (槍侍)、
+                           2 No-Dachi (野太刀)、3 Warrior Monks (僧兵)、
+                           4 Naginata (薙刀)、5 Samurai Archers (弓侍)、
+                           6 Yari Cavalry (槍騎馬)、7 Cavalry Archers (騎馬弓)、
+                           8 Heavy Cavalry (重騎馬)
+    Honor, Rank            段階 0 から 9
+    Fatigue                0 元気 から 4 疲労困憊
+    Formation              0 通常、1 楔形、2 堅守
+    Direction              0 正面、1 側面攻撃、2 背面攻撃
+値はすべて整数です。
+
+結果のキー (計算機が書く順): WinningUnitLabel, WinningUnitNumber, Chance1CGauge,
+Chance2CGauge, Damage1CGauge, Damage2CGauge, NumLabel, LoserLabel。ゲージの値は、
+ゲージが 0 から 100 に収める前の計算どおりの値です。計算がゼロ除算で止まったときは、
+それまでに書かれた結果と、エラーの文を持つ &quot;error&quot; を返します。
+
+上のキーを持つ JSON オブジェクトでない行、または 1 MiB を超える行は {&quot;error&quot;: ...}
+となり、その後の行も読み続けます。
+
+--counters では、シナリオごとに 1 つのオブジェクト {&quot;Counters&quot;: [...]}。兵種順に
+9 行、各行は {&quot;Type&quot;, &quot;Name&quot;, &quot;MenToWin&quot;, &quot;MenToStand&quot;, &quot;Standing&quot;}。値がないところは
+null で、&quot;Note&quot; がその理由、またはその兵数で計算が止まる割り算を示します。
+--curve では {&quot;Field&quot;, &quot;Type&quot;, &quot;DrawPoint&quot;, &quot;Points&quot;}。DrawPoint は両軍の強さが
+等しくなる値 (2 点間の直線上。範囲内にないときは null)、各点は {項目, &quot;Winner&quot;,
+&quot;Unit1Standing&quot;, &quot;Unit2Standing&quot;} で各軍の残存兵数、計算が割り算で止まるところには
+&quot;error&quot;。
+--matchups では {&quot;Men&quot;, &quot;Types&quot;, &quot;Cells&quot;}。Cells[部隊1の兵種][部隊2の兵種] は
+{&quot;Winner&quot;, &quot;Survivors&quot;} (勝者を出す前に計算が止まるところは null) で、割り算で止まる
+ところには &quot;error&quot;。CSV のセルは &quot;&lt;勝者&gt;:&lt;残存兵数&gt;&quot; で、勝者は行の兵種なら 1、列の
+兵種なら 2、勝者が出ないところは空です。
+
+終了状態: すべてのシナリオにエラーなく答えたら 0、いずれかの行が &quot;error&quot; になったら
+1 (--counters と --matchups では読めないシナリオがあったとき)、引数の誤りは 2
+(標準エラーに 1 行)。
+
+例:
+  echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
+</translation>
+    </message>
 </context>
 </TS>
