@@ -1137,5 +1137,60 @@ Beispiel:
   echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
 </translation>
     </message>
+    <message>
+        <source>%1 must be an integer</source>
+        <translation>%1 muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>%1 must be within the signed 32-bit range</source>
+        <translation>%1 muss im vorzeichenbehafteten 32-Bit-Bereich liegen</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be an object</source>
+        <translation>%1 muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>%1.Type must be 0 to 8</source>
+        <translation>%1.Type muss 0 bis 8 sein</translation>
+    </message>
+    <message>
+        <source>a scenario must be a JSON object</source>
+        <translation>ein Szenario muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>not a whole JSON object</source>
+        <translation>kein vollständiges JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>no &quot;Name&quot; text</source>
+        <translation>kein Text &quot;Name&quot;</translation>
+    </message>
+    <message>
+        <source>larger than 16 MiB</source>
+        <translation>größer als 16 MiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); battles are not saved until it can be.</source>
+        <translation>%1 ließ sich nicht lesen (%2); Schlachten werden erst gespeichert, wenn das wieder geht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read (the first: %2) and are kept in the file as written.</source>
+        <translation>
+            <numerusform>%n Zeile von %1 ließ sich nicht lesen (die erste: %2) und bleibt unverändert in der Datei.</numerusform>
+            <numerusform>%n Zeilen von %1 ließen sich nicht lesen (die erste: %2) und bleiben unverändert in der Datei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys of a newer version (%1) are left out here and kept in the file.</source>
+        <translation>Schlüssel einer neueren Version (%1) bleiben hier außen vor und in der Datei erhalten.</translation>
+    </message>
 </context>
 </TS>

@@ -1135,5 +1135,60 @@ Ejemplo:
   echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
 </translation>
     </message>
+    <message>
+        <source>%1 must be an integer</source>
+        <translation>%1 debe ser un entero</translation>
+    </message>
+    <message>
+        <source>%1 must be within the signed 32-bit range</source>
+        <translation>%1 debe estar en el rango de 32 bits con signo</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>clave desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be an object</source>
+        <translation>%1 debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>%1.Type must be 0 to 8</source>
+        <translation>%1.Type debe ser de 0 a 8</translation>
+    </message>
+    <message>
+        <source>a scenario must be a JSON object</source>
+        <translation>un escenario debe ser un objeto JSON</translation>
+    </message>
+    <message>
+        <source>not a whole JSON object</source>
+        <translation>no es un objeto JSON completo</translation>
+    </message>
+    <message>
+        <source>no &quot;Name&quot; text</source>
+        <translation>sin texto &quot;Name&quot;</translation>
+    </message>
+    <message>
+        <source>larger than 16 MiB</source>
+        <translation>mayor de 16 MiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); battles are not saved until it can be.</source>
+        <translation>No se pudo leer %1 (%2); las batallas no se guardan hasta que se pueda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read (the first: %2) and are kept in the file as written.</source>
+        <translation>
+            <numerusform>%n línea de %1 no se pudo leer (la primera: %2) y se conserva tal cual en el archivo.</numerusform>
+            <numerusform>%n líneas de %1 no se pudieron leer (la primera: %2) y se conservan tal cual en el archivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys of a newer version (%1) are left out here and kept in the file.</source>
+        <translation>Las claves de una versión más reciente (%1) se omiten aquí y se conservan en el archivo.</translation>
+    </message>
 </context>
 </TS>

@@ -1136,5 +1136,60 @@ Exemple :
   echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
 </translation>
     </message>
+    <message>
+        <source>%1 must be an integer</source>
+        <translation>%1 doit être un entier</translation>
+    </message>
+    <message>
+        <source>%1 must be within the signed 32-bit range</source>
+        <translation>%1 doit tenir sur 32 bits signés</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>clé inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be an object</source>
+        <translation>%1 doit être un objet</translation>
+    </message>
+    <message>
+        <source>%1.Type must be 0 to 8</source>
+        <translation>%1.Type doit valoir de 0 à 8</translation>
+    </message>
+    <message>
+        <source>a scenario must be a JSON object</source>
+        <translation>un scénario doit être un objet JSON</translation>
+    </message>
+    <message>
+        <source>not a whole JSON object</source>
+        <translation>pas un objet JSON entier</translation>
+    </message>
+    <message>
+        <source>no &quot;Name&quot; text</source>
+        <translation>pas de texte &quot;Name&quot;</translation>
+    </message>
+    <message>
+        <source>larger than 16 MiB</source>
+        <translation>plus de 16 Mio</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); battles are not saved until it can be.</source>
+        <translation>Impossible de lire %1 (%2) ; les batailles ne sont pas enregistrées tant qu’il ne peut pas l’être.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read (the first: %2) and are kept in the file as written.</source>
+        <translation>
+            <numerusform>%n ligne de %1 n’a pas pu être lue (la première : %2) et reste telle quelle dans le fichier.</numerusform>
+            <numerusform>%n lignes de %1 n’ont pas pu être lues (la première : %2) et restent telles quelles dans le fichier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys of a newer version (%1) are left out here and kept in the file.</source>
+        <translation>Les clés d’une version plus récente (%1) sont ignorées ici et gardées dans le fichier.</translation>
+    </message>
 </context>
 </TS>

@@ -1131,5 +1131,59 @@ null で、&quot;Note&quot; がその理由、またはその兵数で計算が�
   echo &apos;{&quot;Unit2Count&quot;: 80, &quot;Side2&quot;: {&quot;Type&quot;: 8}}&apos; | mokaru-battle
 </translation>
     </message>
+    <message>
+        <source>%1 must be an integer</source>
+        <translation>%1 は整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 must be within the signed 32-bit range</source>
+        <translation>%1 は符号付き 32 ビットの範囲内でなければなりません</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>不明なキー &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be an object</source>
+        <translation>%1 はオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>%1.Type must be 0 to 8</source>
+        <translation>%1.Type は 0 から 8 でなければなりません</translation>
+    </message>
+    <message>
+        <source>a scenario must be a JSON object</source>
+        <translation>シナリオは JSON オブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>not a whole JSON object</source>
+        <translation>完全な JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>no &quot;Name&quot; text</source>
+        <translation>&quot;Name&quot; の文字列がありません</translation>
+    </message>
+    <message>
+        <source>larger than 16 MiB</source>
+        <translation>16 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); battles are not saved until it can be.</source>
+        <translation>%1 を読めませんでした (%2)。読めるようになるまで合戦は保存されません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read (the first: %2) and are kept in the file as written.</source>
+        <translation>
+            <numerusform>%1 の %n 行を読めませんでした (最初の行: %2)。これらの行はそのままファイルに残します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys of a newer version (%1) are left out here and kept in the file.</source>
+        <translation>新しい版のキー (%1) はここでは使わず、ファイルに残します。</translation>
+    </message>
 </context>
 </TS>

@@ -39,6 +39,29 @@ QPushButton* addButton(const QString& caption, const char* name, QWidget* parent
     return button;
 }
 
+// What could not be read of the file, in the player's language.
+QString problemText(const SavedBattlesProblem& facts)
+{
+    const QString file = QString::fromLatin1(SavedBattlesFileName);
+    if (facts.unreadable) {
+        return CalculatorText::tr("%1 could not be read (%2); battles are not saved until it can be.")
+            .arg(file, markedText(facts.unreadable->c_str()));
+    }
+    QStringList sentences;
+    if (facts.unreadLines > 0) {
+        const QString why = markedText(facts.firstUnread.format).arg(QString::fromStdString(facts.firstUnread.piece));
+        sentences.append(
+            CalculatorText::tr("%n lines of %1 could not be read (the first: %2) and are kept in the file as written.",
+                               nullptr, int(facts.unreadLines))
+                .arg(file, why));
+    }
+    if (!facts.newerKeys.empty()) {
+        sentences.append(CalculatorText::tr("Keys of a newer version (%1) are left out here and kept in the file.")
+                             .arg(QString::fromStdString(facts.newerKeys)));
+    }
+    return sentences.join(u' ');
+}
+
 QList<platform::KeyHelpEntry> savedBattlesKeys()
 {
     return {
@@ -134,7 +157,7 @@ TSavedBattlesForm::TSavedBattlesForm(TMainForm& mainForm, platform::ErrorBox& er
     SavedBattlesRead read = readSavedBattles(path_);
     saved_ = std::move(read.saved);
     if (read.problem) {
-        problemLabel->setText(QString::fromStdString(*read.problem));
+        problemLabel->setText(problemText(read.facts));
         problemLabel->show();
     }
     showList(0);
