@@ -32,10 +32,10 @@ trap 'rm -rf "$work"' EXIT
 
 # Qt-free code marks its texts with MOKARU_TEXT (platform/translation/marked_text.h).
 # No line numbers in the catalogues, so that moving a text does not make them
-# out of date; texts gone from the sources leave them. The sources include by
-# their path from the root: lupdate must find the headers that declare each
-# program's one context (Q_DECLARE_TR_FUNCTIONS), or it files every text under
-# the class name the code calls tr() on, where the program never looks.
+# out of date; texts gone from the sources leave them. Includes are found from
+# the root, as the build finds them, so that lupdate sees the one context a
+# program's texts class declares (LeadersText::tr is "LayoutLeaders"), not the
+# class's name.
 run_lupdate() {
   # shellcheck disable=SC2086 # $3 is an option or nothing
   "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MOKARU_TEXT -I "$root" ${3:-} "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
