@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>none to all of its men standing</source>
-        <translation>de ninguno a todos sus hombres en pie</translation>
+        <translation>de ninguno a todos en pie</translation>
     </message>
     <message>
         <source>Unit 1 (row) wins</source>
