@@ -73,7 +73,7 @@ int takeScreenshots(int argc, char* argv[])
     // Shown beside the calculator rather than modally, so that this run goes on.
     aboutForm.VersionLabel->setText(mainForm.statusText->text());
     aboutForm.show();
-    if (!QTest::qWaitForWindowExposed(&aboutForm) || !capture(aboutForm, folder + QLatin1String("about.png")))
+    if (!QTest::qWaitForWindowExposed(&aboutForm) || !capture(aboutForm, folder + QLatin1String("calculator-about.png")))
         return 1;
     aboutForm.hide();
 
