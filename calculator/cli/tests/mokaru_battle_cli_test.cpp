@@ -150,7 +150,7 @@ TEST(MokaruBattleCli, HelpComesInTheDesktopsLanguage)
         for (const char* kept :
              {"--counters", "--matchups", "--curve", "--csv", "Unit1Count", "Side1.Fatigue", "ParameterMode",
               "LoserLabel", "MenToStand", "Unit2Standing", "Survivors", "Yari Ashigaru", "Heavy Cavalry",
-              "{\"error\": ...}", "echo '{\"Unit2Count\": 80, \"Side2\": {\"Type\": 8}}' | mokaru-battle"})
+              R"({"error": ...})", R"(echo '{"Unit2Count": 80, "Side2": {"Type": 8}}' | mokaru-battle)"})
             EXPECT_NE(help.find(kept), std::string::npos) << language.locale << ": " << kept;
     }
 }
