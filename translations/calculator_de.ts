@@ -1192,5 +1192,9 @@ Beispiel:
         <source>Keys of a newer version (%1) are left out here and kept in the file.</source>
         <translation>Schlüssel einer neueren Version (%1) bleiben hier außen vor und in der Datei erhalten.</translation>
     </message>
+    <message>
+        <source>Battle calculator. Reads the reference documents Units.rtf, Buildings.rtf and Tips.rtf from the working folder.</source>
+        <translation>Schlachtrechner. Liest die Nachschlagewerke Units.rtf, Buildings.rtf und Tips.rtf aus dem Arbeitsordner.</translation>
+    </message>
 </context>
 </TS>

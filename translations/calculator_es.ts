@@ -1190,5 +1190,9 @@ Ejemplo:
         <source>Keys of a newer version (%1) are left out here and kept in the file.</source>
         <translation>Las claves de una versión más reciente (%1) se omiten aquí y se conservan en el archivo.</translation>
     </message>
+    <message>
+        <source>Battle calculator. Reads the reference documents Units.rtf, Buildings.rtf and Tips.rtf from the working folder.</source>
+        <translation>Calculadora de batalla. Lee los documentos de consulta Units.rtf, Buildings.rtf y Tips.rtf de la carpeta de trabajo.</translation>
+    </message>
 </context>
 </TS>

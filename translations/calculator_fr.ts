@@ -1191,5 +1191,9 @@ Exemple :
         <source>Keys of a newer version (%1) are left out here and kept in the file.</source>
         <translation>Les clés d’une version plus récente (%1) sont ignorées ici et gardées dans le fichier.</translation>
     </message>
+    <message>
+        <source>Battle calculator. Reads the reference documents Units.rtf, Buildings.rtf and Tips.rtf from the working folder.</source>
+        <translation>Calculateur de bataille. Lit les documents de référence Units.rtf, Buildings.rtf et Tips.rtf dans le dossier de travail.</translation>
+    </message>
 </context>
 </TS>

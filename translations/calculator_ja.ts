@@ -1185,5 +1185,9 @@ null で、&quot;Note&quot; がその理由、またはその兵数で計算が�
         <source>Keys of a newer version (%1) are left out here and kept in the file.</source>
         <translation>新しい版のキー (%1) はここでは使わず、ファイルに残します。</translation>
     </message>
+    <message>
+        <source>Battle calculator. Reads the reference documents Units.rtf, Buildings.rtf and Tips.rtf from the working folder.</source>
+        <translation>合戦計算機。参考資料 Units.rtf、Buildings.rtf、Tips.rtf を作業フォルダーから読みます。</translation>
+    </message>
 </context>
 </TS>

@@ -21,8 +21,10 @@ int main(int argc, char* argv[])
     const mokaru::platform::CommandLineAnswer commandLine
         = mokaru::platform::readCommandLine(argc, argv,
                                             {"MokaruCalculator",
-                                             "Battle calculator. Reads the reference documents Units.rtf, "
-                                             "Buildings.rtf and Tips.rtf from the working folder."});
+                                             QT_TRANSLATE_NOOP("MokaruCalculator",
+                                                               "Battle calculator. Reads the reference documents "
+                                                               "Units.rtf, Buildings.rtf and Tips.rtf from the "
+                                                               "working folder.")});
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication application(argc, argv);
