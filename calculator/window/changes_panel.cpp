@@ -41,7 +41,7 @@ QString inputName(ChangedInput input)
 
 QString changeText(const WinningChange& change)
 {
-    const QString text
+    QString text
         = CalculatorText::tr("%1 %2 to %3, %4 men standing")
               .arg(inputName(change.input), entryName(change.input, change.from), entryName(change.input, change.to))
               .arg(change.standing);
