@@ -11,11 +11,10 @@ status=0
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 
-# program, arguments, expected exit status, pattern a line of the output must match;
-# in English (mokaru-battle's help follows the desktop's language)
+# program, arguments, expected exit status, pattern a line of the output must match
 check() {
   program="$1"; arguments="$2"; expected_status="$3"; expected_text="$4"
-  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C QT_QPA_PLATFORM=xcb "$prefix/$program" $arguments >"$out" 2>&1 </dev/null
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/$program" $arguments >"$out" 2>&1 </dev/null
   actual_status=$?
   if [ "$actual_status" -ne "$expected_status" ] || ! grep -q -- "$expected_text" "$out"; then
     echo "$program $arguments: exit status $actual_status (expected $expected_status), output:" >&2
