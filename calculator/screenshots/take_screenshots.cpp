@@ -73,7 +73,8 @@ int takeScreenshots(int argc, char* argv[])
     // Shown beside the calculator rather than modally, so that this run goes on.
     aboutForm.VersionLabel->setText(mainForm.statusText->text());
     aboutForm.show();
-    if (!QTest::qWaitForWindowExposed(&aboutForm) || !capture(aboutForm, folder + QLatin1String("calculator-about.png")))
+    if (!QTest::qWaitForWindowExposed(&aboutForm)
+        || !capture(aboutForm, folder + QLatin1String("calculator-about.png")))
         return 1;
     aboutForm.hide();
 
@@ -95,7 +96,8 @@ int takeScreenshots(int argc, char* argv[])
     emit mainForm.Unit2TypeBox->activated(8);
     mainForm.Unit2HonorBox->setCurrentIndex(2);
     emit mainForm.Unit2HonorBox->activated(2);
-    QTest::mouseClick(mainForm.LocationRadioGroup->button(2), Qt::LeftButton);
+    // Not a click in the button's middle: a short caption (Japanese) leaves it empty.
+    mainForm.LocationRadioGroup->button(2)->click();
     TCountersForm* counters = countersKey->open();
     if (!QTest::qWaitForWindowExposed(counters))
         return 1;

@@ -45,7 +45,7 @@ struct SideBoxes {
 
 void addSide(QList<BattleLine>& lines, int unit, std::int32_t count, const SideInputs& side, const SideBoxes& boxes)
 {
-    lines.append({CalculatorText::tr("Unit %1 men").arg(unit), QString::number(count)});
+    lines.append({CalculatorText::tr("Unit %1 men").arg(unit), shownNumber(count)});
     lines.append({CalculatorText::tr("Unit %1 type").arg(unit), entryOf(boxes.type, side.Type)});
     lines.append({CalculatorText::tr("Unit %1 honour").arg(unit), entryOf(boxes.honour, side.Honor)});
     lines.append({CalculatorText::tr("Unit %1 rank").arg(unit), entryOf(boxes.rank, side.Rank)});
@@ -126,10 +126,8 @@ QString battleSummary(const BattleInputs& inputs)
 {
     const auto name = [](std::int32_t type) { return isUnitTypeIndex(type) ? unitNameInFull(type) : QString(); };
     return CalculatorText::tr("%1 %2 against %3 %4")
-        .arg(inputs.Unit1Count)
-        .arg(name(inputs.Side1.Type))
-        .arg(inputs.Unit2Count)
-        .arg(name(inputs.Side2.Type));
+        .arg(shownNumber(inputs.Unit1Count), name(inputs.Side1.Type), shownNumber(inputs.Unit2Count),
+             name(inputs.Side2.Type));
 }
 
 QString scenarioText(const BattleInputs& inputs) { return QString::fromStdString(battleInputsJson(inputs).dump()); }

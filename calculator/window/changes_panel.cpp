@@ -44,7 +44,7 @@ QString changeText(const WinningChange& change)
     QString text
         = CalculatorText::tr("%1 %2 to %3, %4 men standing")
               .arg(inputName(change.input), entryName(change.input, change.from), entryName(change.input, change.to))
-              .arg(change.standing);
+              .arg(shownNumber(change.standing));
     if (change.error.empty()) {
         return text;
     }

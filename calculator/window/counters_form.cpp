@@ -53,7 +53,7 @@ QString headerName(std::int32_t type)
 
 QString countText(const std::optional<std::int32_t>& count)
 {
-    return count ? QString::number(*count) : CalculatorText::tr("none");
+    return count ? shownNumber(*count) : CalculatorText::tr("none");
 }
 
 QTableWidgetItem* readOnlyItem(Qt::Alignment alignment)
@@ -86,7 +86,7 @@ QString cellSpeech(const MatchupCell& cell, std::int32_t unit1Type, std::int32_t
     const QString speech = CalculatorText::tr("%1 against %2: unit %3 wins with %4 men standing")
                                .arg(unit1, unit2)
                                .arg(cell.winner)
-                               .arg(cell.survivors);
+                               .arg(shownNumber(cell.survivors));
     return cell.error.empty() ? speech : CalculatorText::tr("%1, the calculator stops at \"%2\"").arg(speech, error);
 }
 
@@ -109,7 +109,7 @@ QString cellFigure(const MatchupCell& cell)
     if (cell.winner == 0) {
         return QStringLiteral("-");
     }
-    return QString::number(cell.survivors) + (cell.error.empty() ? QString() : QStringLiteral("*"));
+    return shownNumber(cell.survivors) + (cell.error.empty() ? QString() : QStringLiteral("*"));
 }
 
 QList<platform::KeyHelpEntry> countersKeys()
@@ -311,8 +311,7 @@ void TCountersForm::refresh()
 void TCountersForm::showCounters(const BattleInputs& inputs)
 {
     enemyLabel->setText(CalculatorText::tr("Against unit 2: %1 %2, all else as set in the calculator")
-                            .arg(inputs.Unit2Count)
-                            .arg(typeName(inputs.Side2.Type)));
+                            .arg(shownNumber(inputs.Unit2Count), typeName(inputs.Side2.Type)));
     const QFont plain = calculatorFont(FontSize);
     const QFont marked = calculatorFont(FontSize, true);
     for (int row = 0; row < UnitTypeCount; ++row) {
@@ -324,7 +323,7 @@ void TCountersForm::showCounters(const BattleInputs& inputs)
         countersTable->item(row, WinColumn)->setText(countText(counter.menToWin));
         countersTable->item(row, StandColumn)->setText(countText(counter.menToStand));
         countersTable->item(row, StandingColumn)
-            ->setText(counter.menToStand ? QString::number(counter.standing) : CalculatorText::tr("none"));
+            ->setText(counter.menToStand ? shownNumber(counter.standing) : CalculatorText::tr("none"));
         QTableWidgetItem* note = countersTable->item(row, NoteColumn);
         note->setText(noteText(counter));
         note->setToolTip(note->text());
@@ -339,7 +338,7 @@ void TCountersForm::showCounters(const BattleInputs& inputs)
 void TCountersForm::showMap()
 {
     mapLabel->setText(
-        CalculatorText::tr("Every type against every type, %1 men each: men left standing").arg(map_.men));
+        CalculatorText::tr("Every type against every type, %1 men each: men left standing").arg(shownNumber(map_.men)));
     for (int row = 0; row < UnitTypeCount; ++row) {
         for (int column = 0; column < UnitTypeCount; ++column) {
             const MatchupCell& cell = map_.cells[std::size_t(row)][std::size_t(column)];

@@ -10,6 +10,8 @@
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/compare_form.h"
 #include "calculator/window/counters_form.h"
+#include "calculator/window/drop_down_list.h"
+#include "calculator/window/radio_group.h"
 #include "calculator/window/saved_battles_form.h"
 #include "calculator/window/units_form.h"
 #include "platform/error_box/testing/recording_error_box.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -35,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 using namespace mokaru::calculator;
 using mokaru::platform::ShownTexts;
@@ -121,6 +125,38 @@ TEST_F(CalculatorLanguages, EveryTextComesFromTheCatalogue)
         for (const auto& [control, text] : mokaru::platform::unchangedTexts(english, translated))
             EXPECT_TRUE(holdsOnlyNamesAndFigures(text) || sameWords.count(text.trimmed()) == 1)
                 << language.toStdString() << ": " << control.toStdString() << " \"" << text.toStdString() << '"';
+    }
+}
+
+// Counts the calculator's own texts do not fix come in the language's form: the men each type
+// needs against 500 Heavy Cavalry of honour 2 on a bridge, thousands among them, in the
+// Counters table.
+TEST_F(CalculatorLanguages, CountsTakeTheLanguagesForm)
+{
+    const struct {
+        QString language;
+        QString thousands;
+    } cases[] = {{QStringLiteral("C"), QStringLiteral("^\\d{4,}$")},
+                 {QStringLiteral("de"), QStringLiteral("^\\d{1,3}(\\.\\d{3})+$")},
+                 {QStringLiteral("ja"), QStringLiteral("^\\d{1,3}(,\\d{3})+$")}};
+    for (const auto& c : cases) {
+        speak(c.language);
+        Windows windows(folder.path());
+        windows.form.Unit2NumBox->setText(QStringLiteral("500"));
+        windows.form.Unit2TypeBox->setCurrentIndex(8);
+        emit windows.form.Unit2TypeBox->activated(8);
+        windows.form.Unit2HonorBox->setCurrentIndex(2);
+        emit windows.form.Unit2HonorBox->activated(2);
+        // A short caption leaves the middle of its button empty, which a click there misses.
+        windows.form.LocationRadioGroup->button(2)->click();
+        // Opened anew, it is worked out for the inputs as they are now.
+        windows.counters.hide();
+        windows.counters.showBeside();
+        QStringList figures;
+        for (int row = 0; row < windows.counters.countersTable->rowCount(); ++row)
+            figures.append(windows.counters.countersTable->item(row, 1)->text());
+        EXPECT_FALSE(figures.filter(QRegularExpression(c.thousands)).isEmpty())
+            << c.language.toStdString() << ": " << figures.join(u' ').toStdString();
     }
 }
 
