@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Screenshots of the calculator and its About box, of the reference viewer showing each of the three documents,
+// Screenshots of the reference viewer showing each of the three documents,
 // opened through the calculator's own buttons, of the Counters window with its
 // map as exported, and of the Curves, Saved battles and compare windows, on the
 // display (scripts/take-screenshots.sh gives it a virtual one). Saved battles
-// are written to the working folder. The texts are in the desktop's language (LANG).
+// are written to the working folder. The texts are in the desktop's language (LANG); in a
+// translated one the calculator and its About box are taken too.
 //   take_calculator_screenshots <folder for the pictures>
 
 #include "calculator/files/saved_battles.h"
@@ -68,15 +69,21 @@ int takeScreenshots(int argc, char* argv[])
     TAboutForm aboutForm(&mainForm);
     mainForm.setReferenceWindows(&unitsForm, &aboutForm);
     mainForm.show();
-    if (!QTest::qWaitForWindowExposed(&mainForm) || !capture(mainForm, folder + QLatin1String("calculator.png")))
+    if (!QTest::qWaitForWindowExposed(&mainForm))
         return 1;
-    // Shown beside the calculator rather than modally, so that this run goes on.
-    aboutForm.VersionLabel->setText(mainForm.statusText->text());
-    aboutForm.show();
-    if (!QTest::qWaitForWindowExposed(&aboutForm)
-        || !capture(aboutForm, folder + QLatin1String("calculator-about.png")))
-        return 1;
-    aboutForm.hide();
+    // In a translated language the calculator and its About box too, named for the language
+    // (the English ones in docs/ show a battle under way).
+    if (const QString& language = platform::shownLanguage(); !language.isEmpty()) {
+        if (!capture(mainForm, folder + QStringLiteral("calculator-%1.png").arg(language)))
+            return 1;
+        // Shown beside the calculator rather than modally, so that this run goes on.
+        aboutForm.VersionLabel->setText(mainForm.statusText->text());
+        aboutForm.show();
+        if (!QTest::qWaitForWindowExposed(&aboutForm)
+            || !capture(aboutForm, folder + QStringLiteral("calculator-about-%1.png").arg(language)))
+            return 1;
+        aboutForm.hide();
+    }
 
     const struct {
         QPushButton* button;
