@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Last men standing</source>
-        <translation>Übrig bleiben</translation>
+        <translation>Sieger</translation>
     </message>
     <message>
         <source>With</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Last men standing:</source>
-        <translation>Übrig bleiben:</translation>
+        <translation>Sieger:</translation>
     </message>
     <message>
         <source>with </source>

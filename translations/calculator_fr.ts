@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Last men standing</source>
-        <translation>Derniers debout</translation>
+        <translation>Vainqueur</translation>
     </message>
     <message>
         <source>With</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Last men standing:</source>
-        <translation>Derniers debout :</translation>
+        <translation>Vainqueur :</translation>
     </message>
     <message>
         <source>with </source>
