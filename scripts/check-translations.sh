@@ -9,16 +9,21 @@
 #   scripts/check-translations.sh            check
 #   scripts/check-translations.sh --update   bring the catalogues up to date with the sources
 #                                            (new texts come in unfinished, for Linguist)
+#   scripts/check-translations.sh --fresh DIR  write a catalogue of each program's sources
+#                                            into DIR, every entry unfinished (for the
+#                                            pseudo-language of scripts/check-pseudo-locale.sh)
 #   --root DIR                               check the tree at DIR instead of this one
 set -eu
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 update=no
+fresh=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --update) update=yes ;;
+    --fresh) fresh="$(mkdir -p "$2" && cd "$2" && pwd)"; shift ;;
     --root) root="$(cd "$2" && pwd)"; shift ;;
-    *) echo "usage: scripts/check-translations.sh [--update] [--root DIR]" >&2; exit 2 ;;
+    *) echo "usage: scripts/check-translations.sh [--update | --fresh DIR] [--root DIR]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -52,6 +57,10 @@ for program in tiles leaders calculator mokaru; do
   # Tests, benchmarks and screenshot tools show nothing to a player.
   find "$root/$folder" \( -name tests -o -name benchmarks -o -name screenshots -o -name testing \) -prune -o \
     -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print | LC_ALL=C sort >"$work/$program.list"
+  if [ -n "$fresh" ]; then
+    run_lupdate "$work/$program.list" "$fresh/$program.ts" "-target-language en"
+    continue
+  fi
   # English needs a catalogue only for its plural forms ("1 tile", "2 tiles").
   for language in $languages en; do
     ts="$root/translations/${program}_$language.ts"
@@ -81,5 +90,5 @@ for program in tiles leaders calculator mokaru; do
     fi
   done
 done
-[ "$update" = yes ] || [ "$status" -ne 0 ] || echo "every catalogue is up to date and complete"
+[ "$update" = yes ] || [ -n "$fresh" ] || [ "$status" -ne 0 ] || echo "every catalogue is up to date and complete"
 exit "$status"

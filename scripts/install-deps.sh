@@ -11,6 +11,7 @@ set -eu
 PACKAGES="
   build-essential cmake pkg-config git
   qt6-base-dev libgl-dev
+  zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont
   libsmf-dev
   nlohmann-json3-dev
@@ -28,6 +29,7 @@ TEST_PACKAGES="
   fonts-vollkorn fonts-ipafont-mincho
   fonts-noto-cjk
   desktop-file-utils appstream dpkg-dev file
+  man-db
   libglib2.0-bin
   clang clang-format clang-tidy libclang-rt-14-dev
   orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool

@@ -1196,5 +1196,61 @@ Beispiel:
         <source>Battle calculator. Reads the reference documents Units.rtf, Buildings.rtf and Tips.rtf from the working folder.</source>
         <translation>Schlachtrechner. Liest die Nachschlagewerke Units.rtf, Buildings.rtf und Tips.rtf aus dem Arbeitsordner.</translation>
     </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Es gibt keinen Ordner %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The calculator may not write in %1, so it could not put exports there.</source>
+        <translation>Der Rechner darf nicht in %1 schreiben und konnte dort nichts exportieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Open with the battle of the last close</source>
+        <translation>Mit der Schlacht vom letzten Schließen &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Otherwise the calculator opens with 120 Yari Ashigaru against 120 Yari Ashigaru.</source>
+        <translation>Sonst öffnet der Rechner mit 120 Yari Ashigaru gegen 120 Yari Ashigaru.</translation>
+    </message>
+    <message>
+        <source>the calculator&apos;s folder</source>
+        <translation>der Ordner des Rechners</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Folder of the exports</source>
+        <translation>Ordner der Exporte</translation>
+    </message>
+    <message>
+        <source>&amp;Exports go to:</source>
+        <translation>&amp;Exporte nach:</translation>
+    </message>
+    <message>
+        <source>Preferences...	Ctrl+,</source>
+        <translation>Einstellungen...	Strg+,</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation>Strg+,</translation>
+    </message>
+    <message>
+        <source>Open Preferences: what the calculator opens with, and where exports go</source>
+        <translation>Die Einstellungen öffnen: womit der Rechner öffnet und wohin Exporte gehen</translation>
+    </message>
+    <message>
+        <source>Full screen, and back</source>
+        <translation>Vollbild und zurück</translation>
+    </message>
 </context>
 </TS>

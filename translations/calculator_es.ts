@@ -1194,5 +1194,61 @@ Ejemplo:
         <source>Battle calculator. Reads the reference documents Units.rtf, Buildings.rtf and Tips.rtf from the working folder.</source>
         <translation>Calculadora de batalla. Lee los documentos de consulta Units.rtf, Buildings.rtf y Tips.rtf de la carpeta de trabajo.</translation>
     </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>No existe la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>The calculator may not write in %1, so it could not put exports there.</source>
+        <translation>La calculadora no puede escribir en %1, así que no pudo exportar allí.</translation>
+    </message>
+    <message>
+        <source>&amp;Open with the battle of the last close</source>
+        <translation>&amp;Abrir con la batalla del último cierre</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Otherwise the calculator opens with 120 Yari Ashigaru against 120 Yari Ashigaru.</source>
+        <translation>Si no, la calculadora se abre con 120 Yari Ashigaru contra 120 Yari Ashigaru.</translation>
+    </message>
+    <message>
+        <source>the calculator&apos;s folder</source>
+        <translation>la carpeta de la calculadora</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
+    <message>
+        <source>Folder of the exports</source>
+        <translation>Carpeta de las exportaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Exports go to:</source>
+        <translation>&amp;Exportar a:</translation>
+    </message>
+    <message>
+        <source>Preferences...	Ctrl+,</source>
+        <translation>Preferencias...	Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation>Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Open Preferences: what the calculator opens with, and where exports go</source>
+        <translation>Abrir Preferencias: con qué se abre la calculadora y adónde van las exportaciones</translation>
+    </message>
+    <message>
+        <source>Full screen, and back</source>
+        <translation>Pantalla completa, y volver</translation>
+    </message>
 </context>
 </TS>

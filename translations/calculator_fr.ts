@@ -1195,5 +1195,61 @@ Exemple :
         <source>Battle calculator. Reads the reference documents Units.rtf, Buildings.rtf and Tips.rtf from the working folder.</source>
         <translation>Calculateur de bataille. Lit les documents de référence Units.rtf, Buildings.rtf et Tips.rtf dans le dossier de travail.</translation>
     </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Il n’y a pas de dossier %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The calculator may not write in %1, so it could not put exports there.</source>
+        <translation>Le calculateur n’a pas le droit d’écrire dans %1 et n’a pas pu y exporter.</translation>
+    </message>
+    <message>
+        <source>&amp;Open with the battle of the last close</source>
+        <translation>&amp;Ouvrir sur la bataille de la dernière fermeture</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Otherwise the calculator opens with 120 Yari Ashigaru against 120 Yari Ashigaru.</source>
+        <translation>Sinon, le calculateur s’ouvre sur 120 Yari Ashigaru contre 120 Yari Ashigaru.</translation>
+    </message>
+    <message>
+        <source>the calculator&apos;s folder</source>
+        <translation>le dossier du calculateur</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>C&amp;hoisir…</translation>
+    </message>
+    <message>
+        <source>Folder of the exports</source>
+        <translation>Dossier des exports</translation>
+    </message>
+    <message>
+        <source>&amp;Exports go to:</source>
+        <translation>&amp;Exports vers :</translation>
+    </message>
+    <message>
+        <source>Preferences...	Ctrl+,</source>
+        <translation>Préférences...	Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation>Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Open Preferences: what the calculator opens with, and where exports go</source>
+        <translation>Ouvrir les Préférences : ce que le calculateur affiche à l’ouverture, et où vont les exports</translation>
+    </message>
+    <message>
+        <source>Full screen, and back</source>
+        <translation>Plein écran, et retour</translation>
+    </message>
 </context>
 </TS>

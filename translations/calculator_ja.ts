@@ -1189,5 +1189,61 @@ null で、&quot;Note&quot; がその理由、またはその兵数で計算が�
         <source>Battle calculator. Reads the reference documents Units.rtf, Buildings.rtf and Tips.rtf from the working folder.</source>
         <translation>合戦計算機。参考資料 Units.rtf、Buildings.rtf、Tips.rtf を作業フォルダーから読みます。</translation>
     </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>フォルダー %1 はありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 はファイルで、フォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The calculator may not write in %1, so it could not put exports there.</source>
+        <translation>計算機は %1 に書き込めないため、そこに書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>&amp;Open with the battle of the last close</source>
+        <translation>前回閉じたときの合戦で開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Otherwise the calculator opens with 120 Yari Ashigaru against 120 Yari Ashigaru.</source>
+        <translation>そうでなければ、計算機は 120 人の槍足軽 対 120 人の槍足軽で開きます。</translation>
+    </message>
+    <message>
+        <source>the calculator&apos;s folder</source>
+        <translation>計算機のフォルダー</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>選択(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>Folder of the exports</source>
+        <translation>書き出し先のフォルダー</translation>
+    </message>
+    <message>
+        <source>&amp;Exports go to:</source>
+        <translation>書き出し先(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Preferences...	Ctrl+,</source>
+        <translation>設定...	Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation>Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Open Preferences: what the calculator opens with, and where exports go</source>
+        <translation>設定を開く: 計算機が開くときの内容と書き出し先</translation>
+    </message>
+    <message>
+        <source>Full screen, and back</source>
+        <translation>全画面表示と元に戻す</translation>
+    </message>
 </context>
 </TS>

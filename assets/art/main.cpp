@@ -4,6 +4,7 @@
 #include "assets/art/board_mock.h"
 #include "assets/art/buttons.h"
 #include "assets/art/cloth.h"
+#include "assets/art/compact_png.h"
 #include "assets/art/contact_sheet.h"
 #include "assets/art/fonts.h"
 #include "assets/art/frame.h"
@@ -52,12 +53,13 @@ void writeWindowPictures(const QDir& out, int scale)
 
 // The same pictures with words in each other language, named with the language
 // before the scale: "winbox1024_ja@2x.png". Each notice is its words alone; the
-// paper they lie on, named in the picture, is shared.
+// paper they lie on, named in the picture, is shared. The game carries all of
+// them, so they are written compact; the English pictures stay as Qt writes them.
 void writeTranslatedPictures(const QDir& out, int scale)
 {
     using namespace art;
     const QString paper = scaledFileName(QStringLiteral("noticepaper1024.png"), scale);
-    writePng(noticePaper(scale), out.filePath(paper));
+    writeCompactPng(noticePaper(scale), out.filePath(paper));
     for (const PictureWords& words : pictureWords()) {
         if (words.language.isEmpty())
             continue;
@@ -65,16 +67,16 @@ void writeTranslatedPictures(const QDir& out, int scale)
             return out.filePath(scaledFileName(languageFileName(fileName, words.language), scale));
         };
         for (const FramePicture& picture : translatedFramePictures(scale, words))
-            writePng(picture.image, out.filePath(picture.fileName));
+            writeCompactPng(picture.image, out.filePath(picture.fileName));
         for (const ButtonPicture& button : buttonPictures(scale, words)) {
-            writePng(button.normal, path(button.baseName + ".png"));
-            writePng(button.pressed, path(button.baseName + "_pressed.png"));
+            writeCompactPng(button.normal, path(button.baseName + ".png"));
+            writeCompactPng(button.pressed, path(button.baseName + "_pressed.png"));
         }
         for (const auto& [notice, name] :
              {std::pair{Notice::Win, "winbox1024.png"}, {Notice::Lose, "losebox1024.png"}}) {
             QImage layer = noticeWords(notice, words, scale);
             layer.setText(QStringLiteral("under"), paper.chopped(4));
-            writePng(layer, path(QLatin1String(name)));
+            writeCompactPng(layer, path(QLatin1String(name)));
         }
     }
 }

@@ -386,7 +386,8 @@ QImage TCurvesForm::chartPicture()
 void TCurvesForm::exportCurve()
 {
     QString filter;
-    const QString path = askSavePath_(this, QStringLiteral("curve.png"), exportFilters(), &filter);
+    const QString path = askSavePath_(this, suggestedExportPath(*host_.exportFolder, QStringLiteral("curve.png")),
+                                      exportFilters(), &filter);
     if (path.isEmpty()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "calculator/files/battle_json.h"
 #include "calculator/window/calculator_text.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
@@ -12,6 +13,11 @@
 namespace mokaru::calculator {
 
 QString exportFilters() { return CalculatorText::tr("PNG picture (*.png);;CSV table (*.csv)"); }
+
+QString suggestedExportPath(const QString& folder, const QString& fileName)
+{
+    return folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
+}
 
 QString withExportSuffix(const QString& path, const QString& chosenFilter)
 {

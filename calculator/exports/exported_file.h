@@ -20,6 +20,10 @@ inline constexpr const char* InputsTextKey = "Mokaru battle";
 // The choices of an export's save dialog, in the player's language.
 QString exportFilters();
 
+// The name an export dialog suggests: `fileName` in `folder`, or in the working folder when
+// `folder` is empty.
+QString suggestedExportPath(const QString& folder, const QString& fileName);
+
 // The path chosen in that dialog; a name without a suffix takes that of the chosen filter.
 QString withExportSuffix(const QString& path, const QString& chosenFilter);
 

@@ -92,7 +92,7 @@ QWidget* CalculatorExtras::openCurves()
             return nullptr;
         }
         // The library stays loaded for as long as the program runs: the window's code is in it.
-        curvesForm_ = create({&mainForm_, &mainForm_.inputs(), &errorBox_});
+        curvesForm_ = create({&mainForm_, &mainForm_.inputs(), &errorBox_, &mainForm_.exportFolder()});
         curvesForm_->adjustSize();
         placeBesideMainWindow(*curvesForm_, mainForm_);
     }

@@ -29,9 +29,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShortcut>
 #include <QStatusBar>
 
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace mokaru::calculator {
 
@@ -122,6 +126,20 @@ QStringList directionEntries()
     return {CalculatorText::tr("Head on"), CalculatorText::tr("Attacking flank"), CalculatorText::tr("Attacking rear")};
 }
 
+constexpr QSize DesignSize{488, 475};
+// The bands of the window from the top, with their shares of the height a larger window adds:
+// the top bar and the status bar keep theirs; the gauges take most, as the results are what a
+// larger window is for, then the groups; the unit rows and the winner panel spread a little.
+const std::vector<FormStretch::Band> DesignBands{{44, 0}, {149, 1}, {237, 2}, {341, 3}, {420, 1}, {475, 0}};
+// The design points that the draw line and the winner panel's lines are kept centred on.
+constexpr QPointF DrawLineCentre{244, 440};
+constexpr QSize WinnerPanelDesignSize{465, 73};
+const QPoint LastMenPlace{8, 8};
+const QPoint WinningUnitPlace{240, 8};
+constexpr int Unit1CaptionTop = 51;
+constexpr int Unit2CaptionTop = 128;
+constexpr int GaugeCaptionTop = 241;
+
 // Counts a handler as running until it ends, also when it ends by an exception
 // that is not the model's: the count stays right for the handlers after it.
 class HandlerRun {
@@ -137,18 +155,25 @@ private:
 
 }  // namespace
 
-TMainForm::TMainForm(platform::ErrorBox& errorBox, QWidget* parent) : QWidget(parent), errorBox_(errorBox)
+TMainForm::TMainForm(platform::ErrorBox& errorBox, QWidget* parent)
+    : QWidget(parent), errorBox_(errorBox), stretch_(DesignSize, DesignBands)
 {
     installCalculatorAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(CalculatorText::tr("Mokaru Battle Calculator"));
     setFont(calculatorFont(WindowFontSize));
-    setFixedSize(488, 475);
+    // The design's size at first, and never smaller.
+    setMinimumSize(DesignSize);
+    resize(DesignSize);
     move(246, 52);
     createTopBar();
     createUnitRows();
     createSituationGroups();
     createResults();
+    followWindowSize();
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreen->setObjectName(QStringLiteral("FullScreenShortcut"));
+    connect(fullScreen, &QShortcut::activated, this, &TMainForm::toggleFullScreen);
     CalculatorControls& access = accessControls_;
     access.unit1 = {Unit1NumBox,     Unit1TypeBox,      Unit1HonorBox, Unit1RankBox,
                     Unit1FatigueBox, Unit1FormationBox, Chance1CGauge, Damage1CGauge};
@@ -280,8 +305,9 @@ void TMainForm::createResults()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel3->setGeometry(13, 344, 465, 73);
     const QFont resultFont = calculatorFont(ResultFontSize, true);
-    QLabel* lastMen = addLabel(Panel3, "Label3", CalculatorText::tr("Last men standing:"), {8, 8}, resultFont);
-    WinningUnitLabel = addLabel(Panel3, "WinningUnitLabel", QString(), {240, 8}, resultFont);
+    QLabel* lastMen = addLabel(Panel3, "Label3", CalculatorText::tr("Last men standing:"), LastMenPlace, resultFont);
+    lastMenLabel_ = lastMen;
+    WinningUnitLabel = addLabel(Panel3, "WinningUnitLabel", QString(), WinningUnitPlace, resultFont);
     Label4 = addLabel(Panel3, "Label4", CalculatorText::tr("with "), {248, 36}, resultFont);
     WinningUnitNumber = addLabel(Panel3, "WinningUnitNumber", QString(), {304, 36}, resultFont);
     accessControls_.winnerWords = {lastMen, WinningUnitLabel, Label4, WinningUnitNumber};
@@ -294,7 +320,7 @@ void TMainForm::createResults()
     LoserLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumLabel = addLabel(this, "NumLabel", QString(), {214, 430}, calculatorFont(DrawLineFontSize, true));
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
+    placeDrawLine();
     //: Between the figure and the units box in "<loser> need <figure> more <units> for a draw.": a language
     //: that says "more" before the figure (with the loser text) may leave a blank here.
     accessControls_.more = addLabel(this, "Label6", CalculatorText::tr("more"), {250, 430}, drawLineFont);
@@ -311,6 +337,90 @@ void TMainForm::createResults()
     statusText->setTextFormat(Qt::PlainText);
     statusText->setFont(calculatorFont(WindowFontSize, true));
     StatusBar->addWidget(statusText, 1);
+}
+
+// Registered as designed: each control's present geometry is its design.
+void TMainForm::followWindowSize()
+{
+    using Axis = FormStretch::Axis;
+    stretch_.add(Panel1, Axis::Stretch, Axis::Keep, {0, 0});
+    stretch_.add(Button4, Axis::Keep, Axis::Keep, {DesignSize.width(), 0});
+    stretch_.add(Panel2, Axis::Stretch, Axis::Keep, {0, 0});
+
+    // The captions keep their distance from their row's boxes: the labels on the line above
+    // unit 1's boxes, on the line below unit 2's, and over the gauges, whose captions stay
+    // centred over them.
+    for (QLabel* caption : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const double left = caption->x();
+        if (caption->y() == Unit1CaptionTop) {
+            stretch_.add(caption, Axis::Keep, Axis::Keep, {left, 69});
+        } else if (caption->y() == Unit2CaptionTop) {
+            stretch_.add(caption, Axis::Keep, Axis::Keep, {left, 121});
+        } else if (caption->y() == GaugeCaptionTop) {
+            stretch_.add(caption, Axis::Keep, Axis::Keep, {QRectF(caption->geometry()).center().x(), 272});
+        }
+    }
+    // The colour dots stay at the left of the count boxes.
+    stretch_.add(accessControls_.unit1Colour, Axis::Keep, Axis::Keep, {29, 79.5});
+    stretch_.add(accessControls_.unit2Colour, Axis::Keep, Axis::Keep, {29, 110.5});
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             Unit1NumBox, Unit2NumBox, Unit1TypeBox, Unit2TypeBox, Unit1HonorBox, Unit2HonorBox, Unit1RankBox,
+             Unit2RankBox, Unit1FatigueBox, Unit2FatigueBox, Unit1FormationBox, Unit2FormationBox, Panel4}) {
+        stretch_.add(box, Axis::Stretch, Axis::Keep);
+    }
+
+    for (QWidget* grown : std::initializer_list<QWidget*>{ElevationRadioGroup, Unit1AttackRadioGroup,
+                                                          Unit2AttackRadioGroup, LocationRadioGroup, Chance1CGauge,
+                                                          Chance2CGauge, Damage1CGauge, Damage2CGauge, Panel3}) {
+        stretch_.add(grown, Axis::Stretch, Axis::Stretch);
+    }
+    // The draw line reads as one sentence, kept whole and centred.
+    for (QWidget* word :
+         std::initializer_list<QWidget*>{accessControls_.more, ParameterBox, accessControls_.forADraw}) {
+        stretch_.add(word, Axis::Keep, Axis::Keep, DrawLineCentre);
+    }
+    stretch_.add(StatusBar, Axis::Stretch, Axis::Keep, {0, double(DesignSize.height())});
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (lastMenLabel_ == nullptr) {
+        return;
+    }
+    stretch_.apply(event->size());
+    placeDrawLine();
+    placeWinnerLines();
+}
+
+void TMainForm::placeDrawLine()
+{
+    layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_, stretch_.shift(DrawLineCentre));
+}
+
+// The winner lines keep their places in the middle of a larger panel.
+void TMainForm::placeWinnerLines()
+{
+    const QSize extra = Panel3->size() - WinnerPanelDesignSize;
+    const QPoint shift(extra.width() / 2, extra.height() / 2);
+    lastMenLabel_->move(LastMenPlace + shift);
+    WinningUnitLabel->move(WinningUnitPlace + shift);
+    layOutSurvivorsLine(Label4, WinningUnitNumber, Panel3->contentsRect(), shift);
+}
+
+// F11, as in most programs: full screen and back to what the window was before.
+void TMainForm::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        if (maximisedBeforeFullScreen_) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+        return;
+    }
+    maximisedBeforeFullScreen_ = isMaximized();
+    showFullScreen();
 }
 
 void TMainForm::FormCreate()
@@ -534,7 +644,7 @@ void TMainForm::setWinningUnitLabel(const std::string& text)
 void TMainForm::setWinningUnitNumber(const std::string& text)
 {
     if (changeText(*WinningUnitNumber, QString::fromStdString(text))) {
-        layOutSurvivorsLine(Label4, WinningUnitNumber, Panel3->contentsRect());
+        placeWinnerLines();
     }
 }
 
@@ -553,7 +663,7 @@ void TMainForm::setNumLabel(const std::string& text)
 void TMainForm::setLoserLabel(const std::string& text)
 {
     if (changeText(*LoserLabel, QString::fromStdString(text)) || numLabelChanged_) {
-        layOutDrawLine(LoserLabel, NumLabel, unitTextSizes_);
+        placeDrawLine();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "calculator/model/battle_inputs.h"
 #include "calculator/model/battle_outputs.h"
 #include "calculator/window/calculator_accessibility.h"
+#include "calculator/window/form_stretch.h"
 #include "calculator/window/label_size.h"
 
 #include <QWidget>
@@ -17,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QResizeEvent;
 class QStatusBar;
 
 namespace mokaru::platform {
@@ -50,6 +52,13 @@ public:
     // Stores every input from its control, then recomputes once: for controls set all at
     // once with their signals blocked, as a saved battle is loaded.
     void storeAllInputs();
+
+    // F11: full screen, and back to the window as it was before.
+    void toggleFullScreen();
+
+    // The folder the export dialogs start in; empty for the working folder.
+    const QString& exportFolder() const { return exportFolder_; }
+    void setExportFolder(const QString& folder) { exportFolder_ = folder; }
 
 signals:
     // An input was stored and the recompute is under way; the Counters window follows it.
@@ -95,11 +104,17 @@ public:
     QStatusBar* StatusBar;
     QLabel* statusText;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createTopBar();
     void createUnitRows();
     void createSituationGroups();
     void createResults();
+    void followWindowSize();
+    void placeDrawLine();
+    void placeWinnerLines();
 
     void FormCreate();
     void InitUnitLists();
@@ -160,6 +175,10 @@ private:
     // What the screen reader's side is given, gathered as the controls are made.
     CalculatorControls accessControls_;
     CalculatorAccess* access_ = nullptr;
+    FormStretch stretch_;
+    QLabel* lastMenLabel_ = nullptr;
+    bool maximisedBeforeFullScreen_ = false;
+    QString exportFolder_;
 };
 
 }  // namespace mokaru::calculator

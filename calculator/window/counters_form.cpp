@@ -272,7 +272,32 @@ void TCountersForm::createMap()
 void TCountersForm::showBeside()
 {
     showBesideMainWindow(*this, mainForm_);
+    letTheMapGrow();
     countersTable->setFocus();
+}
+
+// The window opens at the size its contents ask for, as it always did; from then on the player
+// may make it larger, and the map's cells take the room, but never so small that a text is cut
+// (a longer text still makes the window as large as it needs).
+void TCountersForm::letTheMapGrow()
+{
+    if (layout()->sizeConstraint() != QLayout::SetFixedSize) {
+        return;
+    }
+    // The texts of the first refresh are in; the window takes the size they ask for first.
+    layout()->activate();
+    const QSize first = size();
+    mapTable->setMinimumSize(mapTable->size());
+    mapTable->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    mapTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    mapTable->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    legend->setFixedHeight(legend->height());
+    auto* panelLayout = static_cast<QBoxLayout*>(mapPanel_->layout());
+    panelLayout->setStretchFactor(mapTable, 1);
+    static_cast<QBoxLayout*>(layout())->setStretchFactor(mapPanel_, 1);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(first);
 }
 
 void TCountersForm::showEvent(QShowEvent* event)
@@ -379,7 +404,8 @@ QImage TCountersForm::mapPicture()
 void TCountersForm::exportMap()
 {
     QString filter;
-    const QString path = askSavePath_(this, QStringLiteral("matchups.png"), exportFilters(), &filter);
+    const QString path = askSavePath_(
+        this, suggestedExportPath(mainForm_.exportFolder(), QStringLiteral("matchups.png")), exportFilters(), &filter);
     if (path.isEmpty()) {
         return;
     }

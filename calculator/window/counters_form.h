@@ -60,6 +60,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void letTheMapGrow();
     void createCountersTable();
     void createMap();
     void scheduleRefresh();

@@ -8,6 +8,8 @@
 
 #include "calculator/model/battle_inputs.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace mokaru::platform {
@@ -22,6 +24,7 @@ struct CurvesWindowHost {
     QWidget* mainForm;
     const BattleInputs* inputs;  // the main window's, alive as long as it is
     platform::ErrorBox* errorBox;
+    const QString* exportFolder;  // where the export dialog starts; empty for the working folder
 };
 
 // Makes the curve window, a window of its own owned by the main window.

@@ -4,12 +4,14 @@
 #include "platform/carried_picture/carried_picture.h"
 #include "platform/command_line/command_line.h"
 #include "platform/error_box/error_box.h"
+#include "calculator/files/calculator_settings.h"
 #include "calculator/files/saved_battles.h"
 #include "calculator/window/calculator_extras.h"
 #include "platform/translation/translation.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/calculator_text.h"
 #include "calculator/window/counters_key.h"
+#include "calculator/window/settings_keeper.h"
 #include "calculator/window/units_form.h"
 
 #include <QApplication>
@@ -24,7 +26,8 @@ int main(int argc, char* argv[])
                                              QT_TRANSLATE_NOOP("MokaruCalculator",
                                                                "Battle calculator. Reads the reference documents "
                                                                "Units.rtf, Buildings.rtf and Tips.rtf from the "
-                                                               "working folder.")});
+                                                               "working folder."),
+                                             QStringLiteral("calculator")});
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication application(argc, argv);
@@ -49,6 +52,7 @@ int main(int argc, char* argv[])
         mokaru::calculator::installCalculatorExtras(
             mainForm, errorBox, *counters,
             {mokaru::calculator::SavedBattlesFileName, mokaru::calculator::curvesLibraryBesideProgram()});
+        mokaru::calculator::installSettingsKeeper(mainForm, errorBox, mokaru::calculator::CalculatorSettingsFileName);
         // Closing the main window ends the program, even while the viewer is open.
         unitsForm.setAttribute(Qt::WA_QuitOnClose, false);
         mainForm.show();

@@ -36,7 +36,7 @@ QRect onDesignedBaseline(int left, int width, const QFont& font)
 
 }  // namespace
 
-void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserSizes)
+void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserSizes, QPoint shift)
 {
     const int right = NumLabelBox.left() + NumLabelBox.width();
     for (int size = DrawLineFontSize; size >= SmallestDrawLineFontSize; --size) {
@@ -47,26 +47,29 @@ void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserS
         const int loserWidth = loserSizes.of(*loserLabel).width();
         const int numWidth = labelSize(*numLabel).width();
         if (size == DrawLineFontSize && loserWidth <= LoserLabelBox.width() && numWidth <= NumLabelBox.width()) {
-            loserLabel->setGeometry(LoserLabelBox);
-            numLabel->setGeometry(NumLabelBox);
+            loserLabel->setGeometry(LoserLabelBox.translated(shift));
+            numLabel->setGeometry(NumLabelBox.translated(shift));
             return;
         }
         const int gap = QFontMetrics(loserFont).horizontalAdvance(QLatin1Char(' '));
         if (loserWidth + gap + numWidth <= right - DrawLineLeftMargin || size == SmallestDrawLineFontSize) {
-            numLabel->setGeometry(onDesignedBaseline(right - numWidth, numWidth, numFont));
-            loserLabel->setGeometry(onDesignedBaseline(right - numWidth - gap - loserWidth, loserWidth, loserFont));
+            numLabel->setGeometry(onDesignedBaseline(right - numWidth, numWidth, numFont).translated(shift));
+            loserLabel->setGeometry(
+                onDesignedBaseline(right - numWidth - gap - loserWidth, loserWidth, loserFont).translated(shift));
             return;
         }
     }
 }
 
-void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect& panelInside)
+void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect& panelInside, QPoint shift)
 {
     fitLabel(*survivorsLabel);
-    const int overflow = SurvivorsLabelPlace.x() + survivorsLabel->width() - (panelInside.right() - PanelRightMargin);
-    const int shift = std::clamp(overflow, 0, WithLabelPlace.x() - panelInside.left());
-    withLabel->move(WithLabelPlace - QPoint(shift, 0));
-    survivorsLabel->move(SurvivorsLabelPlace - QPoint(shift, 0));
+    const QPoint withPlace = WithLabelPlace + shift;
+    const QPoint survivorsPlace = SurvivorsLabelPlace + shift;
+    const int overflow = survivorsPlace.x() + survivorsLabel->width() - (panelInside.right() - PanelRightMargin);
+    const int back = std::clamp(overflow, 0, withPlace.x() - panelInside.left());
+    withLabel->move(withPlace - QPoint(back, 0));
+    survivorsLabel->move(survivorsPlace - QPoint(back, 0));
 }
 
 }  // namespace mokaru::calculator

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <QPoint>
+
 class QLabel;
 class QRect;
 
@@ -21,11 +23,13 @@ inline constexpr int DrawLineFontSize = 14;
 // before "more" at its designed place. When they outgrow their boxes both are sized to
 // their text and moved left as far as the window's margin; past that their font shrinks
 // until they fit. Either way they share the baseline of the designed line.
-// The loser text is one of the unit lines, measured through loserSizes.
-void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserSizes);
+// The loser text is one of the unit lines, measured through loserSizes. In a larger window
+// the whole line stands `shift` away from its designed place.
+void layOutDrawLine(QLabel* loserLabel, QLabel* numLabel, KnownTextSizes& loserSizes, QPoint shift = {});
 
 // "with <survivors>  men.": when the survivors text would run past the right edge of the
-// panel's inside, it and "with " move left together as far as needed.
-void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect& panelInside);
+// panel's inside, it and "with " move left together as far as needed. In a larger panel the
+// line starts `shift` away from its designed place.
+void layOutSurvivorsLine(QLabel* withLabel, QLabel* survivorsLabel, const QRect& panelInside, QPoint shift = {});
 
 }  // namespace mokaru::calculator

@@ -37,8 +37,8 @@ CalculatorWithCurves& calculator()
         made->errors.answerAbort = false;
         made->form = std::make_unique<TMainForm>(made->errors);
         made->form->show();
-        made->curves
-            = std::make_unique<TCurvesForm>(CurvesWindowHost{made->form.get(), &made->form->inputs(), &made->errors});
+        made->curves = std::make_unique<TCurvesForm>(
+            CurvesWindowHost{made->form.get(), &made->form->inputs(), &made->errors, &made->form->exportFolder()});
         made->curves->mostMenBox->setValue(1000);
         return made;
     });

@@ -25,7 +25,7 @@ namespace {
 
 class CurvesWindow : public CalculatorFixture {
 protected:
-    CurvesWindow() : curves({&form, &form.inputs(), &errors})
+    CurvesWindow() : curves({&form, &form.inputs(), &errors, &form.exportFolder()})
     {
         curves.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&curves));
@@ -122,6 +122,22 @@ TEST_F(CurvesWindow, AScreenReaderFindsANameForEveryControl)
     EXPECT_EQ(mokaru::platform::unnamedAccessibles(QAccessible::queryAccessibleInterface(&curves)), QStringList());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(curves.chartView)->text(QAccessible::Description),
               curves.drawLabel->text());
+}
+
+// The folder chosen in Preferences is where the save dialog starts, as soon as it is chosen.
+TEST_F(CurvesWindow, TheSaveDialogStartsInTheChosenExportFolder)
+{
+    QString suggested;
+    curves.setAskSavePath([&](QWidget*, const QString& name, const QString&, QString*) {
+        suggested = name;
+        return QString();
+    });
+    form.setExportFolder(QStringLiteral("/home/ann/Kämpfe"));
+    curves.exportCurve();
+    EXPECT_EQ(suggested, QStringLiteral("/home/ann/Kämpfe/curve.png"));
+    form.setExportFolder(QString());
+    curves.exportCurve();
+    EXPECT_EQ(suggested, QStringLiteral("curve.png"));
 }
 
 TEST_F(CurvesWindow, ExportsCarryEveryInput)

@@ -10,6 +10,7 @@
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/compare_form.h"
 #include "calculator/window/counters_form.h"
+#include "calculator/window/preferences_form.h"
 #include "calculator/window/drop_down_list.h"
 #include "calculator/window/radio_group.h"
 #include "calculator/window/saved_battles_form.h"
@@ -66,7 +67,7 @@ struct Windows {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    QList<QWidget*> all() { return {&form, &units, &about, &counters, &saved, &compare, &curves}; }
+    QList<QWidget*> all() { return {&form, &units, &about, &counters, &saved, &compare, &curves, &preferences}; }
 
     mokaru::platform::RecordingErrorBox errors;
     TMainForm form{errors};
@@ -75,7 +76,8 @@ struct Windows {
     TCountersForm counters{form, errors};
     TSavedBattlesForm saved;
     TCompareForm compare{form, nullptr};
-    TCurvesForm curves{CurvesWindowHost{&form, &form.inputs(), &errors}};
+    TCurvesForm curves{CurvesWindowHost{&form, &form.inputs(), &errors, &form.exportFolder()}};
+    TPreferencesForm preferences{PreferencesChoice{}, PreferencesActions{}, nullptr};
 };
 
 ShownTexts textsOf(Windows& windows)

@@ -9,6 +9,7 @@
 #include "calculator/window/changes_panel.h"
 #include "calculator/window/counters_form.h"
 #include "calculator/window/counters_key.h"
+#include "calculator/window/matchup_legend.h"
 #include "calculator/window/placement.h"
 #include "platform/accessibility/key_help.h"
 #include "platform/accessibility/testing/accessible_tree.h"
@@ -190,6 +191,36 @@ const PlaceCase PlaceCases[] = {
     {"a screen too short", {0, 0, 1920, 600}, {750, 0}},
 };
 
+// The window opens at the size its texts ask for; made larger, the map's cells share the room,
+// and its scale stays below it, whole.
+TEST_F(CountersWindow, ALargerWindowGrowsTheMapCellsAndKeepsTheScaleBelowIt)
+{
+    ASSERT_NE(counters, nullptr);
+    const QSize first = counters->size();
+    EXPECT_EQ(first, counters->sizeHint());
+    EXPECT_EQ(counters->mapTable->columnWidth(0), 66);
+    EXPECT_EQ(counters->mapTable->rowHeight(8), 26);
+    const QImage firstMap = counters->mapPicture();
+    for (const QSize larger : {first + QSize(300, 200), first + QSize(0, 90), first + QSize(500, 0)}) {
+        counters->resize(larger);
+        settle();
+        EXPECT_EQ(counters->size(), larger);
+        const QTableWidget* map = counters->mapTable;
+        EXPECT_EQ(map->columnWidth(0) > 66, larger.width() > first.width());
+        // A wider window wraps the texts above the map onto fewer lines, which leaves the map more.
+        EXPECT_GE(map->rowHeight(8), larger.height() > first.height() ? 27 : 26);
+        // Every row and column shows whole: none is pushed past the edge of the view.
+        EXPECT_LE(map->rowViewportPosition(8) + map->rowHeight(8), map->viewport()->height());
+        EXPECT_LE(map->columnViewportPosition(8) + map->columnWidth(8), map->viewport()->width());
+        EXPECT_GE(counters->legend->y(), map->geometry().bottom());
+        EXPECT_EQ(counters->legend->height(), counters->legend->sizeHint().height());
+        EXPECT_GE(counters->exportButton->y(), counters->mapTable->parentWidget()->geometry().bottom());
+    }
+    counters->resize(first);
+    settle();
+    EXPECT_EQ(counters->mapPicture(), firstMap);
+}
+
 TEST(CountersPlace, BesideTheMainWindowWhereTheScreenHasRoom)
 {
     for (const PlaceCase& c : PlaceCases) {
@@ -320,6 +351,25 @@ TEST_F(CountersWindow, ExportsTheMapAsCsvOrPngThroughTheSaveDialog)
         QFile::remove(written);
     }
     EXPECT_EQ(errors.errors, QStringList());
+}
+
+// The folder chosen in Preferences is where the save dialog starts, as soon as it is chosen.
+TEST_F(CountersWindow, TheSaveDialogStartsInTheChosenExportFolder)
+{
+    ASSERT_NE(counters, nullptr);
+    QString suggested;
+    counters->setAskSavePath([&](QWidget*, const QString& name, const QString&, QString*) {
+        suggested = name;
+        return QString();
+    });
+    counters->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(counters));
+    form.setExportFolder(QStringLiteral("/home/ann/Kämpfe"));
+    QTest::keyClick(counters, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(suggested, QStringLiteral("/home/ann/Kämpfe/matchups.png"));
+    form.setExportFolder(QString());
+    QTest::keyClick(counters, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(suggested, QStringLiteral("matchups.png"));
 }
 
 TEST_F(CountersWindow, AFailedExportIsReportedAndACancelWritesNothing)
