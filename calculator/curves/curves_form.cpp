@@ -2,6 +2,9 @@
 
 #include "calculator/curves/curves_form.h"
 
+#include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
+
 #include "calculator/curves/curve_export.h"
 #include "calculator/exports/exported_file.h"
 #include "calculator/model/unit_catalogue.h"
@@ -17,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QShortcut>
@@ -49,7 +53,15 @@ const std::array<QColor, UnitTypeCount> TypeColors{{
 
 bool isAlongMen(CurveField field) { return field == CurveField::Unit1Count || field == CurveField::Unit2Count; }
 
-QString label(CurveField field) { return QString::fromLatin1(curveFieldInfo(field).label); }
+// A draw point in the desktop's number form, to one decimal, without grouping, as "154.3".
+QString pointText(double point)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(point, 'f', 1);
+}
+
+QString label(CurveField field) { return markedText(curveFieldInfo(field).label); }
 
 QList<QPointF> pointsOf(const BattleCurve& curve, const std::function<double(const CurvePoint&)>& y)
 {
@@ -78,11 +90,13 @@ QLineSeries* addSeries(QChart* chart, const QString& name, const QColor& color, 
 QList<platform::KeyHelpEntry> curvesKeys()
 {
     return {
-        {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move between the choices, the chart and the buttons")},
-        {QStringLiteral("Up, Down"), QStringLiteral("Choose what the curve runs along, or change the most men")},
-        {QStringLiteral("Ctrl+S"), QStringLiteral("Export the curve as a PNG picture or a CSV table")},
-        {QStringLiteral("Escape"), QStringLiteral("Close the Curves window")},
-        {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
+        {CalculatorText::tr("Tab, Shift+Tab"),
+         CalculatorText::tr("Move between the choices, the chart and the buttons")},
+        {CalculatorText::tr("Up, Down"),
+         CalculatorText::tr("Choose what the curve runs along, or change the most men")},
+        {CalculatorText::tr("Ctrl+S"), CalculatorText::tr("Export the curve as a PNG picture or a CSV table")},
+        {CalculatorText::tr("Escape"), CalculatorText::tr("Close the Curves window")},
+        {QStringLiteral("F1"), CalculatorText::tr("Show or hide this list")},
     };
 }
 
@@ -91,33 +105,34 @@ QList<platform::KeyHelpEntry> curvesKeys()
 TCurvesForm::TCurvesForm(const CurvesWindowHost& host)
     : QWidget(host.mainForm, Qt::Window), host_(host),
       askSavePath_([](QWidget* parent, const QString& suggested, const QString& filters, QString* chosen) {
-          return QFileDialog::getSaveFileName(parent, QStringLiteral("Export the curve"), suggested, filters, chosen);
+          return QFileDialog::getSaveFileName(parent, CalculatorText::tr("Export the curve"), suggested, filters,
+                                              chosen);
       })
 {
     setObjectName(QStringLiteral("CurvesForm"));
-    setWindowTitle(QStringLiteral("Curves"));
+    setWindowTitle(CalculatorText::tr("Curves"));
 
-    auto* fieldLabel = new QLabel(QStringLiteral("&Along:"), this);
+    auto* fieldLabel = new QLabel(CalculatorText::tr("&Along:"), this);
     fieldBox = new QComboBox(this);
     fieldBox->setObjectName(QStringLiteral("fieldBox"));
-    fieldBox->setAccessibleName(QStringLiteral("Curve along"));
+    fieldBox->setAccessibleName(CalculatorText::tr("Curve along"));
     for (const CurveFieldInfo& info : CurveFields) {
-        fieldBox->addItem(QString::fromLatin1(info.label), int(info.field));
+        fieldBox->addItem(markedText(info.label), int(info.field));
     }
     fieldLabel->setBuddy(fieldBox);
 
-    auto* mostLabel = new QLabel(QStringLiteral("&Most men:"), this);
+    auto* mostLabel = new QLabel(CalculatorText::tr("&Most men:"), this);
     mostMenBox = new QSpinBox(this);
     mostMenBox->setObjectName(QStringLiteral("mostMenBox"));
-    mostMenBox->setAccessibleName(QStringLiteral("Most men on the axis"));
+    mostMenBox->setAccessibleName(CalculatorText::tr("Most men on the axis"));
     mostMenBox->setRange(1, 1000000);
     mostMenBox->setSingleStep(50);
     mostMenBox->setValue(300);
     mostLabel->setBuddy(mostMenBox);
 
-    allTypesBox = new QCheckBox(QStringLiteral("All nine &types as unit 1"), this);
+    allTypesBox = new QCheckBox(CalculatorText::tr("All nine &types as unit 1"), this);
     allTypesBox->setObjectName(QStringLiteral("allTypesBox"));
-    allTypesBox->setAccessibleName(QStringLiteral("All nine types as unit 1"));
+    allTypesBox->setAccessibleName(CalculatorText::tr("All nine types as unit 1"));
 
     drawLabel = new QLabel(this);
     drawLabel->setObjectName(QStringLiteral("drawLabel"));
@@ -126,9 +141,9 @@ TCurvesForm::TCurvesForm(const CurvesWindowHost& host)
 
     createChart();
 
-    exportButton = new QPushButton(QStringLiteral("&Export curve..."), this);
+    exportButton = new QPushButton(CalculatorText::tr("&Export curve..."), this);
     exportButton->setObjectName(QStringLiteral("ExportButton"));
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(CalculatorText::tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
 
     auto* choices = new QHBoxLayout;
@@ -162,7 +177,7 @@ TCurvesForm::TCurvesForm(const CurvesWindowHost& host)
     connect(save, &QShortcut::activated, this, &TCurvesForm::exportCurve);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    platform::installKeyHelp(this, QStringLiteral("Curves keys"), curvesKeys());
+    platform::installKeyHelp(this, CalculatorText::tr("Curves keys"), curvesKeys());
     // By name: the main window's class is the program's, not this library's.
     connect(host_.mainForm, SIGNAL(inputsChanged()), this, SLOT(scheduleRefresh()));
 }
@@ -172,18 +187,18 @@ void TCurvesForm::createChart()
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setAnimationOptions(QChart::NoAnimation);
-    side1Series_ = addSeries(chart_, QStringLiteral("Unit 1 standing"), Side1Color, 3);
-    side2Series_ = addSeries(chart_, QStringLiteral("Unit 2 standing"), Side2Color, 3);
+    side1Series_ = addSeries(chart_, CalculatorText::tr("Unit 1 standing"), Side1Color, 3);
+    side2Series_ = addSeries(chart_, CalculatorText::tr("Unit 2 standing"), Side2Color, 3);
     for (std::size_t type = 0; type < typeSeries_.size(); ++type) {
-        typeSeries_[type] = addSeries(chart_, QString::fromUtf8(UnitCatalogue[type].Name), TypeColors[type], 2);
+        typeSeries_[type] = addSeries(chart_, unitNameInFull(int(type)), TypeColors[type], 2);
     }
     drawSeries_ = new QScatterSeries(chart_);
-    drawSeries_->setName(QStringLiteral("Draw"));
+    drawSeries_->setName(CalculatorText::tr("Draw"));
     drawSeries_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     drawSeries_->setMarkerSize(12);
     drawSeries_->setColor(Qt::red);
     drawSeries_->setPointLabelsVisible(true);
-    drawSeries_->setPointLabelsFormat(QStringLiteral("draw @xPoint"));
+    drawSeries_->setPointLabelsFormat(CalculatorText::tr("draw @xPoint"));
     drawSeries_->setPointLabelsClipping(false);
     chart_->addSeries(drawSeries_);
     xAxis_ = new QValueAxis(chart_);
@@ -198,7 +213,7 @@ void TCurvesForm::createChart()
     }
     chartView = new QChartView(chart_, this);
     chartView->setObjectName(QStringLiteral("chartView"));
-    chartView->setAccessibleName(QStringLiteral("Curve of the men left standing"));
+    chartView->setAccessibleName(CalculatorText::tr("Curve of the men left standing"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setFocusPolicy(Qt::StrongFocus);
     chartView->setMinimumSize(640, 420);
@@ -295,7 +310,7 @@ void TCurvesForm::showTwoSides()
     }
     yAxis_->setRange(0, std::ceil(most * 1.05));
     yAxis_->applyNiceNumbers();
-    yAxis_->setTitleText(QStringLiteral("Men left standing"));
+    yAxis_->setTitleText(CalculatorText::tr("Men left standing"));
 }
 
 void TCurvesForm::showAllTypes()
@@ -324,31 +339,36 @@ void TCurvesForm::showAllTypes()
     }
     yAxis_->setRange(-std::ceil(most * 1.05), std::ceil(most * 1.05));
     yAxis_->applyNiceNumbers();
-    yAxis_->setTitleText(QStringLiteral("Unit 1 standing above 0, unit 2 below"));
+    yAxis_->setTitleText(CalculatorText::tr("Unit 1 standing above 0, unit 2 below"));
 }
 
 QString TCurvesForm::drawText() const
 {
-    const QString along = label(curve_.field).toLower();
+    // English writes the field in lower case inside a sentence; a translation gives it as it
+    // is written there (German keeps its nouns' capitals).
+    const QString english = QString::fromLatin1(curveFieldInfo(curve_.field).label);
+    const QString along = label(curve_.field) == english ? english.toLower() : label(curve_.field);
     const CurveRange axis = range();
     if (!typeCurves_.empty()) {
         QStringList draws;
         for (const BattleCurve& curve : typeCurves_) {
             if (curve.drawPoint) {
-                draws.append(QStringLiteral("%1 at %2")
-                                 .arg(QString::fromUtf8(UnitCatalogue[std::size_t(curve.type)].Name))
-                                 .arg(*curve.drawPoint, 0, 'f', 1));
+                draws.append(
+                    CalculatorText::tr("%1 at %2").arg(unitNameInFull(curve.type)).arg(pointText(*curve.drawPoint)));
             }
         }
         return draws.isEmpty()
-            ? QStringLiteral("No type draws with unit 2 for %1 from %2 to %3.").arg(along).arg(axis.from).arg(axis.to)
-            : QStringLiteral("Draws with unit 2, by %1: %2.").arg(along, draws.join(QStringLiteral(", ")));
+            ? CalculatorText::tr("No type draws with unit 2 for %1 from %2 to %3.")
+                  .arg(along)
+                  .arg(axis.from)
+                  .arg(axis.to)
+            : CalculatorText::tr("Draws with unit 2, by %1: %2.").arg(along, draws.join(QStringLiteral(", ")));
     }
     if (!curve_.drawPoint) {
-        return QStringLiteral("No draw for %1 from %2 to %3.").arg(along).arg(axis.from).arg(axis.to);
+        return CalculatorText::tr("No draw for %1 from %2 to %3.").arg(along).arg(axis.from).arg(axis.to);
     }
-    return QStringLiteral("The two sides draw at %1 of %2; each side's men left standing are drawn in its colour.")
-        .arg(*curve_.drawPoint, 0, 'f', 1)
+    return CalculatorText::tr("The two sides draw at %1 of %2; each side's men left standing are drawn in its colour.")
+        .arg(pointText(*curve_.drawPoint))
         .arg(along);
 }
 
@@ -367,7 +387,7 @@ void TCurvesForm::exportCurve()
 {
     QString filter;
     const QString path = askSavePath_(this, suggestedExportPath(*host_.exportFolder, QStringLiteral("curve.png")),
-                                      QString::fromLatin1(ExportFilters), &filter);
+                                      exportFilters(), &filter);
     if (path.isEmpty()) {
         return;
     }

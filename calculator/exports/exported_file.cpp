@@ -3,6 +3,7 @@
 #include "calculator/exports/exported_file.h"
 
 #include "calculator/files/battle_json.h"
+#include "calculator/window/calculator_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QSaveFile>
 
 namespace mokaru::calculator {
+
+QString exportFilters() { return CalculatorText::tr("PNG picture (*.png);;CSV table (*.csv)"); }
 
 QString suggestedExportPath(const QString& folder, const QString& fileName)
 {
@@ -21,7 +24,7 @@ QString withExportSuffix(const QString& path, const QString& chosenFilter)
     if (!QFileInfo(path).suffix().isEmpty()) {
         return path;
     }
-    return path + (chosenFilter.startsWith(QStringLiteral("CSV")) ? QStringLiteral(".csv") : QStringLiteral(".png"));
+    return path + (chosenFilter.contains(QStringLiteral("*.csv")) ? QStringLiteral(".csv") : QStringLiteral(".png"));
 }
 
 std::optional<QString> exportWithInputs(const QString& path, const QImage& picture, const std::string& csv,
@@ -30,7 +33,7 @@ std::optional<QString> exportWithInputs(const QString& path, const QImage& pictu
     const QString scenario = QString::fromStdString(battleInputsJson(inputs).dump());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return CalculatorText::tr("Cannot write %1: %2").arg(path, file.errorString());
     }
     bool written = false;
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
@@ -48,7 +51,7 @@ std::optional<QString> exportWithInputs(const QString& path, const QImage& pictu
         written = carried.save(&file, "PNG");
     }
     if (!written || !file.commit()) {
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return CalculatorText::tr("Cannot write %1: %2").arg(path, file.errorString());
     }
     return std::nullopt;
 }

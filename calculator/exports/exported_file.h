@@ -17,8 +17,8 @@ namespace mokaru::calculator {
 // The key of a PNG text chunk that holds the inputs a picture was made from.
 inline constexpr const char* InputsTextKey = "Mokaru battle";
 
-// The choices of an export's save dialog.
-inline constexpr const char* ExportFilters = "PNG picture (*.png);;CSV table (*.csv)";
+// The choices of an export's save dialog, in the player's language.
+QString exportFilters();
 
 // The name an export dialog suggests: `fileName` in `folder`, or in the working folder when
 // `folder` is empty.

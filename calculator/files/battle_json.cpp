@@ -2,7 +2,9 @@
 
 #include "calculator/files/battle_json.h"
 
+#include "calculator/model/filled_text.h"
 #include "calculator/model/unit_catalogue.h"
+#include "platform/translation/marked_text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,12 +12,17 @@
 
 namespace mokaru::calculator {
 
+BattleJsonError::BattleJsonError(const char* format, const std::string& key)
+    : std::runtime_error(filledText(format, {key})), format_(format), key_(key)
+{
+}
+
 namespace {
 
 std::int32_t readInteger(const BattleJson& value, const std::string& name)
 {
     if (!value.is_number_integer()) {
-        throw BattleJsonError(name + " must be an integer");
+        throw BattleJsonError(MOKARU_TEXT("MokaruCalculator", "%1 must be an integer"), name);
     }
     constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
@@ -23,7 +30,7 @@ std::int32_t readInteger(const BattleJson& value, const std::string& name)
         ? value.get<std::uint64_t>() <= std::uint64_t(max)
         : value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max;
     if (!inRange) {
-        throw BattleJsonError(name + " must be within the signed 32-bit range");
+        throw BattleJsonError(MOKARU_TEXT("MokaruCalculator", "%1 must be within the signed 32-bit range"), name);
     }
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
@@ -49,14 +56,14 @@ public:
         } else if (unknownEntries_ != nullptr) {
             (side.empty() ? *unknownEntries_ : (*unknownEntries_)[side])[key] = value;
         } else {
-            throw BattleJsonError("unknown key \"" + prefix + key + "\"");
+            throw BattleJsonError(MOKARU_TEXT("MokaruCalculator", "unknown key \"%1\""), prefix + key);
         }
     }
 
     void readSide(const BattleJson& object, const std::string& name, SideInputs& side) const
     {
         if (!object.is_object()) {
-            throw BattleJsonError(name + " must be an object");
+            throw BattleJsonError(MOKARU_TEXT("MokaruCalculator", "%1 must be an object"), name);
         }
         for (const auto& [key, value] : object.items()) {
             readField(key, value, name,
@@ -68,7 +75,7 @@ public:
                        {"Direction", &side.Direction}});
         }
         if (!isUnitTypeIndex(side.Type)) {
-            throw BattleJsonError(name + ".Type must be 0 to 8");
+            throw BattleJsonError(MOKARU_TEXT("MokaruCalculator", "%1.Type must be 0 to 8"), name);
         }
     }
 
@@ -89,7 +96,7 @@ BattleJson sideJson(const SideInputs& side)
 BattleInputs readBattleInputs(const BattleJson& object, BattleJson* unknownEntries)
 {
     if (!object.is_object()) {
-        throw BattleJsonError("a scenario must be a JSON object");
+        throw BattleJsonError(MOKARU_TEXT("MokaruCalculator", "a scenario must be a JSON object"), {});
     }
     const FieldReader reader(unknownEntries);
     BattleInputs inputs;

@@ -15,10 +15,19 @@ namespace mokaru::calculator {
 // sides as objects of their own. The working copies of the types' stats are not part of it.
 using BattleJson = nlohmann::ordered_json;
 
-// An object that cannot be turned into battle inputs; what() says why.
+// An object that cannot be turned into battle inputs; what() says why. The reason is also
+// kept as its format, marked for the catalogues, and the key that fills the format's %1, so
+// that a window can say it in the player's language.
 class BattleJsonError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    BattleJsonError(const char* format, const std::string& key);
+
+    const char* format() const { return format_; }
+    const std::string& key() const { return key_; }
+
+private:
+    const char* format_;
+    std::string key_;
 };
 
 // Reads the keys of the object into the start values; a key left out keeps its start value.

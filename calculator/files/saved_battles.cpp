@@ -2,7 +2,9 @@
 
 #include "calculator/files/saved_battles.h"
 
+#include "calculator/model/filled_text.h"
 #include "platform/text_file/text_file.h"
+#include "platform/translation/marked_text.h"
 
 #include <array>
 #include <cerrno>
@@ -32,7 +34,7 @@ void addKeyNames(const BattleJson& unknownEntries, std::vector<std::string>& nam
 
 struct LineRead {
     std::optional<SavedBattle> battle;
-    std::string why;  // when there is none
+    UnreadReason why;  // when there is none
     std::vector<std::string> unknownKeys;
 };
 
@@ -43,11 +45,11 @@ LineRead readLine(std::string_view line)
     try {
         object = BattleJson::parse(line);
     } catch (const BattleJson::exception&) {
-        read.why = "not a whole JSON object";
+        read.why.format = MOKARU_TEXT("MokaruCalculator", "not a whole JSON object");
         return read;
     }
     if (!object.is_object() || !object.contains("Name") || !object["Name"].is_string()) {
-        read.why = "no \"Name\" text";
+        read.why.format = MOKARU_TEXT("MokaruCalculator", "no \"Name\" text");
         return read;
     }
     SavedBattle battle;
@@ -56,7 +58,7 @@ LineRead readLine(std::string_view line)
     try {
         battle.inputs = readBattleInputs(object, &battle.unknownKeys);
     } catch (const BattleJsonError& error) {
-        read.why = error.what();
+        read.why = {error.format(), error.key()};
         return read;
     }
     addKeyNames(battle.unknownKeys, read.unknownKeys);
@@ -66,23 +68,30 @@ LineRead readLine(std::string_view line)
 
 bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
-std::optional<std::string> problemOf(std::size_t unread, const std::string& firstWhy,
-                                     const std::vector<std::string>& unknownKeys)
+// The keys once each, in the order first met.
+std::string joinedKeys(const std::vector<std::string>& unknownKeys)
+{
+    std::string keys;
+    for (const std::string& key : unknownKeys) {
+        if (keys.find(key) == std::string::npos) {
+            keys += (keys.empty() ? "" : ", ") + key;
+        }
+    }
+    return keys;
+}
+
+// The English sentence of the facts; a window says them in its language.
+std::optional<std::string> problemOf(const SavedBattlesProblem& facts)
 {
     std::string problem;
-    if (unread > 0) {
+    if (facts.unreadLines > 0) {
+        const std::size_t unread = facts.unreadLines;
         problem = std::to_string(unread) + (unread == 1 ? " line" : " lines") + " of " + SavedBattlesFileName
-            + " could not be read (" + firstWhy + ") and " + (unread == 1 ? "is" : "are")
-            + " kept in the file as written.";
+            + " could not be read (the first: " + filledText(facts.firstUnread.format, {facts.firstUnread.piece})
+            + ") and " + (unread == 1 ? "is" : "are") + " kept in the file as written.";
     }
-    if (!unknownKeys.empty()) {
-        std::string keys;
-        for (const std::string& key : unknownKeys) {
-            if (keys.find(key) == std::string::npos) {
-                keys += (keys.empty() ? "" : ", ") + key;
-            }
-        }
-        problem += std::string(problem.empty() ? "" : " ") + "Keys of a newer version (" + keys
+    if (!facts.newerKeys.empty()) {
+        problem += std::string(problem.empty() ? "" : " ") + "Keys of a newer version (" + facts.newerKeys
             + ") are left out here and kept in the file.";
     }
     if (problem.empty()) {
@@ -95,8 +104,8 @@ std::optional<std::string> problemOf(std::size_t unread, const std::string& firs
 // place is refused rather than waited on.
 std::optional<platform::FileError> readWholeFile(const std::string& path, std::string& content)
 {
-    const platform::FileError tooLarge{
-        0, "larger than " + std::to_string(MaxSavedBattlesFileSize / (std::size_t{1024} * 1024)) + " MiB"};
+    const platform::FileError tooLarge{0, MOKARU_TEXT("MokaruCalculator", "larger than 16 MiB")};
+    static_assert(MaxSavedBattlesFileSize == std::size_t{16} * 1024 * 1024, "the text names the limit");
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return platform::fileErrorFromCode(errno);
@@ -106,7 +115,7 @@ std::optional<platform::FileError> readWholeFile(const std::string& path, std::s
     if (::fstat(fd, &status) != 0) {
         error = platform::fileErrorFromCode(errno);
     } else if (!S_ISREG(status.st_mode)) {
-        error = platform::FileError{0, "not a regular file"};
+        error = platform::FileError{0, MOKARU_TEXT("MokaruCalculator", "not a regular file")};
     } else if (std::size_t(status.st_size) > MaxSavedBattlesFileSize) {
         error = tooLarge;
     }
@@ -136,7 +145,6 @@ std::optional<platform::FileError> readWholeFile(const std::string& path, std::s
 SavedBattlesRead readSavedBattlesContent(std::string_view content)
 {
     SavedBattlesRead result;
-    std::string firstWhy;
     std::vector<std::string> unknownKeys;
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
@@ -154,12 +162,14 @@ SavedBattlesRead readSavedBattlesContent(std::string_view content)
             unknownKeys.insert(unknownKeys.end(), read.unknownKeys.begin(), read.unknownKeys.end());
         } else {
             if (result.saved.unreadLines.empty()) {
-                firstWhy = "the first: " + read.why;
+                result.facts.firstUnread = read.why;
             }
             result.saved.unreadLines.emplace_back(line);
         }
     }
-    result.problem = problemOf(result.saved.unreadLines.size(), firstWhy, unknownKeys);
+    result.facts.unreadLines = result.saved.unreadLines.size();
+    result.facts.newerKeys = joinedKeys(unknownKeys);
+    result.problem = problemOf(result.facts);
     return result;
 }
 
@@ -172,6 +182,7 @@ SavedBattlesRead readSavedBattles(const std::string& path)
             return result;
         }
         result.saved.writable = false;
+        result.facts.unreadable = error->text;
         result.problem = std::string(SavedBattlesFileName) + " could not be read (" + error->text
             + "); battles are not saved until it can be.";
         return result;

@@ -33,11 +33,29 @@ struct SavedBattles {
     bool writable = true;
 };
 
+// Why a line holds no battle: a format marked for the catalogues and the piece that fills
+// its %1, so that a window can say it in the player's language.
+struct UnreadReason {
+    const char* format = "";
+    std::string piece;
+};
+
+// The facts behind a problem, for a window to put in its own words.
+struct SavedBattlesProblem {
+    // Why the file could not be read at all: the library's text, or a reason marked for
+    // the catalogues. Then nothing else is known.
+    std::optional<std::string> unreadable;
+    std::size_t unreadLines = 0;
+    UnreadReason firstUnread;  // of the first unread line
+    std::string newerKeys;     // "Weather, Side1.Mood": keys of a newer version, each once
+};
+
 struct SavedBattlesRead {
     SavedBattles saved;
     // What could not be read, in one sentence for the player; none when all was read. A file
     // that does not exist yet is no problem.
     std::optional<std::string> problem;
+    SavedBattlesProblem facts;
 };
 
 // Files larger than this are not read: a list of battles is a few hundred bytes a battle.

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "platform/translation/marked_text.h"
+
 #include "calculator/model/battle_inputs.h"
 #include "calculator/model/unit_catalogue.h"
 
@@ -35,14 +37,14 @@ struct CurveFieldInfo {
 };
 
 inline constexpr std::array<CurveFieldInfo, 8> CurveFields{{
-    {CurveField::Unit1Count, "Unit1Count", "Unit 1 men", 0, 2147483647},
-    {CurveField::Unit2Count, "Unit2Count", "Unit 2 men", 0, 2147483647},
-    {CurveField::Unit1Honor, "Side1.Honor", "Unit 1 honour", 0, 9},
-    {CurveField::Unit1Rank, "Side1.Rank", "Unit 1 rank", 0, 9},
-    {CurveField::Unit1Fatigue, "Side1.Fatigue", "Unit 1 fatigue", 0, 4},
-    {CurveField::Unit2Honor, "Side2.Honor", "Unit 2 honour", 0, 9},
-    {CurveField::Unit2Rank, "Side2.Rank", "Unit 2 rank", 0, 9},
-    {CurveField::Unit2Fatigue, "Side2.Fatigue", "Unit 2 fatigue", 0, 4},
+    {CurveField::Unit1Count, "Unit1Count", MOKARU_TEXT("MokaruCalculator", "Unit 1 men"), 0, 2147483647},
+    {CurveField::Unit2Count, "Unit2Count", MOKARU_TEXT("MokaruCalculator", "Unit 2 men"), 0, 2147483647},
+    {CurveField::Unit1Honor, "Side1.Honor", MOKARU_TEXT("MokaruCalculator", "Unit 1 honour"), 0, 9},
+    {CurveField::Unit1Rank, "Side1.Rank", MOKARU_TEXT("MokaruCalculator", "Unit 1 rank"), 0, 9},
+    {CurveField::Unit1Fatigue, "Side1.Fatigue", MOKARU_TEXT("MokaruCalculator", "Unit 1 fatigue"), 0, 4},
+    {CurveField::Unit2Honor, "Side2.Honor", MOKARU_TEXT("MokaruCalculator", "Unit 2 honour"), 0, 9},
+    {CurveField::Unit2Rank, "Side2.Rank", MOKARU_TEXT("MokaruCalculator", "Unit 2 rank"), 0, 9},
+    {CurveField::Unit2Fatigue, "Side2.Fatigue", MOKARU_TEXT("MokaruCalculator", "Unit 2 fatigue"), 0, 4},
 }};
 
 const CurveFieldInfo& curveFieldInfo(CurveField field);

@@ -12,6 +12,10 @@ class BattleOutputs {
 public:
     virtual ~BattleOutputs() = default;
 
+    // A text the model marked for the catalogues (its formats and the unit names that fill
+    // them) in the language these outputs show: as written unless they say otherwise.
+    virtual std::string shownText(const char* markedText) const { return markedText; }
+
     virtual void setUnit1StatsLabel(const std::string& text) = 0;
     virtual void setUnit2StatsLabel(const std::string& text) = 0;
 

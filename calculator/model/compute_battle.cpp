@@ -3,8 +3,10 @@
 #include "calculator/model/compute_battle.h"
 
 #include "calculator/model/checked_division.h"
+#include "calculator/model/filled_text.h"
 #include "calculator/model/trunc_to_int.h"
 #include "calculator/model/unit_catalogue.h"
+#include "platform/translation/marked_text.h"
 
 #include <string>
 
@@ -92,9 +94,10 @@ double chanceFromBase(double base)
     return chance;
 }
 
-std::string typeText(std::int32_t typeIndex, int unitNumber, const char* suffix)
+// "<name> (<unit number>)" with the words around it, in the outputs' language.
+std::string typeText(const BattleOutputs& out, const char* format, std::int32_t typeIndex, int unitNumber)
 {
-    return std::string(catalogueRow(typeIndex).Name) + " (" + std::to_string(unitNumber) + ")" + suffix;
+    return filledText(out.shownText(format), {out.shownText(catalogueRow(typeIndex).Name), std::to_string(unitNumber)});
 }
 
 std::string numberText(std::int32_t value, const char* suffix) { return std::to_string(value) + suffix; }
@@ -169,8 +172,9 @@ void refreshWorkingCopies(BattleInputs& inputs)
 void ShowUnitStats(BattleInputs& inputs, BattleOutputs& outputs)
 {
     refreshWorkingCopies(inputs);
-    outputs.setUnit1StatsLabel(StatsText(inputs.Side1.Type));
-    outputs.setUnit2StatsLabel(StatsText(inputs.Side2.Type));
+    const std::string statsFormat = outputs.shownText(StatsFormat);
+    outputs.setUnit1StatsLabel(StatsText(inputs.Side1.Type, statsFormat));
+    outputs.setUnit2StatsLabel(StatsText(inputs.Side2.Type, statsFormat));
     ComputeBattle(inputs, outputs);
 }
 
@@ -181,8 +185,9 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
     const Battle b = fight(in);
     const Matchup& m = b.matchup;
 
-    out.setWinningUnitLabel(typeText(m.winnerType, m.Winner, " "));
-    out.setWinningUnitNumber(numberText(b.survivors, "  men."));
+    out.setWinningUnitLabel(typeText(out, MOKARU_TEXT("MokaruCalculator", "%1 (%2) "), m.winnerType, m.Winner));
+    out.setWinningUnitNumber(
+        filledText(out.shownText(MOKARU_TEXT("MokaruCalculator", "%1  men.")), {std::to_string(b.survivors)}));
     out.setChance1CGauge(TruncToInt(b.chance1));
     out.setChance2CGauge(TruncToInt(b.chance2));
 
@@ -193,7 +198,7 @@ void ComputeBattle(const BattleInputs& in, BattleOutputs& out)
     out.setDamage2CGauge(TruncToInt(checkedDivide(TruncToInt(b.strength2), sum) * 100));
 
     out.setNumLabel(needMoreText(in, m));
-    out.setLoserLabel(typeText(m.loserType, 3 - m.Winner, " need"));
+    out.setLoserLabel(typeText(out, MOKARU_TEXT("MokaruCalculator", "%1 (%2) need"), m.loserType, 3 - m.Winner));
 }
 
 KillChances killChances(const BattleInputs& inputs)

@@ -5,6 +5,8 @@
 #include "calculator/model/checked_division.h"
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/discarded_outputs.h"
+#include "calculator/model/filled_text.h"
+#include "platform/translation/marked_text.h"
 
 #include <algorithm>
 #include <functional>
@@ -60,13 +62,13 @@ std::optional<std::string> modelErrorAt(BattleInputs inputs, std::int32_t count)
     return std::nullopt;
 }
 
-std::string noWinNote(BattleInputs& inputs)
+const char* noWinNote(BattleInputs& inputs)
 {
     const auto verdict = verdictAt(inputs, LargestCount);
     if (!verdict || verdict->chance1 <= 0) {
-        return "Its chance to kill is 0, so no count wins.";
+        return MOKARU_TEXT("MokaruCalculator", "Its chance to kill is 0, so no count wins.");
     }
-    return "It needs more men than a count box holds.";
+    return MOKARU_TEXT("MokaruCalculator", "It needs more men than a count box holds.");
 }
 
 CounterRow counterOfType(BattleInputs inputs, std::int32_t type)
@@ -80,7 +82,8 @@ CounterRow counterOfType(BattleInputs inputs, std::int32_t type)
         return verdict && verdict->Winner == 1;
     });
     if (!row.menToWin) {
-        row.note = noWinNote(inputs);
+        row.missingFigure = noWinNote(inputs);
+        row.note = row.missingFigure;
         return row;
     }
     row.menToStand = fewestMen([&](std::int32_t count) {
@@ -90,14 +93,17 @@ CounterRow counterOfType(BattleInputs inputs, std::int32_t type)
     if (row.menToStand) {
         row.standing = verdictAt(inputs, *row.menToStand)->survivors;
     } else {
-        row.note = "No count a count box holds leaves a man standing.";
+        row.missingFigure = MOKARU_TEXT("MokaruCalculator", "No count a count box holds leaves a man standing.");
+        row.note = row.missingFigure;
     }
     auto error = modelErrorAt(inputs, *row.menToWin);
     if (!error && row.menToStand) {
         error = modelErrorAt(inputs, *row.menToStand);
     }
     if (error) {
-        row.note += (row.note.empty() ? "" : " ") + std::string("The calculator stops at \"") + *error + "\" there.";
+        row.error = *error;
+        row.note += (row.note.empty() ? "" : " ")
+            + filledText(MOKARU_TEXT("MokaruCalculator", "The calculator stops at \"%1\" there."), {*error});
     }
     return row;
 }

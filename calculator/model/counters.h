@@ -22,6 +22,10 @@ struct CounterRow {
     std::int32_t standing = 0;  // the survivors at menToStand
     // Why a figure is missing, or the division the model stops at when run with a figure.
     std::string note;
+    // The note's pieces, for a window to show it in its language: the sentence on a missing
+    // figure, marked for the catalogues (empty when none), and the model's error text.
+    const char* missingFigure = "";
+    std::string error;
 };
 
 using CounterRows = std::array<CounterRow, UnitTypeCount>;

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "platform/translation/marked_text.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,15 +22,15 @@ struct UnitType {
 // The unit types of the game, in the order the type boxes list them; the index is the
 // position of the entry in a type box.
 inline constexpr std::array<UnitType, 9> UnitCatalogue{{
-    {"Yari Ashigaru", -1, -1, -4, 0, 1},
-    {"Yari Samurai", 0, 2, 2, 0, 1},
-    {"No-Dachi", 5, -2, 8, 0, 0},
-    {"Warrior Monks", 5, 2, 8, 0, 0},
-    {"Naginata", 0, 6, 0, 0, 0},
-    {"Samurai Archers", 0, 0, 0, 0, 0},
-    {"Yari Cavalry", 2, 3, 2, 1, 1},
-    {"Cavalry Archers", 1, 2, 0, 1, 0},
-    {"Heavy Cavalry", 2, 6, 4, 1, 0},
+    {MOKARU_TEXT("MokaruCalculator", "Yari Ashigaru"), -1, -1, -4, 0, 1},
+    {MOKARU_TEXT("MokaruCalculator", "Yari Samurai"), 0, 2, 2, 0, 1},
+    {MOKARU_TEXT("MokaruCalculator", "No-Dachi"), 5, -2, 8, 0, 0},
+    {MOKARU_TEXT("MokaruCalculator", "Warrior Monks"), 5, 2, 8, 0, 0},
+    {MOKARU_TEXT("MokaruCalculator", "Naginata"), 0, 6, 0, 0, 0},
+    {MOKARU_TEXT("MokaruCalculator", "Samurai Archers"), 0, 0, 0, 0, 0},
+    {MOKARU_TEXT("MokaruCalculator", "Yari Cavalry"), 2, 3, 2, 1, 1},
+    {MOKARU_TEXT("MokaruCalculator", "Cavalry Archers"), 1, 2, 0, 1, 0},
+    {MOKARU_TEXT("MokaruCalculator", "Heavy Cavalry"), 2, 6, 4, 1, 0},
 }};
 
 inline constexpr int UnitTypeCount = static_cast<int>(UnitCatalogue.size());
@@ -37,5 +39,8 @@ bool isUnitTypeIndex(std::int32_t index);
 
 // "Stats: <attack>/ <defense>/ <advantage>" of the type at a valid index.
 std::string StatsText(std::int32_t typeIndex);
+// The same from a translation of its format, "Stats: %1/ %2/ %3".
+std::string StatsText(std::int32_t typeIndex, const std::string& format);
+extern const char* const StatsFormat;
 
 }  // namespace mokaru::calculator

@@ -4,7 +4,8 @@
 // opened through the calculator's own buttons, of the Counters window with its
 // map as exported, and of the Curves, Saved battles and compare windows, on the
 // display (scripts/take-screenshots.sh gives it a virtual one). Saved battles
-// are written to the working folder.
+// are written to the working folder. The texts are in the desktop's language (LANG); in a
+// translated one the calculator and its About box are taken too.
 //   take_calculator_screenshots <folder for the pictures>
 
 #include "calculator/files/saved_battles.h"
@@ -13,6 +14,7 @@
 #include "calculator/window/compare_form.h"
 #include "calculator/window/saved_battles_form.h"
 #include "platform/error_box/error_box.h"
+#include "platform/translation/translation.h"
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/counters_form.h"
 #include "calculator/window/counters_key.h"
@@ -21,6 +23,7 @@
 #include "calculator/window/units_form.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -53,6 +56,7 @@ int takeScreenshots(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mokaru Battlefield Calculator"));
+    platform::installTranslations(QStringLiteral("calculator"));
     if (argc != 2) {
         std::fprintf(stderr, "usage: take_calculator_screenshots <folder>\n");
         return 2;
@@ -67,6 +71,19 @@ int takeScreenshots(int argc, char* argv[])
     mainForm.show();
     if (!QTest::qWaitForWindowExposed(&mainForm))
         return 1;
+    // In a translated language the calculator and its About box too, named for the language
+    // (the English ones in docs/ show a battle under way).
+    if (const QString& language = platform::shownLanguage(); !language.isEmpty()) {
+        if (!capture(mainForm, folder + QStringLiteral("calculator-%1.png").arg(language)))
+            return 1;
+        // Shown beside the calculator rather than modally, so that this run goes on.
+        aboutForm.VersionLabel->setText(mainForm.statusText->text());
+        aboutForm.show();
+        if (!QTest::qWaitForWindowExposed(&aboutForm)
+            || !capture(aboutForm, folder + QStringLiteral("calculator-about-%1.png").arg(language)))
+            return 1;
+        aboutForm.hide();
+    }
 
     const struct {
         QPushButton* button;
@@ -86,7 +103,8 @@ int takeScreenshots(int argc, char* argv[])
     emit mainForm.Unit2TypeBox->activated(8);
     mainForm.Unit2HonorBox->setCurrentIndex(2);
     emit mainForm.Unit2HonorBox->activated(2);
-    QTest::mouseClick(mainForm.LocationRadioGroup->button(2), Qt::LeftButton);
+    // Not a click in the button's middle: a short caption (Japanese) leaves it empty.
+    mainForm.LocationRadioGroup->button(2)->click();
     TCountersForm* counters = countersKey->open();
     if (!QTest::qWaitForWindowExposed(counters))
         return 1;

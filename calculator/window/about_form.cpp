@@ -2,6 +2,9 @@
 
 #include "calculator/window/about_form.h"
 
+#include "calculator/window/calculator_text.h"
+#include "platform/translation/translation.h"
+
 #include "calculator/window/calculator_font.h"
 #include "platform/accessibility/window_accessibility.h"
 #include "platform/pie/pie.h"
@@ -29,13 +32,13 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(CalculatorText::tr("About"));
     setFont(calculatorFont(11));
     setFixedSize(289, 153);
     move(341, 214);
 
     // Centred across the whole box: in bold 16 pixels the title is wider than its place of 236.
-    Label1 = addLabel(this, "Label1", QStringLiteral("Mokaru Battlefield Calculator"), {0, 7, 289, 20},
+    Label1 = addLabel(this, "Label1", CalculatorText::tr("Mokaru Battlefield Calculator"), {0, 7, 289, 20},
                       calculatorFont(16, true));
     Label1->setAlignment(Qt::AlignCenter);
 
@@ -51,12 +54,20 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Pie1->setAngles(150, 210);
     Pie1->setGeometry(22, -3, 71, 65);
 
-    Label2 = addLabel(Panel1, "Label2", QStringLiteral("by the Mokaru team"), {79, 8, 182, 20}, calculatorFont(16));
-    Label3 = addLabel(Panel1, "Label3", QStringLiteral("Bugs: see man mokaru"), {79, 30, 182, 20}, calculatorFont(16));
+    Label2 = addLabel(Panel1, "Label2", CalculatorText::tr("by the Mokaru team"), {79, 8, 182, 20}, calculatorFont(16));
+    Label3
+        = addLabel(Panel1, "Label3", CalculatorText::tr("Bugs: see man mokaru"), {79, 30, 182, 20}, calculatorFont(16));
     VersionLabel
-        = addLabel(Panel1, "VersionLabel", QStringLiteral("version"), {8, 66, 255, 13}, calculatorFont(11, true));
+        = addLabel(Panel1, "VersionLabel", CalculatorText::tr("version"), {8, 66, 255, 13}, calculatorFont(11, true));
 
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    // The reference documents are written in English alone; a player of another language is
+    // told so, in the free room above the version line.
+    if (!platform::shownLanguage().isEmpty()) {
+        addLabel(Panel1, "ReferenceNote", CalculatorText::tr("The reference documents are in English."),
+                 {93, 50, 170, 14}, calculatorFont(11));
+    }
+
+    Button1 = new QPushButton(CalculatorText::tr("Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(calculatorFont(13, true));
     Button1->setGeometry(107, 124, 75, 25);

@@ -2,6 +2,9 @@
 
 #include "calculator/window/battle_texts.h"
 
+#include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
+
 #include "calculator/files/battle_json.h"
 #include "calculator/model/battle_outputs.h"
 #include "calculator/model/checked_division.h"
@@ -40,49 +43,51 @@ struct SideBoxes {
     const RadioGroup* attack;
 };
 
-void addSide(QList<BattleLine>& lines, const QString& unit, std::int32_t count, const SideInputs& side,
-             const SideBoxes& boxes)
+void addSide(QList<BattleLine>& lines, int unit, std::int32_t count, const SideInputs& side, const SideBoxes& boxes)
 {
-    lines.append({unit + QStringLiteral(" men"), QString::number(count)});
-    lines.append({unit + QStringLiteral(" type"), entryOf(boxes.type, side.Type)});
-    lines.append({unit + QStringLiteral(" honour"), entryOf(boxes.honour, side.Honor)});
-    lines.append({unit + QStringLiteral(" rank"), entryOf(boxes.rank, side.Rank)});
-    lines.append({unit + QStringLiteral(" fatigue"), entryOf(boxes.fatigue, side.Fatigue)});
-    lines.append({unit + QStringLiteral(" formation"), entryOf(boxes.formation, side.Formation)});
-    lines.append({unit + QStringLiteral(" attack"), entryOf(boxes.attack, side.Direction)});
+    lines.append({CalculatorText::tr("Unit %1 men").arg(unit), shownNumber(count)});
+    lines.append({CalculatorText::tr("Unit %1 type").arg(unit), entryOf(boxes.type, side.Type)});
+    lines.append({CalculatorText::tr("Unit %1 honour").arg(unit), entryOf(boxes.honour, side.Honor)});
+    lines.append({CalculatorText::tr("Unit %1 rank").arg(unit), entryOf(boxes.rank, side.Rank)});
+    lines.append({CalculatorText::tr("Unit %1 fatigue").arg(unit), entryOf(boxes.fatigue, side.Fatigue)});
+    lines.append({CalculatorText::tr("Unit %1 formation").arg(unit), entryOf(boxes.formation, side.Formation)});
+    lines.append({CalculatorText::tr("Unit %1 attack").arg(unit), entryOf(boxes.attack, side.Direction)});
 }
 
 // The results of one run under the captions they stand beside in the calculator.
 class OutcomeCollector final : public BattleOutputs {
 public:
     explicit OutcomeCollector(std::int32_t parameterMode)
-        : countedIn_(parameterMode == 0 ? QStringLiteral("units") : QStringLiteral("honor/rank"))
+        : countedIn_(parameterMode == 0 ? CalculatorText::tr("units") : CalculatorText::tr("honor/rank"))
     {
     }
 
+    std::string shownText(const char* text) const override { return markedText(text).toStdString(); }
     void setUnit1StatsLabel(const std::string& /*text*/) override {}
     void setUnit2StatsLabel(const std::string& /*text*/) override {}
-    void setWinningUnitLabel(const std::string& text) override { add("Last men standing", text); }
-    void setWinningUnitNumber(const std::string& text) override { add("With", text); }
-    void setChance1CGauge(int value) override { add("Unit 1 chance to kill", value); }
-    void setChance2CGauge(int value) override { add("Unit 2 chance to kill", value); }
-    void setDamage1CGauge(int value) override { add("Unit 1 damage per cycle", value); }
-    void setDamage2CGauge(int value) override { add("Unit 2 damage per cycle", value); }
+    void setWinningUnitLabel(const std::string& text) override { add(CalculatorText::tr("Last men standing"), text); }
+    void setWinningUnitNumber(const std::string& text) override { add(CalculatorText::tr("With"), text); }
+    void setChance1CGauge(int value) override { add(CalculatorText::tr("Unit 1 chance to kill"), value); }
+    void setChance2CGauge(int value) override { add(CalculatorText::tr("Unit 2 chance to kill"), value); }
+    void setDamage1CGauge(int value) override { add(CalculatorText::tr("Unit 1 damage per cycle"), value); }
+    void setDamage2CGauge(int value) override { add(CalculatorText::tr("Unit 2 damage per cycle"), value); }
     void setNumLabel(const std::string& text) override { need_ = QString::fromStdString(text); }
     void setLoserLabel(const std::string& text) override
     {
-        add("Needs for a draw", QString::fromStdString(text) + u' ' + need_ + QStringLiteral("more ") + countedIn_);
+        add(CalculatorText::tr("Needs for a draw"),
+            CalculatorText::tr("%1 %2more %3", "loser, figure, what it counts")
+                .arg(QString::fromStdString(text), need_, countedIn_));
     }
 
     QList<BattleLine> lines;
 
 private:
-    void add(const char* what, const std::string& text)
+    void add(const QString& what, const std::string& text)
     {
-        lines.append({QString::fromLatin1(what), QString::fromStdString(text).trimmed()});
+        lines.append({what, QString::fromStdString(text).trimmed()});
     }
-    void add(const char* what, int value) { lines.append({QString::fromLatin1(what), QString::number(value) + u'%'}); }
-    void add(const char* what, const QString& text) { lines.append({QString::fromLatin1(what), text}); }
+    void add(const QString& what, int value) { lines.append({what, QString::number(value) + u'%'}); }
+    void add(const QString& what, const QString& text) { lines.append({what, text}); }
 
     QString countedIn_;
     QString need_;
@@ -93,15 +98,15 @@ private:
 QList<BattleLine> inputLines(const TMainForm& form, const BattleInputs& inputs)
 {
     QList<BattleLine> lines;
-    addSide(lines, QStringLiteral("Unit 1"), inputs.Unit1Count, inputs.Side1,
+    addSide(lines, 1, inputs.Unit1Count, inputs.Side1,
             {form.Unit1TypeBox, form.Unit1HonorBox, form.Unit1RankBox, form.Unit1FatigueBox, form.Unit1FormationBox,
              form.Unit1AttackRadioGroup});
-    addSide(lines, QStringLiteral("Unit 2"), inputs.Unit2Count, inputs.Side2,
+    addSide(lines, 2, inputs.Unit2Count, inputs.Side2,
             {form.Unit2TypeBox, form.Unit2HonorBox, form.Unit2RankBox, form.Unit2FatigueBox, form.Unit2FormationBox,
              form.Unit2AttackRadioGroup});
-    lines.append({QStringLiteral("Elevation"), entryOf(form.ElevationRadioGroup, inputs.Elevation)});
-    lines.append({QStringLiteral("Location"), entryOf(form.LocationRadioGroup, inputs.Location)});
-    lines.append({QStringLiteral("Counted in"), entryOf(form.ParameterBox, inputs.ParameterMode == 0 ? 0 : 1)});
+    lines.append({CalculatorText::tr("Elevation"), entryOf(form.ElevationRadioGroup, inputs.Elevation)});
+    lines.append({CalculatorText::tr("Location"), entryOf(form.LocationRadioGroup, inputs.Location)});
+    lines.append({CalculatorText::tr("Counted in"), entryOf(form.ParameterBox, inputs.ParameterMode == 0 ? 0 : 1)});
     return lines;
 }
 
@@ -112,21 +117,17 @@ QList<BattleLine> outcomeLines(const BattleInputs& inputs)
     try {
         ShowUnitStats(run, collector);
     } catch (const BattleArithmeticError& error) {
-        collector.lines.append({QStringLiteral("The calculator stops at"), QString::fromUtf8(error.what())});
+        collector.lines.append({CalculatorText::tr("The calculator stops at"), markedText(error.what())});
     }
     return collector.lines;
 }
 
 QString battleSummary(const BattleInputs& inputs)
 {
-    const auto name = [](std::int32_t type) {
-        return isUnitTypeIndex(type) ? QString::fromUtf8(UnitCatalogue[std::size_t(type)].Name) : QString();
-    };
-    return QStringLiteral("%1 %2 against %3 %4")
-        .arg(inputs.Unit1Count)
-        .arg(name(inputs.Side1.Type))
-        .arg(inputs.Unit2Count)
-        .arg(name(inputs.Side2.Type));
+    const auto name = [](std::int32_t type) { return isUnitTypeIndex(type) ? unitNameInFull(type) : QString(); };
+    return CalculatorText::tr("%1 %2 against %3 %4")
+        .arg(shownNumber(inputs.Unit1Count), name(inputs.Side1.Type), shownNumber(inputs.Unit2Count),
+             name(inputs.Side2.Type));
 }
 
 QString scenarioText(const BattleInputs& inputs) { return QString::fromStdString(battleInputsJson(inputs).dump()); }

@@ -2,6 +2,8 @@
 
 #include "calculator/window/calculator_accessibility.h"
 
+#include "calculator/window/calculator_text.h"
+
 #include "calculator/window/drop_down_list.h"
 #include "platform/gauge/gauge.h"
 #include "platform/accessibility/joined_text_accessibility.h"
@@ -25,31 +27,32 @@ namespace {
 
 // Each list box is named after what it chooses, not after the entry it
 // shows: honour "3" and rank "3" must not sound alike.
-void describeUnit(const QString& unit, const UnitControls& controls)
+void describeUnit(int unit, const UnitControls& controls)
 {
-    controls.men->setAccessibleName(unit + QStringLiteral(" men"));
-    platform::nameComboBox(controls.type, unit + QStringLiteral(" type"));
-    platform::nameComboBox(controls.honour, unit + QStringLiteral(" honour"));
-    platform::nameComboBox(controls.rank, unit + QStringLiteral(" rank"));
-    platform::nameComboBox(controls.fatigue, unit + QStringLiteral(" fatigue"));
-    platform::nameComboBox(controls.formation, unit + QStringLiteral(" formation"));
-    controls.chance->setAccessibleName(unit + QStringLiteral(" chance to kill"));
-    controls.damage->setAccessibleName(unit + QStringLiteral(" damage per cycle"));
+    controls.men->setAccessibleName(CalculatorText::tr("Unit %1 men").arg(unit));
+    platform::nameComboBox(controls.type, CalculatorText::tr("Unit %1 type").arg(unit));
+    platform::nameComboBox(controls.honour, CalculatorText::tr("Unit %1 honour").arg(unit));
+    platform::nameComboBox(controls.rank, CalculatorText::tr("Unit %1 rank").arg(unit));
+    platform::nameComboBox(controls.fatigue, CalculatorText::tr("Unit %1 fatigue").arg(unit));
+    platform::nameComboBox(controls.formation, CalculatorText::tr("Unit %1 formation").arg(unit));
+    controls.chance->setAccessibleName(CalculatorText::tr("Unit %1 chance to kill").arg(unit));
+    controls.damage->setAccessibleName(CalculatorText::tr("Unit %1 damage per cycle").arg(unit));
 }
 
 QList<platform::KeyHelpEntry> calculatorKeys()
 {
     return {
-        {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move between the inputs and the buttons")},
-        {QStringLiteral("Up, Down"), QStringLiteral("In a list or a group: choose the entry above or below")},
-        {QStringLiteral("Alt+Down"), QStringLiteral("Open a list")},
-        {QStringLiteral("Space"), QStringLiteral("Press the button in focus")},
-        {QStringLiteral("Ctrl+R"),
-         QStringLiteral("Read the whole outcome: each chance to kill and damage per cycle, the winner, the draw")},
-        {QStringLiteral("Ctrl+K"),
-         QStringLiteral("Open the Counters window: the unit types that beat unit 2 with the fewest men")},
-        {QStringLiteral("Escape"), QStringLiteral("Close the reference viewer, the About box or the Counters window")},
-        {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
+        {CalculatorText::tr("Tab, Shift+Tab"), CalculatorText::tr("Move between the inputs and the buttons")},
+        {CalculatorText::tr("Up, Down"), CalculatorText::tr("In a list or a group: choose the entry above or below")},
+        {CalculatorText::tr("Alt+Down"), CalculatorText::tr("Open a list")},
+        {CalculatorText::tr("Space"), CalculatorText::tr("Press the button in focus")},
+        {CalculatorText::tr("Ctrl+R"),
+         CalculatorText::tr("Read the whole outcome: each chance to kill and damage per cycle, the winner, the draw")},
+        {CalculatorText::tr("Ctrl+K"),
+         CalculatorText::tr("Open the Counters window: the unit types that beat unit 2 with the fewest men")},
+        {CalculatorText::tr("Escape"),
+         CalculatorText::tr("Close the reference viewer, the About box or the Counters window")},
+        {QStringLiteral("F1"), CalculatorText::tr("Show or hide this list")},
     };
 }
 
@@ -66,14 +69,14 @@ CalculatorAccess::CalculatorAccess(QWidget* window, CalculatorControls controls)
     : QObject(window), controls_(std::move(controls))
 {
     const CalculatorControls& c = controls_;
-    describeUnit(QStringLiteral("Unit 1"), c.unit1);
-    describeUnit(QStringLiteral("Unit 2"), c.unit2);
-    platform::nameComboBox(c.countedIn, QStringLiteral("Counted in"));
-    c.countedIn->setAccessibleDescription(QStringLiteral("What the figure needed for a draw counts"));
-    c.unit1Colour->setAccessibleName(QStringLiteral("Unit 1 colour, purple"));
-    c.unit2Colour->setAccessibleName(QStringLiteral("Unit 2 colour, teal"));
+    describeUnit(1, c.unit1);
+    describeUnit(2, c.unit2);
+    platform::nameComboBox(c.countedIn, CalculatorText::tr("Counted in"));
+    c.countedIn->setAccessibleDescription(CalculatorText::tr("What the figure needed for a draw counts"));
+    c.unit1Colour->setAccessibleName(CalculatorText::tr("Unit 1 colour, purple"));
+    c.unit2Colour->setAccessibleName(CalculatorText::tr("Unit 2 colour, teal"));
 
-    c.winner->setAccessibleDescription(QStringLiteral("Winner"));
+    c.winner->setAccessibleDescription(CalculatorText::tr("Winner"));
     platform::describeAsOneText(c.winner, c.winnerWords);
 
     // Frames group or rule; a screen reader would take them for windows.
@@ -83,7 +86,7 @@ CalculatorAccess::CalculatorAccess(QWidget* window, CalculatorControls controls)
     news_ = new platform::SpokenNews(window);
     auto* readOutcome = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), window);
     connect(readOutcome, &QShortcut::activated, this, [this] { news_->tell(outcomeSentence()); });
-    platform::installKeyHelp(window, QStringLiteral("MokaruCalculator keys"), calculatorKeys());
+    platform::installKeyHelp(window, CalculatorText::tr("MokaruCalculator keys"), calculatorKeys());
 }
 
 // The words of the winner line, then of the draw line, as the eye reads them.
@@ -95,8 +98,9 @@ QString CalculatorAccess::resultSentence() const
         = QStringList{c.loser->text(), c.needed->text(), c.more->text(), c.countedIn->currentText(), c.forADraw->text()}
               .join(u' ')
               .simplified();
-    // The survivors' figure may end the winner line with its own full stop.
-    return winner + (winner.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + draw;
+    // The survivors' figure may end the winner line with its own full stop (a Japanese one too).
+    return winner + (winner.endsWith(u'.') || winner.endsWith(u'\u3002') ? QStringLiteral(" ") : QStringLiteral(". "))
+        + draw;
 }
 
 // Every figure of the outcome under its name, then the result sentence.

@@ -2,6 +2,8 @@
 
 #include "calculator/window/calculator_extras.h"
 
+#include "calculator/window/calculator_text.h"
+
 #include "calculator/window/calculator_form.h"
 #include "calculator/window/counters_key.h"
 #include "calculator/window/curves_library.h"
@@ -49,24 +51,24 @@ CalculatorExtras::CalculatorExtras(TMainForm& mainForm, platform::ErrorBox& erro
                 [this] { openSavedBattles(); });
 
     mainForm.setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(addMenuEntry(mainForm, QStringLiteral("Counters...\tCtrl+K"), "CountersAction"), &QAction::triggered,
+    connect(addMenuEntry(mainForm, CalculatorText::tr("Counters...\tCtrl+K"), "CountersAction"), &QAction::triggered,
             &counters, &CountersKey::open);
-    connect(addMenuEntry(mainForm, QStringLiteral("Curves...\tCtrl+G"), "CurvesAction"), &QAction::triggered, this,
+    connect(addMenuEntry(mainForm, CalculatorText::tr("Curves...\tCtrl+G"), "CurvesAction"), &QAction::triggered, this,
             [this] { openCurves(); });
-    connect(addMenuEntry(mainForm, QStringLiteral("Saved battles...\tCtrl+B"), "SavedBattlesAction"),
+    connect(addMenuEntry(mainForm, CalculatorText::tr("Saved battles...\tCtrl+B"), "SavedBattlesAction"),
             &QAction::triggered, this, [this] { openSavedBattles(); });
-    mainForm.StatusBar->setToolTip(QStringLiteral("Right-click the window for Counters, Curves and Saved battles"));
+    mainForm.StatusBar->setToolTip(CalculatorText::tr("Right-click the window for Counters, Curves and Saved battles"));
 
     if (auto* help = mainForm.findChild<platform::KeyHelp*>()) {
         help->addEntries(
-            QStringLiteral("Ctrl+K"),
-            {{QStringLiteral("Ctrl+G"),
-              QStringLiteral("Open the Curves window: the men left standing as unit 1's men, honour, rank or "
-                             "fatigue change")},
-             {QStringLiteral("Ctrl+B"),
-              QStringLiteral("Open the Saved battles window: keep, load and compare the inputs of battles")},
-             {QStringLiteral("Right-click"),
-              QStringLiteral("A menu of the Counters, Curves and Saved battles windows")}});
+            CalculatorText::tr("Ctrl+K"),
+            {{CalculatorText::tr("Ctrl+G"),
+              CalculatorText::tr("Open the Curves window: the men left standing as unit 1's men, honour, rank or "
+                                 "fatigue change")},
+             {CalculatorText::tr("Ctrl+B"),
+              CalculatorText::tr("Open the Saved battles window: keep, load and compare the inputs of battles")},
+             {CalculatorText::tr("Right-click"),
+              CalculatorText::tr("A menu of the Counters, Curves and Saved battles windows")}});
     }
 }
 
@@ -85,7 +87,8 @@ QWidget* CalculatorExtras::openCurves()
         QLibrary library(files_.curvesLibrary);
         const auto create = reinterpret_cast<CreateCurvesWindow>(library.resolve(CreateCurvesWindowSymbol));
         if (create == nullptr) {
-            errorBox_.showError(QStringLiteral("The Curves window cannot be opened: %1").arg(library.errorString()));
+            errorBox_.showError(
+                CalculatorText::tr("The Curves window cannot be opened: %1").arg(library.errorString()));
             return nullptr;
         }
         // The library stays loaded for as long as the program runs: the window's code is in it.

@@ -5,6 +5,8 @@
 #include "calculator/window/about_form.h"
 #include "calculator/window/calculator_accessibility.h"
 #include "calculator/window/calculator_font.h"
+#include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
 #include "calculator/window/circle_shape.h"
 #include "calculator/model/compute_battle.h"
 #include "calculator/model/checked_division.h"
@@ -39,7 +41,7 @@ namespace mokaru::calculator {
 
 namespace {
 
-const char* const VersionText = "ver. 0.5 - July 2000";
+QString versionText() { return CalculatorText::tr("ver. 0.5 - July 2000"); }
 constexpr int WindowFontSize = 11;
 // The winner lines are set smaller than the 24 pixels they were drawn for: at 24 pixels
 // the wider family overruns "Last men standing:" into the winner text beside it.
@@ -119,7 +121,10 @@ QStringList levelEntries()
     return levels;
 }
 
-const QStringList DirectionEntries{"Head on", "Attacking flank", "Attacking rear"};
+QStringList directionEntries()
+{
+    return {CalculatorText::tr("Head on"), CalculatorText::tr("Attacking flank"), CalculatorText::tr("Attacking rear")};
+}
 
 constexpr QSize DesignSize{488, 475};
 // The bands of the window from the top, with their shares of the height a larger window adds:
@@ -155,7 +160,7 @@ TMainForm::TMainForm(platform::ErrorBox& errorBox, QWidget* parent)
 {
     installCalculatorAccessibility();
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Mokaru Battle Calculator"));
+    setWindowTitle(CalculatorText::tr("Mokaru Battle Calculator"));
     setFont(calculatorFont(WindowFontSize));
     // The design's size at first, and never smaller.
     setMinimumSize(DesignSize);
@@ -195,10 +200,10 @@ void TMainForm::createTopBar()
     Panel1 = named(new QFrame(this), "Panel1");
     Panel1->setGeometry(0, 0, 488, 41);
     Panel1->setFont(calculatorFont(13));
-    Button1 = addButton(Panel1, "Button1", QStringLiteral("Units"), {-1, 0, 75, 41});
-    Button2 = addButton(Panel1, "Button2", QStringLiteral("Buildings"), {74, 0, 75, 41});
-    Button3 = addButton(Panel1, "Button3", QStringLiteral("Tips"), {149, 0, 75, 41});
-    Button4 = addButton(Panel1, "Button4", QStringLiteral("About"), {412, 0, 75, 41});
+    Button1 = addButton(Panel1, "Button1", CalculatorText::tr("Units"), {-1, 0, 75, 41});
+    Button2 = addButton(Panel1, "Button2", CalculatorText::tr("Buildings"), {74, 0, 75, 41});
+    Button3 = addButton(Panel1, "Button3", CalculatorText::tr("Tips"), {149, 0, 75, 41});
+    Button4 = addButton(Panel1, "Button4", CalculatorText::tr("About"), {412, 0, 75, 41});
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TMainForm::Button3Click);
@@ -208,18 +213,18 @@ void TMainForm::createTopBar()
 
 void TMainForm::createUnitRows()
 {
-    addLabel(this, "Label8", QStringLiteral("Unit1"), {35, 51});
-    addLabel(this, "Label9", QStringLiteral("Unit2"), {37, 128});
+    addLabel(this, "Label8", CalculatorText::tr("Unit1"), {35, 51});
+    addLabel(this, "Label9", CalculatorText::tr("Unit2"), {37, 128});
     Unit1StatsLabel = addLabel(this, "Unit1StatsLabel", QString(), {79, 51});
     Unit2StatsLabel = addLabel(this, "Unit2StatsLabel", QString(), {81, 128});
-    addLabel(this, "Label10", QStringLiteral("Honor"), {207, 51});
-    addLabel(this, "Label11", QStringLiteral("Honor"), {209, 128});
-    addLabel(this, "Label12", QStringLiteral("Rank"), {255, 51});
-    addLabel(this, "Label13", QStringLiteral("Rank"), {257, 128});
-    addLabel(this, "Label14", QStringLiteral("Fatigue"), {323, 51});
-    addLabel(this, "Label15", QStringLiteral("Fatigue"), {325, 128});
-    addLabel(this, "Label16", QStringLiteral("Formation"), {420, 51});
-    addLabel(this, "Label17", QStringLiteral("Formation"), {422, 128});
+    addLabel(this, "Label10", CalculatorText::tr("Honor"), {207, 51});
+    addLabel(this, "Label11", CalculatorText::tr("Honor"), {209, 128});
+    addLabel(this, "Label12", CalculatorText::tr("Rank"), {255, 51});
+    addLabel(this, "Label13", CalculatorText::tr("Rank"), {257, 128});
+    addLabel(this, "Label14", CalculatorText::tr("Fatigue"), {323, 51});
+    addLabel(this, "Label15", CalculatorText::tr("Fatigue"), {325, 128});
+    addLabel(this, "Label16", CalculatorText::tr("Formation"), {420, 51});
+    addLabel(this, "Label17", CalculatorText::tr("Formation"), {422, 128});
     accessControls_.unit1Colour = named(new CircleShape(Side1Color, this), "Shape1");
     accessControls_.unit1Colour->setGeometry(7, 75, 15, 15);
     accessControls_.unit2Colour = named(new CircleShape(Side2Color, this), "Shape2");
@@ -230,16 +235,16 @@ void TMainForm::createUnitRows()
     Unit1TypeBox = addList(this, "Unit1TypeBox", false, {}, {77, 69, 120, 21});
     Unit1HonorBox = addList(this, "Unit1HonorBox", true, levelEntries(), {204, 69, 40, 21});
     Unit1RankBox = addList(this, "Unit1RankBox", true, levelEntries(), {251, 69, 40, 21});
-    Unit1FatigueBox = addList(this, "Unit1FatigueBox", true, FatigueEntries, {299, 69, 106, 21});
+    Unit1FatigueBox = addList(this, "Unit1FatigueBox", true, fatigueEntries(), {299, 69, 106, 21});
     platform::fitLongValues(*Unit1FatigueBox, QFont::SemiCondensed);
-    Unit1FormationBox = addList(this, "Unit1FormationBox", true, FormationEntries, {412, 69, 72, 21});
+    Unit1FormationBox = addList(this, "Unit1FormationBox", true, formationEntries(), {412, 69, 72, 21});
     Unit2NumBox = addNumberBox(this, "Unit2NumBox", {29, 100, 40, 21});
     Unit2TypeBox = addList(this, "Unit2TypeBox", false, {}, {77, 100, 120, 21});
     Unit2HonorBox = addList(this, "Unit2HonorBox", true, levelEntries(), {204, 100, 40, 21});
     Unit2RankBox = addList(this, "Unit2RankBox", true, levelEntries(), {252, 100, 40, 21});
-    Unit2FatigueBox = addList(this, "Unit2FatigueBox", true, FatigueEntries, {299, 100, 106, 21});
+    Unit2FatigueBox = addList(this, "Unit2FatigueBox", true, fatigueEntries(), {299, 100, 106, 21});
     platform::fitLongValues(*Unit2FatigueBox, QFont::SemiCondensed);
-    Unit2FormationBox = addList(this, "Unit2FormationBox", true, FormationEntries, {412, 100, 72, 21});
+    Unit2FormationBox = addList(this, "Unit2FormationBox", true, formationEntries(), {412, 100, 72, 21});
 
     connect(Unit1NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit1NumBoxChange);
     connect(Unit2NumBox, &QLineEdit::textChanged, this, &TMainForm::Unit2NumBoxChange);
@@ -259,21 +264,25 @@ void TMainForm::createUnitRows()
 
 void TMainForm::createSituationGroups()
 {
-    ElevationRadioGroup
-        = named(new RadioGroup(QStringLiteral(" Elevation "), {"High vs. Low", "Even", "Low vs. High"}, this),
-                "ElevationRadioGroup");
+    ElevationRadioGroup = named(new RadioGroup(CalculatorText::tr(" Elevation "),
+                                               {CalculatorText::tr("High vs. Low"), CalculatorText::tr("Even"),
+                                                CalculatorText::tr("Low vs. High")},
+                                               this),
+                                "ElevationRadioGroup");
     ElevationRadioGroup->setGeometry(9, 156, 105, 81);
     ElevationRadioGroup->setItemIndex(1);
-    Unit1AttackRadioGroup
-        = named(new RadioGroup(QStringLiteral(" Unit1 Attack1 "), DirectionEntries, this), "Unit1AttackRadioGroup");
+    Unit1AttackRadioGroup = named(new RadioGroup(CalculatorText::tr(" Unit1 Attack1 "), directionEntries(), this),
+                                  "Unit1AttackRadioGroup");
     Unit1AttackRadioGroup->setGeometry(121, 156, 121, 81);
     Unit1AttackRadioGroup->setItemIndex(0);
-    Unit2AttackRadioGroup
-        = named(new RadioGroup(QStringLiteral(" Unit 2 Attack "), DirectionEntries, this), "Unit2AttackRadioGroup");
+    Unit2AttackRadioGroup = named(new RadioGroup(CalculatorText::tr(" Unit 2 Attack "), directionEntries(), this),
+                                  "Unit2AttackRadioGroup");
     Unit2AttackRadioGroup->setGeometry(248, 155, 121, 81);
     Unit2AttackRadioGroup->setItemIndex(0);
-    LocationRadioGroup = named(new RadioGroup(QStringLiteral(" Location "), {"Plains", "Woods", "Bridge"}, this),
-                               "LocationRadioGroup");
+    LocationRadioGroup = named(
+        new RadioGroup(CalculatorText::tr(" Location "),
+                       {CalculatorText::tr("Plains"), CalculatorText::tr("Woods"), CalculatorText::tr("Bridge")}, this),
+        "LocationRadioGroup");
     LocationRadioGroup->setGeometry(376, 155, 105, 81);
     LocationRadioGroup->setItemIndex(0);
 
@@ -285,8 +294,8 @@ void TMainForm::createSituationGroups()
 
 void TMainForm::createResults()
 {
-    addLabel(this, "Label1", QStringLiteral("Chance to Kill"), {71, 241}, calculatorFont(19));
-    addLabel(this, "Label2", QStringLiteral("Damage per Cycle"), {293, 241}, calculatorFont(19));
+    addLabel(this, "Label1", CalculatorText::tr("Chance to Kill"), {71, 241}, calculatorFont(19));
+    addLabel(this, "Label2", CalculatorText::tr("Damage per Cycle"), {293, 241}, calculatorFont(19));
     Chance1CGauge = addGauge(this, "Chance1CGauge", Side1Color, {16, 272, 225, 25});
     Chance2CGauge = addGauge(this, "Chance2CGauge", Side2Color, {16, 304, 225, 25});
     Damage1CGauge = addGauge(this, "Damage1CGauge", Side1Color, {256, 272, 225, 25});
@@ -296,10 +305,10 @@ void TMainForm::createResults()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel3->setGeometry(13, 344, 465, 73);
     const QFont resultFont = calculatorFont(ResultFontSize, true);
-    QLabel* lastMen = addLabel(Panel3, "Label3", QStringLiteral("Last men standing:"), LastMenPlace, resultFont);
+    QLabel* lastMen = addLabel(Panel3, "Label3", CalculatorText::tr("Last men standing:"), LastMenPlace, resultFont);
     lastMenLabel_ = lastMen;
     WinningUnitLabel = addLabel(Panel3, "WinningUnitLabel", QString(), WinningUnitPlace, resultFont);
-    Label4 = addLabel(Panel3, "Label4", QStringLiteral("with "), {248, 36}, resultFont);
+    Label4 = addLabel(Panel3, "Label4", CalculatorText::tr("with "), {248, 36}, resultFont);
     WinningUnitNumber = addLabel(Panel3, "WinningUnitNumber", QString(), {304, 36}, resultFont);
     accessControls_.winnerWords = {lastMen, WinningUnitLabel, Label4, WinningUnitNumber};
     QPalette red = WinningUnitNumber->palette();
@@ -312,11 +321,14 @@ void TMainForm::createResults()
     NumLabel = addLabel(this, "NumLabel", QString(), {214, 430}, calculatorFont(DrawLineFontSize, true));
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeDrawLine();
-    accessControls_.more = addLabel(this, "Label6", QStringLiteral("more"), {250, 430}, drawLineFont);
-    ParameterBox = addList(this, "ParameterBox", true, {"units", "honor/rank"}, {291, 426, 105, 28});
+    //: Between the figure and the units box in "<loser> need <figure> more <units> for a draw.": a language
+    //: that says "more" before the figure (with the loser text) may leave a blank here.
+    accessControls_.more = addLabel(this, "Label6", CalculatorText::tr("more"), {250, 430}, drawLineFont);
+    ParameterBox = addList(this, "ParameterBox", true, {CalculatorText::tr("units"), CalculatorText::tr("honor/rank")},
+                           {291, 426, 105, 28});
     ParameterBox->setFont(drawLineFont);
     connect(ParameterBox, &DropDownList::changed, this, &TMainForm::ParameterBoxChange);
-    accessControls_.forADraw = addLabel(this, "Label7", QStringLiteral("for a draw."), {402, 430}, drawLineFont);
+    accessControls_.forADraw = addLabel(this, "Label7", CalculatorText::tr("for a draw."), {402, 430}, drawLineFont);
 
     StatusBar = named(new QStatusBar(this), "StatusBar");
     StatusBar->setGeometry(0, 456, 488, 19);
@@ -419,13 +431,18 @@ void TMainForm::FormCreate()
 
 void TMainForm::InitUnitLists()
 {
-    for (const UnitType& type : UnitCatalogue) {
-        Unit1TypeBox->addItem(QString::fromUtf8(type.Name));
-        Unit2TypeBox->addItem(QString::fromUtf8(type.Name));
+    for (int type = 0; type < UnitTypeCount; ++type) {
+        Unit1TypeBox->addItem(unitName(type));
+        Unit2TypeBox->addItem(unitName(type));
+        // Where the box shows a short name, the full one is a pointer's rest away.
+        if (unitNameInFull(type) != unitName(type)) {
+            Unit1TypeBox->setItemData(type, unitNameInFull(type), Qt::ToolTipRole);
+            Unit2TypeBox->setItemData(type, unitNameInFull(type), Qt::ToolTipRole);
+        }
     }
     Unit1TypeBox->setItemIndex(0);
     Unit2TypeBox->setItemIndex(0);
-    statusText->setText(QString::fromLatin1(VersionText));
+    statusText->setText(versionText());
 }
 
 // An error of the model ends the handler that ran into it, and also every handler that
@@ -437,7 +454,7 @@ void TMainForm::runHandler(const std::function<void()>& body)
         try {
             body();
         } catch (const BattleArithmeticError& error) {
-            pendingError_ = QString::fromUtf8(error.what());
+            pendingError_ = markedText(error.what());
         }
     }
     if (handlerDepth_ == 0 && pendingError_) {
@@ -594,8 +611,13 @@ void TMainForm::Button3Click() { showDocument(QStringLiteral("Tips.rtf")); }
 
 void TMainForm::Button4Click()
 {
-    aboutForm_->VersionLabel->setText(QString::fromLatin1(VersionText));
+    aboutForm_->VersionLabel->setText(versionText());
     aboutForm_->exec();
+}
+
+std::string TMainForm::shownText(const char* markedText) const
+{
+    return calculator::markedText(markedText).toStdString();
 }
 
 void TMainForm::setUnit1StatsLabel(const std::string& text)

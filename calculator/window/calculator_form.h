@@ -151,6 +151,7 @@ private:
     bool nestedRunFailed() const { return pendingError_.has_value(); }
     void recompute();
 
+    std::string shownText(const char* markedText) const override;
     void setUnit1StatsLabel(const std::string& text) override;
     void setUnit2StatsLabel(const std::string& text) override;
     void setWinningUnitLabel(const std::string& text) override;

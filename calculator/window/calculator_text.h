@@ -2,7 +2,10 @@
 
 #pragma once
 
+#include "platform/translation/translation.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace mokaru::calculator {
 
@@ -11,5 +14,16 @@ namespace mokaru::calculator {
 class CalculatorText {
     Q_DECLARE_TR_FUNCTIONS(MokaruCalculator)
 };
+
+// A text the Qt-free code marked with MOKARU_TEXT("MokaruCalculator", ...), in the player's language.
+inline QString markedText(const char* text) { return QCoreApplication::translate("MokaruCalculator", text); }
+
+// A count in the form of the language shown ("1.800" in German), where the calculator's own
+// texts do not fix it; in English as written, "1800".
+inline QString shownNumber(qint64 number)
+{
+    const QString& language = platform::shownLanguage();
+    return language.isEmpty() ? QString::number(number) : QLocale(language).toString(number);
+}
 
 }  // namespace mokaru::calculator

@@ -2,6 +2,8 @@
 
 #include "calculator/window/compare_form.h"
 
+#include "calculator/window/calculator_text.h"
+
 #include "calculator/window/battle_texts.h"
 #include "calculator/window/calculator_font.h"
 
@@ -23,12 +25,12 @@ TCompareForm::TCompareForm(const TMainForm& mainForm, QWidget* parent)
     : QWidget(parent, Qt::Window), mainForm_(mainForm)
 {
     setObjectName(QStringLiteral("CompareForm"));
-    setWindowTitle(QStringLiteral("Compare battles"));
+    setWindowTitle(CalculatorText::tr("Compare battles"));
     setFont(calculatorFont(FontSize));
     table = new QTableWidget(this);
     table->setObjectName(QStringLiteral("compareTable"));
-    table->setAccessibleName(QStringLiteral("Saved battles side by side"));
-    table->setAccessibleDescription(QStringLiteral("Lines whose values differ are marked as differing"));
+    table->setAccessibleName(CalculatorText::tr("Saved battles side by side"));
+    table->setAccessibleDescription(CalculatorText::tr("Lines whose values differ are marked as differing"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -72,7 +74,7 @@ void TCompareForm::showBattles(const std::vector<SavedBattle>& battles)
         const bool differs = values.count(values.front()) != values.size();
         auto* header = new QTableWidgetItem(differs ? QStringLiteral("≠ ") + rows[row].what : rows[row].what);
         if (row == inputCount) {
-            header->setToolTip(QStringLiteral("The outcome starts here"));
+            header->setToolTip(CalculatorText::tr("The outcome starts here"));
         }
         table->setVerticalHeaderItem(row, header);
         for (int column = 0; column < values.size(); ++column) {
@@ -81,7 +83,7 @@ void TCompareForm::showBattles(const std::vector<SavedBattle>& battles)
             if (differs) {
                 item->setFont(marked);
                 item->setBackground(DifferenceColor);
-                item->setData(Qt::AccessibleTextRole, values[column] + QStringLiteral(", differs"));
+                item->setData(Qt::AccessibleTextRole, values[column] + CalculatorText::tr(", differs"));
             }
             table->setItem(row, column, item);
         }

@@ -2,6 +2,9 @@
 
 #include "calculator/window/counters_form.h"
 
+#include "calculator/window/calculator_text.h"
+#include "calculator/window/unit_names.h"
+
 #include "calculator/exports/exported_file.h"
 #include "calculator/model/unit_catalogue.h"
 #include "calculator/window/calculator_font.h"
@@ -35,12 +38,12 @@ constexpr int CountersRowHeight = 22;
 
 enum CountersColumn { TypeColumn, WinColumn, StandColumn, StandingColumn, NoteColumn, CountersColumnCount };
 
-QString typeName(std::int32_t type) { return QString::fromUtf8(UnitCatalogue.at(std::size_t(type)).Name); }
+QString typeName(std::int32_t type) { return unitNameInFull(type); }
 
 // Two-word names take two lines, so that the columns of the map stay narrow.
 QString headerName(std::int32_t type)
 {
-    QString name = typeName(type);
+    QString name = unitName(type);
     const qsizetype space = name.indexOf(u' ');
     if (space > 0) {
         name[space] = u'\n';
@@ -50,7 +53,7 @@ QString headerName(std::int32_t type)
 
 QString countText(const std::optional<std::int32_t>& count)
 {
-    return count ? QString::number(*count) : QStringLiteral("none");
+    return count ? shownNumber(*count) : CalculatorText::tr("none");
 }
 
 QTableWidgetItem* readOnlyItem(Qt::Alignment alignment)
@@ -72,14 +75,33 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
 // A row read cell by cell must still say who meets whom, so each cell names its two types.
 QString cellSpeech(const MatchupCell& cell, std::int32_t unit1Type, std::int32_t unit2Type)
 {
-    QString speech = QStringLiteral("%1 against %2: ").arg(typeName(unit1Type), typeName(unit2Type));
-    speech += cell.winner == 0
-        ? QStringLiteral("no winner")
-        : QStringLiteral("unit %1 wins with %2 men standing").arg(cell.winner).arg(cell.survivors);
-    if (!cell.error.empty()) {
-        speech += QStringLiteral(", the calculator stops at \"%1\"").arg(QString::fromStdString(cell.error));
+    const QString unit1 = typeName(unit1Type);
+    const QString unit2 = typeName(unit2Type);
+    const QString error = markedText(cell.error.c_str());
+    if (cell.winner == 0) {
+        return cell.error.empty()
+            ? CalculatorText::tr("%1 against %2: no winner").arg(unit1, unit2)
+            : CalculatorText::tr("%1 against %2: no winner, the calculator stops at \"%3\"").arg(unit1, unit2, error);
     }
-    return speech;
+    const QString speech = CalculatorText::tr("%1 against %2: unit %3 wins with %4 men standing")
+                               .arg(unit1, unit2)
+                               .arg(cell.winner)
+                               .arg(shownNumber(cell.survivors));
+    return cell.error.empty() ? speech : CalculatorText::tr("%1, the calculator stops at \"%2\"").arg(speech, error);
+}
+
+// The model's note on a row, sentence by sentence in the player's language.
+QString noteText(const CounterRow& counter)
+{
+    QStringList sentences;
+    if (*counter.missingFigure != '\0') {
+        sentences.append(markedText(counter.missingFigure));
+    }
+    if (!counter.error.empty()) {
+        sentences.append(
+            CalculatorText::tr("The calculator stops at \"%1\" there.").arg(markedText(counter.error.c_str())));
+    }
+    return sentences.join(u' ');
 }
 
 QString cellFigure(const MatchupCell& cell)
@@ -87,19 +109,19 @@ QString cellFigure(const MatchupCell& cell)
     if (cell.winner == 0) {
         return QStringLiteral("-");
     }
-    return QString::number(cell.survivors) + (cell.error.empty() ? QString() : QStringLiteral("*"));
+    return shownNumber(cell.survivors) + (cell.error.empty() ? QString() : QStringLiteral("*"));
 }
 
 QList<platform::KeyHelpEntry> countersKeys()
 {
     return {
-        {QStringLiteral("Up, Down"), QStringLiteral("Move through the unit types or the map")},
-        {QStringLiteral("Enter, double-click"),
-         QStringLiteral("Set unit 1 in the calculator to the chosen type and its men to win with men standing")},
-        {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move between the table, the map and the buttons")},
-        {QStringLiteral("Ctrl+S"), QStringLiteral("Export the map as a PNG picture or a CSV table")},
-        {QStringLiteral("Escape"), QStringLiteral("Close the Counters window")},
-        {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
+        {CalculatorText::tr("Up, Down"), CalculatorText::tr("Move through the unit types or the map")},
+        {CalculatorText::tr("Enter, double-click"),
+         CalculatorText::tr("Set unit 1 in the calculator to the chosen type and its men to win with men standing")},
+        {CalculatorText::tr("Tab, Shift+Tab"), CalculatorText::tr("Move between the table, the map and the buttons")},
+        {CalculatorText::tr("Ctrl+S"), CalculatorText::tr("Export the map as a PNG picture or a CSV table")},
+        {CalculatorText::tr("Escape"), CalculatorText::tr("Close the Counters window")},
+        {QStringLiteral("F1"), CalculatorText::tr("Show or hide this list")},
     };
 }
 
@@ -108,27 +130,28 @@ QList<platform::KeyHelpEntry> countersKeys()
 TCountersForm::TCountersForm(TMainForm& mainForm, platform::ErrorBox& errorBox)
     : QWidget(&mainForm, Qt::Window), mainForm_(mainForm), errorBox_(errorBox),
       askSavePath_([](QWidget* parent, const QString& suggested, const QString& filters, QString* chosen) {
-          return QFileDialog::getSaveFileName(parent, QStringLiteral("Export the matchup map"), suggested, filters,
+          return QFileDialog::getSaveFileName(parent, CalculatorText::tr("Export the matchup map"), suggested, filters,
                                               chosen);
       })
 {
     setObjectName(QStringLiteral("CountersForm"));
-    setWindowTitle(QStringLiteral("Counters"));
+    setWindowTitle(CalculatorText::tr("Counters"));
     setFont(calculatorFont(FontSize));
 
     enemyLabel = plainLabel(QString(), this);
     enemyLabel->setObjectName(QStringLiteral("enemyLabel"));
     enemyLabel->setFont(calculatorFont(FontSize, true));
     createCountersTable();
-    auto* hint = plainLabel(QStringLiteral("Enter or double-click a row: unit 1 takes its type and the men to win with "
-                                           "men standing (or to win, where none stand)."),
-                            this);
+    auto* hint
+        = plainLabel(CalculatorText::tr("Enter or double-click a row: unit 1 takes its type and the men to win with "
+                                        "men standing (or to win, where none stand)."),
+                     this);
     changesPanel = new ChangesPanel(this);
     createMap();
 
-    exportButton = new QPushButton(QStringLiteral("Export map..."), this);
+    exportButton = new QPushButton(CalculatorText::tr("Export map..."), this);
     exportButton->setObjectName(QStringLiteral("ExportButton"));
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(CalculatorText::tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     connect(exportButton, &QPushButton::clicked, this, &TCountersForm::exportMap);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -151,7 +174,7 @@ TCountersForm::TCountersForm(TMainForm& mainForm, platform::ErrorBox& errorBox)
     connect(save, &QShortcut::activated, this, &TCountersForm::exportMap);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    platform::installKeyHelp(this, QStringLiteral("Counters keys"), countersKeys());
+    platform::installKeyHelp(this, CalculatorText::tr("Counters keys"), countersKeys());
 
     connect(&mainForm_, &TMainForm::inputsChanged, this, &TCountersForm::scheduleRefresh);
 }
@@ -160,10 +183,10 @@ void TCountersForm::createCountersTable()
 {
     countersTable = new QTableWidget(UnitTypeCount, CountersColumnCount, this);
     countersTable->setObjectName(QStringLiteral("countersTable"));
-    countersTable->setAccessibleName(QStringLiteral("Counters to unit 2"));
-    countersTable->setHorizontalHeaderLabels({QStringLiteral("Unit 1 type"), QStringLiteral("Men to win"),
-                                              QStringLiteral("With men standing"), QStringLiteral("Standing"),
-                                              QStringLiteral("Note")});
+    countersTable->setAccessibleName(CalculatorText::tr("Counters to unit 2"));
+    countersTable->setHorizontalHeaderLabels({CalculatorText::tr("Unit 1 type"), CalculatorText::tr("Men to win"),
+                                              CalculatorText::tr("With men standing"), CalculatorText::tr("Standing"),
+                                              CalculatorText::tr("Note")});
     countersTable->verticalHeader()->hide();
     countersTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     countersTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -205,7 +228,7 @@ void TCountersForm::createMap()
 
     mapTable = new QTableWidget(UnitTypeCount, UnitTypeCount, mapPanel_);
     mapTable->setObjectName(QStringLiteral("mapTable"));
-    mapTable->setAccessibleName(QStringLiteral("Matchup map"));
+    mapTable->setAccessibleName(CalculatorText::tr("Matchup map"));
     QStringList unit1Types;
     QStringList unit2Types;
     for (std::int32_t type = 0; type < UnitTypeCount; ++type) {
@@ -312,25 +335,25 @@ void TCountersForm::refresh()
 
 void TCountersForm::showCounters(const BattleInputs& inputs)
 {
-    enemyLabel->setText(QStringLiteral("Against unit 2: %1 %2, all else as set in the calculator")
-                            .arg(inputs.Unit2Count)
-                            .arg(typeName(inputs.Side2.Type)));
+    enemyLabel->setText(CalculatorText::tr("Against unit 2: %1 %2, all else as set in the calculator")
+                            .arg(shownNumber(inputs.Unit2Count), typeName(inputs.Side2.Type)));
     const QFont plain = calculatorFont(FontSize);
     const QFont marked = calculatorFont(FontSize, true);
     for (int row = 0; row < UnitTypeCount; ++row) {
         const CounterRow& counter = rows_[std::size_t(row)];
         const bool current = counter.type == inputs.Side1.Type;
         QTableWidgetItem* type = countersTable->item(row, TypeColumn);
-        type->setText(current ? typeName(counter.type) + QStringLiteral("  (unit 1 now)") : typeName(counter.type));
+        type->setText(current ? CalculatorText::tr("%1  (unit 1 now)").arg(typeName(counter.type))
+                              : typeName(counter.type));
         countersTable->item(row, WinColumn)->setText(countText(counter.menToWin));
         countersTable->item(row, StandColumn)->setText(countText(counter.menToStand));
         countersTable->item(row, StandingColumn)
-            ->setText(counter.menToStand ? QString::number(counter.standing) : QStringLiteral("none"));
+            ->setText(counter.menToStand ? shownNumber(counter.standing) : CalculatorText::tr("none"));
         QTableWidgetItem* note = countersTable->item(row, NoteColumn);
-        note->setText(QString::fromStdString(counter.note));
+        note->setText(noteText(counter));
         note->setToolTip(note->text());
         // An empty cell would be read out as nothing at all.
-        note->setData(Qt::AccessibleTextRole, counter.note.empty() ? QStringLiteral("no note") : QString());
+        note->setData(Qt::AccessibleTextRole, counter.note.empty() ? CalculatorText::tr("no note") : QString());
         for (int column = 0; column < CountersColumnCount; ++column) {
             countersTable->item(row, column)->setFont(current ? marked : plain);
         }
@@ -339,7 +362,8 @@ void TCountersForm::showCounters(const BattleInputs& inputs)
 
 void TCountersForm::showMap()
 {
-    mapLabel->setText(QStringLiteral("Every type against every type, %1 men each: men left standing").arg(map_.men));
+    mapLabel->setText(
+        CalculatorText::tr("Every type against every type, %1 men each: men left standing").arg(shownNumber(map_.men)));
     for (int row = 0; row < UnitTypeCount; ++row) {
         for (int column = 0; column < UnitTypeCount; ++column) {
             const MatchupCell& cell = map_.cells[std::size_t(row)][std::size_t(column)];
@@ -380,9 +404,8 @@ QImage TCountersForm::mapPicture()
 void TCountersForm::exportMap()
 {
     QString filter;
-    const QString path
-        = askSavePath_(this, suggestedExportPath(mainForm_.exportFolder(), QStringLiteral("matchups.png")),
-                       QString::fromLatin1(ExportFilters), &filter);
+    const QString path = askSavePath_(
+        this, suggestedExportPath(mainForm_.exportFolder(), QStringLiteral("matchups.png")), exportFilters(), &filter);
     if (path.isEmpty()) {
         return;
     }

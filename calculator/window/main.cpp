@@ -9,6 +9,7 @@
 #include "calculator/window/calculator_extras.h"
 #include "platform/translation/translation.h"
 #include "calculator/window/calculator_form.h"
+#include "calculator/window/calculator_text.h"
 #include "calculator/window/counters_key.h"
 #include "calculator/window/settings_keeper.h"
 #include "calculator/window/units_form.h"
@@ -22,15 +23,18 @@ int main(int argc, char* argv[])
     const mokaru::platform::CommandLineAnswer commandLine
         = mokaru::platform::readCommandLine(argc, argv,
                                             {"MokaruCalculator",
-                                             "Battle calculator. Reads the reference documents Units.rtf, "
-                                             "Buildings.rtf and Tips.rtf from the working folder."});
+                                             QT_TRANSLATE_NOOP("MokaruCalculator",
+                                                               "Battle calculator. Reads the reference documents "
+                                                               "Units.rtf, Buildings.rtf and Tips.rtf from the "
+                                                               "working folder."),
+                                             QStringLiteral("calculator")});
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication application(argc, argv);
     mokaru::platform::installTranslations(QStringLiteral("calculator"));
     // Not the display name: Qt appends a display name to every window caption, and the
     // captions are the windows' own.
-    mokaru::platform::setApplicationTitle(QStringLiteral("Mokaru Battlefield Calculator"));
+    mokaru::platform::setApplicationTitle(mokaru::calculator::CalculatorText::tr("Mokaru Battlefield Calculator"));
     QApplication::setApplicationName(QStringLiteral("MokaruCalculator"));
     QApplication::setDesktopFileName(QStringLiteral("org.mokaru.Calculator"));
     QApplication::setWindowIcon(mokaru::platform::carriedIcon(QStringLiteral(":/pictures/icon_calculator.pixels")));

@@ -2,6 +2,8 @@
 
 #include "calculator/window/saved_battles_form.h"
 
+#include "calculator/window/calculator_text.h"
+
 #include "calculator/window/battle_texts.h"
 #include "calculator/window/calculator_font.h"
 #include "calculator/window/calculator_form.h"
@@ -37,16 +39,41 @@ QPushButton* addButton(const QString& caption, const char* name, QWidget* parent
     return button;
 }
 
+// What could not be read of the file, in the player's language.
+QString problemText(const SavedBattlesProblem& facts)
+{
+    const QString file = QString::fromLatin1(SavedBattlesFileName);
+    if (facts.unreadable) {
+        return CalculatorText::tr("%1 could not be read (%2); battles are not saved until it can be.")
+            .arg(file, markedText(facts.unreadable->c_str()));
+    }
+    QStringList sentences;
+    if (facts.unreadLines > 0) {
+        const QString why = markedText(facts.firstUnread.format).arg(QString::fromStdString(facts.firstUnread.piece));
+        sentences.append(
+            CalculatorText::tr("%n lines of %1 could not be read (the first: %2) and are kept in the file as written.",
+                               nullptr, int(facts.unreadLines))
+                .arg(file, why));
+    }
+    if (!facts.newerKeys.empty()) {
+        sentences.append(CalculatorText::tr("Keys of a newer version (%1) are left out here and kept in the file.")
+                             .arg(QString::fromStdString(facts.newerKeys)));
+    }
+    return sentences.join(u' ');
+}
+
 QList<platform::KeyHelpEntry> savedBattlesKeys()
 {
     return {
-        {QStringLiteral("Enter in the name box"), QStringLiteral("Save the calculator's inputs under the name")},
-        {QStringLiteral("Enter, double-click in the list"), QStringLiteral("Load the battle into the calculator")},
-        {QStringLiteral("Ctrl+click, Shift+click, Shift+arrows"),
-         QStringLiteral("Choose two to four battles to compare")},
-        {QStringLiteral("Delete"), QStringLiteral("Delete the chosen battles")},
-        {QStringLiteral("Escape"), QStringLiteral("Close the Saved battles window")},
-        {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
+        {CalculatorText::tr("Enter in the name box"),
+         CalculatorText::tr("Save the calculator's inputs under the name")},
+        {CalculatorText::tr("Enter, double-click in the list"),
+         CalculatorText::tr("Load the battle into the calculator")},
+        {CalculatorText::tr("Ctrl+click, Shift+click, Shift+arrows"),
+         CalculatorText::tr("Choose two to four battles to compare")},
+        {CalculatorText::tr("Delete"), CalculatorText::tr("Delete the chosen battles")},
+        {CalculatorText::tr("Escape"), CalculatorText::tr("Close the Saved battles window")},
+        {QStringLiteral("F1"), CalculatorText::tr("Show or hide this list")},
     };
 }
 
@@ -56,14 +83,14 @@ TSavedBattlesForm::TSavedBattlesForm(TMainForm& mainForm, platform::ErrorBox& er
     : QWidget(&mainForm, Qt::Window), mainForm_(mainForm), errorBox_(errorBox), path_(std::move(path)),
       confirm_([](QWidget* parent, const QString& question) {
           // The question holds a name the player typed or the file holds: plain text, never markup.
-          QMessageBox box(QMessageBox::Question, QStringLiteral("Saved battles"), question,
+          QMessageBox box(QMessageBox::Question, CalculatorText::tr("Saved battles"), question,
                           QMessageBox::Yes | QMessageBox::No, parent);
           box.setTextFormat(Qt::PlainText);
           return box.exec() == QMessageBox::Yes;
       })
 {
     setObjectName(QStringLiteral("SavedBattlesForm"));
-    setWindowTitle(QStringLiteral("Saved battles"));
+    setWindowTitle(CalculatorText::tr("Saved battles"));
     setFont(calculatorFont(FontSize));
 
     problemLabel = new QLabel(this);
@@ -72,29 +99,29 @@ TSavedBattlesForm::TSavedBattlesForm(TMainForm& mainForm, platform::ErrorBox& er
     problemLabel->setWordWrap(true);
     problemLabel->hide();
 
-    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
+    auto* nameLabel = new QLabel(CalculatorText::tr("&Name:"), this);
     nameBox = new QLineEdit(this);
     nameBox->setObjectName(QStringLiteral("nameBox"));
-    nameBox->setAccessibleName(QStringLiteral("Name of the battle"));
+    nameBox->setAccessibleName(CalculatorText::tr("Name of the battle"));
     nameBox->setMaxLength(200);
-    nameBox->setPlaceholderText(QStringLiteral("a name for the calculator's inputs"));
+    nameBox->setPlaceholderText(CalculatorText::tr("a name for the calculator's inputs"));
     nameLabel->setBuddy(nameBox);
-    saveButton = addButton(QStringLiteral("&Save current inputs"), "SaveButton", this);
+    saveButton = addButton(CalculatorText::tr("&Save current inputs"), "SaveButton", this);
 
     battleList = new QListWidget(this);
     battleList->setObjectName(QStringLiteral("battleList"));
-    battleList->setAccessibleName(QStringLiteral("Saved battles"));
+    battleList->setAccessibleName(CalculatorText::tr("Saved battles"));
     battleList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     battleList->setMinimumSize(440, 220);
 
-    loadButton = addButton(QStringLiteral("&Load"), "LoadButton", this);
-    renameButton = addButton(QStringLiteral("&Rename to the name"), "RenameButton", this);
-    deleteButton = addButton(QStringLiteral("&Delete"), "DeleteButton", this);
-    compareButton = addButton(QStringLiteral("&Compare"), "CompareButton", this);
-    closeButton = addButton(QStringLiteral("Close"), "CloseButton", this);
-    loadButton->setAccessibleDescription(QStringLiteral("Set the calculator's inputs to the chosen battle"));
-    renameButton->setAccessibleDescription(QStringLiteral("Give the chosen battle the name in the name box"));
-    compareButton->setAccessibleDescription(QStringLiteral("Show two to four chosen battles side by side"));
+    loadButton = addButton(CalculatorText::tr("&Load"), "LoadButton", this);
+    renameButton = addButton(CalculatorText::tr("&Rename to the name"), "RenameButton", this);
+    deleteButton = addButton(CalculatorText::tr("&Delete"), "DeleteButton", this);
+    compareButton = addButton(CalculatorText::tr("&Compare"), "CompareButton", this);
+    closeButton = addButton(CalculatorText::tr("Close"), "CloseButton", this);
+    loadButton->setAccessibleDescription(CalculatorText::tr("Set the calculator's inputs to the chosen battle"));
+    renameButton->setAccessibleDescription(CalculatorText::tr("Give the chosen battle the name in the name box"));
+    compareButton->setAccessibleDescription(CalculatorText::tr("Show two to four chosen battles side by side"));
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(nameLabel);
@@ -124,13 +151,13 @@ TSavedBattlesForm::TSavedBattlesForm(TMainForm& mainForm, platform::ErrorBox& er
     battleList->installEventFilter(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    platform::installKeyHelp(this, QStringLiteral("Saved battles keys"), savedBattlesKeys());
+    platform::installKeyHelp(this, CalculatorText::tr("Saved battles keys"), savedBattlesKeys());
 
     // Whatever the file holds that cannot be read is said here, once, and never in a box.
     SavedBattlesRead read = readSavedBattles(path_);
     saved_ = std::move(read.saved);
     if (read.problem) {
-        problemLabel->setText(QString::fromStdString(*read.problem));
+        problemLabel->setText(problemText(read.facts));
         problemLabel->show();
     }
     showList(0);
@@ -189,11 +216,11 @@ void TSavedBattlesForm::updateButtons()
 bool TSavedBattlesForm::write()
 {
     if (!saved_.writable) {
-        errorBox_.showError(QStringLiteral("The battles are not saved: %1").arg(problemLabel->text()));
+        errorBox_.showError(CalculatorText::tr("The battles are not saved: %1").arg(problemLabel->text()));
         return false;
     }
     if (const auto error = writeSavedBattles(path_, saved_)) {
-        errorBox_.showError(QStringLiteral("Cannot write %1: %2")
+        errorBox_.showError(CalculatorText::tr("Cannot write %1: %2")
                                 .arg(QString::fromStdString(path_), QString::fromStdString(error->text)));
         return false;
     }
@@ -204,14 +231,15 @@ void TSavedBattlesForm::saveCurrent()
 {
     QString name = nameBox->text().simplified();
     if (name.isEmpty()) {
-        name = QStringLiteral("Battle %1").arg(saved_.battles.size() + 1);
+        name = CalculatorText::tr("Battle %1").arg(saved_.battles.size() + 1);
     }
     const std::string key = name.toStdString();
     const auto same = std::find_if(saved_.battles.begin(), saved_.battles.end(),
                                    [&key](const SavedBattle& battle) { return battle.name == key; });
     int row = int(saved_.battles.size());
     if (same != saved_.battles.end()) {
-        if (!confirm_(this, QStringLiteral("Replace the saved battle \"%1\" by the calculator's inputs?").arg(name))) {
+        if (!confirm_(this,
+                      CalculatorText::tr("Replace the saved battle \"%1\" by the calculator's inputs?").arg(name))) {
             return;
         }
         row = int(same - saved_.battles.begin());
@@ -254,9 +282,9 @@ void TSavedBattlesForm::deleteChosen()
         return;
     }
     const QString question = rows.size() == 1
-        ? QStringLiteral("Delete the saved battle \"%1\"?")
+        ? CalculatorText::tr("Delete the saved battle \"%1\"?")
               .arg(QString::fromStdString(saved_.battles[std::size_t(rows.front())].name))
-        : QStringLiteral("Delete the %1 chosen battles?").arg(rows.size());
+        : CalculatorText::tr("Delete the %1 chosen battles?").arg(rows.size());
     if (!confirm_(this, question)) {
         return;
     }

@@ -66,8 +66,8 @@ SettingsKeeper::SettingsKeeper(TMainForm& mainForm, platform::ErrorBox& errorBox
 
     if (auto* help = mainForm_.findChild<platform::KeyHelp*>()) {
         help->addEntries(
-            QStringLiteral("Right-click"),
-            {{QStringLiteral("Ctrl+,"),
+            CalculatorText::tr("Right-click"),
+            {{CalculatorText::tr("Ctrl+,"),
               CalculatorText::tr("Open Preferences: what the calculator opens with, and where exports go")},
              {QStringLiteral("F11"), CalculatorText::tr("Full screen, and back")}});
     }

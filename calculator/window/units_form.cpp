@@ -2,6 +2,8 @@
 
 #include "calculator/window/units_form.h"
 
+#include "calculator/window/calculator_text.h"
+
 #include "calculator/window/calculator_font.h"
 #include "platform/accessibility/spoken_news.h"
 #include "platform/rich_text/rich_text_box.h"
@@ -14,7 +16,7 @@ namespace mokaru::calculator {
 TUnitsForm::TUnitsForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("UnitsForm"));
-    setWindowTitle(QStringLiteral("Units"));
+    setWindowTitle(CalculatorText::tr("Units"));
     setFont(calculatorFont(11));
     RichEdit = new platform::RichTextBox(this);
     RichEdit->setObjectName(QStringLiteral("RichEdit"));

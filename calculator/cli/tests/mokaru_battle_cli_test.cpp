@@ -19,16 +19,18 @@ struct CliRun {
     std::vector<std::string> lines;
 };
 
-// Runs the real program with the given standard input and collects its standard output.
-CliRun runCli(const std::string& input, const std::string& arguments = "")
+// Runs the real program with the given standard input and collects its standard output,
+// with the locale variables given (a help in English unless they say otherwise).
+CliRun runCli(const std::string& input, const std::string& arguments = "",
+              const std::string& locale = "LANGUAGE= LC_ALL=C")
 {
     const auto folder = std::filesystem::temp_directory_path() / ("mokaru-battle-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto inputPath = folder / "in.txt";
     const auto outputPath = folder / "out.txt";
     std::ofstream(inputPath) << input;
-    const std::string command
-        = std::string(MOKARU_BATTLE_PATH) + " " + arguments + " < " + inputPath.string() + " > " + outputPath.string();
+    const std::string command = "env " + locale + " " + std::string(MOKARU_BATTLE_PATH) + " " + arguments + " < "
+        + inputPath.string() + " > " + outputPath.string();
     const int status = std::system(command.c_str());
     CliRun run{WEXITSTATUS(status), {}};
     std::ifstream output(outputPath);
@@ -117,6 +119,40 @@ TEST(MokaruBattleCli, HelpExplainsTheFormat)
     }
     EXPECT_NE(all.str().find("Unit1Count"), std::string::npos);
     EXPECT_NE(all.str().find("WinningUnitLabel"), std::string::npos);
+}
+
+// The help follows the desktop's language; every option, key and value it names stays as the
+// program reads it, and English is the English help whatever the English locale.
+TEST(MokaruBattleCli, HelpComesInTheDesktopsLanguage)
+{
+    const auto joined = [](const CliRun& run) {
+        std::string all;
+        for (const std::string& line : run.lines) {
+            all += line + '\n';
+        }
+        return all;
+    };
+    const std::string english = joined(runCli("", "--help"));
+    EXPECT_EQ(joined(runCli("", "--help", "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8")), english);
+    const struct {
+        const char* locale;
+        const char* firstWords;
+    } languages[] = {{"LANG=de_DE.UTF-8", "Aufruf: mokaru-battle"},
+                     {"LANG=fr_FR.UTF-8", "Usage : mokaru-battle"},
+                     {"LANG=es_ES.UTF-8", "Uso: mokaru-battle"},
+                     {"LANG=ja_JP.UTF-8", "使い方: mokaru-battle"}};
+    for (const auto& language : languages) {
+        const CliRun run = runCli("", "--help", std::string("LANGUAGE= LC_ALL= LC_MESSAGES= ") + language.locale);
+        EXPECT_EQ(run.exitCode, 0) << language.locale;
+        ASSERT_FALSE(run.lines.empty()) << language.locale;
+        EXPECT_EQ(run.lines[0].rfind(language.firstWords, 0), 0U) << language.locale;
+        const std::string help = joined(run);
+        for (const char* kept :
+             {"--counters", "--matchups", "--curve", "--csv", "Unit1Count", "Side1.Fatigue", "ParameterMode",
+              "LoserLabel", "MenToStand", "Unit2Standing", "Survivors", "Yari Ashigaru", "Heavy Cavalry",
+              R"({"error": ...})", R"(echo '{"Unit2Count": 80, "Side2": {"Type": 8}}' | mokaru-battle)"})
+            EXPECT_NE(help.find(kept), std::string::npos) << language.locale << ": " << kept;
+    }
 }
 
 TEST(MokaruBattleCli, RejectsUnknownArguments) { EXPECT_EQ(runCli("{}", "--bogus 2>/dev/null").exitCode, 2); }

@@ -194,7 +194,7 @@ TEST(Counters, SortByMenNeededWithNoWinLast)
     const std::array<std::optional<std::int32_t>, UnitTypeCount> toStand{
         {std::nullopt, 52, 21, 51, std::nullopt, 8, std::nullopt, 21, 301}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = {static_cast<std::int32_t>(i), toWin[i], toStand[i], 1, ""};
+        rows[i] = {static_cast<std::int32_t>(i), toWin[i], toStand[i], 1, "", "", {}};
     }
     std::vector<std::int32_t> order;
     for (const CounterRow& row : sortedByMenNeeded(rows)) {

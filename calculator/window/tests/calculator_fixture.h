@@ -9,6 +9,7 @@
 #include "calculator/window/radio_group.h"
 #include "platform/error_box/testing/recording_error_box.h"
 #include "calculator/window/units_form.h"
+#include "platform/translation/translation.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,6 +25,10 @@ class CalculatorFixture : public ::testing::Test {
 protected:
     CalculatorFixture()
     {
+        // As the program starts in English: the catalogue gives English its plural forms.
+        static const bool english
+            = (platform::installTranslations(QStringLiteral("calculator"), {QStringLiteral("C")}), true);
+        EXPECT_TRUE(english);
         form.setReferenceWindows(&units, &about);
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -192,6 +192,15 @@ TEST_F(SavedBattlesWindow, ADamagedFileIsSaidInTheWindowAndKept)
     saveAs(QStringLiteral("new"));
     EXPECT_EQ(onDisk().saved.battles.size(), 2U);
     EXPECT_EQ(onDisk().saved.unreadLines, std::vector<std::string>{"{\"Name\":\"cut\",\"Un"});
+
+    // Read anew, with one more line that cannot be read.
+    saved.reset();
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[1, 2]\n");
+    file.close();
+    EXPECT_EQ(open().problemLabel->text(),
+              QStringLiteral("2 lines of saved_battles.jsonl could not be read (the first: not a whole JSON object) "
+                             "and are kept in the file as written."));
 }
 
 TEST_F(SavedBattlesWindow, AScreenReaderFindsANameForEveryControl)
