@@ -3,9 +3,8 @@
 // The window as the help a player asks for meets it: the board in play, its
 // clock and time box, its notices and a new deal, each a named call.
 
-#include "tiles/window/main_form.h"
+#include "tiles/window/form_help_side.h"
 
-#include "tiles/files/help_settings_file.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
@@ -14,37 +13,7 @@
 
 #include <QFrame>
 
-#include <memory>
-#include <utility>
-
 namespace mokaru::tiles {
-
-class TMainForm::HelpSide final : public PlayAidsWindow {
-public:
-    explicit HelpSide(TMainForm& form) : form_(form) {}
-
-    const GameState& boardInPlay() const override { return form_.Game; }
-    bool programEnded() const override { return form_.programEnded_; }
-    bool clockRunning() const override;
-    ClockPause stopClock() override;
-    void resumeClock(const ClockPause& pause) override;
-    void showAssisted(bool assisted) override;
-    void changeBoard(const BoardChange& change) override;
-    void drawBoard() override { form_.DrawBoard(); }
-    void showLostNotice(bool shown) override;
-    void dealAgain() override { form_.NewBoard_buttonClick(); }
-
-private:
-    TMainForm& form_;
-};
-
-void TMainForm::createPlayAids()
-{
-    auto side = std::make_unique<HelpSide>(*this);
-    playAids_ = new PlayAids(this, *side, *access_, PaintBox, nameedit, redcloth1024,
-                             services_.inWorkingFolder(HelpSettingsFileName), services_.judge);
-    helpSide_ = std::move(side);
-}
 
 bool TMainForm::HelpSide::clockRunning() const { return form_.clock_->running(); }
 

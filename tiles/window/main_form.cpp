@@ -18,6 +18,7 @@
 #include "tiles/window/board_clock.h"
 #include "tiles/window/board_history.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/form_help_side.h"
 #include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
@@ -135,7 +136,10 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent)
     createControls();
     access_ = new BoardAccess(this, Game, PaintBox, chosenimage, winpanel1024);
     describeControls();
-    createPlayAids();
+    auto side = std::make_unique<HelpSide>(*this);
+    playAids_ = new PlayAids(this, *side, *access_, PaintBox, nameedit, redcloth1024,
+                             services_.inWorkingFolder(HelpSettingsFileName), services_.judge);
+    helpSide_ = std::move(side);
     history_ = std::make_unique<BoardHistory>(this, bestTimes_->panel(), access_->keyHelp(), Game, services_);
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
         if (!playAids_->allowsClick(

@@ -146,7 +146,6 @@ private:
     class LooksSide;
     class PreferencesSide;
 
-    void createPlayAids();
     void createControls();
     void createSideControls();
     void createBoardButtons();
