@@ -32,7 +32,7 @@ TEST_PACKAGES="
   man-db
   libglib2.0-bin
   clang clang-format clang-tidy libclang-rt-14-dev
-  orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
+  orca at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool x11-utils
   weston
   librsvg2-bin
 "

@@ -147,6 +147,20 @@ heard_lines() { sed -n "$(($1 + 1)),\$p" "$orca_log" | sed -n "s/.*SPEECH OUTPUT
 # What the program started next finds in its environment besides this session's.
 program_env=()
 
+# The visible window of the program started last that is titled $1. Its title
+# is read in UTF-8 (_NET_WM_NAME): WM_NAME, which xdotool's --name matches,
+# holds Latin-1 alone, so a Japanese title never matches there.
+window_titled() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    if [ "$(xprop -id "$id" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$1\"" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # Starts a program in a fresh copy of the working folder and waits for its window.
 start_program() {
   local binary="$1" title="$2"
@@ -159,8 +173,8 @@ start_program() {
   (cd "$scratch/run" && exec env "${program_env[@]}" "$binary") >"$scratch/program.log" 2>&1 &
   program_pid=$!
   started+=($program_pid)
-  wait_for "the window \"$title\"" 150 xdotool search --onlyvisible --name "^$title\$" >/dev/null
-  window="$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)"
+  wait_for "the window \"$title\"" 150 window_titled "$title" >/dev/null
+  window="$(window_titled "$title")"
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   sleep 2
 }
