@@ -13,7 +13,7 @@ namespace mokaru::platform {
 QString shownMusicError(const MusicError& error)
 {
     const char* sentence = englishSentence(error.sentence);
-    const QString translated = QCoreApplication::translate("Mokaru", sentence);
+    QString translated = QCoreApplication::translate("Mokaru", sentence);
     if (std::string_view(sentence).find("%1") == std::string_view::npos)
         return translated;
     return translated.arg(QString::fromStdString(error.argument));
