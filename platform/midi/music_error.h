@@ -11,7 +11,7 @@ namespace mokaru::platform {
 // the path or library name it names. The window shows it in the player's
 // language (shownMusicError); the settings keep its English text.
 struct MusicError {
-    // The comment names what %1 stands for.
+    // Beside each sentence that names something, what its %1 stands for.
     enum class Sentence {
         CannotOpenFile,  // the music file
         CannotReadFile,  // the music file
