@@ -105,5 +105,37 @@ Try &apos;%1 --help&apos;.
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Datei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a MIDI file</source>
+        <translation>%1 ist zu groß für eine MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid MIDI file</source>
+        <translation>%1 ist keine gültige MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)</source>
+        <translation>Es ist keine General-MIDI-Soundfont installiert (Debian-Paket timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer cannot be started</source>
+        <translation>Der MIDI-Synthesizer kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Cannot load the soundfont %1</source>
+        <translation>Die Soundfont %1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer library %1 cannot be loaded (Debian package libfluidsynth3)</source>
+        <translation>Die MIDI-Synthesizer-Bibliothek %1 kann nicht geladen werden (Debian-Paket libfluidsynth3)</translation>
+    </message>
+    <message>
+        <source>No sound output device is available for the music</source>
+        <translation>Für die Musik ist kein Audio-Ausgabegerät verfügbar</translation>
+    </message>
 </context>
 </TS>

@@ -105,5 +105,37 @@ Pruebe «%1 --help».
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>No se puede leer el archivo %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a MIDI file</source>
+        <translation>%1 es demasiado grande para un archivo MIDI</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid MIDI file</source>
+        <translation>%1 no es un archivo MIDI válido</translation>
+    </message>
+    <message>
+        <source>No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)</source>
+        <translation>No hay ningún banco de sonidos General MIDI instalado (paquete de Debian timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer cannot be started</source>
+        <translation>No se puede iniciar el sintetizador MIDI</translation>
+    </message>
+    <message>
+        <source>Cannot load the soundfont %1</source>
+        <translation>No se puede cargar el banco de sonidos %1</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer library %1 cannot be loaded (Debian package libfluidsynth3)</source>
+        <translation>No se puede cargar la biblioteca del sintetizador MIDI %1 (paquete de Debian libfluidsynth3)</translation>
+    </message>
+    <message>
+        <source>No sound output device is available for the music</source>
+        <translation>No hay ningún dispositivo de salida de sonido disponible para la música</translation>
+    </message>
 </context>
 </TS>

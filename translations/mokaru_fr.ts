@@ -105,5 +105,37 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <source>%1%</source>
         <translation>%1&#x202f;%</translation>
     </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Impossible de lire le fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a MIDI file</source>
+        <translation>%1 est trop volumineux pour un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid MIDI file</source>
+        <translation>%1 n&apos;est pas un fichier MIDI valide</translation>
+    </message>
+    <message>
+        <source>No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)</source>
+        <translation>Aucune banque de sons General MIDI n&apos;est installée (paquet Debian timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer cannot be started</source>
+        <translation>Impossible de démarrer le synthétiseur MIDI</translation>
+    </message>
+    <message>
+        <source>Cannot load the soundfont %1</source>
+        <translation>Impossible de charger la banque de sons %1</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer library %1 cannot be loaded (Debian package libfluidsynth3)</source>
+        <translation>Impossible de charger la bibliothèque du synthétiseur MIDI %1 (paquet Debian libfluidsynth3)</translation>
+    </message>
+    <message>
+        <source>No sound output device is available for the music</source>
+        <translation>Aucun périphérique de sortie audio n&apos;est disponible pour la musique</translation>
+    </message>
 </context>
 </TS>

@@ -105,5 +105,37 @@ Try &apos;%1 --help&apos;.
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>ファイル %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a MIDI file</source>
+        <translation>%1 は MIDI ファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid MIDI file</source>
+        <translation>%1 は正しい MIDI ファイルではありません</translation>
+    </message>
+    <message>
+        <source>No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)</source>
+        <translation>General MIDI のサウンドフォントがインストールされていません (Debian パッケージ timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer cannot be started</source>
+        <translation>MIDI シンセサイザーを起動できません</translation>
+    </message>
+    <message>
+        <source>Cannot load the soundfont %1</source>
+        <translation>サウンドフォント %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer library %1 cannot be loaded (Debian package libfluidsynth3)</source>
+        <translation>MIDI シンセサイザーのライブラリ %1 を読み込めません (Debian パッケージ libfluidsynth3)</translation>
+    </message>
+    <message>
+        <source>No sound output device is available for the music</source>
+        <translation>音楽を再生できる音声出力デバイスがありません</translation>
+    </message>
 </context>
 </TS>

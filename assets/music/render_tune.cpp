@@ -31,7 +31,7 @@ int renderTune(int argc, char** argv)
     }
     auto loaded = platform::FluidSession::load(platform::standardSoundfontPaths(), argv[1]);
     if (!loaded.session) {
-        std::cerr << loaded.error << '\n';
+        std::cerr << *loaded.error << '\n';
         return 1;
     }
     platform::OfflineRenderer renderer(std::move(loaded.session));

@@ -56,12 +56,13 @@ FluidSession::Loaded FluidSession::fromCheckedBytes(const FluidSynthLibrary& lib
     silenceFluidSynthLog(library);
     const auto soundfont = findSoundfont(soundfontCandidates);
     if (!soundfont)
-        return {nullptr, "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)"};
+        return {nullptr, MusicError{MusicError::Sentence::NoSoundfont, {}}};
 
+    const MusicError notStarted{MusicError::Sentence::SynthesizerNotStarted, {}};
     std::unique_ptr<FluidSession> session(new FluidSession(library));
     session->settings_ = library.newSettings();
     if (session->settings_ == nullptr)
-        return {nullptr, "The MIDI synthesizer cannot be started"};
+        return {nullptr, notStarted};
     library.settingsSetNum(session->settings_, "synth.sample-rate", RenderSampleRate);
     library.settingsSetNum(session->settings_, "synth.gain", SynthGain);
     // A General MIDI soundfont holds some 130 instruments and a piece uses a
@@ -75,15 +76,15 @@ FluidSession::Loaded FluidSession::fromCheckedBytes(const FluidSynthLibrary& lib
     library.settingsSetInt(session->settings_, "synth.polyphony", 64);
     session->synth_ = library.newSynth(session->settings_);
     if (session->synth_ == nullptr)
-        return {nullptr, "The MIDI synthesizer cannot be started"};
+        return {nullptr, notStarted};
     if ((presets == Presets::All || !session->loadPiecePresets(*soundfont, midiBytes))
         && library.synthSfload(session->synth_, soundfont->c_str(), 1) == FLUID_FAILED)
-        return {nullptr, "Cannot load the soundfont " + soundfont->string()};
+        return {nullptr, MusicError{MusicError::Sentence::SoundfontNotLoaded, soundfont->string()}};
     session->midiBytes_ = midiBytes;
     session->player_ = session->newPiecePlayer();
     if (session->player_ == nullptr)
-        return {nullptr, "The MIDI synthesizer cannot be started"};
-    return {std::move(session), {}};
+        return {nullptr, notStarted};
+    return {std::move(session), std::nullopt};
 }
 
 fluid_player_t* FluidSession::newPiecePlayer() const

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/midi/fluidsynth_library.h"
+#include "platform/midi/music_error.h"
 #include "platform/midi/soundfont_subset_loader.h"
 
 namespace mokaru::platform {
@@ -24,7 +26,7 @@ public:
     enum class Presets { OfThePiece, All };
 
     // Checks the MIDI file, finds a soundfont among the candidates and loads
-    // both on the system's FluidSynth. Gives the session, or the error text
+    // both on the system's FluidSynth. Gives the session, or the error
     // when the file, the soundfont or the library cannot be used.
     static Loaded load(const std::vector<std::filesystem::path>& soundfontCandidates, const std::string& midiFile,
                        Presets presets = Presets::OfThePiece);
@@ -70,7 +72,7 @@ private:
 
 struct FluidSession::Loaded {
     std::unique_ptr<FluidSession> session;
-    std::string error;
+    std::optional<MusicError> error;
 };
 
 }  // namespace mokaru::platform

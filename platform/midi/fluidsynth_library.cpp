@@ -17,10 +17,7 @@ bool lookUp(void* handle, const char* name, Function& function)
     return function != nullptr;
 }
 
-std::string missingLibrary(const std::string& soname)
-{
-    return "The MIDI synthesizer library " + soname + " cannot be loaded (Debian package libfluidsynth3)";
-}
+MusicError missingLibrary(const std::string& soname) { return {MusicError::Sentence::LibraryNotLoaded, soname}; }
 
 }  // namespace
 
@@ -67,7 +64,7 @@ FluidSynthLoad loadFluidSynthLibrary(const std::string& soname)
     // FluidSynth has loaded ALSA already when it was built with it.
     if (void* alsa = ::dlopen(MOKARU_ALSA_SONAME, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD))
         lookUp(alsa, "snd_lib_error_set_handler", library.setAlsaErrorHandler);
-    return {library, {}};
+    return {library, std::nullopt};
 }
 
 }  // namespace mokaru::platform

@@ -7,6 +7,8 @@
 
 #include <fluidsynth.h>
 
+#include "platform/midi/music_error.h"
+
 namespace mokaru::platform {
 
 // FluidSynth and what it pulls in (libsndfile, ALSA, the sound servers'
@@ -52,12 +54,12 @@ extern const char* const FluidSynthSoname;
 
 struct FluidSynthLoad {
     std::optional<FluidSynthLibrary> library;
-    std::string error;
+    std::optional<MusicError> error;
 };
 
 // Opens the library of this soname (again cheaply when it is open already;
 // it stays open until the program ends) and looks up its functions. Gives
-// the error text when the library is missing or lacks one of them.
+// the error when the library is missing or lacks one of them.
 FluidSynthLoad loadFluidSynthLibrary(const std::string& soname = FluidSynthSoname);
 
 }  // namespace mokaru::platform

@@ -77,7 +77,7 @@ FluidSynthMidiPlayer::~FluidSynthMidiPlayer()
 
 void FluidSynthMidiPlayer::setFileName(const std::string& path) { fileName_ = path; }
 
-std::optional<std::string> FluidSynthMidiPlayer::open()
+std::optional<MusicError> FluidSynthMidiPlayer::open()
 {
     close();
     std::vector<unsigned char> bytes;
@@ -91,7 +91,7 @@ std::optional<std::string> FluidSynthMidiPlayer::open()
 // audio thread. The
 // player is set going before its audio thread exists and stopped after it has
 // gone, so FluidSynth never sees a control call in the middle of a render.
-std::optional<std::string> FluidSynthMidiPlayer::play()
+std::optional<MusicError> FluidSynthMidiPlayer::play()
 {
     if (midiBytes_.empty())
         return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<std::string> FluidSynthMidiPlayer::play()
         driver_ = startAudioDriver(*session_);
         if (driver_ == nullptr) {
             session_->stop();
-            return "No sound output device is available for the music";
+            return MusicError{MusicError::Sentence::NoSoundDevice, {}};
         }
     }
     if (!watcher_.joinable())

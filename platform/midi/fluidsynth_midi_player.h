@@ -27,8 +27,8 @@ public:
     ~FluidSynthMidiPlayer() override;
 
     void setFileName(const std::string& path) override;
-    std::optional<std::string> open() override;
-    std::optional<std::string> play() override;
+    std::optional<MusicError> open() override;
+    std::optional<MusicError> play() override;
     void stop() override;
     void rewind() override;
 

@@ -51,22 +51,22 @@ bool isSoundMidiFile(const std::vector<unsigned char>& bytes)
 
 // A folder, a pipe or a device of the music file's name must be reported
 // like any other file that cannot be opened, and must not hold the start-up.
-std::optional<std::string> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes)
+std::optional<MusicError> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
     std::string content;
     if (const auto fault = readPlainFile(path, MaxMidiFileBytes, content)) {
         switch (fault->kind) {
         case PlainFileFault::CannotOpen:
-        case PlainFileFault::NotPlainFile: return "Cannot open file " + path;
-        case PlainFileFault::TooLarge: return path + " is too large for a MIDI file";
+        case PlainFileFault::NotPlainFile: return MusicError{MusicError::Sentence::CannotOpenFile, path};
+        case PlainFileFault::TooLarge: return MusicError{MusicError::Sentence::FileTooLarge, path};
         case PlainFileFault::CannotRead: break;
         }
-        return "Cannot read file " + path;
+        return MusicError{MusicError::Sentence::CannotReadFile, path};
     }
     bytes.assign(content.begin(), content.end());
     if (!isSoundMidiFile(bytes))
-        return path + " is not a valid MIDI file";
+        return MusicError{MusicError::Sentence::NotMidiFile, path};
     return std::nullopt;
 }
 

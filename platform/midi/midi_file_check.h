@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "platform/midi/music_error.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,8 +20,8 @@ constexpr std::size_t MaxMidiFileBytes = std::size_t{4} << 20;
 // FluidSynth accepts a missing or damaged file without complaint and then
 // plays nothing, so a file is read and checked here before it is called
 // playable. The player is then given these very bytes, not the file again.
-// Returns the error text, or nothing when the file is a sound Standard MIDI
+// Returns the error, or nothing when the file is a sound Standard MIDI
 // File of at most MaxMidiFileBytes; its contents are in bytes.
-std::optional<std::string> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes);
+std::optional<MusicError> readMidiFile(const std::string& path, std::vector<unsigned char>& bytes);
 
 }  // namespace mokaru::platform

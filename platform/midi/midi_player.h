@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "platform/midi/music_error.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,13 +17,13 @@ public:
     virtual ~MidiPlayer() = default;
 
     virtual void setFileName(const std::string& path) = 0;
-    // Reads and checks the file set last; returns the error text when it
+    // Reads and checks the file set last; returns the error when it
     // cannot be played. The synthesizer and the sound device are left for
     // the first play, so a player who keeps the music off pays for neither.
-    virtual std::optional<std::string> open() = 0;
-    // Returns the error text when the synthesizer or the sound device cannot
+    virtual std::optional<MusicError> open() = 0;
+    // Returns the error when the synthesizer or the sound device cannot
     // be started; nothing plays then.
-    virtual std::optional<std::string> play() = 0;
+    virtual std::optional<MusicError> play() = 0;
     virtual void stop() = 0;
     // Moves back to the start of the piece.
     virtual void rewind() = 0;

@@ -121,8 +121,7 @@ void TMainForm::createSideControls()
     remainingedit->setAlignment(Qt::AlignRight);
 
     music_ = new MusicButtons(
-        this, services_.createMidiPlayer,
-        [this](const std::string& error) { services_.errorBox->showError(QString::fromStdString(error)); },
+        this, services_.createMidiPlayer, [this](const QString& error) { services_.errorBox->showError(error); },
         services_.inWorkingFolder(HelpSettingsFileName));
 }
 

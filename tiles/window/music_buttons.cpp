@@ -3,6 +3,7 @@
 #include "tiles/window/music_buttons.h"
 
 #include "platform/midi/midi_player.h"
+#include "platform/midi/music_error_qt.h"
 #include "tiles/files/help_settings_file.h"
 #include "tiles/window/picture_button.h"
 
@@ -77,11 +78,13 @@ void MusicButtons::startPendingMusic()
         showMusicButton(musicoffbutton);
         return;
     }
-    if (readHelpSetting(settingsPath_, MusicFailureSetting) == *error) {
+    // Remembered in English, so that it counts as told in every language.
+    const std::string told = platform::englishText(*error);
+    if (readHelpSetting(settingsPath_, MusicFailureSetting) == told) {
         showMusicButton(musiconbutton);
         return;
     }
-    writeHelpSetting(settingsPath_, MusicFailureSetting, *error);
+    writeHelpSetting(settingsPath_, MusicFailureSetting, told);
     dropMusic(*error);
 }
 
@@ -114,7 +117,7 @@ void MusicButtons::musiconbuttonClick()
 {
     musicStartPending_ = false;
     if (const auto error = MediaPlayer1->play()) {
-        writeHelpSetting(settingsPath_, MusicFailureSetting, *error);
+        writeHelpSetting(settingsPath_, MusicFailureSetting, platform::englishText(*error));
         dropMusic(*error);
         return;
     }
@@ -123,9 +126,9 @@ void MusicButtons::musiconbuttonClick()
 }
 
 // The game goes on silently, without either button.
-void MusicButtons::dropMusic(const std::string& error)
+void MusicButtons::dropMusic(const platform::MusicError& error)
 {
-    showError_(error);
+    showError_(platform::shownMusicError(error));
     MediaPlayer1.reset();
     showMusicButton(nullptr);
 }

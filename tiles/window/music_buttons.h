@@ -6,6 +6,7 @@
 // record of whether the music is on.
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@ class QWidget;
 
 namespace mokaru::platform {
 class MidiPlayer;
+struct MusicError;
 }
 
 namespace mokaru::tiles {
@@ -24,7 +26,7 @@ class PictureButton;
 class MusicButtons final : public QObject {
 public:
     using CreatePlayer = std::function<std::unique_ptr<platform::MidiPlayer>()>;
-    using ShowError = std::function<void(const std::string& error)>;
+    using ShowError = std::function<void(const QString& error)>;
 
     // The two buttons in their place in `window`, both hidden until the music
     // opens. A failure of the music's start is kept in the settings file at
@@ -46,7 +48,7 @@ public:
     void musiconbuttonClick();
 
 private:
-    void dropMusic(const std::string& error);
+    void dropMusic(const platform::MusicError& error);
     void forgetMusicFailure();
     void showMusicButton(PictureButton* shown);
 

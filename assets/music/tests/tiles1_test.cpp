@@ -77,7 +77,7 @@ TEST(Tiles1, RendersAudiblyBelowClippingForAsLongAsThePiece)
     if (!findSoundfont(standardSoundfontPaths()))
         GTEST_SKIP() << "no General MIDI soundfont installed";
     auto loaded = FluidSession::load(standardSoundfontPaths(), CommittedTune);
-    ASSERT_TRUE(loaded.session) << loaded.error;
+    ASSERT_TRUE(loaded.session) << *loaded.error;
     OfflineRenderer renderer(std::move(loaded.session));
     const int rate = renderer.sampleRate();
 

@@ -9,6 +9,7 @@
 #include "platform/midi/offline_renderer.h"
 #include "platform/midi/tests/short_midi_file.h"
 #include "platform/midi/soundfont_lookup.h"
+#include "platform/midi/tests/english_error.h"
 
 using namespace mokaru::platform;
 
@@ -27,7 +28,7 @@ protected:
             GTEST_SKIP() << "no General MIDI soundfont installed";
         midiFile = writeShortMidiFile("short.mid");
         auto loaded = FluidSession::load(standardSoundfontPaths(), midiFile);
-        ASSERT_TRUE(loaded.session) << loaded.error;
+        ASSERT_TRUE(loaded.session) << *loaded.error;
         renderer = std::make_unique<OfflineRenderer>(std::move(loaded.session));
     }
 
@@ -127,7 +128,7 @@ TEST_P(FailedLoad, GivesTheReason)
 {
     const auto loaded = FluidSession::load(GetParam().soundfonts, GetParam().midiFile);
     EXPECT_FALSE(loaded.session);
-    EXPECT_EQ(loaded.error, GetParam().error);
+    EXPECT_EQ(englishOf(loaded.error), GetParam().error);
 }
 
 std::string writeBytes(const std::string& name, const std::string& bytes)

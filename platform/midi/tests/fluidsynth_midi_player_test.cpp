@@ -4,6 +4,7 @@
 
 #include "platform/midi/fluidsynth_library.h"
 #include "platform/midi/fluidsynth_midi_player.h"
+#include "platform/midi/tests/english_error.h"
 #include "platform/midi/tests/short_midi_file.h"
 #include "platform/midi/soundfont_lookup.h"
 
@@ -20,11 +21,8 @@ TEST(SystemMidiPlayer, OpensWithoutTheDeviceAndPlaysOrSaysWhyNot)
     player->setFileName(writeShortMidiFile("device.mid"));
     EXPECT_EQ(player->open(), std::nullopt);
     const auto error = player->play();
-    if (error) {
-        EXPECT_FALSE(error->empty());
-        if (findSoundfont(standardSoundfontPaths())) {
-            EXPECT_EQ(*error, "No sound output device is available for the music");
-        }
+    if (error && findSoundfont(standardSoundfontPaths())) {
+        EXPECT_EQ(englishOf(error), "No sound output device is available for the music");
     }
     player->stop();
     player->rewind();
@@ -34,7 +32,7 @@ TEST(SystemMidiPlayer, MissingFileIsReportedWhenOpened)
 {
     FluidSynthMidiPlayer player(standardSoundfontPaths());
     player.setFileName("no_such_tiles.mid");
-    EXPECT_EQ(player.open(), "Cannot open file no_such_tiles.mid");
+    EXPECT_EQ(englishOf(player.open()), "Cannot open file no_such_tiles.mid");
     EXPECT_EQ(player.play(), std::nullopt);
     EXPECT_FALSE(player.hasSynthesizer());
     player.stop();
@@ -46,7 +44,7 @@ TEST(SystemMidiPlayer, MissingSoundfontIsReportedAtTheFirstPlay)
     FluidSynthMidiPlayer player({"/nonexistent/soundfont.sf2"});
     player.setFileName(writeShortMidiFile("no_soundfont.mid"));
     EXPECT_EQ(player.open(), std::nullopt) << "the soundfont is not needed to open";
-    EXPECT_EQ(player.play(), "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)");
+    EXPECT_EQ(englishOf(player.play()), "No General MIDI soundfont is installed (Debian package timgm6mb-soundfont)");
     EXPECT_FALSE(player.isPlaying());
     EXPECT_FALSE(player.hasAudioDriver());
     player.stop();
@@ -63,7 +61,7 @@ TEST(SystemMidiPlayer, MissingSynthesizerLibraryIsReportedAtTheFirstPlay)
         FluidSynthMidiPlayer player(standardSoundfontPaths(), soname);
         player.setFileName(writeShortMidiFile("no_library.mid"));
         EXPECT_EQ(player.open(), std::nullopt);
-        EXPECT_EQ(player.play(),
+        EXPECT_EQ(englishOf(player.play()),
                   "The MIDI synthesizer library " + soname + " cannot be loaded (Debian package libfluidsynth3)");
         EXPECT_FALSE(player.hasSynthesizer());
         EXPECT_FALSE(player.isPlaying());
@@ -75,7 +73,7 @@ TEST(SystemMidiPlayer, MissingSynthesizerLibraryIsReportedAtTheFirstPlay)
 TEST(FluidSynthLibrary, TheBuiltAgainstLibraryHasEveryFunction)
 {
     const FluidSynthLoad loaded = loadFluidSynthLibrary();
-    ASSERT_TRUE(loaded.library) << loaded.error;
+    ASSERT_TRUE(loaded.library) << *loaded.error;
     EXPECT_NE(loaded.library->deleteAudioDriver, nullptr);
     EXPECT_NE(loaded.library->setAlsaErrorHandler, nullptr) << "FluidSynth on Debian brings ALSA";
 }

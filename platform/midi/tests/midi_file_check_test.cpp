@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/midi/midi_file_check.h"
+#include "platform/midi/tests/english_error.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,9 +43,9 @@ TEST_P(MidiFileCheck, AcceptsOnlyWholeMidiFiles)
     const auto path = writeFile(std::string(GetParam().name) + ".mid", GetParam().bytes);
     std::vector<unsigned char> bytes;
     const auto error = readMidiFile(path, bytes);
-    EXPECT_EQ(!error.has_value(), GetParam().valid) << error.value_or("");
+    EXPECT_EQ(!error.has_value(), GetParam().valid) << englishOf(error);
     if (error) {
-        EXPECT_EQ(*error, path + " is not a valid MIDI file");
+        EXPECT_EQ(englishOf(error), path + " is not a valid MIDI file");
     } else {
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), GetParam().bytes);
     }
@@ -95,7 +96,7 @@ TEST(MidiFileCheck, WhatIsNoReadableFileCannotBeOpened)
         if (c.skipAsRoot && ::geteuid() == 0)
             continue;
         std::vector<unsigned char> bytes{1, 2};
-        EXPECT_EQ(readMidiFile(c.path, bytes), "Cannot open file " + c.path);
+        EXPECT_EQ(englishOf(readMidiFile(c.path, bytes)), "Cannot open file " + c.path);
         EXPECT_TRUE(bytes.empty()) << c.path;
     }
     std::filesystem::remove_all(base);
@@ -139,7 +140,7 @@ TEST(MidiFileCheck, RefusesAPieceBeyondTheLimitBeforeReadingIt)
             EXPECT_EQ(error, std::nullopt);
             EXPECT_EQ(bytes.size(), c.size);
         } else {
-            EXPECT_EQ(error, path + " is too large for a MIDI file");
+            EXPECT_EQ(englishOf(error), path + " is too large for a MIDI file");
             EXPECT_TRUE(bytes.empty());
         }
         std::filesystem::remove(path);

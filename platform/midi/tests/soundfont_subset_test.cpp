@@ -101,7 +101,7 @@ TEST_F(SubsetOfInstalledSoundfont, ThePieceSoundsAsWithTheWholeSoundfont)
     const FluidSession::Presets presets[2] = {FluidSession::Presets::OfThePiece, FluidSession::Presets::All};
     for (int i = 0; i < 2; ++i) {
         auto loaded = FluidSession::load(standardSoundfontPaths(), piece, presets[i]);
-        ASSERT_TRUE(loaded.session) << loaded.error;
+        ASSERT_TRUE(loaded.session) << *loaded.error;
         OfflineRenderer renderer(std::move(loaded.session));
         const std::size_t limit = std::size_t{600} * static_cast<std::size_t>(renderer.sampleRate());
         renderer.renderToEnd(limit, &rendered[i]);

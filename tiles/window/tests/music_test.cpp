@@ -4,7 +4,12 @@
 
 #include "tiles/window/picture_button.h"
 
+#include "platform/translation/translation.h"
+
+#include <QTranslator>
+
 using namespace mokaru::tiles;
+using mokaru::platform::MusicError;
 
 namespace {
 
@@ -103,7 +108,7 @@ TEST_F(Music, OffStopsAndRewindsSoThatOnPlaysFromTheStart)
 TEST_F(Music, PlayerThatCannotOpenIsReportedAndTheGameGoesOnSilently)
 {
     withMusicFile("1");
-    musicOpenError = "tiles1.mid is not a valid MIDI file";
+    musicOpenError = MusicError{MusicError::Sentence::NotMidiFile, "tiles1.mid"};
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("tiles1.mid is not a valid MIDI file.")});
     EXPECT_EQ(musicCalls, (std::vector<std::string>{musicFileCall(), "open"}));
@@ -136,7 +141,7 @@ TEST_F(Music, DeviceThatCannotStartAtTheFirstPlayIsReportedThenAndDropsTheButton
         musicCalls.clear();
         errors.errors.clear();
         withMusicFile(line7);
-        musicPlayError = "No sound output device is available for the music";
+        musicPlayError = MusicError{MusicError::Sentence::NoSoundDevice, {}};
         ASSERT_NO_FATAL_FAILURE(open());
         if (line7 == "0") {
             EXPECT_TRUE(errors.errors.isEmpty()) << "nothing is reported while the music stays off";
@@ -159,7 +164,7 @@ TEST_F(Music, StartWithoutADeviceIsToldOnceUntilTheMusicPlaysAgain)
 {
     withMusicFile("1");
     const QStringList told{QStringLiteral("No sound output device is available for the music.")};
-    const auto startAgain = [&](std::optional<std::string> playError) {
+    const auto startAgain = [&](std::optional<MusicError> playError) {
         form.reset();
         errors.errors.clear();
         musicCalls.clear();
@@ -168,11 +173,12 @@ TEST_F(Music, StartWithoutADeviceIsToldOnceUntilTheMusicPlaysAgain)
         QTRY_COMPARE(musicCalls.size(), 3U);
         QCoreApplication::processEvents();
     };
-    const std::string noDevice = "No sound output device is available for the music";
+    const MusicError noDevice{MusicError::Sentence::NoSoundDevice, {}};
+    const std::string rememberedNoDevice = "music could not start: No sound output device is available for the music";
 
     ASSERT_NO_FATAL_FAILURE(startAgain(noDevice));
     EXPECT_EQ(errors.errors, told);
-    EXPECT_NE(folder.read("mt_help.txt").find("music could not start: " + noDevice), std::string::npos);
+    EXPECT_NE(folder.read("mt_help.txt").find(rememberedNoDevice), std::string::npos);
     ASSERT_NO_FATAL_FAILURE(startAgain(noDevice));
     EXPECT_TRUE(errors.errors.isEmpty()) << "the second start is silent";
     ASSERT_TRUE(onShown());
@@ -184,8 +190,41 @@ TEST_F(Music, StartWithoutADeviceIsToldOnceUntilTheMusicPlaysAgain)
     EXPECT_EQ(folder.read("mt_help.txt").find("music could not start"), std::string::npos);
     ASSERT_NO_FATAL_FAILURE(startAgain(noDevice));
     EXPECT_EQ(errors.errors, told) << "gone again after it came back: told again";
-    ASSERT_NO_FATAL_FAILURE(startAgain("Cannot load the soundfont /x.sf2"));
+    ASSERT_NO_FATAL_FAILURE(startAgain(MusicError{MusicError::Sentence::SoundfontNotLoaded, "/x.sf2"}));
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("Cannot load the soundfont /x.sf2.")}) << "another failure";
+}
+
+// The box tells a failure in the player's language, but the settings remember it in English:
+// told in one language, it is not told again in another, and a settings file of an older
+// game keeps it quiet too.
+TEST_F(Music, FailureIsToldInThePlayersLanguageAndRememberedInEnglish)
+{
+    const auto startIn = [&](const char* language) {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        mokaru::platform::installTranslations(QStringLiteral("tiles"), {QLatin1String(language)});
+        form.reset();
+        errors.errors.clear();
+        musicCalls.clear();
+        open();
+        QTRY_COMPARE(musicCalls.size(), 3U);
+        QCoreApplication::processEvents();
+    };
+    withMusicFile("1");
+    musicPlayError = MusicError{MusicError::Sentence::NoSoundDevice, {}};
+    const std::string remembered = "music could not start: No sound output device is available for the music";
+
+    ASSERT_NO_FATAL_FAILURE(startIn("de"));
+    EXPECT_EQ(errors.errors, QStringList{QStringLiteral("Für die Musik ist kein Audio-Ausgabegerät verfügbar.")});
+    EXPECT_NE(folder.read("mt_help.txt").find(remembered), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(startIn("ja"));
+    EXPECT_TRUE(errors.errors.isEmpty()) << "told in German already";
+    EXPECT_TRUE(onShown());
+    ASSERT_NO_FATAL_FAILURE(startIn("C"));
+    EXPECT_TRUE(errors.errors.isEmpty()) << "told in German already";
+    EXPECT_NE(folder.read("mt_help.txt").find(remembered), std::string::npos);
 }
 
 }  // namespace

@@ -95,18 +95,18 @@ public:
 
 class RecordingMidiPlayer final : public platform::MidiPlayer {
 public:
-    RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<std::string> openError,
-                        std::optional<std::string> playError)
+    RecordingMidiPlayer(std::vector<std::string>& calls, std::optional<platform::MusicError> openError,
+                        std::optional<platform::MusicError> playError)
         : calls_(calls), openError_(std::move(openError)), playError_(std::move(playError))
     {
     }
     void setFileName(const std::string& path) override { calls_.push_back("setFileName " + path); }
-    std::optional<std::string> open() override
+    std::optional<platform::MusicError> open() override
     {
         calls_.emplace_back("open");
         return openError_;
     }
-    std::optional<std::string> play() override
+    std::optional<platform::MusicError> play() override
     {
         calls_.emplace_back("play");
         return playError_;
@@ -116,8 +116,8 @@ public:
 
 private:
     std::vector<std::string>& calls_;
-    std::optional<std::string> openError_;
-    std::optional<std::string> playError_;
+    std::optional<platform::MusicError> openError_;
+    std::optional<platform::MusicError> playError_;
 };
 
 struct Pile {
@@ -241,9 +241,9 @@ protected:
     // False to build the window without showing it, so it paints nothing.
     bool showWindow = true;
     std::vector<std::string> musicCalls;
-    std::optional<std::string> musicOpenError;
+    std::optional<platform::MusicError> musicOpenError;
     bool systemMidiPlayer = false;  // the real player, which checks the file before it plays
-    std::optional<std::string> musicPlayError;
+    std::optional<platform::MusicError> musicPlayError;
     int quitCalls = 0;
     std::string statisticsLibrary;  // the one beside the program when empty
     // How the window's solver judges boards.
