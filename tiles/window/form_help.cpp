@@ -9,6 +9,7 @@
 #include "tiles/records/game_clock.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/shown_sentence.h"
 
 #include <QFrame>
 #include <QTimer>
@@ -74,7 +75,7 @@ void TMainForm::HelpSide::showAssisted(bool assisted)
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, assisted ? AssistedTimeColour : TimeColour);
     box->setPalette(palette);
-    const QString note = assisted ? QString::fromStdString(form_.playAids_->help().assistedNote()) : QString();
+    const QString note = assisted ? shownSentence(form_.playAids_->help().assistedNote()) : QString();
     box->setToolTip(note);
     box->setAccessibleDescription(note);
 }

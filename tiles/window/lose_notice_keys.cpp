@@ -3,6 +3,7 @@
 #include "tiles/window/lose_notice_keys.h"
 
 #include "tiles/window/window_font.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -26,9 +27,9 @@ LoseNoticeKeys::LoseNoticeKeys(QWidget* notice) : QLabel(notice->parentWidget())
 {
     setObjectName(QStringLiteral("losekeys"));
     setTextFormat(Qt::PlainText);
-    setText(QStringLiteral("Ctrl+Z  put the last pair back     Ctrl+Shift+S  reshuffle\n"
-                           "Ctrl+Shift+H  how it could be won     Ctrl+E  restart the deal"));
-    setAccessibleName(QStringLiteral("Keys that help from here"));
+    setText(TilesText::tr("Ctrl+Z  put the last pair back     Ctrl+Shift+S  reshuffle\n"
+                          "Ctrl+Shift+H  how it could be won     Ctrl+E  restart the deal"));
+    setAccessibleName(TilesText::tr("Keys that help from here"));
     setAlignment(Qt::AlignCenter);
     // Smaller where the typeface is wider than ours, so that no key is cut off.
     for (int pixels = KeysFontPixels; pixels >= SmallestFontPixels; --pixels) {

@@ -11,6 +11,8 @@
 #include "tiles/window/hint_mark.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/pause_cover.h"
+#include "tiles/window/shown_sentence.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,8 +39,6 @@ QRect tileRect(const GameState& game, const TilePlace& tile)
     const PixelPoint at = geometry.tileOrigin(tile.layer, tile.row, tile.column);
     return {at.x, at.y, geometry.tileWidth, geometry.tileHeight};
 }
-
-QString text(const std::string& words) { return QString::fromStdString(words); }
 
 // The name box gets the keys it got before this help existed: a player typing
 // his name gets the letters H and P, and Ctrl+Z and its redo keys edit the
@@ -163,21 +163,21 @@ void PlayAids::addKeys(QWidget* nameBox)
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "reshuffleShortcut", HelpAsk::Reshuffle);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), "winningWayShortcut", HelpAsk::WinningWay);
     platform::KeyHelp& keyHelp = access_.keyHelp();
-    keyHelp.addEntries(QStringLiteral("Ctrl+N"),
-                       {{QStringLiteral("Ctrl+Shift+R"),
-                         QStringLiteral("Retry this layout with a deal that can be won (the time is then not "
-                                        "ranked)")}});
+    keyHelp.addEntries(TilesText::tr("Ctrl+N"),
+                       {{TilesText::tr("Ctrl+Shift+R"),
+                         TilesText::tr("Retry this layout with a deal that can be won (the time is then not "
+                                       "ranked)")}});
     keyHelp.addEntries(
-        QStringLiteral("H or Ctrl+H"),
-        {{QStringLiteral("W or Ctrl+W"),
-          QStringLiteral("Can I still win? If not, Ctrl+Z goes back to where it was lost (the time is then not "
-                         "ranked)")},
-         {QStringLiteral("Ctrl+Shift+W"),
-          QStringLiteral("Warn before a losing move: on or off (a warned board is not ranked)")},
-         {QStringLiteral("Ctrl+Shift+S"),
-          QStringLiteral("On a lost board: reshuffle the tiles left so it can be won (not ranked)")},
-         {QStringLiteral("Ctrl+Shift+H"),
-          QStringLiteral("After a loss: show how the deal could have been won; any key stops it")}});
+        TilesText::tr("H or Ctrl+H"),
+        {{TilesText::tr("W or Ctrl+W"),
+          TilesText::tr("Can I still win? If not, Ctrl+Z goes back to where it was lost (the time is then not "
+                        "ranked)")},
+         {TilesText::tr("Ctrl+Shift+W"),
+          TilesText::tr("Warn before a losing move: on or off (a warned board is not ranked)")},
+         {TilesText::tr("Ctrl+Shift+S"),
+          TilesText::tr("On a lost board: reshuffle the tiles left so it can be won (not ranked)")},
+         {TilesText::tr("Ctrl+Shift+H"),
+          TilesText::tr("After a loss: show how the deal could have been won; any key stops it")}});
 }
 
 void PlayAids::startBoard(int dealNumber) { apply(help_.startBoard(host_.boardInPlay(), dealNumber)); }
@@ -230,10 +230,13 @@ void PlayAids::apply(HelpOutcome outcome)
         HelpSettings kept = readHelpSettings(helpSettingsPath_);
         kept.warnBeforeLosingMove = help_.warnsBeforeLosingMove();
         const auto notKept = writeHelpSettings(helpSettingsPath_, kept);
-        if (notKept && !toldSettingsNotKept_ && outcome.notice.ends_with('.')) {
+        QString notice = shownSentence(outcome.notice);
+        if (notKept && !toldSettingsNotKept_ && (notice.endsWith(u'.') || notice.endsWith(u'。'))) {
             toldSettingsNotKept_ = true;
-            outcome.notice.insert(outcome.notice.size() - 1,
-                                  std::string(" (not kept: ") + HelpSettingsFileName + ": " + notKept->text + ")");
+            notice.insert(notice.size() - 1,
+                          TilesText::tr(" (not kept: %1: %2)")
+                              .arg(QLatin1String(HelpSettingsFileName), QString::fromStdString(notKept->text)));
+            outcome.notice = plainWords(notice.toStdString());
             outcome.spoken = outcome.notice;
         }
     }
@@ -259,7 +262,7 @@ void PlayAids::apply(HelpOutcome outcome)
     if (outcome.replaying)
         showReplay(*outcome.replaying);
     if (outcome.caption)
-        hintMark_->setCaption(text(*outcome.caption));
+        hintMark_->setCaption(shownSentence(*outcome.caption));
     if (outcome.lostNotice)
         host_.showLostNotice(*outcome.lostNotice);
     if (outcome.drawBoard)
@@ -275,11 +278,11 @@ void PlayAids::apply(HelpOutcome outcome)
         dealNumberDialog_->open();
     }
     if (outcome.dealShown)
-        access_.keyHelp().setNote(QStringLiteral("This board: layout %1, deal %2.")
+        access_.keyHelp().setNote(TilesText::tr("This board: layout %1, deal %2.")
                                       .arg(host_.boardInPlay().LayoutNumber)
                                       .arg(*outcome.dealShown));
     if (!outcome.spoken.empty())
-        access_.announce(text(outcome.spoken));
+        access_.announce(shownSentence(outcome.spoken));
 }
 
 void PlayAids::showMark(const HelpOutcome& outcome)
@@ -293,8 +296,8 @@ void PlayAids::showMark(const HelpOutcome& outcome)
         hintMark_->showPair(tileRect(shown, outcome.pair.first), tileRect(shown, outcome.pair.second));
         break;
     }
-    case HelpMark::Notice: hintMark_->showNotice(text(outcome.notice), outcome.noticeMilliseconds); break;
-    case HelpMark::LastingNotice: hintMark_->showLastingNotice(text(outcome.notice)); break;
+    case HelpMark::Notice: hintMark_->showNotice(shownSentence(outcome.notice), outcome.noticeMilliseconds); break;
+    case HelpMark::LastingNotice: hintMark_->showLastingNotice(shownSentence(outcome.notice)); break;
     }
 }
 
