@@ -1091,5 +1091,18 @@ time</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The result was not entered: %1 is in use by another game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to find &apos; %1
+Please check that the path in %2 contains this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "tiles/records/best_times.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/shown_sentence.h"
 
 #include <QLabel>
 
@@ -18,8 +19,8 @@ namespace {
 
 AskAbort askThrough(platform::ErrorBox& errorBox)
 {
-    return [&errorBox](const std::string& caption, const std::string& text) {
-        return errorBox.askAbort(platform::fileTextToQString(caption), platform::fileTextToQString(text));
+    return [&errorBox](const Sentence& caption, const Sentence& text) {
+        return errorBox.askAbort(shownSentence(caption), shownSentence(text));
     };
 }
 
@@ -45,7 +46,7 @@ void TMainForm::applyHiscoresRead(const HiscoresRead& read)
     case HiscoresStatus::Loaded: displayhiscores(); break;
     case HiscoresStatus::Missing: break;
     case HiscoresStatus::Aborted: endProgram(true); break;
-    case HiscoresStatus::Failed: showError(read.errorText); break;
+    case HiscoresStatus::Failed: services_.errorBox->showError(shownSentence(read.errorText)); break;
     }
 }
 
@@ -61,7 +62,7 @@ void TMainForm::checkhiscores()
     else
         applyHiscoresRead(check.read);
     if (check.ranking == RankingStatus::ConversionFailed || check.ranking == RankingStatus::WriteFailed)
-        showError(check.errorText);
+        services_.errorBox->showError(shownSentence(check.errorText));
 }
 
 void TMainForm::displayhiscores() { showTable(hiname, hitiles, hitime, Game.BestTimes); }

@@ -2,6 +2,8 @@
 
 #include "tiles/window/shown_sentence.h"
 
+#include "platform/text_file/file_text_qt.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -13,8 +15,9 @@ QString shownSentence(const Sentence& sentence)
 {
     if (sentence.empty())
         return {};
+    // A name or a path as the files hold it.
     if (sentence.plain)
-        return QString::fromStdString(sentence.text);
+        return platform::fileTextToQString(sentence.text);
     const QString text
         = QCoreApplication::translate("MokaruTiles", sentence.text.c_str(), nullptr, sentence.count.value_or(-1));
     QStringList parts;
