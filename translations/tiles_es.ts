@@ -30,321 +30,347 @@ standard error says what is wrong).
 Example:
   mokaru-deal --layout 7 --deal 123456
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: mokaru-deal --layout L --deal D [--seconds S]
+     mokaru-deal --board FILE [--seconds S]
+     mokaru-deal --help | --version
+
+Dice si un tablero de MokaruTiles se puede vaciar, y cómo.
+
+--layout L --deal D  el tablero que da el reparto número D (1 a 999999) en la
+                     disposición L (1 a 16), el mismo que reparte el juego con Ctrl+D
+--board FILE         un tablero en un archivo JSON («-» para la entrada estándar):
+                     4 capas de 6 filas de 12 casillas, primero la capa de abajo y la
+                     fila de arriba, cada casilla un tipo de ficha de 1 a 30, o 0 si
+                     está vacía; también se lee una línea de respuesta de mokaru-deal
+--seconds S          rendirse tras S segundos (1 a 3600, 10 si no se indica)
+
+Escribe una línea JSON: {&quot;layout&quot;: L, &quot;deal&quot;: D, &quot;verdict&quot;: &quot;winnable&quot; |
+&quot;not winnable&quot; | &quot;unknown&quot;, &quot;board&quot;: B, &quot;pairs&quot;: P}, donde B es el tablero como
+arriba y P una serie ganadora de parejas [[layer, row, column], [layer, row,
+column]] contadas desde 1, en el orden en que quitarlas (vacía si no se puede
+ganar). &quot;unknown&quot; significa que el tiempo se acabó antes. La disposición y el
+reparto son null para un archivo de tablero.
+
+Estado de salida: 0 con una respuesta, 2 si un argumento o el tablero están mal
+(una línea en la salida de error dice qué falla).
+
+Ejemplo:
+  mokaru-deal --layout 7 --deal 123456
+</translation>
     </message>
     <message>
         <source>a hint</source>
-        <translation type="unfinished"></translation>
+        <translation>una pista</translation>
     </message>
     <message>
         <source>an undo</source>
-        <translation type="unfinished"></translation>
+        <translation>un deshacer</translation>
     </message>
     <message>
         <source>&quot;can I still win?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«¿Aún puedo ganar?»</translation>
     </message>
     <message>
         <source>a deal the solver chose</source>
-        <translation type="unfinished"></translation>
+        <translation>un reparto elegido por el solucionador</translation>
     </message>
     <message>
         <source>a reshuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>una remezcla</translation>
     </message>
     <message>
         <source>the winning way</source>
-        <translation type="unfinished"></translation>
+        <translation>la solución</translation>
     </message>
     <message>
         <source>a warning before a losing move</source>
-        <translation type="unfinished"></translation>
+        <translation>un aviso antes de una jugada perdedora</translation>
     </message>
     <message>
         <source>row %1, column %2, layer %3</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2, capa %3</translation>
     </message>
     <message>
         <source>%1 at %2 and at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 y en %3</translation>
     </message>
     <message>
         <source>Hint: %1 at %2 and at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1 en %2 y en %3.</translation>
     </message>
     <message>
         <source>This pair would lose the board: choose it again to remove it anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pareja haría perder la partida: elígela otra vez para quitarla de todos modos.</translation>
     </message>
     <message>
         <source>No pair of free tiles is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda ninguna pareja de fichas libres.</translation>
     </message>
     <message>
         <source>There is no pair to put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna pareja que devolver.</translation>
     </message>
     <message>
         <source>%1 pairs put back, to where the board could still be won, %2 tiles left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parejas devueltas, hasta donde la partida aún podía ganarse; quedan %2 fichas.</translation>
     </message>
     <message>
         <source>Pair put back, %1 tiles left: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareja devuelta, quedan %1 fichas: %2.</translation>
     </message>
     <message>
         <source>There is no pair to take again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna pareja que volver a quitar.</translation>
     </message>
     <message>
         <source>Pair removed again, %1 tiles left: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareja quitada de nuevo, quedan %1 fichas: %2.</translation>
     </message>
     <message>
         <source>This board is over: its clock has stopped already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida ha terminado: su reloj ya se ha parado.</translation>
     </message>
     <message>
         <source>Paused. Press any key to play on.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa. Pulsa cualquier tecla para seguir.</translation>
     </message>
     <message>
         <source>Playing on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimos.</translation>
     </message>
     <message>
         <source>Looking for a deal that can be won...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un reparto que se pueda ganar...</translation>
     </message>
     <message>
         <source>Warning before a losing move: on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso antes de una jugada perdedora: activado.</translation>
     </message>
     <message>
         <source>Warning before a losing move: off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso antes de una jugada perdedora: desactivado.</translation>
     </message>
     <message>
         <source>The board is clear: there is nothing to reshuffle.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero está vacío: no hay nada que remezclar.</translation>
     </message>
     <message>
         <source>Reshuffling is for a lost board: this one still has a free pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se remezcla una partida perdida: esta aún tiene una pareja libre.</translation>
     </message>
     <message>
         <source>Reshuffling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remezclando...</translation>
     </message>
     <message>
         <source>The board is clear: it was won.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero está vacío: la partida está ganada.</translation>
     </message>
     <message>
         <source>The winning way is shown after a loss: this board still has a free pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solución se muestra tras perder: este tablero aún tiene una pareja libre.</translation>
     </message>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando...</translation>
     </message>
     <message>
         <source>No deal that can be won was found this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta vez no se encontró ningún reparto ganable.</translation>
     </message>
     <message>
         <source>Deal %1 can be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reparto %1 se puede ganar.</translation>
     </message>
     <message>
         <source>No arrangement of the tiles left can be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna colocación de las fichas restantes se puede ganar.</translation>
     </message>
     <message>
         <source>Reshuffled: this board can be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remezclado: esta partida se puede ganar.</translation>
     </message>
     <message>
         <source>This deal could not be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este reparto no se podía ganar.</translation>
     </message>
     <message>
         <source>This deal is too hard to solve in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este reparto es demasiado difícil para resolverlo a tiempo.</translation>
     </message>
     <message>
         <source>Thinking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando.</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 were used on this board, so its time is not ranked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se usó %1 en esta partida, así que su tiempo no entra en la clasificación.</numerusform>
+            <numerusform>Se usaron %1 en esta partida, así que su tiempo no entra en la clasificación.</numerusform>
         </translation>
     </message>
     <message>
         <source>This board can still be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida aún se puede ganar.</translation>
     </message>
     <message>
         <source>This deal could not be won from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este reparto no se podía ganar desde el principio.</translation>
     </message>
     <message numerus="yes">
         <source>This board can no longer be won: it was lost %n pairs ago.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta partida ya no se puede ganar: se perdió hace %n pareja.</numerusform>
+            <numerusform>Esta partida ya no se puede ganar: se perdió hace %n parejas.</numerusform>
         </translation>
     </message>
     <message>
         <source>This board is too hard to judge in time: it may or may not still be won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida es demasiado difícil para juzgarla a tiempo: quizá aún se pueda ganar.</translation>
     </message>
     <message>
         <source>%1 Ctrl+Z goes back there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ctrl+Z vuelve allí.</translation>
     </message>
     <message>
         <source>Showing how the deal could have been won — any key stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Así se podía ganar el reparto — una tecla lo detiene</translation>
     </message>
     <message>
         <source>How this deal could have been won. Any key stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así se podía ganar este reparto. Cualquier tecla lo detiene.</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>siete</translation>
     </message>
     <message>
         <source>eight</source>
-        <translation type="unfinished"></translation>
+        <translation>ocho</translation>
     </message>
     <message>
         <source>nine</source>
-        <translation type="unfinished"></translation>
+        <translation>nueve</translation>
     </message>
     <message>
         <source>ten</source>
-        <translation type="unfinished"></translation>
+        <translation>diez</translation>
     </message>
     <message>
         <source>tomoe crest</source>
-        <translation type="unfinished"></translation>
+        <translation>blasón tomoe</translation>
     </message>
     <message>
         <source>four lozenges</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro rombos</translation>
     </message>
     <message>
         <source>cross in ring</source>
-        <translation type="unfinished"></translation>
+        <translation>cruz en un círculo</translation>
     </message>
     <message>
         <source>bellflower</source>
-        <translation type="unfinished"></translation>
+        <translation>campanilla</translation>
     </message>
     <message>
         <source>linked rings</source>
-        <translation type="unfinished"></translation>
+        <translation>anillos enlazados</translation>
     </message>
     <message>
         <source>tortoise shell</source>
-        <translation type="unfinished"></translation>
+        <translation>caparazón de tortuga</translation>
     </message>
     <message>
         <source>bar and three stars</source>
-        <translation type="unfinished"></translation>
+        <translation>barra y tres estrellas</translation>
     </message>
     <message>
         <source>ring with two bars</source>
-        <translation type="unfinished"></translation>
+        <translation>círculo con dos barras</translation>
     </message>
     <message>
         <source>fan</source>
-        <translation type="unfinished"></translation>
+        <translation>abanico</translation>
     </message>
     <message>
         <source>six coins</source>
-        <translation type="unfinished"></translation>
+        <translation>seis monedas</translation>
     </message>
     <message>
         <source>sword</source>
-        <translation type="unfinished"></translation>
+        <translation>espada</translation>
     </message>
     <message>
         <source>bow</source>
-        <translation type="unfinished"></translation>
+        <translation>arco</translation>
     </message>
     <message>
         <source>helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>casco</translation>
     </message>
     <message>
         <source>castle</source>
-        <translation type="unfinished"></translation>
+        <translation>castillo</translation>
     </message>
     <message>
         <source>torii gate</source>
-        <translation type="unfinished"></translation>
+        <translation>puerta torii</translation>
     </message>
     <message>
         <source>mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>montaña</translation>
     </message>
     <message>
         <source>crescent moon</source>
-        <translation type="unfinished"></translation>
+        <translation>luna creciente</translation>
     </message>
     <message>
         <source>maple leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>hoja de arce</translation>
     </message>
     <message>
         <source>war banner</source>
-        <translation type="unfinished"></translation>
+        <translation>estandarte de guerra</translation>
     </message>
     <message>
         <source>temple bell</source>
-        <translation type="unfinished"></translation>
+        <translation>campana de templo</translation>
     </message>
     <message>
         <source>Usage: mokaru-stats [--history FILE] [--table]
@@ -372,737 +398,771 @@ unfinished counts as lost.
 Exit status: 0 with the figures, 1 when the history cannot be read, 2 for a
 wrong argument (one line on standard error says what is wrong).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: mokaru-stats [--history FILE] [--table]
+     mokaru-stats --help | --version
+
+Muestra cómo le va a un jugador de MokaruTiles, a partir del historial que el
+juego guarda de cada tablero: por disposición y en total, las partidas jugadas,
+ganadas y perdidas, el porcentaje de victorias, las partidas jugadas cuyo reparto
+el solucionador demuestra ganable y la parte de ellas ganada, la racha de
+victorias actual y la más larga, y el mejor tiempo, el mediano y el medio de las
+victorias.
+
+--history FILE  el historial que leer; si no se indica, mt_history.sqlite en la
+                carpeta de trabajo, o si no en la carpeta del juego del jugador,
+                $XDG_DATA_HOME/mokaru (por defecto ~/.local/share/mokaru)
+--table         una tabla legible en lugar de una línea JSON por disposición
+
+Una línea JSON: {&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N, &quot;lost&quot;: N, &quot;winRate&quot;: R,
+&quot;winnablePlayed&quot;: N, &quot;winnableWon&quot;: N, &quot;winnableWonShare&quot;: R,
+&quot;currentStreak&quot;: N, &quot;longestStreak&quot;: N, &quot;bestSeconds&quot;: S, &quot;medianSeconds&quot;: S,
+&quot;meanSeconds&quot;: S}, para las disposiciones 1 a 16 y luego &quot;all&quot;. Los porcentajes
+son partes de 0 a 1; un porcentaje o tiempo sin partidas que lo den es null. Una
+partida cuenta como jugada en cuanto se quita una pareja, o cuando se gana o se
+pierde; una que queda sin terminar cuenta como perdida.
+
+Estado de salida: 0 con las cifras, 1 si no se puede leer el historial, 2 si un
+argumento está mal (una línea en la salida de error dice qué falla).
+</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Mayús+Tab</translation>
     </message>
     <message>
         <source>Move between the board, the name box and the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Moverse entre el tablero, el nombre y los botones</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+B</translation>
     </message>
     <message>
         <source>Go to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al tablero</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas</translation>
     </message>
     <message>
         <source>On the board: move to the nearest pile in that direction</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero: ir a la pila más cercana en esa dirección</translation>
     </message>
     <message>
         <source>Up, Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba, Abajo</translation>
     </message>
     <message>
         <source>On the board: move to the nearest pile in the next row that has piles</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero: ir a la pila más cercana de la siguiente fila con pilas</translation>
     </message>
     <message>
         <source>N, Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>N, Mayús+N</translation>
     </message>
     <message>
         <source>On the board: move to the next (previous) free tile</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero: ir a la siguiente (anterior) ficha libre</translation>
     </message>
     <message>
         <source>F, Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>F, Mayús+F</translation>
     </message>
     <message>
         <source>On the board: move to the next (previous) free tile of the selected kind</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero: ir a la siguiente (anterior) ficha libre del tipo elegido</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>On the board: move to the first pile</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero: ir a la primera pila</translation>
     </message>
     <message>
         <source>Space, Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio, Intro</translation>
     </message>
     <message>
         <source>On the board: click the top tile of the pile</source>
-        <translation type="unfinished"></translation>
+        <translation>En el tablero: pulsar la ficha de arriba de la pila</translation>
     </message>
     <message>
         <source>On a button: press it</source>
-        <translation type="unfinished"></translation>
+        <translation>En un botón: pulsarlo</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Retry this board</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir este tablero</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Choose random board</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un tablero al azar</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Choose board number: go to the number box</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir número de tablero: ir a la casilla del número</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>In the number box: deal that board</source>
-        <translation type="unfinished"></translation>
+        <translation>En la casilla del número: repartir ese tablero</translation>
     </message>
     <message>
         <source>H or Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>H o Ctrl+H</translation>
     </message>
     <message>
         <source>Hint: mark two free tiles of one kind (the time is then not ranked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: marcar dos fichas libres del mismo tipo (el tiempo no entra entonces en la clasificación)</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo: put the last removed pair back (the time is then not ranked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: devolver la última pareja quitada (el tiempo no entra entonces en la clasificación)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z, Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+Z, Ctrl+Y</translation>
     </message>
     <message>
         <source>Redo: remove the pair put back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: volver a quitar la pareja devuelta</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Say the time taken and the tiles left (a screen reader&apos;s read-status-bar command says them too)</source>
-        <translation type="unfinished"></translation>
+        <translation>Decir el tiempo y las fichas que quedan (también la orden de barra de estado de un lector de pantalla)</translation>
     </message>
     <message>
         <source>P or Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>P o Ctrl+P</translation>
     </message>
     <message>
         <source>Pause: stop the clock and cover the board; any key or click plays on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa: parar el reloj y tapar el tablero; cualquier tecla o clic sigue</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Deal a board by its number on this layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir un tablero por su número en esta disposición</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Turn music on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o quitar la música</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Next tile set (high contrast, lacquer, your own)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente juego de fichas (alto contraste, laca, el tuyo)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+L</translation>
     </message>
     <message>
         <source>Next cloth under the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente tapete bajo el tablero</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Full screen, or back to the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa, o volver a la ventana</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Preferences (also on a right click beside the board)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias (también con clic derecho junto al tablero)</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit (the board is ranked first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir (la partida se clasifica antes)</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Show or hide this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta lista</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>minutes and seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n tiles left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, queda %n ficha</numerusform>
+            <numerusform>%1, quedan %n fichas</numerusform>
         </translation>
     </message>
     <message>
         <source>No other free %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay otra ficha libre: %1.</translation>
     </message>
     <message>
         <source>No other free tile of this kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay otra ficha libre de este tipo.</translation>
     </message>
     <message>
         <source>MokaruTiles keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de MokaruTiles</translation>
     </message>
     <message>
         <source>Selected tile: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha elegida: ninguna</translation>
     </message>
     <message>
         <source>Uncovered: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al descubierto: %1.</translation>
     </message>
     <message>
         <source>Selected tile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha elegida: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pair removed, %n tiles left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pareja quitada, queda %n ficha.</numerusform>
+            <numerusform>Pareja quitada, quedan %n fichas.</numerusform>
         </translation>
     </message>
     <message>
         <source>No more matches left.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan más parejas.</translation>
     </message>
     <message>
         <source>%1 selected, %2 of these remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elegida, quedan %2 de estas.</translation>
     </message>
     <message>
         <source>Selection dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección anulada.</translation>
     </message>
     <message>
         <source>You win. The board is clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has ganado! El tablero está vacío.</translation>
     </message>
     <message>
         <source>Blocked: this tile is not free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueada: esta ficha no está libre.</translation>
     </message>
     <message numerus="yes">
         <source>New board, layout %1, deal %2, %n tiles.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nuevo tablero, disposición %1, reparto %2, %n ficha.</numerusform>
+            <numerusform>Nuevo tablero, disposición %1, reparto %2, %n fichas.</numerusform>
         </translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>elegida</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>bloqueada</translation>
     </message>
     <message>
         <source>%1, row %2, column %3, layer %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fila %2, columna %3, capa %4</translation>
     </message>
     <message>
         <source>Deal number (%1 to %2), dealt on this layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de reparto (%1 a %2), en esta disposición:</translation>
     </message>
     <message>
         <source>Deal by number</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto por número</translation>
     </message>
     <message>
         <source>A deal number has at most %1 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número de reparto tiene como mucho %1 cifras.</translation>
     </message>
     <message>
         <source>There is no deal %1: deals are numbered %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay reparto %1: los repartos van del %2 al %3.</translation>
     </message>
     <message>
         <source>Ctrl+Z  put the last pair back     Ctrl+Shift+S  reshuffle
 Ctrl+Shift+H  how it could be won     Ctrl+E  restart the deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z  devolver la pareja     Ctrl+Mayús+S  remezclar
+Ctrl+Mayús+H  ver la solución     Ctrl+E  empezar de nuevo</translation>
     </message>
     <message>
         <source>Keys that help from here</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas que ayudan desde aquí</translation>
     </message>
     <message>
         <source>Turn music on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la música</translation>
     </message>
     <message>
         <source>Turn music off</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la música</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>The clock is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj está parado.</translation>
     </message>
     <message>
         <source>Press any key or click to play on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una tecla o haz clic para seguir.</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto %1</translation>
     </message>
     <message>
         <source>Press any key or click to play on. Deal %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una tecla o haz clic para seguir. Reparto %1.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+R</translation>
     </message>
     <message>
         <source>Retry this layout with a deal that can be won (the time is then not ranked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir esta disposición con un reparto ganable (el tiempo no entra entonces en la clasificación)</translation>
     </message>
     <message>
         <source>W or Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>W o Ctrl+W</translation>
     </message>
     <message>
         <source>Can I still win? If not, Ctrl+Z goes back to where it was lost (the time is then not ranked)</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Aún puedo ganar? Si no, Ctrl+Z vuelve a donde se perdió (el tiempo no entra entonces en la clasificación)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+W</translation>
     </message>
     <message>
         <source>Warn before a losing move: on or off (a warned board is not ranked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar antes de una jugada perdedora: sí o no (una partida avisada no se clasifica)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+S</translation>
     </message>
     <message>
         <source>On a lost board: reshuffle the tiles left so it can be won (not ranked)</source>
-        <translation type="unfinished"></translation>
+        <translation>En una partida perdida: remezclar las fichas que quedan para poder ganar (no se clasifica)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mayús+H</translation>
     </message>
     <message>
         <source>After a loss: show how the deal could have been won; any key stops it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras perder: mostrar cómo se podía ganar el reparto; cualquier tecla lo detiene</translation>
     </message>
     <message>
         <source> (not kept: %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (no se guarda: %1: %2)</translation>
     </message>
     <message>
         <source>This board: layout %1, deal %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tablero: disposición %1, reparto %2.</translation>
     </message>
     <message>
         <source>1: ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>1: marfil</translation>
     </message>
     <message>
         <source>2: high contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>2: alto contraste</translation>
     </message>
     <message>
         <source>3: lacquer</source>
-        <translation type="unfinished"></translation>
+        <translation>3: laca</translation>
     </message>
     <message>
         <source>%1: your own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el tuyo</translation>
     </message>
     <message>
         <source>The folder must end in &quot;/&quot;: the game puts the file names right after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta debe acabar en «/»: el juego pone los nombres de archivo justo detrás.</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la carpeta %1.</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un archivo, no una carpeta.</translation>
     </message>
     <message>
         <source>The game may not write in %1, so it could not keep your times there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego no puede escribir en %1, así que no podría guardar allí tus tiempos.</translation>
     </message>
     <message>
         <source>%1 lacks the best-times file %2 (it needs hi_layout1.hi to hi_layout16.hi); copy them there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 le falta el archivo de mejores tiempos %2 (hacen falta hi_layout1.hi a hi_layout16.hi); cópialos allí antes.</translation>
     </message>
     <message>
         <source>The game&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del juego</translation>
     </message>
     <message>
         <source>Play the music at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner la música al empezar</translation>
     </message>
     <message>
         <source>&amp;Winnable deals only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo repartos &amp;ganables</translation>
     </message>
     <message>
         <source>Warn &amp;before a losing move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisar antes de una jugada perdedora</translation>
     </message>
     <message>
         <source>Tint the &amp;selected tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teñir la ficha elegida</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>the game&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta del juego</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Folder of the best-times files</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de los archivos de mejores tiempos</translation>
     </message>
     <message>
         <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu &amp;nombre:</translation>
     </message>
     <message>
         <source>Best-times &amp;folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carpeta de mejores tiempos:</translation>
     </message>
     <message>
         <source>&amp;Tile set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego de &amp;fichas:</translation>
     </message>
     <message>
         <source>&amp;Cloth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta&amp;pete:</translation>
     </message>
     <message>
         <source>all layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>todas las disposiciones</translation>
     </message>
     <message>
         <source>layout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>disposición %1</translation>
     </message>
     <message>
         <source>Time of each win, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de cada victoria, %1</translation>
     </message>
     <message>
         <source>Median time of the wins of each day, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana de los tiempos de victoria de cada día, %1</translation>
     </message>
     <message>
         <source>No wins yet, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay victorias, %1</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Boards won, beside the deals the solver can win</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas ganadas, junto a los repartos que gana el solucionador</translation>
     </message>
     <message>
         <source>Your win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu porcentaje de victorias</translation>
     </message>
     <message>
         <source>Deals the solver can win</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartos que gana el solucionador</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdidas</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>% de
+victorias</translation>
     </message>
     <message>
         <source>Winnable
 played</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganables
+jugadas</translation>
     </message>
     <message>
         <source>Winnable
 won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganables
+ganadas</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha</translation>
     </message>
     <message>
         <source>Longest
 streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha
+más larga</translation>
     </message>
     <message>
         <source>Best
 time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor
+tiempo</translation>
     </message>
     <message>
         <source>Median
 time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo
+mediano</translation>
     </message>
     <message>
         <source>Mean
 time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo
+medio</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Forget history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el historial</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el historial</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Figures of each layout and of all layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras de cada disposición y de todas</translation>
     </message>
     <message>
         <source>Time of each win over the days played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de cada victoria a lo largo de los días jugados</translation>
     </message>
     <message>
         <source>Win rate of each layout beside the deals the solver can win</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de victorias de cada disposición junto a los repartos que gana el solucionador</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV…</translation>
     </message>
     <message>
         <source>Forget history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el historial…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message numerus="yes">
         <source>%n boards in %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partida en %1</numerusform>
+            <numerusform>%n partidas en %1</numerusform>
         </translation>
     </message>
     <message>
         <source>The history could not be exported to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el historial a %1: %2</translation>
     </message>
     <message>
         <source>The statistics cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar las estadísticas: %1</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>The file is not a Windows bitmap: it does not begin with the letters BM.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un mapa de bits de Windows: no empieza por las letras BM.</translation>
     </message>
     <message>
         <source>Its header is of a kind the game does not read (%1 bytes long).</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cabecera es de un tipo que el juego no lee (%1 bytes).</translation>
     </message>
     <message>
         <source>The file ends inside its header.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina dentro de su cabecera.</translation>
     </message>
     <message>
         <source>It says it is %1 × %2 pixels; each side must be from 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dice medir %1 × %2 píxeles; cada lado debe ir de 1 a %3.</translation>
     </message>
     <message>
         <source>Its pixels are stored in a way the game does not read (%1 bits a pixel, compression %2); save it as 24 bits a pixel without compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus píxeles se guardan de un modo que el juego no lee (%1 bits por píxel, compresión %2); guárdalo a 24 bits por píxel sin compresión.</translation>
     </message>
     <message>
         <source>Its palette says it holds %1 colours; a palette holds at most 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su paleta dice tener %1 colores; una paleta tiene como mucho 256.</translation>
     </message>
     <message>
         <source>Its pixels are said to begin at byte %1, which is not after its header and palette (byte %2) and within the file (%3 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus píxeles empezarían en el byte %1, que no está tras la cabecera y la paleta (byte %2) y dentro del archivo (%3 bytes).</translation>
     </message>
     <message>
         <source>Its header does not say how many bytes its compressed pixels take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cabecera no dice cuántos bytes ocupan sus píxeles comprimidos.</translation>
     </message>
     <message>
         <source>The file is cut short: its %1 × %2 pixels take %3 bytes, but only %4 follow its header.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está cortado: sus %1 × %2 píxeles ocupan %3 bytes, pero tras la cabecera solo hay %4.</translation>
     </message>
     <message>
         <source>There is no file of that name in the game&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo con ese nombre en la carpeta del juego.</translation>
     </message>
     <message>
         <source>That name is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>The file may not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permite leer el archivo.</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de mapa de bits no es válida</translation>
     </message>
     <message>
         <source>Its pixels could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer todos sus píxeles.</translation>
     </message>
     <message numerus="yes">
         <source>Forget all %n boards of your history? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Borrar la única partida de tu historial? No se puede deshacer.</numerusform>
+            <numerusform>¿Borrar las %n partidas de tu historial? No se puede deshacer.</numerusform>
         </translation>
     </message>
     <message>
         <source>The result was not entered: %1 is in use by another game</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado no se anotó: otra partida está usando %1</translation>
     </message>
     <message>
         <source>Unable to find &apos; %1
 Please check that the path in %2 contains this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra %1
+Comprueba que la ruta de %2 contiene este archivo.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>
