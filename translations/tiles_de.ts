@@ -1162,5 +1162,41 @@ Bitte prüfe, ob der Pfad in %2 diese Datei enthält.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>The history %1 cannot be opened: %2</source>
+        <translation>Der Verlauf %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2) and cannot be set aside: %3</source>
+        <translation>Der Verlauf %1 lässt sich nicht lesen (%2) und nicht beiseitelegen: %3</translation>
+    </message>
+    <message>
+        <source>The history %1 could not be read (%2); it was kept as %3 and a new history was started</source>
+        <translation>Der Verlauf %1 ließ sich nicht lesen (%2); er wurde als %3 aufbewahrt und ein neuer Verlauf begonnen</translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer version of the game; this one records no boards in it</source>
+        <translation>Der Verlauf %1 stammt von einer neueren Version des Spiels; diese trägt keine Spiele darin ein</translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer version of the game</source>
+        <translation>Der Verlauf %1 stammt von einer neueren Version des Spiels</translation>
+    </message>
+    <message>
+        <source>The board could not be kept in the history %1: %2</source>
+        <translation>Das Spiel ließ sich nicht im Verlauf %1 festhalten: %2</translation>
+    </message>
+    <message>
+        <source>The solver&apos;s verdict could not be kept in the history %1: %2</source>
+        <translation>Das Urteil des Lösers ließ sich nicht im Verlauf %1 festhalten: %2</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read: %2</source>
+        <translation>Der Verlauf %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>The history %1 could not be emptied: %2</source>
+        <translation>Der Verlauf %1 ließ sich nicht leeren: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1164,5 +1164,41 @@ Comprueba que la ruta de %2 contiene este archivo.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The history %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2) and cannot be set aside: %3</source>
+        <translation>No se puede leer el historial %1 (%2) ni apartarlo: %3</translation>
+    </message>
+    <message>
+        <source>The history %1 could not be read (%2); it was kept as %3 and a new history was started</source>
+        <translation>No se pudo leer el historial %1 (%2); se guardó como %3 y se empezó uno nuevo</translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer version of the game; this one records no boards in it</source>
+        <translation>El historial %1 lo escribió una versión más nueva del juego; esta no anota partidas en él</translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer version of the game</source>
+        <translation>El historial %1 lo escribió una versión más nueva del juego</translation>
+    </message>
+    <message>
+        <source>The board could not be kept in the history %1: %2</source>
+        <translation>No se pudo guardar la partida en el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>The solver&apos;s verdict could not be kept in the history %1: %2</source>
+        <translation>No se pudo guardar el veredicto del solucionador en el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read: %2</source>
+        <translation>No se puede leer el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>The history %1 could not be emptied: %2</source>
+        <translation>No se pudo vaciar el historial %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1164,5 +1164,41 @@ Vérifiez que le chemin indiqué dans %2 contient ce fichier.</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>The history %1 cannot be opened: %2</source>
+        <translation>L’historique %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2) and cannot be set aside: %3</source>
+        <translation>L’historique %1 ne peut pas être lu (%2) ni mis de côté : %3</translation>
+    </message>
+    <message>
+        <source>The history %1 could not be read (%2); it was kept as %3 and a new history was started</source>
+        <translation>L’historique %1 n’a pas pu être lu (%2) ; il a été gardé sous %3 et un nouvel historique a commencé</translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer version of the game; this one records no boards in it</source>
+        <translation>L’historique %1 a été écrit par une version plus récente du jeu ; celle-ci n’y inscrit aucune partie</translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer version of the game</source>
+        <translation>L’historique %1 a été écrit par une version plus récente du jeu</translation>
+    </message>
+    <message>
+        <source>The board could not be kept in the history %1: %2</source>
+        <translation>La partie n’a pas pu être gardée dans l’historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>The solver&apos;s verdict could not be kept in the history %1: %2</source>
+        <translation>Le verdict du solveur n’a pas pu être gardé dans l’historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read: %2</source>
+        <translation>L’historique %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The history %1 could not be emptied: %2</source>
+        <translation>L’historique %1 n’a pas pu être vidé : %2</translation>
+    </message>
 </context>
 </TS>

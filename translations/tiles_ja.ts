@@ -1149,5 +1149,41 @@ Please check that the path in %2 contains this file.</source>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>The history %1 cannot be opened: %2</source>
+        <translation>履歴 %1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read (%2) and cannot be set aside: %3</source>
+        <translation>履歴 %1 を読めず（%2）、退避もできません：%3</translation>
+    </message>
+    <message>
+        <source>The history %1 could not be read (%2); it was kept as %3 and a new history was started</source>
+        <translation>履歴 %1 を読めませんでした（%2）。%3 として残し、新しい履歴を始めました</translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer version of the game; this one records no boards in it</source>
+        <translation>履歴 %1 は新しい版のゲームで書かれています。この版では記録しません</translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer version of the game</source>
+        <translation>履歴 %1 は新しい版のゲームで書かれています</translation>
+    </message>
+    <message>
+        <source>The board could not be kept in the history %1: %2</source>
+        <translation>盤面を履歴 %1 に残せませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The solver&apos;s verdict could not be kept in the history %1: %2</source>
+        <translation>ソルバーの判定を履歴 %1 に残せませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read: %2</source>
+        <translation>履歴 %1 を読めません：%2</translation>
+    </message>
+    <message>
+        <source>The history %1 could not be emptied: %2</source>
+        <translation>履歴 %1 を空にできませんでした：%2</translation>
+    </message>
 </context>
 </TS>

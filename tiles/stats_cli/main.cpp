@@ -164,12 +164,12 @@ int main(int argc, char* argv[])
 
     auto opening = HistoryDatabase::openForReading(path);
     if (opening.fault)
-        return fail(1, *opening.fault);
+        return fail(1, opening.fault->written());
     HistoryReading reading;
     if (opening.database)
         reading = opening.database->readBoards();
     if (reading.fault)
-        return fail(1, *reading.fault);
+        return fail(1, reading.fault->written());
 
     const HistoryStatistics statistics = historyStatistics(reading.boards);
     if (table) {

@@ -20,7 +20,8 @@ namespace {
 AskAbort askThrough(platform::ErrorBox& errorBox)
 {
     return [&errorBox](const Sentence& caption, const Sentence& text) {
-        return errorBox.askAbort(shownSentence(caption), shownSentence(text));
+        return errorBox.askAbort(shownSentence(caption, platform::fileTextToQString),
+                                 shownSentence(text, platform::fileTextToQString));
     };
 }
 

@@ -12,6 +12,7 @@
 #include "tiles/records/history/history_recorder.h"
 #include "tiles/window/play_aids.h"
 #include "tiles/window/statistics_opener.h"
+#include "tiles/window/shown_sentence.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,12 +54,12 @@ void TMainForm::recordBoardEnd(BoardResult unfinished)
         QPointer<TMainForm> window(this);
         history_ = std::make_unique<HistoryRecorder>(
             services_.inWorkingFolder(HistoryFileName),
-            [window](const std::string& text) {
+            [window](const Sentence& text) {
                 QMetaObject::invokeMethod(
                     qApp,
                     [window, text] {
                         if (window)
-                            window->showError(text);
+                            window->services_.errorBox->showError(shownSentence(text));
                     },
                     Qt::QueuedConnection);
             },

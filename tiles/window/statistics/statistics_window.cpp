@@ -6,6 +6,7 @@
 #include "tiles/records/history/history_database.h"
 #include "tiles/window/statistics/statistics_charts.h"
 #include "tiles/window/tiles_text.h"
+#include "tiles/window/shown_sentence.h"
 
 #include <QChart>
 #include <QChartView>
@@ -169,14 +170,14 @@ void StatisticsWindow::reload()
 {
     boards_.clear();
     auto opening = HistoryDatabase::openForReading(historyPath_);
-    std::optional<std::string> fault = opening.fault;
+    std::optional<Sentence> fault = opening.fault;
     if (opening.database) {
         auto reading = opening.database->readBoards();
         fault = reading.fault;
         boards_ = std::move(reading.boards);
     }
     if (fault && services_.showError)
-        services_.showError(QString::fromStdString(*fault));
+        services_.showError(shownSentence(*fault));
     statistics_ = historyStatistics(boards_);
     showFigures();
     showWinTimes();
@@ -246,11 +247,11 @@ void StatisticsWindow::forgetHistory()
     if (boards_.empty() || !services_.confirmForget(this, static_cast<int>(boards_.size())))
         return;
     auto opening = HistoryDatabase::openForReading(historyPath_);
-    std::optional<std::string> fault = opening.fault;
+    std::optional<Sentence> fault = opening.fault;
     if (opening.database)
         fault = opening.database->forget();
     if (fault && services_.showError)
-        services_.showError(QString::fromStdString(*fault));
+        services_.showError(shownSentence(*fault));
     reload();
 }
 
