@@ -2,6 +2,8 @@
 
 #include "leaders/leaders_form.h"
 
+#include "leaders/leaders_text.h"
+
 #include "tiles/files/best_times_file.h"
 #include "tiles/files/config_file.h"
 #include "platform/error_box/error_box.h"
@@ -11,10 +13,12 @@
 #include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/window_accessibility.h"
 #include "platform/fitted_text/fitted_text.h"
+#include "platform/translation/translation.h"
 
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -53,7 +57,7 @@ TForm1::TForm1(platform::ErrorBox& errorBox, std::string workingFolder, QWidget*
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
     platform::installWindowAccessibility();
-    setWindowTitle(QStringLiteral("Top of the tables"));
+    setWindowTitle(LeadersText::tr("Top of the tables"));
     setFont(windowFont());
     setMinimumSize(ClientWidth, ClientHeight);
     resize(ClientWidth, ClientHeight);
@@ -77,13 +81,13 @@ void TForm1::createControls()
     for (int i = 1; i <= LayoutRows; ++i) {
         const QString number = QString::number(i);
         Label[i] = createLabel(QStringLiteral("Label") + number, number, 8, rowTop(i), 0);
-        name[i] = createLabel(QStringLiteral("name") + number, QStringLiteral("no name"), 40, rowTop(i), 73);
+        name[i] = createLabel(QStringLiteral("name") + number, LeadersText::tr("no name"), 40, rowTop(i), 73);
         platform::useNarrowText(*name[i], platform::NameStretch);
         tiles[i] = createLabel(QStringLiteral("tiles") + number, QStringLiteral("120"), 128, rowTop(i), TilesWidth);
         time[i] = createLabel(QStringLiteral("time") + number, QStringLiteral("60:00"), 184, rowTop(i), TimeWidth);
     }
 
-    updatebutton = new QPushButton(QStringLiteral("Update"), this);
+    updatebutton = new QPushButton(LeadersText::tr("Update"), this);
     updatebutton->setObjectName(QStringLiteral("updatebutton"));
     updatebutton->setGeometry(0, 416, 233, 33);
     connect(updatebutton, &QPushButton::clicked, this, &TForm1::updatebuttonClick);
@@ -94,8 +98,8 @@ void TForm1::createControls()
 void TForm1::describeControls()
 {
     platform::LabelTable table{
-        QStringLiteral("Leaders of the layouts"),
-        {QStringLiteral("Layout"), QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
+        LeadersText::tr("Leaders of the layouts"),
+        {LeadersText::tr("Layout"), LeadersText::tr("Name"), LeadersText::tr("Tiles left"), LeadersText::tr("Time")},
         {},
         true};
     for (int i = 1; i <= LayoutRows; ++i)
@@ -107,9 +111,9 @@ void TForm1::describeControls()
     news_ = new platform::SpokenNews(this);
     updatebutton->setFocus();
     platform::installKeyHelp(
-        this, QStringLiteral("LayoutLeaders keys"),
-        {{QStringLiteral("Space, Return"), QStringLiteral("Update: read the best-times files again")},
-         {QStringLiteral("F1"), QStringLiteral("Show or hide this list")}});
+        this, LeadersText::tr("LayoutLeaders keys"),
+        {{LeadersText::tr("Space, Return"), LeadersText::tr("Update: read the best-times files again")},
+         {LeadersText::tr("F1"), LeadersText::tr("Show or hide this list")}});
 }
 
 // A width of 0 makes the label as wide as its caption.
@@ -152,7 +156,7 @@ void TForm1::FormCreate()
 {
     const tiles::ConfigurationRead configuration = tiles::readconfiguration(inWorkingFolder(tiles::ConfigFileName));
     if (configuration.error) {
-        errorBox_.showError(QString::fromStdString(configuration.error->text));
+        errorBox_.showError(platform::shownFileError(*configuration.error));
         return;
     }
     DataPath = configuration.values.dataPath;
@@ -166,7 +170,7 @@ void TForm1::calculatebest()
     for (int n = 1; n <= LayoutRows; ++n) {
         const tiles::LeadingEntry leading = tiles::readleadingentry(folder, n);
         if (leading.error) {
-            errorBox_.showError(QString::fromStdString(leading.error->text));
+            errorBox_.showError(platform::shownFileError(*leading.error));
             return;
         }
         name[n]->setText(platform::fileTextToQString(leading.entry.name));
@@ -187,17 +191,18 @@ void TForm1::updatebuttonClick()
     calculatebest();
     if (!readWhole_)
         return;
+    const QLocale locale(platform::shownLanguage());
     QStringList changed;
     for (int n = 1; n <= LayoutRows; ++n)
         if (rowTexts(n) != before[std::size_t(n)])
-            changed.append(QString::number(n));
-    QString news = QStringLiteral("Best times read again: ");
-    if (changed.isEmpty())
-        news += QStringLiteral("nothing changed.");
-    else
-        news += (changed.size() == 1 ? QStringLiteral("layout ") : QStringLiteral("layouts "))
-            + changed.join(QStringLiteral(", ")) + QStringLiteral(" changed.");
-    news_->tell(news);
+            changed.append(locale.toString(n));
+    if (changed.isEmpty()) {
+        news_->tell(LeadersText::tr("Best times read again: nothing changed."));
+        return;
+    }
+    //: %1 is the list of the layouts' numbers
+    news_->tell(LeadersText::tr("Best times read again: layouts %1 changed.", nullptr, int(changed.size()))
+                    .arg(changed.join(LeadersText::tr(", ", "between the numbers of the layouts"))));
 }
 
 std::string TForm1::inWorkingFolder(const std::string& path) const

@@ -12,10 +12,12 @@ int main(int argc, char* argv[])
 {
     const mokaru::platform::CommandLineAnswer commandLine
         = mokaru::platform::readCommandLine(argc, argv,
-                                            {"LayoutLeaders",
-                                             "Shows the leading entry of each layout's best-times table. Reads "
-                                             "mt_config.txt from the working folder and the best-times files from the "
-                                             "folder it names."});
+                                            {QStringLiteral("LayoutLeaders"),
+                                             QT_TRANSLATE_NOOP("LayoutLeaders",
+                                                               "Shows the leading entry of each layout's best-times "
+                                                               "table. Reads mt_config.txt from the working folder and "
+                                                               "the best-times files from the folder it names."),
+                                             QStringLiteral("leaders")});
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication app(argc, argv);

@@ -32,13 +32,14 @@ trap 'rm -rf "$work"' EXIT
 
 # Qt-free code marks its texts with MOKARU_TEXT (platform/translation/marked_text.h),
 # and a text with plural forms with MOKARU_PLURAL_TEXT (tiles/rules/sentence.h).
-# The include path lets lupdate read the header that names a program's context
-# (TilesText::tr is in context MokaruTiles). No line numbers in the catalogues,
-# so that moving a text does not make them out of date; texts gone from the
-# sources leave them.
+# No line numbers in the catalogues, so that moving a text does not make them
+# out of date; texts gone from the sources leave them. Includes are found from
+# the root, as the build finds them, so that lupdate sees the one context a
+# program's texts class declares (LeadersText::tr is "LayoutLeaders"), not the
+# class's name.
 run_lupdate() {
   # shellcheck disable=SC2086 # $3 is an option or nothing
-  "$lupdate" -silent -locations none -no-obsolete -I "$root" -tr-function-alias QT_TRANSLATE_NOOP+=MOKARU_TEXT,QT_TRANSLATE_N_NOOP+=MOKARU_PLURAL_TEXT ${3:-} "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
+  "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MOKARU_TEXT,QT_TRANSLATE_N_NOOP+=MOKARU_PLURAL_TEXT -I "$root" ${3:-} "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; exit 2; }
 }
 

@@ -11,10 +11,12 @@ status=0
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 
+# The help speaks the desktop's language: English unless a check names another.
+locale=C
 # program, arguments, expected exit status, pattern a line of the output must match
 check() {
   program="$1"; arguments="$2"; expected_status="$3"; expected_text="$4"
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/$program" $arguments >"$out" 2>&1 </dev/null
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL="$locale" QT_QPA_PLATFORM=xcb "$prefix/$program" $arguments >"$out" 2>&1 </dev/null
   actual_status=$?
   if [ "$actual_status" -ne "$expected_status" ] || ! grep -q -- "$expected_text" "$out"; then
     echo "$program $arguments: exit status $actual_status (expected $expected_status), output:" >&2
@@ -37,6 +39,10 @@ resolved="$(cd "$prefix" && pwd -P)"
 for name in MokaruTiles LayoutLeaders MokaruCalculator; do
   check "games/../lib/mokaru/$name" --help 0 "^Usage: $resolved/lib/mokaru/$name \[options\]\$"
 done
+locale=de_DE.UTF-8
+check lib/mokaru/LayoutLeaders --help 0 "^Zeigt für jedes Layout den Spitzeneintrag"
+check lib/mokaru/LayoutLeaders stray 2 "Unerwartetes Argument „stray“"
+locale=C
 check games/mokaru-battle --version 0 "^mokaru-battle $version\$"
 check games/mokaru-battle --help 0 "^Usage: mokaru-battle"
 check games/mokaru-deal --version 0 "^mokaru-deal $version\$"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "leaders/leaders_form.h"
+#include "leaders/tests/shown_language.h"
 #include "platform/accessibility/spoken_news.h"
 
 #include "platform/accessibility/testing/accessible_tree.h"
@@ -54,6 +55,8 @@ std::string configuration(const std::string& dataPath)
 
 class LeadersWindow : public ::testing::Test {
 protected:
+    void SetUp() override { showLanguage(QStringLiteral("C")); }
+
     // The best-times files in data/, named by line 10 of the configuration.
     void writeFixture(const std::string& dataPath = "data/")
     {

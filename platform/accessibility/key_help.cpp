@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/key_help.h"
 
+#include "platform/translation/platform_text.h"
+
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -20,7 +22,7 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
     setObjectName(QStringLiteral("KeyHelpDialog"));
     setWindowTitle(title);
 
-    auto* heading = new QLabel(QStringLiteral("F1 or Escape closes this list."), this);
+    auto* heading = new QLabel(PlatformText::tr("F1 or Escape closes this list."), this);
     heading->setTextFormat(Qt::PlainText);
 
     note_ = new QLabel(this);
@@ -31,7 +33,7 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
     table_ = new QTableWidget(static_cast<int>(entries.size()), 2, this);
     table_->setObjectName(QStringLiteral("KeyHelpTable"));
     table_->setAccessibleName(title);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Action")});
+    table_->setHorizontalHeaderLabels({PlatformText::tr("Key"), PlatformText::tr("Action")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -47,7 +49,7 @@ KeyHelpDialog::KeyHelpDialog(const QString& title, const QList<KeyHelpEntry>& en
     if (!entries.isEmpty())
         table_->setCurrentCell(0, 0);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(PlatformText::tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,9 @@
 
 #include "platform/command_line/command_line.h"
 
+#include "platform/translation/platform_text.h"
+#include "platform/translation/translation.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -43,9 +46,14 @@ CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& us
     const QCoreApplication core(coreArgc, arguments.data());
     QCoreApplication::setApplicationName(usage.name);
     QCoreApplication::setApplicationVersion(QStringLiteral(MOKARU_VERSION));
+    QString description = usage.description;
+    if (!usage.catalogue.isEmpty()) {
+        installTranslations(usage.catalogue);
+        description = QCoreApplication::translate(usage.name.toUtf8().constData(), description.toUtf8().constData());
+    }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(usage.description);
+    parser.setApplicationDescription(description);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     QCommandLineOption showError(QStringLiteral("show-error"), QStringLiteral("Show TEXT in an error box and end."),
@@ -56,9 +64,10 @@ CommandLineAnswer readCommandLine(int argc, char* argv[], const ProgramUsage& us
     const QString programName = QCoreApplication::arguments().constFirst().section(u'/', -1);
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         const QString problem = parser.errorText().isEmpty()
-            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
+            ? PlatformText::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
             : parser.errorText();
-        print(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(programName, problem));
+        //: %1 is the program, %2 what is wrong with its arguments
+        print(stderr, PlatformText::tr("%1: %2\nTry '%1 --help'.\n").arg(programName, problem));
         return {2, {}};
     }
     if (parser.isSet(help)) {

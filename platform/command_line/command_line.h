@@ -11,7 +11,11 @@ namespace mokaru::platform {
 // What a program tells about itself in --help and --version.
 struct ProgramUsage {
     QString name;
+    // Marked for the program's catalogue with the program's name as its context:
+    // QT_TRANSLATE_NOOP("LayoutLeaders", "...").
     QString description;
+    // The program's catalogue ("leaders"), which translates the help; none keeps it English.
+    QString catalogue = {};
 };
 
 // What main does after reading its command line.

@@ -2,6 +2,8 @@
 
 #include "platform/error_box/error_box.h"
 
+#include "platform/translation/platform_text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,7 +24,10 @@ void setApplicationTitle(const QString& title) { applicationTitle() = title; }
 
 QString errorBoxText(const QString& description)
 {
-    return description.endsWith(u'.') ? description : description + u'.';
+    if (description.endsWith(u'.') || description.endsWith(u'\u3002'))
+        return description;
+    //: the full stop the error box puts after a description that has none
+    return PlatformText::tr("%1.").arg(description);
 }
 
 void MessageBoxErrorBox::showError(const QString& text)

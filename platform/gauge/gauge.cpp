@@ -4,9 +4,12 @@
 
 #include "platform/accessibility/install_factory.h"
 #include "platform/accessibility/read_only_text.h"
+#include "platform/translation/platform_text.h"
+#include "platform/translation/translation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 
@@ -99,7 +102,8 @@ void Gauge::setColor(const QColor& color)
     update();
 }
 
-QString Gauge::text() const { return QString::number(value_) + u'%'; }
+// As the player's language writes a percentage: "62%", in German "62 %".
+QString Gauge::text() const { return PlatformText::tr("%1%").arg(QLocale(shownLanguage()).toString(value_)); }
 
 // The text is drawn twice, clipped to each part, so it stays readable where the bar
 // passes under it: the ground's colour over the bar, the bar's colour over the ground.

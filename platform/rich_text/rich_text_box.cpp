@@ -3,6 +3,7 @@
 #include "platform/rich_text/rich_text_box.h"
 
 #include "platform/rich_text/rtf_reader.h"
+#include "platform/translation/platform_text.h"
 #include "platform/text_file/text_file.h"
 
 #include <QFile>
@@ -45,13 +46,14 @@ QString cellPlace(QTextTable* table, int row, int column)
 {
     const QString header = cellText(table, 0, column);
     const QString columnName
-        = header.isEmpty() ? QStringLiteral("column %1").arg(column + 1) : header + QStringLiteral(" column");
-    return row == 0 ? columnName + QStringLiteral(" header") : QStringLiteral("row %1, %2").arg(row).arg(columnName);
+        = header.isEmpty() ? PlatformText::tr("column %1").arg(column + 1) : PlatformText::tr("%1 column").arg(header);
+    return row == 0 ? PlatformText::tr("%1 header").arg(columnName)
+                    : PlatformText::tr("row %1, %2").arg(row).arg(columnName);
 }
 
 QString tableSize(QTextTable* table)
 {
-    return QStringLiteral("Table of %1 rows and %2 columns").arg(table->rows()).arg(table->columns());
+    return PlatformText::tr("Table of %1 rows and %2 columns").arg(table->rows()).arg(table->columns());
 }
 
 QTextTable* tableAt(const QTextBlock& block) { return QTextCursor(block).currentTable(); }
@@ -89,11 +91,11 @@ void RichTextBox::moveToHeading(bool forward)
         const QString text = block.text().simplified();
         if (block.blockFormat().headingLevel() > 0 && !text.isEmpty()) {
             setTextCursor(QTextCursor(block));
-            emit news(QStringLiteral("Heading level %1, %2").arg(block.blockFormat().headingLevel()).arg(text));
+            emit news(PlatformText::tr("Heading level %1, %2").arg(block.blockFormat().headingLevel()).arg(text));
             return;
         }
     }
-    emit news(forward ? QStringLiteral("No heading below") : QStringLiteral("No heading above"));
+    emit news(forward ? PlatformText::tr("No heading below") : PlatformText::tr("No heading above"));
 }
 
 void RichTextBox::moveToTable(bool forward)
@@ -106,10 +108,10 @@ void RichTextBox::moveToTable(bool forward)
         toldTablePosition_ = table->firstPosition();
         toldRow_ = toldColumn_ = 0;
         setTextCursor(table->cellAt(0, 0).firstCursorPosition());
-        emit news(tableSize(table) + QStringLiteral(". ") + cellPlace(table, 0, 0));
+        emit news(PlatformText::tr("%1. %2").arg(tableSize(table), cellPlace(table, 0, 0)));
         return;
     }
-    emit news(forward ? QStringLiteral("No table below") : QStringLiteral("No table above"));
+    emit news(forward ? PlatformText::tr("No table below") : PlatformText::tr("No table above"));
 }
 
 // The caret moved: into a table, or to another of its cells.
@@ -129,7 +131,7 @@ void RichTextBox::tellCellReached()
     toldRow_ = cell.row();
     toldColumn_ = cell.column();
     const QString place = cellPlace(table, cell.row(), cell.column());
-    emit news(entered ? tableSize(table) + QStringLiteral(". ") + place : place);
+    emit news(entered ? PlatformText::tr("%1. %2").arg(tableSize(table), place) : place);
 }
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
@@ -151,13 +153,13 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 // shown either: Qt's event loop cannot pass an exception on, so it is reported here.
 std::optional<QString> RichTextBox::loadFromFile(const QString& fileName)
 {
-    const QString loadFailed = QStringLiteral("Failed to Load Stream");
+    const QString loadFailed = PlatformText::tr("Failed to Load Stream");
     try {
         std::string bytes;
         if (const auto fault = readPlainFile(QFile::encodeName(fileName).toStdString(),
                                              static_cast<std::size_t>(MaxDocumentBytes), bytes)) {
             if (fault->kind == PlainFileFault::CannotOpen || fault->kind == PlainFileFault::NotPlainFile)
-                return QStringLiteral("Cannot open file %1").arg(fileName);
+                return PlatformText::tr("Cannot open file %1").arg(fileName);
             return loadFailed;
         }
         showContent(QByteArray::fromStdString(bytes));

@@ -2,6 +2,8 @@
 
 #include "platform/text_file/file_error.h"
 
+#include "platform/translation/marked_text.h"
+
 #include <cerrno>
 
 namespace mokaru::platform {
@@ -11,20 +13,21 @@ bool FileError::fileNotFound() const { return code == ENOENT; }
 FileError fileErrorFromCode(int code)
 {
     switch (code) {
-    case ENOENT: return {code, "File not found"};
-    case ENOTDIR: return {code, "Path not found"};
+    case ENOENT: return {code, MOKARU_TEXT("Mokaru", "File not found")};
+    case ENOTDIR: return {code, MOKARU_TEXT("Mokaru", "Path not found")};
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY: return {code, "File access denied"};
+    case ETXTBSY: return {code, MOKARU_TEXT("Mokaru", "File access denied")};
     case ENAMETOOLONG:
-    case EINVAL: return {code, "Invalid filename"};
+    case EINVAL: return {code, MOKARU_TEXT("Mokaru", "Invalid filename")};
     case EMFILE:
-    case ENFILE: return {code, "Too many open files"};
+    case ENFILE: return {code, MOKARU_TEXT("Mokaru", "Too many open files")};
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return {code, "Disk full"};
+    case EFBIG: return {code, MOKARU_TEXT("Mokaru", "Disk full")};
+    // Shown as "I/O error %1" in the player's language (shownFileError).
     default: return {code, "I/O error " + std::to_string(code)};
     }
 }

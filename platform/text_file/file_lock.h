@@ -15,6 +15,7 @@
 // held on the file that the name names at that moment.
 
 #include "platform/text_file/file_error.h"
+#include "platform/translation/marked_text.h"
 
 #include <chrono>
 #include <optional>
@@ -45,7 +46,7 @@ struct FileLockResult {
 };
 
 // The text of a lock that another program held for all of the wait.
-inline constexpr const char* FileInUseText = "File in use";
+inline constexpr const char* FileInUseText = MOKARU_TEXT("Mokaru", "File in use");
 
 // Takes the lock of the file at path, waiting at most wait for another
 // holder to let go. A file system that refuses locks gives the lock without

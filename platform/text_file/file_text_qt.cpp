@@ -3,6 +3,7 @@
 #include "platform/text_file/file_text_qt.h"
 
 #include "platform/text_file/utf8_text.h"
+#include "platform/translation/platform_text.h"
 
 #include <QStringDecoder>
 
@@ -20,5 +21,14 @@ QString fileTextToQString(const std::string& bytes)
 }
 
 std::string qStringToFileText(const QString& text) { return text.toStdString(); }
+
+// The descriptions are marked for the catalogue where they are made, all but the one that
+// carries the error number.
+QString shownFileError(const FileError& error)
+{
+    if (error.text == "I/O error " + std::to_string(error.code))
+        return PlatformText::tr("I/O error %1").arg(error.code);
+    return QCoreApplication::translate("Mokaru", error.text.c_str());
+}
 
 }  // namespace mokaru::platform

@@ -7,6 +7,8 @@
 // per byte. Windows show them with fileTextToQString (in labels set to
 // Qt::PlainText) and store typed names with qStringToFileText.
 
+#include "platform/text_file/file_error.h"
+
 #include <QString>
 
 #include <string>
@@ -17,5 +19,8 @@ QString fileTextToQString(const std::string& bytes);
 
 // Typed text as the files keep it: UTF-8.
 std::string qStringToFileText(const QString& text);
+
+// A failed file operation as the error box shows it, in the player's language.
+QString shownFileError(const FileError& error);
 
 }  // namespace mokaru::platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/text_file/file_error.h"
+#include "platform/translation/marked_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -39,7 +40,7 @@ private:
 // The largest file read: the suite's text files hold a few hundred bytes, so
 // this leaves generous room and still refuses a huge or endless file.
 inline constexpr std::size_t MaxTextFileBytes = std::size_t{1} << 20;
-inline constexpr const char* FileTooLargeText = "File too large";
+inline constexpr const char* FileTooLargeText = MOKARU_TEXT("Mokaru", "File too large");
 
 struct TextFileLines {
     std::vector<std::string> lines;  // always as many as asked for

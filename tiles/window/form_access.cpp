@@ -7,9 +7,9 @@
 #include "tiles/window/main_form.h"
 
 #include "platform/accessibility/full_box_news.h"
-#include "platform/accessibility/label_table_accessibility.h"
 #include "platform/accessibility/spoken_news.h"
 #include "platform/accessibility/status_bar_accessibility.h"
+#include "tiles/window/best_times_panel.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
@@ -120,13 +120,7 @@ void TMainForm::describeControls()
     platform::describeAsNotice(winpanel1024);
     platform::describeAsNotice(losepanel1024);
 
-    platform::LabelTable table{QStringLiteral("Best times"),
-                               {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
-                               {},
-                               true};
-    for (std::size_t i = 1; i <= 5; ++i)
-        table.rows.append({hiname[i], hitiles[i], hitime[i]});
-    platform::describeAsTable(Panel1, table);
+    bestTimes_->describe();
     // The window opens with the keys on the board, so that H, P or W is never
     // a letter of the name unless the player clicks the name box first.
     PaintBox->setFocus(Qt::OtherFocusReason);

@@ -10,9 +10,12 @@
 #include "tiles/rules/layout_catalogue.h"
 #include "tiles/rules/selection.h"
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_clock.h"
+#include "tiles/window/board_history.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/play_options.h"
 
 #include <QFrame>
 #include <QSpinBox>
@@ -44,15 +47,15 @@ void TMainForm::runBoardStart()
     readhiscores();
     if (programEnded_)
         return;
-    blankChosenImage();
-    const int dealNumber = nextDealNumber();
+    chosenimage->blank();
+    const int dealNumber = options_->nextDealNumber(*random_);
     DealRandom dealRandom(dealNumber);
     const BoardStart start = tiles::startBoard(Game, dealRandom);
     playAids_->startBoard(dealNumber);
     chooseboardspin->setValue(Game.LayoutNumber);
     DrawBoard();
     applyEdgeCount(start.edges);
-    starttimer();
+    clock_->starttimer(Game);
     layoutnumedit->setText(QString::fromStdString(start.layoutOfSixteen));
     layoutnumedit2->setText(QString::fromStdString(start.layoutNumber));
     access_->tellBoardStart(start, dealNumber);
@@ -60,8 +63,8 @@ void TMainForm::runBoardStart()
 
 void TMainForm::finishlastboard()
 {
-    stoptimer();
-    recordBoardEnd(BoardResult::Left);
+    clock_->stoptimer(Game);
+    history_->recordBoardEnd(BoardResult::Left, !losepanel1024->isHidden(), playAids_->help().aids());
     checkhiscores();
 }
 
@@ -89,12 +92,6 @@ void TMainForm::chooseboardbuttonClick()
         return;
     putlayout(Game, layoutFromText(chooseboardspin->cleanText().toStdString()));
     selectboard();
-}
-
-void TMainForm::blankChosenImage()
-{
-    chosenimage->canvas().fill(QColor(192, 192, 192));
-    chosenimage->update();
 }
 
 }  // namespace mokaru::tiles

@@ -6,25 +6,19 @@
 #include "tiles/window/main_form.h"
 
 #include "tiles/files/help_settings_file.h"
-#include "tiles/records/game_clock.h"
+#include "tiles/window/board_access.h"
+#include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
 #include "tiles/window/shown_sentence.h"
 
 #include <QFrame>
-#include <QTimer>
 
 #include <memory>
 #include <utility>
 
 namespace mokaru::tiles {
-
-namespace {
-
-const QColor AssistedTimeColour(240, 196, 96);
-const QColor TimeColour(192, 192, 192);
-
-}  // namespace
 
 class TMainForm::HelpSide final : public PlayAidsWindow {
 public:
@@ -53,36 +47,39 @@ void TMainForm::createPlayAids()
     helpSide_ = std::move(side);
 }
 
-bool TMainForm::HelpSide::clockRunning() const { return form_.Timer1->isActive(); }
+bool TMainForm::HelpSide::clockRunning() const { return form_.clock_->running(); }
 
-ClockPause TMainForm::HelpSide::stopClock()
-{
-    form_.Timer1->stop();
-    return pausetimer(*form_.services_.clock);
-}
+ClockPause TMainForm::HelpSide::stopClock() { return form_.clock_->pause(); }
 
-void TMainForm::HelpSide::resumeClock(const ClockPause& pause)
-{
-    form_.timeedit->setText(QString::fromStdString(resumetimer(form_.Game, pause, *form_.services_.clock)));
-    form_.Timer1->start();
-}
+void TMainForm::HelpSide::resumeClock(const ClockPause& pause) { form_.clock_->resume(form_.Game, pause); }
 
-// Amber, with a tooltip that says why, for a board whose time is not ranked.
 void TMainForm::HelpSide::showAssisted(bool assisted)
 {
-    EditBox* box = form_.timeedit;
-    QPalette palette = box->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, assisted ? AssistedTimeColour : TimeColour);
-    box->setPalette(palette);
     const QString note = assisted ? shownSentence(form_.playAids_->help().assistedNote()) : QString();
-    box->setToolTip(note);
-    box->setAccessibleDescription(note);
+    form_.clock_->showAssisted(assisted, note);
 }
 
+// The board after an undo or a redo is shown as after a click that removed a
+// pair: no selection, the count applied (a loss stops the clock and shows its
+// notice), a cleared board won. A board that an undo brings back into play
+// after it ended has its clock going again from where it stopped.
 void TMainForm::HelpSide::changeBoard(const BoardChange& change)
 {
-    form_.showHistoryStep(applyBoardChange(form_.Game, change));
+    const EdgeCount edges = applyBoardChange(form_.Game, change);
+    form_.remainingedit->clear();
+    form_.chosenimage->blank();
+    form_.access_->tellNoSelection();
+    for (QFrame* notice : {form_.winpanel1024, form_.losepanel1024})
+        notice->hide();
+    form_.DrawBoard();
+    form_.applyEdgeCount(edges);
+    if (form_.Game.TilesLeft == 0) {
+        form_.clock_->stoptimer(form_.Game);
+        form_.winpanel1024->show();
+    } else if (!edges.lost && !form_.clock_->running()) {
+        form_.clock_->resumeStoppedClock(form_.Game);
+    }
+    form_.access_->tellBoardChanged();
 }
 
 void TMainForm::HelpSide::showLostNotice(bool shown) { form_.losepanel1024->setVisible(shown); }

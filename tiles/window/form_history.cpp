@@ -4,20 +4,22 @@
 // closes, and the Statistics window opens by Ctrl+T or from the best-times
 // table's menu.
 
-#include "tiles/window/main_form.h"
+#include "tiles/window/board_history.h"
 
 #include "platform/accessibility/key_help.h"
 #include "platform/error_box/error_box.h"
 #include "tiles/records/game_clock.h"
 #include "tiles/records/history/history_recorder.h"
-#include "tiles/window/play_aids.h"
+#include "tiles/rules/help_model.h"
 #include "tiles/window/statistics_opener.h"
 #include "tiles/window/shown_sentence.h"
+#include "tiles/window/tiles_services.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QPointer>
+#include <QWidget>
 
 namespace mokaru::tiles {
 
@@ -28,51 +30,59 @@ constexpr std::chrono::milliseconds WaitForTheLastBoard{200};
 
 }  // namespace
 
+BoardHistory::BoardHistory(QWidget* window, QWidget* table, platform::KeyHelp& keyHelp, const GameState& game,
+                           const TilesServices& services)
+    : window_(window), game_(game), services_(services)
+{
+    addStatisticsAccess(table, keyHelp);
+}
+
+BoardHistory::~BoardHistory() = default;
+
 // Nothing of the history is opened before the first board ends, so the
 // game starts as quickly as before.
-void TMainForm::addStatisticsAccess()
+void BoardHistory::addStatisticsAccess(QWidget* table, platform::KeyHelp& keyHelp)
 {
-    auto* statistics = new QAction(QStringLiteral("Statistics…"), this);
+    QWidget* Panel1 = table;
+    auto* statistics = new QAction(QStringLiteral("Statistics…"), window_);
     statistics->setObjectName(QStringLiteral("statisticsAction"));
     statistics->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(statistics, &QAction::triggered, this, &TMainForm::openStatistics);
+    QObject::connect(statistics, &QAction::triggered, window_, [this] { openStatistics(); });
     // The table's own menu, for the mouse: the window keeps its look.
     Panel1->addAction(statistics);
     Panel1->setContextMenuPolicy(Qt::ActionsContextMenu);
     Panel1->setToolTip(QStringLiteral("Right-click for your statistics (Ctrl+T)"));
-    if (auto* keyHelp = findChild<platform::KeyHelp*>())
-        keyHelp->addEntries(QStringLiteral("Ctrl+M"),
-                            {{QStringLiteral("Ctrl+T"),
-                              QStringLiteral("Statistics of every board you played (also on the best-times "
-                                             "table's right-click menu)")}});
+    keyHelp.addEntries(QStringLiteral("Ctrl+M"),
+                       {{QStringLiteral("Ctrl+T"),
+                         QStringLiteral("Statistics of every board you played (also on the best-times "
+                                        "table's right-click menu)")}});
 }
 
-void TMainForm::recordBoardEnd(BoardResult unfinished)
+void BoardHistory::recordBoardEnd(BoardResult unfinished, bool lost, const BoardAids& aids)
 {
     if (!history_) {
         // Faults come from the recorder's thread and are shown on this one.
-        QPointer<TMainForm> window(this);
+        QPointer<QWidget> window(window_);
         history_ = std::make_unique<HistoryRecorder>(
             services_.inWorkingFolder(HistoryFileName),
-            [window](const Sentence& text) {
+            [window, errorBox = services_.errorBox](const Sentence& text) {
                 QMetaObject::invokeMethod(
                     qApp,
-                    [window, text] {
+                    [window, errorBox, text] {
                         if (window)
-                            window->services_.errorBox->showError(shownSentence(text));
+                            errorBox->showError(shownSentence(text));
                     },
                     Qt::QueuedConnection);
             },
             judgeDeal, [clock = services_.clock] { return clock->now().wholeSeconds; });
     }
-    const BoardAids& aids = playAids_->help().aids();
     BoardRecord board;
     board.endedAt = services_.clock->now().wholeSeconds;
-    board.layout = Game.LayoutNumber;
+    board.layout = game_.LayoutNumber;
     board.deal = aids.dealNumber;
-    board.result = Game.TilesLeft == 0 ? BoardResult::Won : !losepanel1024->isHidden() ? BoardResult::Lost : unfinished;
-    board.tilesLeft = Game.TilesLeft;
-    board.seconds = Game.ElapsedSeconds;
+    board.result = game_.TilesLeft == 0 ? BoardResult::Won : lost ? BoardResult::Lost : unfinished;
+    board.tilesLeft = game_.TilesLeft;
+    board.seconds = game_.ElapsedSeconds;
     board.aids = aidNames(aids);
     board.winnableOnly = usedAid(aids, Aid::WinnableDeal);
     if (board.winnableOnly)
@@ -80,7 +90,7 @@ void TMainForm::recordBoardEnd(BoardResult unfinished)
     history_->record(std::move(board));
 }
 
-void TMainForm::openStatistics()
+void BoardHistory::openStatistics()
 {
     if (history_)
         history_->settle(WaitForTheLastBoard);
@@ -89,9 +99,9 @@ void TMainForm::openStatistics()
                                                              ? statisticsLibraryPath()
                                                              : QString::fromStdString(services_.statisticsLibrary));
     StatisticsRequest request;
-    request.parent = this;
+    request.parent = window_;
     request.historyPath = services_.inWorkingFolder(HistoryFileName);
-    request.layout = Game.LayoutNumber;
+    request.layout = game_.LayoutNumber;
     request.services.showError = [errorBox = services_.errorBox](const QString& text) { errorBox->showError(text); };
     if (const auto failed = statistics_->open(request))
         services_.errorBox->showError(*failed);

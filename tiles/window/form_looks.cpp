@@ -2,15 +2,14 @@
 
 // The tile set and the cloth a player chooses, kept in mt_help.txt.
 
-#include "tiles/window/main_form.h"
+#include "tiles/window/tile_looks.h"
 
 #include "platform/error_box/error_box.h"
 #include "tiles/files/help_settings_file.h"
-#include "tiles/window/paint_box.h"
-#include "tiles/window/picture_box.h"
+#include "tiles/window/tiles_services.h"
 
 #include <QFileInfo>
-#include <QPainter>
+#include <QImage>
 
 #include <array>
 
@@ -22,11 +21,31 @@ constexpr std::array<const char*, ClothCount> ClothPictures{"redcloth1024", "ind
 
 }  // namespace
 
-const char* TMainForm::clothPictureName(int cloth) { return ClothPictures.at(static_cast<std::size_t>(cloth - 1)); }
+TileLooks::TileLooks(LooksWindow& window, const TilesServices& services) : window_(window), services_(services) {}
 
-void TMainForm::nextTileSet()
+// A chosen set that cannot be read is named with the reason, and the game's own is read.
+TileSetLoad TileLooks::readChosenLooks()
 {
-    if (programEnded_)
+    const HelpSettings looks = readHelpSettings(services_.inWorkingFolder(HelpSettingsFileName));
+    clothNumber_ = looks.cloth;
+    TileSetLoad tileSet;
+    if (looks.tileSet != 1) {
+        const QString chosen = tileSetFileName(looks.tileSet);
+        tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(chosen.toStdString())), chosen);
+        if (tileSet.picture.isNull())
+            services_.errorBox->showErrorWithReason(tileSet.error,
+                                                    tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
+        else
+            tileSetNumber_ = looks.tileSet;
+    }
+    return tileSet;
+}
+
+const char* TileLooks::clothPictureName(int cloth) { return ClothPictures.at(static_cast<std::size_t>(cloth - 1)); }
+
+void TileLooks::nextTileSet()
+{
+    if (window_.programEnded())
         return;
     for (int step = 1; step < TileSetCount; ++step) {
         const int number = (tileSetNumber_ + step - 1) % TileSetCount + 1;
@@ -40,46 +59,42 @@ void TMainForm::nextTileSet()
     }
 }
 
-void TMainForm::nextCloth()
+void TileLooks::nextCloth()
 {
-    if (programEnded_)
+    if (window_.programEnded())
         return;
-    clothNumber_ = clothNumber_ % ClothCount + 1;
-    scaledPictures_.setCloth(clothPictureName(clothNumber_));
-    DrawBoard();
-    update();
+    chooseCloth(clothNumber_ % ClothCount + 1);
+}
+
+void TileLooks::chooseTileSet(int number)
+{
+    const QString name = tileSetFileName(number);
+    if (useTileSet(number, loadTileSet(QString::fromStdString(services_.inWorkingFolder(name.toStdString())), name)))
+        keepLooks();
+}
+
+void TileLooks::chooseCloth(int cloth)
+{
+    clothNumber_ = cloth;
+    window_.showCloth(clothPictureName(clothNumber_));
     keepLooks();
 }
 
 // A set that cannot be read is refused with the reason; the one shown stays.
-bool TMainForm::useTileSet(int number, const TileSetLoad& load)
+bool TileLooks::useTileSet(int number, const TileSetLoad& load)
 {
     if (load.picture.isNull()) {
         services_.errorBox->showErrorWithReason(load.error, load.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
         return false;
     }
-    cutTileSet(load.picture, WorkBitmap, tilesetslist);
-    stackTiles(tilesetslist, Tiles);
+    // The board is drawn with the new set's sharp pictures.
     tileSetNumber_ = number;
-    scaledPictures_.refit();
-    DrawBoard();
-    showSelectedTile();
+    window_.showTileSet(load.picture);
     return true;
 }
 
-void TMainForm::showSelectedTile()
-{
-    if (Game.SelectionState != 1)
-        return;
-    blankChosenImage();
-    QPainter painter(&chosenimage->canvas());
-    scaledPictures_.drawTile(painter, Game.SelectedKind, Game.SelectedLayer);
-    painter.end();
-    chosenimage->update();
-}
-
 // Read again and written whole, so that the other settings stay as they are.
-void TMainForm::keepLooks()
+void TileLooks::keepLooks()
 {
     const std::string path = services_.inWorkingFolder(HelpSettingsFileName);
     HelpSettings settings = readHelpSettings(path);

@@ -8,16 +8,17 @@
 #include "tiles/rules/hit_test.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/play_options.h"
 #include "tiles/window/tile_set_picture.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 
 namespace mokaru::tiles {
 
@@ -38,7 +39,7 @@ void TMainForm::applyClick(const BoardCells& before, const ClickOutcome& outcome
     if (outcome.remainingText)
         remainingedit->setText(QString::fromStdString(*outcome.remainingText));
     if (outcome.selectedPicture != SelectedTilePicture::Keep) {
-        blankChosenImage();
+        chosenimage->blank();
         if (outcome.selectedPicture == SelectedTilePicture::Face) {
             QPainter painter(&chosenimage->canvas());
             scaledPictures_.drawTile(painter, outcome.faceKind, outcome.faceLayer);
@@ -49,7 +50,7 @@ void TMainForm::applyClick(const BoardCells& before, const ClickOutcome& outcome
     if (outcome.edges)
         applyEdgeCount(*outcome.edges);
     if (outcome.won) {
-        stoptimer();
+        clock_->stoptimer(Game);
         winpanel1024->show();
     }
     access_->tellClick(before, outcome);
@@ -63,7 +64,7 @@ void TMainForm::applyEdgeCount(const EdgeCount& count)
     ve_label->setText(QString::number(count.OpenKindCount));
     if (count.lost) {
         losepanel1024->show();
-        stoptimer();
+        clock_->stoptimer(Game);
     }
 }
 
@@ -71,28 +72,6 @@ void TMainForm::edgesbuttonClick()
 {
     find_all_edges();
     e_label->setText(QString::number(Game.FreeTileCount));
-}
-
-// The board after an undo or a redo is shown as after a click that removed a
-// pair: no selection, the count applied (a loss stops the clock and shows its
-// notice), a cleared board won. A board that an undo brings back into play
-// after it ended has its clock going again from where it stopped.
-void TMainForm::showHistoryStep(const EdgeCount& edges)
-{
-    remainingedit->clear();
-    blankChosenImage();
-    access_->tellNoSelection();
-    for (QFrame* notice : {winpanel1024, losepanel1024})
-        notice->hide();
-    DrawBoard();
-    applyEdgeCount(edges);
-    if (Game.TilesLeft == 0) {
-        stoptimer();
-        winpanel1024->show();
-    } else if (!edges.lost && !Timer1->isActive()) {
-        resumeStoppedClock();
-    }
-    access_->tellBoardChanged();
 }
 
 const GameState& TMainForm::shownGame() const
@@ -104,10 +83,10 @@ const GameState& TMainForm::shownGame() const
 void TMainForm::DrawBoard()
 {
     scaledPictures_.fit(PaintBox->devicePixelRatioF(), stage_.scale, PaintBox->size(),
-                        services_.inWorkingFolder(sharpTileSetFileName(tileSetNumber_).toStdString()));
+                        services_.inWorkingFolder(sharpTileSetFileName(looks_.tileSetNumber()).toStdString()));
     chosenimage->setCanvasScale(scaledPictures_.tileScale());
     const GameState& shown = shownGame();
-    scaledPictures_.draw(boardPictures(shown, tintSelection_));
+    scaledPictures_.draw(boardPictures(shown, options_->tintSelection()));
     PaintBox->update();
     // An unchanged count is not written again, so a screen reader is not told it again.
     const QString tilesLeft = QString::number(shown.TilesLeft);

@@ -5,17 +5,18 @@
 // tint over the selected tile and its partners. The last two are kept in
 // mt_help.txt; a player who uses none of them plays as before.
 
-#include "tiles/window/main_form.h"
+#include "tiles/window/play_options.h"
 
 #include "platform/accessibility/key_help.h"
 #include "tiles/files/help_settings_file.h"
+#include "tiles/rules/game_state.h"
 #include "tiles/rules/winnable_deal.h"
 #include "tiles/window/board_access.h"
-#include "tiles/window/hint_mark.h"
-#include "tiles/window/paint_box.h"
 #include "tiles/window/play_aids.h"
 
 #include <QShortcut>
+
+#include <utility>
 
 namespace mokaru::tiles {
 
@@ -26,24 +27,35 @@ constexpr std::string_view SelectionTintSetting = "tint the selected tile:";
 
 }  // namespace
 
-void TMainForm::readPlayOptions()
+PlayOptions::PlayOptions(QWidget* window, PlayAidsWindow& host, PlayAids& playAids, BoardAccess& access,
+                         std::string helpSettingsPath)
+    : window_(window), host_(host), playAids_(playAids), access_(access), helpSettingsPath_(std::move(helpSettingsPath))
 {
-    const std::string settings = services_.inWorkingFolder(HelpSettingsFileName);
+    readPlayOptions();
+    addPlayOptionKeys();
+}
+
+void PlayOptions::readPlayOptions()
+{
+    const std::string& settings = helpSettingsPath_;
     winnableDealsOnly_ = readHelpSwitch(settings, WinnableDealsSetting);
     tintSelection_ = readHelpSwitch(settings, SelectionTintSetting);
 }
 
-void TMainForm::addPlayOptionKeys()
+void PlayOptions::addPlayOptionKeys()
 {
-    const auto shortcut = [this](const QKeySequence& keys, const char* name, void (TMainForm::*action)()) {
-        auto* key = new QShortcut(keys, this);
+    const auto shortcut = [this](const QKeySequence& keys, const char* name, void (PlayOptions::*action)()) {
+        auto* key = new QShortcut(keys, window_);
         key->setObjectName(QLatin1String(name));
-        connect(key, &QShortcut::activated, this, action);
+        QObject::connect(key, &QShortcut::activated, window_, [this, action] { (this->*action)(); });
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), "restartShortcut", &TMainForm::restartDeal);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), "winnableDealsShortcut", &TMainForm::switchWinnableDeals);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), "selectionTintShortcut", &TMainForm::switchSelectionTint);
-    if (auto* keyHelp = findChild<platform::KeyHelp*>()) {
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), "restartShortcut", &PlayOptions::restartDeal);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), "winnableDealsShortcut",
+             &PlayOptions::switchWinnableDeals);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), "selectionTintShortcut",
+             &PlayOptions::switchSelectionTint);
+    {
+        platform::KeyHelp* keyHelp = &access_.keyHelp();
         keyHelp->addEntries(QStringLiteral("Ctrl+R"),
                             {{QStringLiteral("Ctrl+E"),
                               QStringLiteral("Restart this deal: the same tiles from the first position (ranked)")}});
@@ -61,51 +73,48 @@ void TMainForm::addPlayOptionKeys()
 // With winnable deals only, a board not asked for by number is drawn among
 // the deals the solver proves winnable; should none be proved within the
 // tries, the board is dealt as any other.
-int TMainForm::nextDealNumber()
+int PlayOptions::nextDealNumber(RandomSource& random)
 {
-    if (winnableDealsOnly_ && !playAids_->help().dealNumberAsked())
-        if (const auto deal = drawWinnableDeal(Game.LayoutNumber, *random_))
+    if (winnableDealsOnly_ && !playAids_.help().dealNumberAsked())
+        if (const auto deal = drawWinnableDeal(host_.boardInPlay().LayoutNumber, random))
             return deal->dealNumber;
-    return playAids_->takeDealNumber(*random_);
+    return playAids_.takeDealNumber(random);
 }
 
 // The same deal, from its first position: the board in play is closed and
 // ranked as by the same-board button, and the new one is ranked as any other.
-void TMainForm::restartDeal() { playAids_->ask(HelpAsk::Restart); }
+void PlayOptions::restartDeal() { playAids_.ask(HelpAsk::Restart); }
 
-void TMainForm::switchWinnableDeals()
+void PlayOptions::switchWinnableDeals()
 {
-    if (programEnded_ || playAids_->help().paused() || playAids_->help().replaying())
+    if (host_.programEnded() || playAids_.help().paused() || playAids_.help().replaying())
         return;
     winnableDealsOnly_ = !winnableDealsOnly_;
-    showOptionNotice(
-        winnableDealsOnly_ ? QStringLiteral("Winnable deals only: on, from the next board")
-                           : QStringLiteral("Winnable deals only: off, from the next board"),
-        writeHelpSwitch(services_.inWorkingFolder(HelpSettingsFileName), WinnableDealsSetting, winnableDealsOnly_));
+    showOptionNotice(winnableDealsOnly_ ? QStringLiteral("Winnable deals only: on, from the next board")
+                                        : QStringLiteral("Winnable deals only: off, from the next board"),
+                     writeHelpSwitch(helpSettingsPath_, WinnableDealsSetting, winnableDealsOnly_));
 }
 
-void TMainForm::switchSelectionTint()
+void PlayOptions::switchSelectionTint()
 {
-    if (programEnded_ || playAids_->help().paused() || playAids_->help().replaying())
+    if (host_.programEnded() || playAids_.help().paused() || playAids_.help().replaying())
         return;
     tintSelection_ = !tintSelection_;
-    DrawBoard();
-    showOptionNotice(
-        tintSelection_ ? QStringLiteral("Tint of the selected tile: on")
-                       : QStringLiteral("Tint of the selected tile: off"),
-        writeHelpSwitch(services_.inWorkingFolder(HelpSettingsFileName), SelectionTintSetting, tintSelection_));
+    host_.drawBoard();
+    showOptionNotice(tintSelection_ ? QStringLiteral("Tint of the selected tile: on")
+                                    : QStringLiteral("Tint of the selected tile: off"),
+                     writeHelpSwitch(helpSettingsPath_, SelectionTintSetting, tintSelection_));
 }
 
 // A setting that cannot be kept still holds until the program ends.
-void TMainForm::showOptionNotice(QString note, const std::optional<platform::FileError>& notKept)
+void PlayOptions::showOptionNotice(QString note, const std::optional<platform::FileError>& notKept)
 {
     if (notKept)
         note += QStringLiteral(" (not kept: %1: %2)")
                     .arg(QString::fromLatin1(HelpSettingsFileName), QString::fromStdString(notKept->text));
     note += QLatin1Char('.');
-    if (auto* notice = PaintBox->findChild<HintMark*>())
-        notice->showNotice(note);
-    access_->announce(note);
+    playAids_.showNotice(note);
+    access_.announce(note);
 }
 
 }  // namespace mokaru::tiles

@@ -3,17 +3,17 @@
 // The Preferences window, opened by Ctrl+, or from the menu of a right click
 // beside the board.
 
-#include "tiles/window/main_form.h"
+#include "tiles/window/preferences_opener.h"
 
 #include "platform/error_box/error_box.h"
 #include "platform/text_file/file_text_qt.h"
 #include "tiles/files/config_edit.h"
 #include "tiles/files/help_settings_file.h"
-#include "tiles/window/edit_box.h"
 #include "tiles/window/play_aids.h"
-#include "tiles/window/preferences_dialog.h"
+#include "tiles/window/play_options.h"
+#include "tiles/window/tile_looks.h"
+#include "tiles/window/tiles_services.h"
 
-#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -30,18 +30,24 @@ std::string fileText(const QString& shown, const std::string& original)
 
 }  // namespace
 
-void TMainForm::openPreferences()
+PreferencesOpener::PreferencesOpener(QWidget* window, PreferencesWindow& host, TileLooks& looks, PlayOptions& options,
+                                     PlayAids& playAids, const TilesServices& services)
+    : window_(window), host_(host), looks_(looks), options_(options), playAids_(playAids), services_(services)
 {
-    if (programEnded_)
+}
+
+void PreferencesOpener::openPreferences()
+{
+    if (host_.programEnded())
         return;
-    PreferencesValues opened{nameedit->text(),
-                             Game.MusicAtStart,
+    PreferencesValues opened{host_.playerName(),
+                             host_.musicAtStart(),
                              platform::fileTextToQString(configuration_.dataPath),
-                             tileSetNumber_,
-                             clothNumber_,
-                             winnableDealsOnly_,
-                             playAids_->help().warnsBeforeLosingMove(),
-                             tintSelection_};
+                             looks_.tileSetNumber(),
+                             looks_.clothNumber(),
+                             options_.winnableDealsOnly(),
+                             playAids_.help().warnsBeforeLosingMove(),
+                             options_.tintSelection()};
     PreferencesActions actions;
     for (int number = 1; number <= TileSetCount; ++number) {
         if (QFileInfo::exists(QString::fromStdString(services_.inWorkingFolder(tileSetFileName(number).toStdString()))))
@@ -53,44 +59,35 @@ void TMainForm::openPreferences()
     actions.refuse = [this](const QString& error, const QString& reason) {
         services_.errorBox->showErrorWithReason(error, reason);
     };
-    auto* dialog = new PreferencesDialog(opened, std::move(actions), this);
+    auto* dialog = new PreferencesDialog(opened, std::move(actions), window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 
 // The switches go the way of their keys, with the same notice and the same
 // line of mt_help.txt.
-PreferencesValues TMainForm::applyPreferences(const PreferencesValues& values)
+PreferencesValues PreferencesOpener::applyPreferences(const PreferencesValues& values)
 {
-    if (nameedit->text() != values.name)
-        nameedit->setText(values.name);
-    if (values.tileSet != tileSetNumber_) {
-        const QString name = tileSetFileName(values.tileSet);
-        if (useTileSet(values.tileSet,
-                       loadTileSet(QString::fromStdString(services_.inWorkingFolder(name.toStdString())), name)))
-            keepLooks();
-    }
-    if (values.cloth != clothNumber_) {
-        clothNumber_ = values.cloth;
-        scaledPictures_.setCloth(clothPictureName(clothNumber_));
-        DrawBoard();
-        update();
-        keepLooks();
-    }
-    if (values.winnableDealsOnly != winnableDealsOnly_)
-        switchWinnableDeals();
-    if (values.warnBeforeLosingMove != playAids_->help().warnsBeforeLosingMove())
-        playAids_->ask(HelpAsk::Warning);
-    if (values.tintSelection != tintSelection_)
-        switchSelectionTint();
+    if (host_.playerName() != values.name)
+        host_.setPlayerName(values.name);
+    if (values.tileSet != looks_.tileSetNumber())
+        looks_.chooseTileSet(values.tileSet);
+    if (values.cloth != looks_.clothNumber())
+        looks_.chooseCloth(values.cloth);
+    if (values.winnableDealsOnly != options_.winnableDealsOnly())
+        options_.switchWinnableDeals();
+    if (values.warnBeforeLosingMove != playAids_.help().warnsBeforeLosingMove())
+        playAids_.ask(HelpAsk::Warning);
+    if (values.tintSelection != options_.tintSelection())
+        options_.switchSelectionTint();
     PreferencesValues inEffect = values;
-    inEffect.winnableDealsOnly = winnableDealsOnly_;
-    inEffect.warnBeforeLosingMove = playAids_->help().warnsBeforeLosingMove();
-    inEffect.tintSelection = tintSelection_;
+    inEffect.winnableDealsOnly = options_.winnableDealsOnly();
+    inEffect.warnBeforeLosingMove = playAids_.help().warnsBeforeLosingMove();
+    inEffect.tintSelection = options_.tintSelection();
     return inEffect;
 }
 
-std::pair<QString, QString> TMainForm::keepPreferences(const PreferencesValues& values)
+std::pair<QString, QString> PreferencesOpener::keepPreferences(const PreferencesValues& values)
 {
     const std::string folder = fileText(values.dataFolder, configuration_.dataPath);
     const QString refusal = folderRefusal(values.dataFolder, QString::fromStdString(services_.inWorkingFolder(folder)));
@@ -100,21 +97,15 @@ std::pair<QString, QString> TMainForm::keepPreferences(const PreferencesValues& 
     if (const auto error = writeconfiguration(services_.inWorkingFolder(ConfigFileName), kept))
         return {QString::fromStdString(error->text), QStringLiteral("mt_config.txt is as it was.")};
     configuration_ = kept;
-    Game.MusicAtStart = kept.musicAtStart;
-    // The table shown is read again from the folder chosen, where the board in play is then ranked.
-    if (services_.inWorkingFolder(folder) != Game.DataPath) {
-        Game.DataPath = services_.inWorkingFolder(folder);
-        readhiscores();
-    }
+    host_.useConfiguration(kept.musicAtStart, services_.inWorkingFolder(folder));
     return {};
 }
 
-// A right click beside the board: the board takes every button as a click.
-void TMainForm::contextMenuEvent(QContextMenuEvent* event)
+void PreferencesOpener::showMenu(const QPoint& globalPos)
 {
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Preferences…"), this, &TMainForm::openPreferences);
-    menu.exec(event->globalPos());
+    QMenu menu(window_);
+    menu.addAction(QStringLiteral("Preferences…"), window_, [this] { openPreferences(); });
+    menu.exec(globalPos);
 }
 
 }  // namespace mokaru::tiles

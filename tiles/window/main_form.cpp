@@ -10,21 +10,26 @@
 #include "tiles/files/help_settings_file.h"
 #include "tiles/records/best_times.h"
 #include "tiles/records/game_clock.h"
-#include "tiles/records/history/history_recorder.h"
+#include "tiles/records/history/board_record.h"
 #include "tiles/rules/random_source.h"
 #include "tiles/rules/tile_click.h"
+#include "tiles/window/best_times_panel.h"
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_clock.h"
+#include "tiles/window/board_history.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
-#include "tiles/window/statistics_opener.h"
+#include "tiles/window/play_options.h"
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/window_picture.h"
+#include "tiles/window/window_size_keeper.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
@@ -33,7 +38,6 @@
 #include <QTimer>
 #include <QtMath>
 
-#include <algorithm>
 #include <utility>
 
 namespace mokaru::tiles {
@@ -45,9 +49,86 @@ constexpr const char* MusicFileName = "tiles1.mid";
 // is drawn anew once that many pass without one.
 constexpr int SettleMilliseconds = 150;
 
+// Round the scaled design, the cloth; the frame is then drawn scaled.
+void paintStage(QPainter& painter, const QRect& window, const Stage& stage, const QImage& cloth)
+{
+    const QRect design = onStage(QRect(QPoint(0, 0), DesignClientSize), stage);
+    const QRegion round = QRegion(window).subtracted(design);
+    if (!round.isEmpty()) {
+        painter.setClipRegion(round);
+        painter.fillRect(window, QBrush(cloth));
+        painter.setClipping(false);
+    }
+    painter.translate(stage.offset);
+    painter.scale(stage.scale, stage.scale);
+}
+
 }  // namespace
 
-TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent), services_(std::move(services))
+// The window as the looks a player chooses meet it.
+class TMainForm::LooksSide final : public LooksWindow {
+public:
+    explicit LooksSide(TMainForm& form) : form_(form) {}
+
+    bool programEnded() const override { return form_.programEnded_; }
+    void showTileSet(const QImage& page) override;
+    void showCloth(const char* pictureName) override;
+
+private:
+    TMainForm& form_;
+};
+
+void TMainForm::LooksSide::showTileSet(const QImage& page)
+{
+    cutTileSet(page, form_.WorkBitmap, form_.tilesetslist);
+    stackTiles(form_.tilesetslist, form_.Tiles);
+    form_.scaledPictures_.refit();
+    form_.DrawBoard();
+    // The selected tile in the new set.
+    if (form_.Game.SelectionState != 1)
+        return;
+    form_.chosenimage->blank();
+    QPainter painter(&form_.chosenimage->canvas());
+    form_.scaledPictures_.drawTile(painter, form_.Game.SelectedKind, form_.Game.SelectedLayer);
+    painter.end();
+    form_.chosenimage->update();
+}
+
+void TMainForm::LooksSide::showCloth(const char* pictureName)
+{
+    form_.scaledPictures_.setCloth(pictureName);
+    form_.DrawBoard();
+    form_.update();
+}
+
+// The window as the Preferences window meets it.
+class TMainForm::PreferencesSide final : public PreferencesWindow {
+public:
+    explicit PreferencesSide(TMainForm& form) : form_(form) {}
+
+    bool programEnded() const override { return form_.programEnded_; }
+    QString playerName() const override { return form_.nameedit->text(); }
+    void setPlayerName(const QString& name) override { form_.nameedit->setText(name); }
+    bool musicAtStart() const override { return form_.Game.MusicAtStart; }
+    void useConfiguration(bool musicAtStart, const std::string& dataPath) override;
+
+private:
+    TMainForm& form_;
+};
+
+void TMainForm::PreferencesSide::useConfiguration(bool musicAtStart, const std::string& dataPath)
+{
+    form_.Game.MusicAtStart = musicAtStart;
+    // The table shown is read again from the folder chosen, where the board in play is then ranked.
+    if (dataPath != form_.Game.DataPath) {
+        form_.Game.DataPath = dataPath;
+        form_.readhiscores();
+    }
+}
+
+TMainForm::TMainForm(TilesServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), looksSide_(std::make_unique<LooksSide>(*this)),
+      looks_(*looksSide_, services_)
 {
     // Before any control exists: Qt keeps the first interface it makes for an object.
     installTilesAccessibility();
@@ -55,7 +136,7 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     access_ = new BoardAccess(this, Game, PaintBox, chosenimage, winpanel1024);
     describeControls();
     createPlayAids();
-    addStatisticsAccess();
+    history_ = std::make_unique<BoardHistory>(this, bestTimes_->panel(), access_->keyHelp(), Game, services_);
     connect(PaintBox, &BoardPaintBox::keyActivated, this, [this] {
         if (!playAids_->allowsClick(
                 [this](GameState& game) { clickPileFromKeyboard(game, PaintBox->keyboardCursor()); }))
@@ -72,18 +153,21 @@ TMainForm::TMainForm(TilesServices services, QWidget* parent) : QWidget(parent),
     connect(settleTimer_, &QTimer::timeout, this, &TMainForm::settleBoard);
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setObjectName(QStringLiteral("fullScreenShortcut"));
-    connect(fullScreen, &QShortcut::activated, this, &TMainForm::toggleFullScreen);
+    connect(fullScreen, &QShortcut::activated, this, [this] { windowSize_.toggleFullScreen(); });
     auto* tileSetKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     tileSetKey->setObjectName(QStringLiteral("tileSetShortcut"));
-    connect(tileSetKey, &QShortcut::activated, this, &TMainForm::nextTileSet);
+    connect(tileSetKey, &QShortcut::activated, this, [this] { looks_.nextTileSet(); });
     auto* clothKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
     clothKey->setObjectName(QStringLiteral("clothShortcut"));
-    connect(clothKey, &QShortcut::activated, this, &TMainForm::nextCloth);
+    connect(clothKey, &QShortcut::activated, this, [this] { looks_.nextCloth(); });
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     preferencesKey->setObjectName(QStringLiteral("preferencesShortcut"));
-    connect(preferencesKey, &QShortcut::activated, this, &TMainForm::openPreferences);
-    readPlayOptions();
-    addPlayOptionKeys();
+    connect(preferencesKey, &QShortcut::activated, this, [this] { preferences_->openPreferences(); });
+    options_ = std::make_unique<PlayOptions>(this, *helpSide_, *playAids_, *access_,
+                                             services_.inWorkingFolder(HelpSettingsFileName));
+    preferencesSide_ = std::make_unique<PreferencesSide>(*this);
+    preferences_
+        = std::make_unique<PreferencesOpener>(this, *preferencesSide_, looks_, *options_, *playAids_, services_);
     FormCreate();
 }
 
@@ -99,9 +183,9 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     const ConfigurationRead configuration = readconfiguration(services_.inWorkingFolder(ConfigFileName));
-    configuration_ = configuration.values;
+    preferences_->setConfiguration(configuration.values);
     if (configuration.error)
-        showError(configuration.error->text);
+        services_.errorBox->showError(QString::fromStdString(configuration.error->text));
     nameedit->setText(platform::fileTextToQString(configuration.values.playerName));
     // The name keeps the file's bytes; only a typed name is stored as UTF-8.
     Game.PlayerName = configuration.values.playerName;
@@ -115,20 +199,9 @@ void TMainForm::FormCreate()
 
     // The tile set and the cloth the player chose, if any; a chosen set that
     // cannot be read is named with the reason, and the game's own is read.
-    const HelpSettings looks = readHelpSettings(services_.inWorkingFolder(HelpSettingsFileName));
-    clothNumber_ = looks.cloth;
-    if (clothNumber_ != 1)
-        scaledPictures_.setCloth(clothPictureName(clothNumber_));
-    TileSetLoad tileSet;
-    if (looks.tileSet != 1) {
-        const QString chosen = tileSetFileName(looks.tileSet);
-        tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(chosen.toStdString())), chosen);
-        if (tileSet.picture.isNull())
-            services_.errorBox->showErrorWithReason(tileSet.error,
-                                                    tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
-        else
-            tileSetNumber_ = looks.tileSet;
-    }
+    TileSetLoad tileSet = looks_.readChosenLooks();
+    if (looks_.clothNumber() != 1)
+        scaledPictures_.setCloth(TileLooks::clothPictureName(looks_.clothNumber()));
     if (tileSet.picture.isNull())
         tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
                               QString::fromLatin1(TileSetFileName));
@@ -178,7 +251,7 @@ void TMainForm::FormCreate()
     Game.TilesLeft = 120;
     chooseboardfirsttime();
     if (!programEnded_)
-        restoreWindowSize();
+        windowSize_.restoreWindowSize();
 }
 
 void TMainForm::paintEvent(QPaintEvent*)
@@ -194,7 +267,7 @@ void TMainForm::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!stage_.isDesign())
-        paintStage(painter);
+        paintStage(painter, rect(), stage_, redcloth1024);
     for (const FramePiece& piece : frame_)
         painter.drawImage(piece.place, piece.picture);
     painter.end();
@@ -210,27 +283,16 @@ void TMainForm::paintEvent(QPaintEvent*)
             Qt::QueuedConnection);
 }
 
-// Round the scaled design, the cloth; the frame is then drawn scaled.
-void TMainForm::paintStage(QPainter& painter)
-{
-    const QRect design = onStage(QRect(QPoint(0, 0), DesignClientSize), stage_);
-    const QRegion round = QRegion(rect()).subtracted(design);
-    if (!round.isEmpty()) {
-        painter.setClipRegion(round);
-        painter.fillRect(rect(), QBrush(redcloth1024));
-        painter.setClipping(false);
-    }
-    painter.translate(stage_.offset);
-    painter.scale(stage_.scale, stage_.scale);
-}
+// A right click beside the board: the board takes every button as a click.
+void TMainForm::contextMenuEvent(QContextMenuEvent* event) { preferences_->showMenu(event->globalPos()); }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (!programEnded_) {
-        stoptimer();
-        recordBoardEnd(BoardResult::Closed);
+        clock_->stoptimer(Game);
+        history_->recordBoardEnd(BoardResult::Closed, !losepanel1024->isHidden(), playAids_->help().aids());
         checkhiscores();
-        keepWindowSize();
+        windowSize_.keepWindowSize();
     }
     // An Abort in the ranking's missing-file message has ended the program already.
     if (!programEnded_)
@@ -266,66 +328,11 @@ void TMainForm::settleBoard()
     DrawBoard();
 }
 
-// Minimising the window pauses the board in play.
-void TMainForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
-        playAids_->ask(HelpAsk::PauseOnMinimise);
-    QWidget::changeEvent(event);
-}
-
-// The size and state the player left the window in, as the next start finds
-// them. A size smaller than the design's (a hand-edited file) is the design's.
-void TMainForm::restoreWindowSize()
-{
-    const HelpSettings settings = readHelpSettings(services_.inWorkingFolder(HelpSettingsFileName));
-    if (settings.windowWidth > 0)
-        resize(std::max(settings.windowWidth, ClientWidth), std::max(settings.windowHeight, ClientHeight));
-    if (settings.windowShape == WindowShape::Maximised)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else if (settings.windowShape == WindowShape::FullScreen)
-        setWindowState(windowState() | Qt::WindowFullScreen);
-}
-
-// Read again and written whole, so that what the help keys wrote meanwhile is kept.
-void TMainForm::keepWindowSize()
-{
-    const std::string path = services_.inWorkingFolder(HelpSettingsFileName);
-    const HelpSettings before = readHelpSettings(path);
-    HelpSettings settings = before;
-    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
-    const bool design = !normal.isValid() || normal == QSize(ClientWidth, ClientHeight);
-    settings.windowWidth = design ? 0 : normal.width();
-    settings.windowHeight = design ? 0 : normal.height();
-    settings.windowShape = isFullScreen() ? WindowShape::FullScreen
-        : isMaximized()                   ? WindowShape::Maximised
-                                          : WindowShape::Normal;
-    if (before.windowWidth != settings.windowWidth || before.windowHeight != settings.windowHeight
-        || before.windowShape != settings.windowShape)
-        static_cast<void>(writeHelpSettings(path, settings));
-}
-
-// F11, as in most programs: full screen and back to what the window was before.
-void TMainForm::toggleFullScreen()
-{
-    if (isFullScreen()) {
-        if (maximisedBeforeFullScreen_)
-            showMaximized();
-        else
-            showNormal();
-        return;
-    }
-    maximisedBeforeFullScreen_ = isMaximized();
-    showFullScreen();
-}
-
-void TMainForm::showError(const std::string& text) { services_.errorBox->showError(QString::fromStdString(text)); }
-
 // Ends the program at once: nothing more is recorded, dealt or drawn. A
 // program that cannot go on hides its window; a closed one is gone already.
 void TMainForm::endProgram(bool byError)
 {
-    Timer1->stop();
+    clock_->stop();
     WorkBitmap = QImage();
     Tiles.clear();
     tilesetslist.clear();

@@ -17,13 +17,16 @@
 #include "platform/text_file/file_error.h"
 #include "tiles/records/clock_pause.h"
 #include "tiles/files/config_file.h"
+#include "tiles/files/help_settings_file.h"
 #include "tiles/rules/game_state.h"
 #include "tiles/window/picture_list.h"
-#include "tiles/window/preferences_dialog.h"
+#include "tiles/window/preferences_opener.h"
 #include "tiles/window/scaled_board_pictures.h"
+#include "tiles/window/tile_looks.h"
 #include "tiles/window/tile_set_picture.h"
 #include "tiles/window/tiles_services.h"
 #include "tiles/window/window_picture.h"
+#include "tiles/window/window_size_keeper.h"
 #include "tiles/window/window_stage.h"
 
 #include <QImage>
@@ -52,14 +55,16 @@ class SpokenStatusBar;
 namespace mokaru::tiles {
 
 struct EdgeCount;
+class BestTimesPanel;
 class BoardAccess;
+class BoardClock;
 enum class BoardResult;
 class EditBox;
-class HistoryRecorder;
-class StatisticsOpener;
+class BoardHistory;
 class MusicButtons;
 class PlayAids;
 class PlayAidsWindow;
+class PlayOptions;
 class BoardPaintBox;
 class PictureBox;
 class PictureButton;
@@ -100,41 +105,20 @@ public:
     void PaintBoxMouseDown();
     void PaintBoxMouseMove(int x, int y);
     void DrawBoard();
-
-    // Clock.
-    void starttimer();
+    // The clock's tick.
     void Timer1Timer();
-    void stoptimer();
-    void resumeStoppedClock();
 
     // Best times.
     void readhiscores();
     void checkhiscores();
-    void displayhiscores();
     void nameeditChange();
 
-    // The looks a player chooses, kept in mt_help.txt: the next tile set
-    // file of those beside the game (tileset1_1024.bmp to tileset9_1024.bmp),
-    // and the next cloth. A set that cannot be read is named with the reason
-    // and the one shown stays.
-    void nextTileSet();
-    void nextCloth();
-    int tileSetNumber() const { return tileSetNumber_; }
-    int clothNumber() const { return clothNumber_; }
-    // The carried picture of cloth 1 to 3.
-    static const char* clothPictureName(int cloth);
-
-    // The Preferences window (Ctrl+, or a right click beside the board).
-    void openPreferences();
+    // The tile set and the cloth a player chooses.
+    TileLooks& looks() { return looks_; }
 
     // Draws the board anew at the window's size once the size has stopped
     // changing; until then a resized window shows it scaled as a whole.
     void settleBoard();
-
-    // The player's history: a board kept when it is left or the window closes
-    // (`unfinished` its result unless it was won or lost), and its statistics.
-    void recordBoardEnd(BoardResult unfinished);
-    void openStatistics();
 
     // Help on a board, behind keys: a hint, undo and redo, pause, numbered deals.
     PlayAids& playAids() { return *playAids_; }
@@ -153,59 +137,32 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void closeEvent(QCloseEvent* event) override;  // FormClose
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The window as the help meets it (form_help.cpp).
+    // The window as the help meets it (form_help.cpp), and as the looks do.
     class HelpSide;
+    class LooksSide;
+    class PreferencesSide;
 
     void createPlayAids();
     void createControls();
     void createSideControls();
     void createBoardButtons();
     void createHiddenControls();
-    void addStatisticsAccess();
     void describeControls();
 
     void runBoardStart();
-    int nextDealNumber();
-
-    // Options of play, behind their keys.
-    void readPlayOptions();
-    void addPlayOptionKeys();
-    void restartDeal();
-    void switchWinnableDeals();
-    void switchSelectionTint();
-    void showOptionNotice(QString note, const std::optional<platform::FileError>& notKept);
-    void showHistoryStep(const EdgeCount& edges);
-    void blankChosenImage();
     void applyEdgeCount(const EdgeCount& count);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
-    void applyHiscoresRead(const HiscoresRead& read);
-    void showError(const std::string& text);
     void endProgram(bool byError);
 
-    // The window at any size: its kept size and state, and the design laid
-    // out again on every stage.
-    void restoreWindowSize();
-    bool useTileSet(int number, const TileSetLoad& load);
-    void showSelectedTile();
-    void keepLooks();
-    PreferencesValues applyPreferences(const PreferencesValues& values);
-    std::pair<QString, QString> keepPreferences(const PreferencesValues& values);
-    void keepWindowSize();
-    void toggleFullScreen();
-    void paintStage(QPainter& painter);
+    // The window at any size: the design laid out again on every stage.
 
     // Shown controls.
     BoardPaintBox* PaintBox = nullptr;
-    QFrame* Panel1 = nullptr;
-    // Row i of the table is element i; element 0 is unused.
-    std::array<QLabel*, 6> hiname{};
-    std::array<QLabel*, 6> hitiles{};
-    std::array<QLabel*, 6> hitime{};
+    std::unique_ptr<BestTimesPanel> bestTimes_;
     EditBox* layoutnumedit2 = nullptr;
     EditBox* piecesleftedit = nullptr;
     EditBox* nameedit = nullptr;
@@ -221,7 +178,6 @@ private:
     // The notices' captions, under their pictures: what a screen reader reads of them.
     QLabel* winCaption_ = nullptr;
     QLabel* loseCaption_ = nullptr;
-    QTimer* Timer1 = nullptr;
 
     // Controls that handlers write or hide but that are never shown.
     QPushButton* newboard_speedbutton = nullptr;
@@ -238,10 +194,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     // The music and its buttons.
     MusicButtons* music_ = nullptr;
-    bool winnableDealsOnly_ = false;
-    bool tintSelection_ = false;
-    // When the running clock last stopped, until the next board starts.
-    std::optional<ClockPause> clockStoppedAt_;
+    std::unique_ptr<BoardClock> clock_;
     QImage tilesetpage;
     std::vector<FramePiece> frame_;
     qreal frameRatio_ = 0;
@@ -249,18 +202,20 @@ private:
     Stage stage_;
     StagedControls stagedControls_;
     QTimer* settleTimer_ = nullptr;
-    bool maximisedBeforeFullScreen_ = false;
-    // The configuration as read at the start and as written since.
-    Configuration configuration_;
-    int tileSetNumber_ = 1;
-    int clothNumber_ = 1;
+    WindowSizeKeeper windowSize_{*this, services_.inWorkingFolder(HelpSettingsFileName), {ClientWidth, ClientHeight}};
+    std::unique_ptr<LooksWindow> looksSide_;
+    TileLooks looks_;
     ScaledBoardPictures scaledPictures_{Tiles, tilesetslist, WorkBitmap, redcloth1024, imagebuffer};
     BoardAccess* access_ = nullptr;
     platform::SpokenStatusBar* statusBar_ = nullptr;
     std::unique_ptr<PlayAidsWindow> helpSide_;
     PlayAids* playAids_ = nullptr;
-    std::unique_ptr<HistoryRecorder> history_;
-    std::unique_ptr<StatisticsOpener> statistics_;
+    std::unique_ptr<PlayOptions> options_;
+    // The Preferences window (Ctrl+, or a right click beside the board).
+    std::unique_ptr<PreferencesWindow> preferencesSide_;
+    std::unique_ptr<PreferencesOpener> preferences_;
+    // The player's history, and its statistics.
+    std::unique_ptr<BoardHistory> history_;
     bool programEnded_ = false;
     bool endedByError_ = false;
 };

@@ -4,8 +4,11 @@
 
 #include "tiles/window/main_form.h"
 
+#include "platform/error_box/error_box.h"
 #include "platform/fitted_text/fitted_text.h"
 #include "tiles/files/help_settings_file.h"
+#include "tiles/window/best_times_panel.h"
+#include "tiles/window/board_clock.h"
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/lose_notice_keys.h"
@@ -21,21 +24,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 namespace mokaru::tiles {
 
 namespace {
-
-QLabel* tableLabel(QWidget* panel, const QString& name, const QString& caption, QRect place, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(caption, panel);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setGeometry(place);
-    return label;
-}
 
 EditBox* editBox(QWidget* parent, const char* name, QRect place, int fontPixels, bool enabled)
 {
@@ -70,35 +62,6 @@ QFrame* hiddenPanel(QWidget* parent, const char* name)
     return panel;
 }
 
-// The table of the five best times of the board's layout, its rows 1 to 5 in
-// the three columns (element 0 is unused).
-QFrame* createBestTimesTable(QWidget* form, std::array<QLabel*, 6>& hiname, std::array<QLabel*, 6>& hitiles,
-                             std::array<QLabel*, 6>& hitime)
-{
-    auto* Panel1 = new QFrame(form);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(777, 72, 195, 131);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFont(tilesFont(TableFontPixels));
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Panel1->setPalette(white);
-
-    for (std::size_t i = 1; i <= 5; ++i) {
-        const QString number = QString::number(i);
-        const int top = 24 * static_cast<int>(i - 1);
-        hiname[i] = tableLabel(Panel1, QStringLiteral("hiname") + number, QStringLiteral("hiname") + number,
-                               QRect(6, top, 105, 25), Qt::AlignLeft);
-        hitiles[i] = tableLabel(Panel1, QStringLiteral("hitiles") + number, QStringLiteral("120"),
-                                QRect(96, top, 42, 25), Qt::AlignRight);
-        hitime[i] = tableLabel(Panel1, QStringLiteral("hitime") + number, QStringLiteral("00:00"),
-                               QRect(128, top, 62, 25), Qt::AlignRight);
-    }
-    return Panel1;
-}
-
 QFrame* createNotice(QWidget* form, const char* name, const char* pictureName, QLabel*& caption)
 {
     auto* panel = new QFrame(form);
@@ -128,7 +91,7 @@ void TMainForm::createControls()
     connect(PaintBox, &BoardPaintBox::mouseMoved, this, &TMainForm::PaintBoxMouseMove);
     connect(PaintBox, &BoardPaintBox::mouseDown, this, &TMainForm::PaintBoxMouseDown);
 
-    Panel1 = createBestTimesTable(this, hiname, hitiles, hitime);
+    bestTimes_ = std::make_unique<BestTimesPanel>(this);
     createSideControls();
     createBoardButtons();
     winpanel1024 = createNotice(this, "winpanel1024", "winbox1024", winCaption_);
@@ -136,10 +99,7 @@ void TMainForm::createControls()
     new LoseNoticeKeys(losepanel1024);
     createHiddenControls();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    clock_ = std::make_unique<BoardClock>(this, *services_.clock, timeedit, [this] { Timer1Timer(); });
 }
 
 void TMainForm::createSideControls()
@@ -161,7 +121,8 @@ void TMainForm::createSideControls()
     remainingedit->setAlignment(Qt::AlignRight);
 
     music_ = new MusicButtons(
-        this, services_.createMidiPlayer, [this](const std::string& error) { showError(error); },
+        this, services_.createMidiPlayer,
+        [this](const std::string& error) { services_.errorBox->showError(QString::fromStdString(error)); },
         services_.inWorkingFolder(HelpSettingsFileName));
 }
 

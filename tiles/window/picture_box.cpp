@@ -26,6 +26,12 @@ void PictureBox::setCanvasScale(int scale)
     update();
 }
 
+void PictureBox::blank()
+{
+    canvas_.fill(QColor(192, 192, 192));
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

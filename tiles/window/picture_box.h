@@ -21,6 +21,8 @@ public:
     // Gives the canvas `scale` times its pixels each way, for pictures drawn at
     // that scale; what it shows is kept, enlarged.
     void setCanvasScale(int scale);
+    // An empty box: its canvas in the window's grey.
+    void blank();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -101,6 +101,28 @@ private:
     std::function<void()> stop_;
 };
 
+// Minimising the window pauses the board in play.
+class MinimisedWindow final : public QObject {
+public:
+    MinimisedWindow(QWidget* window, std::function<void()> minimised, QObject* parent)
+        : QObject(parent), window_(window), minimised_(std::move(minimised))
+    {
+        window_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized())
+            minimised_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> minimised_;
+};
+
 }  // namespace
 
 PlayAids::PlayAids(QWidget* window, PlayAidsWindow& host, BoardAccess& access, BoardPaintBox* board, QWidget* nameBox,
@@ -109,6 +131,8 @@ PlayAids::PlayAids(QWidget* window, PlayAidsWindow& host, BoardAccess& access, B
       help_(readHelpSettings(helpSettingsPath_).warnBeforeLosingMove)
 {
     hintMark_ = new HintMark(board);
+    new MinimisedWindow(
+        window, [this] { ask(HelpAsk::PauseOnMinimise); }, this);
     pauseCover_ = new PauseCover(board, cloth);
     connect(pauseCover_, &PauseCover::resumeAsked, this, [this] { ask(HelpAsk::Resume); });
     dealNumberDialog_ = new DealNumberDialog(window);
@@ -196,6 +220,8 @@ bool PlayAids::allowsClick(const std::function<void(GameState&)>& click)
     apply(outcome);
     return !outcome.refused;
 }
+
+void PlayAids::showNotice(const QString& text) { hintMark_->showNotice(text); }
 
 void PlayAids::ask(HelpAsk asked)
 {

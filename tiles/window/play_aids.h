@@ -23,6 +23,7 @@
 #include <string>
 
 class QImage;
+class QString;
 class QInputDialog;
 class QTimer;
 class QWidget;
@@ -99,6 +100,8 @@ public:
     // winnable board is refused once.
     bool allowsClick(const std::function<void(GameState&)>& click);
     void ask(HelpAsk asked);
+    // A notice over the board, as the help's own notices are shown.
+    void showNotice(const QString& text);
 
 private:
     void addKeys(QWidget* nameBox);

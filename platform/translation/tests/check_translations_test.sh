@@ -7,9 +7,22 @@ check="$1"
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/tiles/window" "$tree/tiles/window/tests"
+# A program's texts class, included by its path from the root, names the context.
+cat >"$tree/tiles/window/tiles_text.h" <<'SOURCE'
+#include <QCoreApplication>
+namespace mokaru::tiles {
+class TilesText {
+    Q_DECLARE_TR_FUNCTIONS(MokaruTiles)
+};
+}
+SOURCE
 cat >"$tree/tiles/window/panel.cpp" <<'SOURCE'
+#include "tiles/window/tiles_text.h"
 #include <QCoreApplication>
 QString caption() { return QCoreApplication::translate("Panel", "Tiles left"); }
+namespace mokaru::tiles {
+QString heading() { return TilesText::tr("Best times"); }
+}
 SOURCE
 # Tests show nothing to a player: their texts stay out of the catalogues.
 cat >"$tree/tiles/window/tests/panel_test.cpp" <<'SOURCE'
@@ -25,8 +38,9 @@ if out=$(sh "$check" --root "$tree"); then fail "passed without catalogues"; fi
 
 sh "$check" --root "$tree" --update
 if grep -q "Only a test" "$tree"/translations/*.ts; then fail "a test's text reached a catalogue"; fi
+grep -q "<name>MokaruTiles</name>" "$tree/translations/tiles_de.ts" || fail "the texts class's context is not its declared one"
 if out=$(sh "$check" --root "$tree"); then fail "passed with untranslated texts"; fi
-[ "$(echo "$out" | grep -c '^unfinished: translations/tiles_.*has 1 entries')" -eq 4 ] || fail "unfinished not reported"
+[ "$(echo "$out" | grep -c '^unfinished: translations/tiles_.*has 2 entries')" -eq 4 ] || fail "unfinished not reported"
 echo "$out" | grep -q "out of date" && fail "fresh catalogues reported out of date"
 
 # Translated in every language: the check passes.

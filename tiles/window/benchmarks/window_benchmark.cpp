@@ -142,10 +142,10 @@ void switchTileSet(benchmark::State& state)
 {
     TMainForm& form = window();
     for ([[maybe_unused]] auto _ : state)
-        form.nextTileSet();
+        form.looks().nextTileSet();
     // Back to the game's own set, which the working folder's settings then name again.
-    while (form.tileSetNumber() != 1)
-        form.nextTileSet();
+    while (form.looks().tileSetNumber() != 1)
+        form.looks().nextTileSet();
 }
 BENCHMARK(switchTileSet)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include "tiles/records/history/history_recorder.h"
 #include "tiles/window/main_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
@@ -59,7 +60,7 @@ int takeStatisticsPicture(TMainForm& form, const QString& path)
         return 1;
     }
     form.Game.LayoutNumber = 7;
-    form.openStatistics();
+    form.findChild<QAction*>(QStringLiteral("statisticsAction"))->trigger();
     auto* statistics = form.findChild<QDialog*>(QStringLiteral("statisticsWindow"));
     if (statistics == nullptr || !QTest::qWaitForWindowExposed(statistics))
         return 1;

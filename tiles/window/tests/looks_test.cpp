@@ -49,18 +49,18 @@ TEST_F(Looks, CtrlTShowsTheNextTileSetAtOnceAndTheNextStartKeepsIt)
     clickPile(2, 3);
     ASSERT_EQ(boardPixel(faceCentre(1, 2, 3)), faceColour(7));
     press("tileSetShortcut");
-    EXPECT_EQ(form->tileSetNumber(), 2);
+    EXPECT_EQ(form->looks().tileSetNumber(), 2);
     EXPECT_EQ(boardPixel(faceCentre(1, 2, 3)), otherFaceColour(7));
     EXPECT_EQ(chosenPixel(QPoint(33, 40)), otherFaceColour(7)) << "the selected tile too";
     EXPECT_EQ(kept().tileSet, 2);
 
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_EQ(form->tileSetNumber(), 2);
+    EXPECT_EQ(form->looks().tileSetNumber(), 2);
     placePiles({{2, 3, {7}}});
     EXPECT_EQ(boardPixel(faceCentre(1, 2, 3)), otherFaceColour(7));
     // Only the sets that lie beside the game take turns.
     press("tileSetShortcut");
-    EXPECT_EQ(form->tileSetNumber(), 1);
+    EXPECT_EQ(form->looks().tileSetNumber(), 1);
     EXPECT_EQ(boardPixel(faceCentre(1, 2, 3)), faceColour(7));
     EXPECT_EQ(kept().tileSet, 1);
     EXPECT_TRUE(errors.errors.isEmpty());
@@ -71,7 +71,7 @@ TEST_F(Looks, ASetThatCannotBeReadIsNamedWithTheReasonAndTheShownOneStays)
     ASSERT_NO_FATAL_FAILURE(open());
     folder.write("tileset2_1024.bmp", "GIF89a");
     press("tileSetShortcut");
-    EXPECT_EQ(form->tileSetNumber(), 1);
+    EXPECT_EQ(form->looks().tileSetNumber(), 1);
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("Bitmap image is not valid.")});
     EXPECT_TRUE(errors.reasons.value(0).startsWith(QStringLiteral("The file is not a Windows bitmap")));
     EXPECT_EQ(kept().tileSet, 1);
@@ -82,7 +82,7 @@ TEST_F(Looks, ASetThatCannotBeReadIsNamedWithTheReasonAndTheShownOneStays)
     errors.reasons.clear();
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_FALSE(form->programEnded());
-    EXPECT_EQ(form->tileSetNumber(), 1);
+    EXPECT_EQ(form->looks().tileSetNumber(), 1);
     EXPECT_EQ(errors.errors, QStringList{QStringLiteral("Bitmap image is not valid.")});
     placePiles({{2, 3, {7}}});
     EXPECT_EQ(boardPixel(faceCentre(1, 2, 3)), faceColour(7));
@@ -98,17 +98,17 @@ TEST_F(Looks, CtrlShiftTLaysTheNextClothUnderTheBoard)
     };
     EXPECT_GT(redness(), 60) << "red";
     press("clothShortcut");
-    EXPECT_EQ(form->clothNumber(), 2);
+    EXPECT_EQ(form->looks().clothNumber(), 2);
     EXPECT_LT(redness(), -20) << "indigo";
     EXPECT_EQ(kept().cloth, 2);
     press("clothShortcut");
-    EXPECT_EQ(form->clothNumber(), 3);
+    EXPECT_EQ(form->looks().clothNumber(), 3);
     const QColor straw = boardPixel(QPoint(376, 260));
     EXPECT_GT(straw.green(), 100) << "the straw mat";
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_EQ(form->clothNumber(), 3);
+    EXPECT_EQ(form->looks().clothNumber(), 3);
     press("clothShortcut");
-    EXPECT_EQ(form->clothNumber(), 1);
+    EXPECT_EQ(form->looks().clothNumber(), 1);
     EXPECT_EQ(kept().cloth, 1);
 }
 

@@ -108,14 +108,14 @@ TEST_F(Preferences, TheLooksApplyAtOnceAndCancelPutsEverythingBack)
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->tileSetBox()->count(), 2);
     dialog->tileSetBox()->setCurrentIndex(1);
-    EXPECT_EQ(form->tileSetNumber(), 2);
+    EXPECT_EQ(form->looks().tileSetNumber(), 2);
     dialog->clothBox()->setCurrentIndex(2);
-    EXPECT_EQ(form->clothNumber(), 3);
+    EXPECT_EQ(form->looks().clothNumber(), 3);
     dialog->nameBox()->setText(QStringLiteral("Tomoe"));
     emit dialog->nameBox()->textEdited(QStringLiteral("Tomoe"));
     dialog->reject();
-    EXPECT_EQ(form->tileSetNumber(), 1);
-    EXPECT_EQ(form->clothNumber(), 1);
+    EXPECT_EQ(form->looks().tileSetNumber(), 1);
+    EXPECT_EQ(form->looks().clothNumber(), 1);
     EXPECT_EQ(control<EditBox>("nameedit")->text(), QStringLiteral("Player"));
 }
 
