@@ -34,24 +34,24 @@ Example:
         mokaru-deal --board FILE [--seconds S]
         mokaru-deal --help | --version
 
-Sagt, ob sich ein Spielfeld von MokaruTiles abräumen lässt, und wie.
+Sagt, ob sich ein Brett von MokaruTiles abräumen lässt, und wie.
 
---layout L --deal D  das Spielfeld, das Spielnummer D (1 bis 999999) auf Layout L
+--layout L --deal D  das Brett, das Spielnummer D (1 bis 999999) auf Layout L
                      (1 bis 16) gibt, dasselbe, das das Spiel mit Strg+D gibt
---board FILE         ein Spielfeld in einer JSON-Datei („-“ für die Standardeingabe):
+--board FILE         ein Brett in einer JSON-Datei („-“ für die Standardeingabe):
                      4 Ebenen zu 6 Reihen zu 12 Feldern, unterste Ebene und oberste
                      Reihe zuerst, jedes Feld eine Steinart von 1 bis 30 oder 0 für
                      keine; auch eine ganze Antwortzeile von mokaru-deal wird gelesen
 --seconds S          nach S Sekunden aufgeben (1 bis 3600, sonst 10)
 
 Schreibt eine JSON-Zeile: {&quot;layout&quot;: L, &quot;deal&quot;: D, &quot;verdict&quot;: &quot;winnable&quot; |
-&quot;not winnable&quot; | &quot;unknown&quot;, &quot;board&quot;: B, &quot;pairs&quot;: P}; B ist das Spielfeld wie
+&quot;not winnable&quot; | &quot;unknown&quot;, &quot;board&quot;: B, &quot;pairs&quot;: P}; B ist das Brett wie
 oben, P eine gewinnende Folge von Paaren [[layer, row, column], [layer, row,
 column]], ab 1 gezählt, in der Reihenfolge des Nehmens (leer, wenn nicht
 gewinnbar). &quot;unknown&quot; heißt, dass die Zeit zuerst ablief. Layout und Spiel
-sind bei einer Spielfelddatei null.
+sind bei einer Brettdatei null.
 
-Rückgabewert: 0 mit einer Antwort, 2 bei falschem Argument oder Spielfeld (eine
+Rückgabewert: 0 mit einer Antwort, 2 bei falschem Argument oder Brett (eine
 Zeile auf der Standardfehlerausgabe sagt, was falsch ist).
 
 Beispiel:
@@ -152,7 +152,7 @@ Beispiel:
     </message>
     <message>
         <source>The board is clear: there is nothing to reshuffle.</source>
-        <translation>Das Spielfeld ist leer: Es gibt nichts zu mischen.</translation>
+        <translation>Das Brett ist leer: Es gibt nichts zu mischen.</translation>
     </message>
     <message>
         <source>Reshuffling is for a lost board: this one still has a free pair.</source>
@@ -164,7 +164,7 @@ Beispiel:
     </message>
     <message>
         <source>The board is clear: it was won.</source>
-        <translation>Das Spielfeld ist leer: Das Spiel ist gewonnen.</translation>
+        <translation>Das Brett ist leer: Das Spiel ist gewonnen.</translation>
     </message>
     <message>
         <source>The winning way is shown after a loss: this board still has a free pair.</source>
@@ -402,7 +402,7 @@ wrong argument (one line on standard error says what is wrong).
         mokaru-stats --help | --version
 
 Zeigt, wie ein Spieler von MokaruTiles abschneidet, aus dem Verlauf, den das
-Spiel von jedem Spielfeld führt: je Layout und über alle Layouts die gespielten,
+Spiel von jedem Brett führt: je Layout und über alle Layouts die gespielten,
 gewonnenen und verlorenen Spiele, die Siegquote, die gespielten Spiele, die der
 Löser als gewinnbar beweist, und der Anteil der gewonnenen davon, die laufende
 und die längste Siegesserie sowie die beste, mittlere und Median-Zeit der Siege.
@@ -430,7 +430,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>Move between the board, the name box and the buttons</source>
-        <translation>Zwischen Spielfeld, Namensfeld und Knöpfen wechseln</translation>
+        <translation>Zwischen Brett, Namensfeld und Knöpfen wechseln</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
@@ -438,7 +438,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>Go to the board</source>
-        <translation>Zum Spielfeld</translation>
+        <translation>Zum Brett</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -446,7 +446,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>On the board: move to the nearest pile in that direction</source>
-        <translation>Auf dem Spielfeld: zum nächsten Stapel in dieser Richtung</translation>
+        <translation>Auf dem Brett: zum nächsten Stapel in dieser Richtung</translation>
     </message>
     <message>
         <source>Up, Down</source>
@@ -454,7 +454,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>On the board: move to the nearest pile in the next row that has piles</source>
-        <translation>Auf dem Spielfeld: zum nächsten Stapel der nächsten Reihe mit Stapeln</translation>
+        <translation>Auf dem Brett: zum nächsten Stapel der nächsten Reihe mit Stapeln</translation>
     </message>
     <message>
         <source>N, Shift+N</source>
@@ -462,7 +462,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>On the board: move to the next (previous) free tile</source>
-        <translation>Auf dem Spielfeld: zum nächsten (vorigen) freien Stein</translation>
+        <translation>Auf dem Brett: zum nächsten (vorigen) freien Stein</translation>
     </message>
     <message>
         <source>F, Shift+F</source>
@@ -470,7 +470,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>On the board: move to the next (previous) free tile of the selected kind</source>
-        <translation>Auf dem Spielfeld: zum nächsten (vorigen) freien Stein der gewählten Art</translation>
+        <translation>Auf dem Brett: zum nächsten (vorigen) freien Stein der gewählten Art</translation>
     </message>
     <message>
         <source>Home</source>
@@ -478,7 +478,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>On the board: move to the first pile</source>
-        <translation>Auf dem Spielfeld: zum ersten Stapel</translation>
+        <translation>Auf dem Brett: zum ersten Stapel</translation>
     </message>
     <message>
         <source>Space, Return</source>
@@ -486,7 +486,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>On the board: click the top tile of the pile</source>
-        <translation>Auf dem Spielfeld: den obersten Stein des Stapels anklicken</translation>
+        <translation>Auf dem Brett: den obersten Stein des Stapels anklicken</translation>
     </message>
     <message>
         <source>On a button: press it</source>
@@ -498,7 +498,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>Retry this board</source>
-        <translation>Dieses Spiel nochmal</translation>
+        <translation>Dieses Brett nochmal</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -506,7 +506,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>Choose random board</source>
-        <translation>Zufälliges Spielfeld wählen</translation>
+        <translation>Zufälliges Brett</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
@@ -514,7 +514,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>Choose board number: go to the number box</source>
-        <translation>Spielfeld nach Nummer: zum Nummernfeld</translation>
+        <translation>Brett nach Nummer: zum Nummernfeld</translation>
     </message>
     <message>
         <source>Return</source>
@@ -522,7 +522,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>In the number box: deal that board</source>
-        <translation>Im Nummernfeld: dieses Spielfeld geben</translation>
+        <translation>Im Nummernfeld: dieses Brett geben</translation>
     </message>
     <message>
         <source>H or Ctrl+H</source>
@@ -562,7 +562,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>Pause: stop the clock and cover the board; any key or click plays on</source>
-        <translation>Pause: Uhr anhalten und Spielfeld verdecken; eine Taste oder ein Klick spielt weiter</translation>
+        <translation>Pause: Uhr anhalten und Brett verdecken; eine Taste oder ein Klick spielt weiter</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
@@ -594,7 +594,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>Next cloth under the board</source>
-        <translation>Nächstes Tuch unter dem Spielfeld</translation>
+        <translation>Nächstes Tuch unter dem Brett</translation>
     </message>
     <message>
         <source>F11</source>
@@ -610,7 +610,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>Preferences (also on a right click beside the board)</source>
-        <translation>Einstellungen (auch per Rechtsklick neben dem Spielfeld)</translation>
+        <translation>Einstellungen (auch per Rechtsklick neben dem Brett)</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
@@ -699,7 +699,7 @@ falschem Argument (eine Zeile auf der Standardfehlerausgabe sagt, was falsch ist
     </message>
     <message>
         <source>You win. The board is clear.</source>
-        <translation>Gewonnen! Das Spielfeld ist leer.</translation>
+        <translation>Gewonnen! Das Brett ist leer.</translation>
     </message>
     <message>
         <source>Blocked: this tile is not free.</source>
@@ -1197,6 +1197,170 @@ Bitte prüfe, ob der Pfad in %2 diese Datei enthält.</translation>
     <message>
         <source>The history %1 could not be emptied: %2</source>
         <translation>Der Verlauf %1 ließ sich nicht leeren: %2</translation>
+    </message>
+    <message>
+        <source>A name holds 8 letters.</source>
+        <translation>Ein Name hat höchstens 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Layout number</source>
+        <translation>Layout-Nummer</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Steine übrig</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Tiles of the selected kind remaining</source>
+        <translation>Übrige Steine der gewählten Art</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Brettnummer</translation>
+    </message>
+    <message>
+        <source>You win</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Now clear the board in a faster time.</source>
+        <translation>Nun räume das Brett noch schneller ab.</translation>
+    </message>
+    <message>
+        <source>No matching tiles remain - please try again.</source>
+        <translation>Keine passenden Steine mehr – versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistik …</translation>
+    </message>
+    <message>
+        <source>Right-click for your statistics (Ctrl+T)</source>
+        <translation>Rechtsklick für deine Statistik (Strg+T)</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Strg+T</translation>
+    </message>
+    <message>
+        <source>Statistics of every board you played (also on the best-times table&apos;s right-click menu)</source>
+        <translation>Statistik aller gespielten Bretter (auch im Rechtsklick-Menü der Bestzeiten)</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Strg+E</translation>
+    </message>
+    <message>
+        <source>Restart this deal: the same tiles from the first position (ranked)</source>
+        <translation>Dieses Spiel von vorn: dieselben Steine in der Anfangsstellung (zählt)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+D</source>
+        <translation>Strg+Umschalt+D</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: on or off (every board is then one the solver can clear, and ranked)</source>
+        <translation>Nur gewinnbare Spiele: an oder aus (jedes Brett ist dann eines, das der Löser abräumt, und zählt)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+T</source>
+        <translation>Strg+Umschalt+T</translation>
+    </message>
+    <message>
+        <source>Tint the selected tile and the free tiles of its kind: on or off</source>
+        <translation>Gewählten Stein und freie Steine seiner Art tönen: an oder aus</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: on, from the next board</source>
+        <translation>Nur gewinnbare Spiele: an, ab dem nächsten Brett</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: off, from the next board</source>
+        <translation>Nur gewinnbare Spiele: aus, ab dem nächsten Brett</translation>
+    </message>
+    <message>
+        <source>Tint of the selected tile: on</source>
+        <translation>Tönung des gewählten Steins: an</translation>
+    </message>
+    <message>
+        <source>Tint of the selected tile: off</source>
+        <translation>Tönung des gewählten Steins: aus</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>straw mat</source>
+        <translation>Strohmatte</translation>
+    </message>
+    <message>
+        <source>This folder cannot keep the best times</source>
+        <translation>Dieser Ordner kann die Bestzeiten nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>mt_config.txt is as it was.</source>
+        <translation>mt_config.txt bleibt, wie es war.</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>No more matches left</source>
+        <translation>Keine Paare mehr übrig</translation>
+    </message>
+    <message>
+        <source>Choose board number :</source>
+        <translation>Brettnummer wählen:</translation>
+    </message>
+    <message>
+        <source>Same board</source>
+        <translation>Gleiches Brett</translation>
+    </message>
+    <message>
+        <source>Random board</source>
+        <translation>Zufälliges Brett</translation>
+    </message>
+    <message>
+        <source>Choose board</source>
+        <translation>Brett wählen</translation>
+    </message>
+    <message>
+        <source>edges</source>
+        <translation>Kanten</translation>
     </message>
 </context>
 </TS>

@@ -36,8 +36,8 @@ Example:
 
 Dice si un tablero de MokaruTiles se puede vaciar, y cómo.
 
---layout L --deal D  el tablero que da el reparto número D (1 a 999999) en la
-                     disposición L (1 a 16), el mismo que reparte el juego con Ctrl+D
+--layout L --deal D  el tablero que da el reparto número D (1 a 999999) en el
+                     diseño L (1 a 16), el mismo que reparte el juego con Ctrl+D
 --board FILE         un tablero en un archivo JSON («-» para la entrada estándar):
                      4 capas de 6 filas de 12 casillas, primero la capa de abajo y la
                      fila de arriba, cada casilla un tipo de ficha de 1 a 30, o 0 si
@@ -48,7 +48,7 @@ Escribe una línea JSON: {&quot;layout&quot;: L, &quot;deal&quot;: D, &quot;verd
 &quot;not winnable&quot; | &quot;unknown&quot;, &quot;board&quot;: B, &quot;pairs&quot;: P}, donde B es el tablero como
 arriba y P una serie ganadora de parejas [[layer, row, column], [layer, row,
 column]] contadas desde 1, en el orden en que quitarlas (vacía si no se puede
-ganar). &quot;unknown&quot; significa que el tiempo se acabó antes. La disposición y el
+ganar). &quot;unknown&quot; significa que el tiempo se acabó antes. El diseño y el
 reparto son null para un archivo de tablero.
 
 Estado de salida: 0 con una respuesta, 2 si un argumento o el tablero están mal
@@ -402,7 +402,7 @@ wrong argument (one line on standard error says what is wrong).
      mokaru-stats --help | --version
 
 Muestra cómo le va a un jugador de MokaruTiles, a partir del historial que el
-juego guarda de cada tablero: por disposición y en total, las partidas jugadas,
+juego guarda de cada tablero: por diseño y en total, las partidas jugadas,
 ganadas y perdidas, el porcentaje de victorias, las partidas jugadas cuyo reparto
 el solucionador demuestra ganable y la parte de ellas ganada, la racha de
 victorias actual y la más larga, y el mejor tiempo, el mediano y el medio de las
@@ -411,12 +411,12 @@ victorias.
 --history FILE  el historial que leer; si no se indica, mt_history.sqlite en la
                 carpeta de trabajo, o si no en la carpeta del juego del jugador,
                 $XDG_DATA_HOME/mokaru (por defecto ~/.local/share/mokaru)
---table         una tabla legible en lugar de una línea JSON por disposición
+--table         una tabla legible en lugar de una línea JSON por diseño
 
 Una línea JSON: {&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N, &quot;lost&quot;: N, &quot;winRate&quot;: R,
 &quot;winnablePlayed&quot;: N, &quot;winnableWon&quot;: N, &quot;winnableWonShare&quot;: R,
 &quot;currentStreak&quot;: N, &quot;longestStreak&quot;: N, &quot;bestSeconds&quot;: S, &quot;medianSeconds&quot;: S,
-&quot;meanSeconds&quot;: S}, para las disposiciones 1 a 16 y luego &quot;all&quot;. Los porcentajes
+&quot;meanSeconds&quot;: S}, para los diseños 1 a 16 y luego &quot;all&quot;. Los porcentajes
 son partes de 0 a 1; un porcentaje o tiempo sin partidas que lo den es null. Una
 partida cuenta como jugada en cuanto se quita una pareja, o cuando se gana o se
 pierde; una que queda sin terminar cuenta como perdida.
@@ -507,7 +507,7 @@ argumento está mal (una línea en la salida de error dice qué falla).
     </message>
     <message>
         <source>Choose random board</source>
-        <translation>Elegir un tablero al azar</translation>
+        <translation>Tablero al azar</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
@@ -571,7 +571,7 @@ argumento está mal (una línea en la salida de error dice qué falla).
     </message>
     <message>
         <source>Deal a board by its number on this layout</source>
-        <translation>Repartir un tablero por su número en esta disposición</translation>
+        <translation>Repartir un tablero por su número en este diseño</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
@@ -709,8 +709,8 @@ argumento está mal (una línea en la salida de error dice qué falla).
     <message numerus="yes">
         <source>New board, layout %1, deal %2, %n tiles.</source>
         <translation>
-            <numerusform>Nuevo tablero, disposición %1, reparto %2, %n ficha.</numerusform>
-            <numerusform>Nuevo tablero, disposición %1, reparto %2, %n fichas.</numerusform>
+            <numerusform>Nuevo tablero, diseño %1, reparto %2, %n ficha.</numerusform>
+            <numerusform>Nuevo tablero, diseño %1, reparto %2, %n fichas.</numerusform>
         </translation>
     </message>
     <message>
@@ -731,7 +731,7 @@ argumento está mal (una línea en la salida de error dice qué falla).
     </message>
     <message>
         <source>Deal number (%1 to %2), dealt on this layout:</source>
-        <translation>Número de reparto (%1 a %2), en esta disposición:</translation>
+        <translation>Número de reparto (%1 a %2), en este diseño:</translation>
     </message>
     <message>
         <source>Deal by number</source>
@@ -757,11 +757,11 @@ Ctrl+Mayús+H  ver la solución     Ctrl+E  empezar de nuevo</translation>
     </message>
     <message>
         <source>Turn music on</source>
-        <translation>Activar la música</translation>
+        <translation>Poner música</translation>
     </message>
     <message>
         <source>Turn music off</source>
-        <translation>Quitar la música</translation>
+        <translation>Quitar música</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -789,7 +789,7 @@ Ctrl+Mayús+H  ver la solución     Ctrl+E  empezar de nuevo</translation>
     </message>
     <message>
         <source>Retry this layout with a deal that can be won (the time is then not ranked)</source>
-        <translation>Repetir esta disposición con un reparto ganable (el tiempo no entra entonces en la clasificación)</translation>
+        <translation>Repetir este diseño con un reparto ganable (el tiempo no entra entonces en la clasificación)</translation>
     </message>
     <message>
         <source>W or Ctrl+W</source>
@@ -829,7 +829,7 @@ Ctrl+Mayús+H  ver la solución     Ctrl+E  empezar de nuevo</translation>
     </message>
     <message>
         <source>This board: layout %1, deal %2.</source>
-        <translation>Este tablero: disposición %1, reparto %2.</translation>
+        <translation>Este tablero: diseño %1, reparto %2.</translation>
     </message>
     <message>
         <source>1: ivory</source>
@@ -921,11 +921,11 @@ Ctrl+Mayús+H  ver la solución     Ctrl+E  empezar de nuevo</translation>
     </message>
     <message>
         <source>all layouts</source>
-        <translation>todas las disposiciones</translation>
+        <translation>todos los diseños</translation>
     </message>
     <message>
         <source>layout %1</source>
-        <translation>disposición %1</translation>
+        <translation>diseño %1</translation>
     </message>
     <message>
         <source>Time of each win, %1</source>
@@ -957,7 +957,7 @@ Ctrl+Mayús+H  ver la solución     Ctrl+E  empezar de nuevo</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Disposición</translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>Played</source>
@@ -1038,7 +1038,7 @@ medio</translation>
     </message>
     <message>
         <source>Figures of each layout and of all layouts</source>
-        <translation>Cifras de cada disposición y de todas</translation>
+        <translation>Cifras de cada diseño y de todos</translation>
     </message>
     <message>
         <source>Time of each win over the days played</source>
@@ -1046,7 +1046,7 @@ medio</translation>
     </message>
     <message>
         <source>Win rate of each layout beside the deals the solver can win</source>
-        <translation>Porcentaje de victorias de cada disposición junto a los repartos que gana el solucionador</translation>
+        <translation>Porcentaje de victorias de cada diseño junto a los repartos que gana el solucionador</translation>
     </message>
     <message>
         <source>Export CSV…</source>
@@ -1199,6 +1199,170 @@ Comprueba que la ruta de %2 contiene este archivo.</translation>
     <message>
         <source>The history %1 could not be emptied: %2</source>
         <translation>No se pudo vaciar el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>A name holds 8 letters.</source>
+        <translation>Un nombre tiene como mucho 8 letras.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Layout number</source>
+        <translation>Número de diseño</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Fichas restantes</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Tiempo usado</translation>
+    </message>
+    <message>
+        <source>Tiles of the selected kind remaining</source>
+        <translation>Fichas del tipo elegido aún en juego</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Número de tablero</translation>
+    </message>
+    <message>
+        <source>You win</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>Derrota</translation>
+    </message>
+    <message>
+        <source>Now clear the board in a faster time.</source>
+        <translation>Ahora despeja el tablero en menos tiempo.</translation>
+    </message>
+    <message>
+        <source>No matching tiles remain - please try again.</source>
+        <translation>No quedan fichas que casen: ¡inténtalo otra vez!</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Estadísticas…</translation>
+    </message>
+    <message>
+        <source>Right-click for your statistics (Ctrl+T)</source>
+        <translation>Clic derecho para tus estadísticas (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Statistics of every board you played (also on the best-times table&apos;s right-click menu)</source>
+        <translation>Estadísticas de cada tablero jugado (también con clic derecho en los récords)</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Restart this deal: the same tiles from the first position (ranked)</source>
+        <translation>Empezar de nuevo este reparto: las mismas fichas desde el principio (se clasifica)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+D</source>
+        <translation>Ctrl+Mayús+D</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: on or off (every board is then one the solver can clear, and ranked)</source>
+        <translation>Solo repartos ganables: sí o no (cada tablero es entonces uno que el solucionador vacía, y se clasifica)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+T</source>
+        <translation>Ctrl+Mayús+T</translation>
+    </message>
+    <message>
+        <source>Tint the selected tile and the free tiles of its kind: on or off</source>
+        <translation>Teñir la ficha elegida y las libres de su tipo: sí o no</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: on, from the next board</source>
+        <translation>Solo repartos ganables: sí, desde el próximo tablero</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: off, from the next board</source>
+        <translation>Solo repartos ganables: no, desde el próximo tablero</translation>
+    </message>
+    <message>
+        <source>Tint of the selected tile: on</source>
+        <translation>Tinte de la ficha elegida: sí</translation>
+    </message>
+    <message>
+        <source>Tint of the selected tile: off</source>
+        <translation>Tinte de la ficha elegida: no</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>índigo</translation>
+    </message>
+    <message>
+        <source>straw mat</source>
+        <translation>estera de paja</translation>
+    </message>
+    <message>
+        <source>This folder cannot keep the best times</source>
+        <translation>Esta carpeta no puede guardar los récords</translation>
+    </message>
+    <message>
+        <source>mt_config.txt is as it was.</source>
+        <translation>mt_config.txt sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message>
+        <source>No more matches left</source>
+        <translation>No quedan más parejas</translation>
+    </message>
+    <message>
+        <source>Choose board number :</source>
+        <translation>Elegir tablero n.º:</translation>
+    </message>
+    <message>
+        <source>Same board</source>
+        <translation>Mismo tablero</translation>
+    </message>
+    <message>
+        <source>Random board</source>
+        <translation>Tablero al azar</translation>
+    </message>
+    <message>
+        <source>Choose board</source>
+        <translation>Elegir tablero</translation>
+    </message>
+    <message>
+        <source>edges</source>
+        <translation>bordes</translation>
     </message>
 </context>
 </TS>

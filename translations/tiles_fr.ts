@@ -36,8 +36,8 @@ Example:
 
 Dit si un plateau de MokaruTiles peut être vidé, et comment.
 
---layout L --deal D  le plateau que la donne numéro D (1 à 999999) produit sur la
-                     disposition L (1 à 16), le même que le jeu donne avec Ctrl+D
+--layout L --deal D  le plateau que la donne numéro D (1 à 999999) produit sur le
+                     plan L (1 à 16), le même que le jeu donne avec Ctrl+D
 --board FILE         un plateau dans un fichier JSON (« - » pour l’entrée standard) :
                      4 étages de 6 lignes de 12 cases, étage du bas et ligne du haut
                      d’abord, chaque case un type de tuile de 1 à 30, ou 0 si vide ;
@@ -48,7 +48,7 @@ Dit si un plateau de MokaruTiles peut être vidé, et comment.
 &quot;not winnable&quot; | &quot;unknown&quot;, &quot;board&quot;: B, &quot;pairs&quot;: P}, où B est le plateau comme
 ci-dessus et P une suite gagnante de paires [[layer, row, column], [layer, row,
 column]] comptées à partir de 1, dans l’ordre où les retirer (vide si la partie
-n’est pas gagnable). &quot;unknown&quot; signifie que le temps a manqué. La disposition
+n’est pas gagnable). &quot;unknown&quot; signifie que le temps a manqué. Le plan
 et la donne valent null pour un fichier de plateau.
 
 Code de sortie : 0 avec une réponse, 2 pour un argument ou un plateau erroné
@@ -184,7 +184,7 @@ Exemple :
     </message>
     <message>
         <source>No arrangement of the tiles left can be won.</source>
-        <translation>Aucune disposition des tuiles restantes n’est gagnable.</translation>
+        <translation>Aucun agencement des tuiles restantes n’est gagnable.</translation>
     </message>
     <message>
         <source>Reshuffled: this board can be won.</source>
@@ -402,7 +402,7 @@ wrong argument (one line on standard error says what is wrong).
         mokaru-stats --help | --version
 
 Montre où en est un joueur de MokaruTiles, d’après l’historique que le jeu garde
-de chaque plateau : par disposition et pour toutes, les parties jouées, gagnées
+de chaque plateau : par plan et pour tous, les parties jouées, gagnées
 et perdues, le taux de victoire, les parties jouées dont le solveur prouve la
 donne gagnable et la part de celles gagnées, la série de victoires en cours et
 la plus longue, et le meilleur temps, le temps médian et le temps moyen des
@@ -411,12 +411,12 @@ victoires.
 --history FILE  l’historique à lire ; sinon mt_history.sqlite dans le dossier de
                 travail, ou à défaut dans le dossier du jeu du joueur,
                 $XDG_DATA_HOME/mokaru (par défaut ~/.local/share/mokaru)
---table         un tableau lisible au lieu d’une ligne JSON par disposition
+--table         un tableau lisible au lieu d’une ligne JSON par plan
 
 Une ligne JSON : {&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N, &quot;lost&quot;: N, &quot;winRate&quot;: R,
 &quot;winnablePlayed&quot;: N, &quot;winnableWon&quot;: N, &quot;winnableWonShare&quot;: R,
 &quot;currentStreak&quot;: N, &quot;longestStreak&quot;: N, &quot;bestSeconds&quot;: S, &quot;medianSeconds&quot;: S,
-&quot;meanSeconds&quot;: S}, pour les dispositions 1 à 16 puis &quot;all&quot;. Les taux sont des
+&quot;meanSeconds&quot;: S}, pour les plans 1 à 16 puis &quot;all&quot;. Les taux sont des
 parts de 0 à 1 ; un taux ou un temps sans partie pour le donner vaut null. Une
 partie compte comme jouée dès qu’une paire en a été retirée, ou quand elle est
 gagnée ou perdue ; une partie laissée inachevée compte comme perdue.
@@ -507,7 +507,7 @@ Code de sortie : 0 avec les chiffres, 1 si l’historique ne peut pas être lu,
     </message>
     <message>
         <source>Choose random board</source>
-        <translation>Choisir un plateau au hasard</translation>
+        <translation>Plateau au hasard</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
@@ -571,7 +571,7 @@ Code de sortie : 0 avec les chiffres, 1 si l’historique ne peut pas être lu,
     </message>
     <message>
         <source>Deal a board by its number on this layout</source>
-        <translation>Donner un plateau par son numéro sur cette disposition</translation>
+        <translation>Donner un plateau par son numéro sur ce plan</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
@@ -709,8 +709,8 @@ Code de sortie : 0 avec les chiffres, 1 si l’historique ne peut pas être lu,
     <message numerus="yes">
         <source>New board, layout %1, deal %2, %n tiles.</source>
         <translation>
-            <numerusform>Nouveau plateau, disposition %1, donne %2, %n tuile.</numerusform>
-            <numerusform>Nouveau plateau, disposition %1, donne %2, %n tuiles.</numerusform>
+            <numerusform>Nouveau plateau, plan %1, donne %2, %n tuile.</numerusform>
+            <numerusform>Nouveau plateau, plan %1, donne %2, %n tuiles.</numerusform>
         </translation>
     </message>
     <message>
@@ -731,7 +731,7 @@ Code de sortie : 0 avec les chiffres, 1 si l’historique ne peut pas être lu,
     </message>
     <message>
         <source>Deal number (%1 to %2), dealt on this layout:</source>
-        <translation>Numéro de donne (%1 à %2), sur cette disposition :</translation>
+        <translation>Numéro de donne (%1 à %2), sur ce plan :</translation>
     </message>
     <message>
         <source>Deal by number</source>
@@ -757,7 +757,7 @@ Ctrl+Maj+H  voir la solution     Ctrl+E  recommencer</translation>
     </message>
     <message>
         <source>Turn music on</source>
-        <translation>Activer la musique</translation>
+        <translation>Jouer la musique</translation>
     </message>
     <message>
         <source>Turn music off</source>
@@ -789,7 +789,7 @@ Ctrl+Maj+H  voir la solution     Ctrl+E  recommencer</translation>
     </message>
     <message>
         <source>Retry this layout with a deal that can be won (the time is then not ranked)</source>
-        <translation>Rejouer cette disposition avec une donne gagnable (le temps n’est alors pas classé)</translation>
+        <translation>Rejouer ce plan avec une donne gagnable (le temps n’est alors pas classé)</translation>
     </message>
     <message>
         <source>W or Ctrl+W</source>
@@ -829,7 +829,7 @@ Ctrl+Maj+H  voir la solution     Ctrl+E  recommencer</translation>
     </message>
     <message>
         <source>This board: layout %1, deal %2.</source>
-        <translation>Ce plateau : disposition %1, donne %2.</translation>
+        <translation>Ce plateau : plan %1, donne %2.</translation>
     </message>
     <message>
         <source>1: ivory</source>
@@ -921,11 +921,11 @@ Ctrl+Maj+H  voir la solution     Ctrl+E  recommencer</translation>
     </message>
     <message>
         <source>all layouts</source>
-        <translation>toutes les dispositions</translation>
+        <translation>tous les plans</translation>
     </message>
     <message>
         <source>layout %1</source>
-        <translation>disposition %1</translation>
+        <translation>plan %1</translation>
     </message>
     <message>
         <source>Time of each win, %1</source>
@@ -957,7 +957,7 @@ Ctrl+Maj+H  voir la solution     Ctrl+E  recommencer</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Disposition</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Played</source>
@@ -1038,7 +1038,7 @@ moyen</translation>
     </message>
     <message>
         <source>Figures of each layout and of all layouts</source>
-        <translation>Chiffres de chaque disposition et de toutes</translation>
+        <translation>Chiffres de chaque plan et de tous</translation>
     </message>
     <message>
         <source>Time of each win over the days played</source>
@@ -1046,7 +1046,7 @@ moyen</translation>
     </message>
     <message>
         <source>Win rate of each layout beside the deals the solver can win</source>
-        <translation>Taux de victoire de chaque disposition à côté des donnes que le solveur gagne</translation>
+        <translation>Taux de victoire de chaque plan à côté des donnes que le solveur gagne</translation>
     </message>
     <message>
         <source>Export CSV…</source>
@@ -1199,6 +1199,170 @@ Vérifiez que le chemin indiqué dans %2 contient ce fichier.</translation>
     <message>
         <source>The history %1 could not be emptied: %2</source>
         <translation>L’historique %1 n’a pas pu être vidé : %2</translation>
+    </message>
+    <message>
+        <source>A name holds 8 letters.</source>
+        <translation>Un nom compte au plus 8 lettres.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Layout number</source>
+        <translation>Numéro du plan</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Tuiles restantes</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Tiles of the selected kind remaining</source>
+        <translation>Tuiles du type choisi encore en jeu</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numéro du plateau</translation>
+    </message>
+    <message>
+        <source>You win</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>Défaite</translation>
+    </message>
+    <message>
+        <source>Now clear the board in a faster time.</source>
+        <translation>Videz maintenant le plateau plus vite encore.</translation>
+    </message>
+    <message>
+        <source>No matching tiles remain - please try again.</source>
+        <translation>Plus aucune paire possible – réessayez.</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistiques…</translation>
+    </message>
+    <message>
+        <source>Right-click for your statistics (Ctrl+T)</source>
+        <translation>Clic droit pour vos statistiques (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Statistics of every board you played (also on the best-times table&apos;s right-click menu)</source>
+        <translation>Statistiques de chaque plateau joué (aussi au clic droit sur les meilleurs temps)</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Restart this deal: the same tiles from the first position (ranked)</source>
+        <translation>Recommencer cette donne : les mêmes tuiles depuis le début (classé)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+D</source>
+        <translation>Ctrl+Maj+D</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: on or off (every board is then one the solver can clear, and ranked)</source>
+        <translation>Donnes gagnables seulement : oui ou non (chaque plateau est alors vidable par le solveur, et classé)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+T</source>
+        <translation>Ctrl+Maj+T</translation>
+    </message>
+    <message>
+        <source>Tint the selected tile and the free tiles of its kind: on or off</source>
+        <translation>Teinter la tuile choisie et les tuiles libres du même type : oui ou non</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: on, from the next board</source>
+        <translation>Donnes gagnables seulement : oui, dès le prochain plateau</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: off, from the next board</source>
+        <translation>Donnes gagnables seulement : non, dès le prochain plateau</translation>
+    </message>
+    <message>
+        <source>Tint of the selected tile: on</source>
+        <translation>Teinte de la tuile choisie : oui</translation>
+    </message>
+    <message>
+        <source>Tint of the selected tile: off</source>
+        <translation>Teinte de la tuile choisie : non</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>indigo</translation>
+    </message>
+    <message>
+        <source>straw mat</source>
+        <translation>natte de paille</translation>
+    </message>
+    <message>
+        <source>This folder cannot keep the best times</source>
+        <translation>Ce dossier ne peut pas garder les meilleurs temps</translation>
+    </message>
+    <message>
+        <source>mt_config.txt is as it was.</source>
+        <translation>mt_config.txt est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Préférences…</translation>
+    </message>
+    <message>
+        <source>No more matches left</source>
+        <translation>Plus aucune paire possible</translation>
+    </message>
+    <message>
+        <source>Choose board number :</source>
+        <translation>Choisir le plateau n° :</translation>
+    </message>
+    <message>
+        <source>Same board</source>
+        <translation>Même plateau</translation>
+    </message>
+    <message>
+        <source>Random board</source>
+        <translation>Plateau au hasard</translation>
+    </message>
+    <message>
+        <source>Choose board</source>
+        <translation>Choisir le plateau</translation>
+    </message>
+    <message>
+        <source>edges</source>
+        <translation>bords</translation>
     </message>
 </context>
 </TS>

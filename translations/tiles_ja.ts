@@ -36,7 +36,7 @@ Example:
 
 MokaruTiles の盤面を全部取り切れるか、どう取ればよいかを答えます。
 
---layout L --deal D  レイアウト L（1～16）で配牌番号 D（1～999999）が配る盤面。
+--layout L --deal D  配置 L（1～16）で配牌番号 D（1～999999）が配る盤面。
                      ゲームが Ctrl+D で配るのと同じ盤面です
 --board FILE         JSON ファイルの盤面（&quot;-&quot; なら標準入力）：12マス×6行×4段、
                      下の段・上の行から順に、各マスは牌の種類 1～30、空なら 0。
@@ -47,7 +47,7 @@ JSON を1行書きます：{&quot;layout&quot;: L, &quot;deal&quot;: D, &quot;ve
 &quot;not winnable&quot; | &quot;unknown&quot;, &quot;board&quot;: B, &quot;pairs&quot;: P}。B は上と同じ形の盤面、
 P は勝ち筋のペアの列 [[layer, row, column], [layer, row, column]]（1から数え、
 取る順、勝てなければ空）です。&quot;unknown&quot; は先に時間切れになったことを表します。
-盤面ファイルのときはレイアウトと配牌は null です。
+盤面ファイルのときは配置と配牌は null です。
 
 終了ステータス：答えがあれば 0、引数か盤面が正しくなければ 2（何が悪いかを
 標準エラーに1行書きます）。
@@ -398,19 +398,19 @@ wrong argument (one line on standard error says what is wrong).
         mokaru-stats --help | --version
 
 ゲームが記録するすべての盤面の履歴から、MokaruTiles のプレイの成績を表示します：
-レイアウトごとと全レイアウトの、プレイ・勝ち・負けの盤面数、勝率、ソルバーが
+配置ごとと全配置の、プレイ・勝ち・負けの盤面数、勝率、ソルバーが
 勝てると証明した配牌のプレイ数とその勝ちの割合、現在と最長の連勝、勝ちの
 最速・中央値・平均タイム。
 
 --history FILE  読む履歴。指定がなければ作業フォルダーの mt_history.sqlite、
                 なければプレイヤーのゲーム用フォルダー
                 $XDG_DATA_HOME/mokaru（既定は ~/.local/share/mokaru）
---table         レイアウトごとの JSON 行の代わりに読みやすい表を出す
+--table         配置ごとの JSON 行の代わりに読みやすい表を出す
 
 JSON の行：{&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N, &quot;lost&quot;: N, &quot;winRate&quot;: R,
 &quot;winnablePlayed&quot;: N, &quot;winnableWon&quot;: N, &quot;winnableWonShare&quot;: R,
 &quot;currentStreak&quot;: N, &quot;longestStreak&quot;: N, &quot;bestSeconds&quot;: S, &quot;medianSeconds&quot;: S,
-&quot;meanSeconds&quot;: S}。レイアウト 1～16、最後に &quot;all&quot;。割合は 0～1 で、元になる
+&quot;meanSeconds&quot;: S}。配置 1～16、最後に &quot;all&quot;。割合は 0～1 で、元になる
 盤面がない割合やタイムは null です。ペアを1組でも取るか、勝つか負けた盤面を
 プレイ数に数え、途中でやめた盤面は負けに数えます。
 
@@ -492,7 +492,7 @@ JSON の行：{&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N,
     </message>
     <message>
         <source>Retry this board</source>
-        <translation>この盤面をやり直す</translation>
+        <translation>この盤をもう一度</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -500,7 +500,7 @@ JSON の行：{&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N,
     </message>
     <message>
         <source>Choose random board</source>
-        <translation>ランダムな盤面を選ぶ</translation>
+        <translation>盤をおまかせで選ぶ</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
@@ -564,7 +564,7 @@ JSON の行：{&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N,
     </message>
     <message>
         <source>Deal a board by its number on this layout</source>
-        <translation>このレイアウトで番号を指定して配る</translation>
+        <translation>この配置で番号を指定して配る</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
@@ -698,7 +698,7 @@ JSON の行：{&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N,
     <message numerus="yes">
         <source>New board, layout %1, deal %2, %n tiles.</source>
         <translation>
-            <numerusform>新しい盤面、レイアウト%1、配牌%2、%n牌。</numerusform>
+            <numerusform>新しい盤面、配置%1、配牌%2、%n牌。</numerusform>
         </translation>
     </message>
     <message>
@@ -719,7 +719,7 @@ JSON の行：{&quot;layout&quot;: L, &quot;played&quot;: N, &quot;won&quot;: N,
     </message>
     <message>
         <source>Deal number (%1 to %2), dealt on this layout:</source>
-        <translation>配牌番号（%1～%2）、このレイアウトで配ります：</translation>
+        <translation>配牌番号（%1～%2）、この配置で配ります：</translation>
     </message>
     <message>
         <source>Deal by number</source>
@@ -745,11 +745,11 @@ Ctrl+Shift+H  勝ち方を見る     Ctrl+E  配牌を最初から</translation>
     </message>
     <message>
         <source>Turn music on</source>
-        <translation>音楽をオン</translation>
+        <translation>音楽をかける</translation>
     </message>
     <message>
         <source>Turn music off</source>
-        <translation>音楽をオフ</translation>
+        <translation>音楽を止める</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -777,7 +777,7 @@ Ctrl+Shift+H  勝ち方を見る     Ctrl+E  配牌を最初から</translation>
     </message>
     <message>
         <source>Retry this layout with a deal that can be won (the time is then not ranked)</source>
-        <translation>このレイアウトを勝てる配牌でやり直す（タイムは記録されません）</translation>
+        <translation>この配置を勝てる配牌でやり直す（タイムは記録されません）</translation>
     </message>
     <message>
         <source>W or Ctrl+W</source>
@@ -817,7 +817,7 @@ Ctrl+Shift+H  勝ち方を見る     Ctrl+E  配牌を最初から</translation>
     </message>
     <message>
         <source>This board: layout %1, deal %2.</source>
-        <translation>この盤面：レイアウト%1、配牌%2。</translation>
+        <translation>この盤面：配置%1、配牌%2。</translation>
     </message>
     <message>
         <source>1: ivory</source>
@@ -909,11 +909,11 @@ Ctrl+Shift+H  勝ち方を見る     Ctrl+E  配牌を最初から</translation>
     </message>
     <message>
         <source>all layouts</source>
-        <translation>全レイアウト</translation>
+        <translation>全配置</translation>
     </message>
     <message>
         <source>layout %1</source>
-        <translation>レイアウト%1</translation>
+        <translation>配置%1</translation>
     </message>
     <message>
         <source>Time of each win, %1</source>
@@ -945,7 +945,7 @@ Ctrl+Shift+H  勝ち方を見る     Ctrl+E  配牌を最初から</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>レイアウト</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Played</source>
@@ -1025,7 +1025,7 @@ time</source>
     </message>
     <message>
         <source>Figures of each layout and of all layouts</source>
-        <translation>レイアウトごとと全レイアウトの数字</translation>
+        <translation>配置ごとと全配置の数字</translation>
     </message>
     <message>
         <source>Time of each win over the days played</source>
@@ -1033,7 +1033,7 @@ time</source>
     </message>
     <message>
         <source>Win rate of each layout beside the deals the solver can win</source>
-        <translation>レイアウトごとの勝率と、ソルバーが勝てる配牌</translation>
+        <translation>配置ごとの勝率と、ソルバーが勝てる配牌</translation>
     </message>
     <message>
         <source>Export CSV…</source>
@@ -1184,6 +1184,170 @@ Please check that the path in %2 contains this file.</source>
     <message>
         <source>The history %1 could not be emptied: %2</source>
         <translation>履歴 %1 を空にできませんでした：%2</translation>
+    </message>
+    <message>
+        <source>A name holds 8 letters.</source>
+        <translation>名前は8文字までです。</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>Layout number</source>
+        <translation>配置の番号</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>残りの牌</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>プレイヤー名</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Tiles of the selected kind remaining</source>
+        <translation>選んだ種類の残りの牌</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>盤の番号</translation>
+    </message>
+    <message>
+        <source>You win</source>
+        <translation>勝利</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>敗北</translation>
+    </message>
+    <message>
+        <source>Now clear the board in a faster time.</source>
+        <translation>次はもっと速く盤を片付けよう。</translation>
+    </message>
+    <message>
+        <source>No matching tiles remain - please try again.</source>
+        <translation>揃う牌はもうありません。もう一度どうぞ。</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>最速記録</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>タイム</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>統計…</translation>
+    </message>
+    <message>
+        <source>Right-click for your statistics (Ctrl+T)</source>
+        <translation>右クリックで統計（Ctrl+T）</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Statistics of every board you played (also on the best-times table&apos;s right-click menu)</source>
+        <translation>これまでの全盤面の統計（最速記録の表の右クリックメニューにもあります）</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Restart this deal: the same tiles from the first position (ranked)</source>
+        <translation>この配牌を最初から：同じ牌を最初の並びで（記録されます）</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+D</source>
+        <translation>Ctrl+Shift+D</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: on or off (every board is then one the solver can clear, and ranked)</source>
+        <translation>勝てる配牌だけ：オン／オフ（どの盤面もソルバーが解けるもので、記録されます）</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+T</source>
+        <translation>Ctrl+Shift+T</translation>
+    </message>
+    <message>
+        <source>Tint the selected tile and the free tiles of its kind: on or off</source>
+        <translation>選んだ牌と同じ種類の空き牌に色を付ける：オン／オフ</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: on, from the next board</source>
+        <translation>勝てる配牌だけ：オン（次の盤面から）</translation>
+    </message>
+    <message>
+        <source>Winnable deals only: off, from the next board</source>
+        <translation>勝てる配牌だけ：オフ（次の盤面から）</translation>
+    </message>
+    <message>
+        <source>Tint of the selected tile: on</source>
+        <translation>選んだ牌の色付け：オン</translation>
+    </message>
+    <message>
+        <source>Tint of the selected tile: off</source>
+        <translation>選んだ牌の色付け：オフ</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <source>straw mat</source>
+        <translation>畳</translation>
+    </message>
+    <message>
+        <source>This folder cannot keep the best times</source>
+        <translation>このフォルダーには最速記録を保存できません</translation>
+    </message>
+    <message>
+        <source>mt_config.txt is as it was.</source>
+        <translation>mt_config.txt は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>No more matches left</source>
+        <translation>揃う牌はもうありません</translation>
+    </message>
+    <message>
+        <source>Choose board number :</source>
+        <translation>盤の番号を選ぶ：</translation>
+    </message>
+    <message>
+        <source>Same board</source>
+        <translation>同じ盤</translation>
+    </message>
+    <message>
+        <source>Random board</source>
+        <translation>おまかせの盤</translation>
+    </message>
+    <message>
+        <source>Choose board</source>
+        <translation>盤を選ぶ</translation>
+    </message>
+    <message>
+        <source>edges</source>
+        <translation>端</translation>
     </message>
 </context>
 </TS>

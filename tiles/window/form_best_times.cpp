@@ -14,6 +14,7 @@
 #include "tiles/window/play_aids.h"
 #include "tiles/window/shown_sentence.h"
 #include "tiles/window/window_font.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -97,8 +98,8 @@ void BestTimesPanel::displayhiscores(const OneBased<BestTimeEntry, 5>& table)
 
 void BestTimesPanel::describe()
 {
-    platform::LabelTable table{QStringLiteral("Best times"),
-                               {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
+    platform::LabelTable table{TilesText::tr("Best times"),
+                               {TilesText::tr("Name"), TilesText::tr("Tiles left"), TilesText::tr("Time")},
                                {},
                                true};
     for (std::size_t i = 1; i <= 5; ++i)
