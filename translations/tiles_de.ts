@@ -100,7 +100,7 @@ Beispiel:
     </message>
     <message>
         <source>This pair would lose the board: choose it again to remove it anyway.</source>
-        <translation>Mit diesem Paar ist das Spiel verloren: Wähle es noch einmal, um es trotzdem zu nehmen.</translation>
+        <translation>Dieses Paar verliert das Spiel: Wähle es noch einmal, um es doch zu nehmen.</translation>
     </message>
     <message>
         <source>No pair of free tiles is left.</source>
@@ -168,7 +168,7 @@ Beispiel:
     </message>
     <message>
         <source>The winning way is shown after a loss: this board still has a free pair.</source>
-        <translation>Der Lösungsweg wird nach einer Niederlage gezeigt: Hier gibt es noch ein freies Paar.</translation>
+        <translation>Den Lösungsweg gibt es nach einer Niederlage: Hier ist noch ein Paar frei.</translation>
     </message>
     <message>
         <source>Thinking...</source>
@@ -238,7 +238,7 @@ Beispiel:
     </message>
     <message>
         <source>This board is too hard to judge in time: it may or may not still be won.</source>
-        <translation>Dieses Spiel ist zu schwer, um es rechtzeitig zu beurteilen: Vielleicht ist es noch zu gewinnen.</translation>
+        <translation>Zu schwer, um es rechtzeitig zu beurteilen: Vielleicht ist es noch zu gewinnen.</translation>
     </message>
     <message>
         <source>%1 Ctrl+Z goes back there.</source>

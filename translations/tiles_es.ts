@@ -100,7 +100,7 @@ Ejemplo:
     </message>
     <message>
         <source>This pair would lose the board: choose it again to remove it anyway.</source>
-        <translation>Esta pareja haría perder la partida: elígela otra vez para quitarla de todos modos.</translation>
+        <translation>Esta pareja pierde la partida: elígela otra vez para quitarla igualmente.</translation>
     </message>
     <message>
         <source>No pair of free tiles is left.</source>
@@ -238,7 +238,7 @@ Ejemplo:
     </message>
     <message>
         <source>This board is too hard to judge in time: it may or may not still be won.</source>
-        <translation>Esta partida es demasiado difícil para juzgarla a tiempo: quizá aún se pueda ganar.</translation>
+        <translation>Demasiado difícil de juzgar a tiempo: quizá la partida aún se pueda ganar.</translation>
     </message>
     <message>
         <source>%1 Ctrl+Z goes back there.</source>

@@ -100,7 +100,7 @@ Exemple :
     </message>
     <message>
         <source>This pair would lose the board: choose it again to remove it anyway.</source>
-        <translation>Cette paire ferait perdre la partie : choisissez-la encore pour la retirer quand même.</translation>
+        <translation>Cette paire fait perdre : choisissez-la encore pour la retirer quand même.</translation>
     </message>
     <message>
         <source>No pair of free tiles is left.</source>
@@ -238,7 +238,7 @@ Exemple :
     </message>
     <message>
         <source>This board is too hard to judge in time: it may or may not still be won.</source>
-        <translation>Cette partie est trop difficile à juger à temps : elle est peut-être encore gagnable.</translation>
+        <translation>Trop difficile à juger à temps : la partie est peut-être encore gagnable.</translation>
     </message>
     <message>
         <source>%1 Ctrl+Z goes back there.</source>
