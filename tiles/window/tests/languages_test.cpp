@@ -21,9 +21,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -289,6 +292,47 @@ TEST_F(TileLanguages, EveryNoticeFitsTheBandAcrossTheBoard)
             "MokaruTiles", "This board can no longer be won: it was lost %n pairs ago.", nullptr, 99));
         for (const QString& text : shown)
             EXPECT_LE(metrics.horizontalAdvance(text), band) << text.toStdString();
+    }
+}
+
+// The Statistics window lives in a library loaded when it first opens; it
+// speaks the player's language as the window that opens it does, charts
+// included, and its buttons show whole.
+TEST_F(TileLanguages, TheStatisticsWindowSpeaksThePlayersLanguage)
+{
+    statisticsLibrary = MOKARU_STATISTICS_LIBRARY;
+    const struct {
+        const char* language;
+        const char* title;
+        const char* firstColumn;
+        const char* noWins;
+    } cases[] = {
+        {"ja", "統計", "配置", "まだ勝ちはありません（配置1）"},
+        {"de", "Statistik", "Layout", "Noch keine Siege, Layout 1"},
+        {"fr", "Statistiques", "Plan", "Pas encore de victoire, plan 1"},
+        {"es", "Estadísticas", "Diseño", "Aún no hay victorias, diseño 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(openIn(QLatin1String(c.language)));
+        form->Game.LayoutNumber = 1;
+        QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+        auto* statistics = form->findChild<QDialog*>(QStringLiteral("statisticsWindow"));
+        ASSERT_NE(statistics, nullptr) << errors.errors.join(u'\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(statistics));
+        EXPECT_EQ(statistics->windowTitle(), QString::fromUtf8(c.title));
+        const auto* figures = statistics->findChild<QTableWidget*>();
+        EXPECT_EQ(figures->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.firstColumn));
+        // The charts' words, read from their scenes: this program does not link Qt Charts.
+        QStringList titles;
+        for (const QGraphicsView* view : statistics->findChildren<QGraphicsView*>())
+            for (const QGraphicsItem* item : view->scene()->items())
+                if (const auto* words = dynamic_cast<const QGraphicsTextItem*>(item))
+                    titles.append(words->toPlainText());
+        EXPECT_TRUE(titles.contains(QString::fromUtf8(c.noWins))) << titles.join(u'|').toStdString();
+        for (QPushButton* button : statistics->findChildren<QPushButton*>())
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        statistics->close();
     }
 }
 
