@@ -1362,5 +1362,14 @@ Bitte prüfe, ob der Pfad in %2 diese Datei enthält.</translation>
         <source>edges</source>
         <translation>Kanten</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the dates under a chart, in the form of QDateTime::toString</comment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>No boards in the history yet.</source>
+        <translation>Noch keine Spiele im Verlauf.</translation>
+    </message>
 </context>
 </TS>

@@ -1364,5 +1364,14 @@ Comprueba que la ruta de %2 contiene este archivo.</translation>
         <source>edges</source>
         <translation>bordes</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the dates under a chart, in the form of QDateTime::toString</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>No boards in the history yet.</source>
+        <translation>Aún no hay partidas en el historial.</translation>
+    </message>
 </context>
 </TS>

@@ -1364,5 +1364,14 @@ Vérifiez que le chemin indiqué dans %2 contient ce fichier.</translation>
         <source>edges</source>
         <translation>bords</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the dates under a chart, in the form of QDateTime::toString</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>No boards in the history yet.</source>
+        <translation>Aucune partie dans l’historique pour l’instant.</translation>
+    </message>
 </context>
 </TS>

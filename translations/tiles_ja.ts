@@ -881,7 +881,7 @@ Ctrl+Shift+H  勝ち方を見る     Ctrl+E  配牌を最初から</translation>
     </message>
     <message>
         <source>the game&apos;s folder</source>
-        <translation>ゲームのフォルダー</translation>
+        <translation>ゲームの場所</translation>
     </message>
     <message>
         <source>Choose…</source>
@@ -1348,6 +1348,15 @@ Please check that the path in %2 contains this file.</source>
     <message>
         <source>edges</source>
         <translation>端</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the dates under a chart, in the form of QDateTime::toString</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source>No boards in the history yet.</source>
+        <translation>履歴にはまだ盤面がありません。</translation>
     </message>
 </context>
 </TS>

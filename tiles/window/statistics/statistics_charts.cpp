@@ -99,7 +99,7 @@ QChart* winTimesChart(const std::vector<BoardRecord>& boards, int layout)
     chart->addSeries(series);
 
     auto* dates = new QDateTimeAxis;
-    dates->setFormat(QStringLiteral("d MMM yyyy"));
+    dates->setFormat(TilesText::tr("d MMM yyyy", "the dates under a chart, in the form of QDateTime::toString"));
     dates->setTickCount(5);
     if (wins.empty()) {
         chart->setTitle(TilesText::tr("No wins yet, %1").arg(whose));

@@ -204,7 +204,7 @@ void StatisticsWindow::showFigures()
     }
     const QSignalBlocker quiet(figures_);
     figures_->setCurrentCell(statisticsRowOf(layout_), 0);
-    summary_->setText(boards_.empty() ? QStringLiteral("No boards in the history yet.")
+    summary_->setText(boards_.empty() ? TilesText::tr("No boards in the history yet.")
                                       : TilesText::tr("%n boards in %1", nullptr, static_cast<int>(boards_.size()))
                                             .arg(QFileInfo(QString::fromStdString(historyPath_)).fileName()));
     exportButton_->setEnabled(!boards_.empty());

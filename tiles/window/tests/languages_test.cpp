@@ -312,14 +312,22 @@ TEST_F(TileLanguages, TheStatisticsWindowSpeaksThePlayersLanguage)
         {"fr", "Statistiques", "Plan", "Pas encore de victoire, plan 1"},
         {"es", "Estadísticas", "Diseño", "Aún no hay victorias, diseño 1"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
-        ASSERT_NO_FATAL_FAILURE(openIn(QLatin1String(c.language)));
+    const auto openStatistics = [this](const QString& language) -> QDialog* {
+        openIn(language);
         form->Game.LayoutNumber = 1;
         QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
         auto* statistics = form->findChild<QDialog*>(QStringLiteral("statisticsWindow"));
+        return statistics != nullptr && QTest::qWaitForWindowExposed(statistics) ? statistics : nullptr;
+    };
+    QDialog* inEnglish = openStatistics(QStringLiteral("C"));
+    ASSERT_NE(inEnglish, nullptr) << errors.errors.join(u'\n').toStdString();
+    const ShownTexts english = shownTexts(*inEnglish);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QDialog* statistics = openStatistics(QLatin1String(c.language));
         ASSERT_NE(statistics, nullptr) << errors.errors.join(u'\n').toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(statistics));
+        for (const auto& [key, text] : unchangedTexts(english, shownTexts(*statistics)))
+            EXPECT_TRUE(staysAsWritten(text)) << key.toStdString() << ": " << text.toStdString();
         EXPECT_EQ(statistics->windowTitle(), QString::fromUtf8(c.title));
         const auto* figures = statistics->findChild<QTableWidget*>();
         EXPECT_EQ(figures->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.firstColumn));
