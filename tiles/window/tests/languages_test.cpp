@@ -235,6 +235,7 @@ TEST_F(TileLanguages, NoTextIsCut)
         preferences->reject();
         dealNumber->reject();
 
+        control<QFrame>("losepanel1024")->show();
         auto* keys = control<QLabel>("losekeys");
         EXPECT_GE(QFontInfo(keys->font()).pixelSize(), 11) << "no smaller than a reader can take in";
         QLabel line(keys->parentWidget());
