@@ -1373,5 +1373,9 @@ Comprueba que la ruta de %2 contiene este archivo.</translation>
         <source>No boards in the history yet.</source>
         <translation>Aún no hay partidas en el historial.</translation>
     </message>
+    <message>
+        <source>A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a cell is see-through.</source>
+        <translation>Un juego de fichas es un mapa de bits de Windows de 10 × 4 casillas de 67 × 81 píxeles (670 × 324 en total; su gemelo para pantallas por encima del 100 % tiene casillas de 134 × 162), con magenta (rojo 255, verde 0, azul 255) donde una casilla sea transparente.</translation>
+    </message>
 </context>
 </TS>

@@ -1373,5 +1373,9 @@ Vérifiez que le chemin indiqué dans %2 contient ce fichier.</translation>
         <source>No boards in the history yet.</source>
         <translation>Aucune partie dans l’historique pour l’instant.</translation>
     </message>
+    <message>
+        <source>A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a cell is see-through.</source>
+        <translation>Un jeu de tuiles est un bitmap Windows de 10 × 4 cases de 67 × 81 pixels (670 × 324 en tout ; son jumeau pour les écrans au-delà de 100 % a des cases de 134 × 162), avec du magenta (rouge 255, vert 0, bleu 255) partout où une case est transparente.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "tiles/window/tiles_text.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -219,6 +220,8 @@ QImage readPlainBitmap(QByteArrayView file)
 }
 
 }  // namespace
+
+QString tileSetFileRule() { return QCoreApplication::translate("MokaruTiles", TileSetFileRule); }
 
 QString tileSetFileName(int number) { return QStringLiteral("tileset%1_1024.bmp").arg(number); }
 
