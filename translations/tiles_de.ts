@@ -1375,5 +1375,9 @@ Bitte prüfe, ob der Pfad in %2 diese Datei enthält.</translation>
         <source>A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a cell is see-through.</source>
         <translation>Ein Steinsatz ist eine Windows-Bitmap aus 10 × 4 Feldern zu 67 × 81 Pixeln (670 × 324 insgesamt; sein Zwilling für Anzeigen über 100 % hat Felder zu 134 × 162), mit Magenta (Rot 255, Grün 0, Blau 255) überall, wo ein Feld durchsichtig ist.</translation>
     </message>
+    <message>
+        <source>Tile-matching solitaire. Reads mt_config.txt, the best-times files, tileset1_1024.bmp and tiles1.mid from the working folder.</source>
+        <translation>Solitär, in dem gleiche Steine paarweise abgeräumt werden. Liest mt_config.txt, die Bestzeiten-Dateien, tileset1_1024.bmp und tiles1.mid aus dem Arbeitsordner.</translation>
+    </message>
 </context>
 </TS>

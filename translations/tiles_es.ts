@@ -1377,5 +1377,9 @@ Comprueba que la ruta de %2 contiene este archivo.</translation>
         <source>A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a cell is see-through.</source>
         <translation>Un juego de fichas es un mapa de bits de Windows de 10 × 4 casillas de 67 × 81 píxeles (670 × 324 en total; su gemelo para pantallas por encima del 100 % tiene casillas de 134 × 162), con magenta (rojo 255, verde 0, azul 255) donde una casilla sea transparente.</translation>
     </message>
+    <message>
+        <source>Tile-matching solitaire. Reads mt_config.txt, the best-times files, tileset1_1024.bmp and tiles1.mid from the working folder.</source>
+        <translation>Solitario de emparejar fichas. Lee mt_config.txt, los archivos de récords, tileset1_1024.bmp y tiles1.mid de la carpeta de trabajo.</translation>
+    </message>
 </context>
 </TS>

@@ -1377,5 +1377,9 @@ Vérifiez que le chemin indiqué dans %2 contient ce fichier.</translation>
         <source>A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a cell is see-through.</source>
         <translation>Un jeu de tuiles est un bitmap Windows de 10 × 4 cases de 67 × 81 pixels (670 × 324 en tout ; son jumeau pour les écrans au-delà de 100 % a des cases de 134 × 162), avec du magenta (rouge 255, vert 0, bleu 255) partout où une case est transparente.</translation>
     </message>
+    <message>
+        <source>Tile-matching solitaire. Reads mt_config.txt, the best-times files, tileset1_1024.bmp and tiles1.mid from the working folder.</source>
+        <translation>Solitaire où l’on retire les tuiles par paires. Lit mt_config.txt, les fichiers des meilleurs temps, tileset1_1024.bmp et tiles1.mid dans le dossier de travail.</translation>
+    </message>
 </context>
 </TS>

@@ -1362,5 +1362,9 @@ Please check that the path in %2 contains this file.</source>
         <source>A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a cell is see-through.</source>
         <translation>牌セットは 67 × 81 ピクセルのマスを 10 × 4 並べた Windows ビットマップです（全体で 670 × 324、100 % を超える画面用の対のファイルはマスが 134 × 162）。透ける所はマゼンタ（赤 255、緑 0、青 255）にします。</translation>
     </message>
+    <message>
+        <source>Tile-matching solitaire. Reads mt_config.txt, the best-times files, tileset1_1024.bmp and tiles1.mid from the working folder.</source>
+        <translation>牌を揃えて取るソリティア。作業フォルダーから mt_config.txt、ベストタイムのファイル、tileset1_1024.bmp と tiles1.mid を読みます。</translation>
+    </message>
 </context>
 </TS>
