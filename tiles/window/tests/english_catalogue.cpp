@@ -9,11 +9,11 @@
 
 namespace {
 
-class EnglishCatalogue : public ::testing::Environment {
+class EnglishPlurals : public ::testing::Environment {
 public:
     void SetUp() override { mokaru::platform::installTranslations(QStringLiteral("tiles"), {QStringLiteral("C")}); }
 };
 
-const ::testing::Environment* const englishCatalogue = ::testing::AddGlobalTestEnvironment(new EnglishCatalogue);
+const ::testing::Environment* const EnglishCatalogue = ::testing::AddGlobalTestEnvironment(new EnglishPlurals);
 
 }  // namespace
