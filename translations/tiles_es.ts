@@ -204,7 +204,7 @@ Ejemplo:
     </message>
     <message>
         <source>help</source>
-        <translation>ayuda</translation>
+        <translation>la ayuda</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -217,8 +217,8 @@ Ejemplo:
     <message numerus="yes">
         <source>%1 were used on this board, so its time is not ranked.</source>
         <translation>
-            <numerusform>Se usó %1 en esta partida, así que su tiempo no entra en la clasificación.</numerusform>
-            <numerusform>Se usaron %1 en esta partida, así que su tiempo no entra en la clasificación.</numerusform>
+            <numerusform>%1 se usó en esta partida, así que su tiempo no entra en la clasificación.</numerusform>
+            <numerusform>%1 se usaron en esta partida, así que su tiempo no entra en la clasificación.</numerusform>
         </translation>
     </message>
     <message>

@@ -147,27 +147,31 @@ TEST_F(TileLanguages, BoardNewsIsSpokenInThePlayersLanguage)
         const char* removed;  // the first pair of the hint taken
         // Ctrl+Z then: the kind (%1) and both places (%2 to %7) in the language's order
         const char* putBack;
+        const char* assisted;  // the time box's tooltip after the undo
         const char* paused;
     } cases[] = {
         {"C", "1 minute 1 second, 118 tiles left", "There is no pair to put back.", "Pair removed, 118 tiles left.",
          "Pair put back, 120 tiles left: %1 at row %2, column %3, layer %4 and at row %5, column %6, layer %7.",
-         "Paused. Press any key to play on."},
+         "An undo was used on this board, so its time is not ranked.", "Paused. Press any key to play on."},
         {"ja", "1分1秒、残り118牌", "戻せるペアはありません。", "ペアを取りました。残り118牌。",
          "ペアを戻しました。残り120牌：%2行目・%3列目・%4段目と%5行目・%6列目・%7段目の%1。",
-         "一時停止中。何かキーを押すと再開します。"},
+         "元に戻すを使ったため、この盤面のタイムは記録されません。", "一時停止中。何かキーを押すと再開します。"},
         {"de", "1 Minute 1 Sekunde, noch 118 Steine", "Es gibt kein Paar zum Zurücklegen.",
          "Paar genommen, noch 118 Steine.",
          "Paar zurückgelegt, noch 120 Steine: %1 bei Reihe %2, Spalte %3, Ebene %4 und bei Reihe %5, Spalte %6, "
          "Ebene %7.",
+         "Eine Rücknahme wurde in diesem Spiel genutzt, daher zählt die Zeit nicht für die Bestenliste.",
          "Pause. Eine beliebige Taste spielt weiter."},
         {"fr", "1 minute 1 seconde, 118 tuiles restantes", "Il n’y a aucune paire à remettre.",
          "Paire retirée, il reste 118 tuiles.",
          "Paire remise, il reste 120 tuiles : %1 en ligne %2, colonne %3, étage %4 et en ligne %5, colonne %6, "
          "étage %7.",
+         "Une annulation a servi dans cette partie : son temps n’est pas classé.",
          "En pause. Appuyez sur une touche pour reprendre."},
         {"es", "1 minuto y 1 segundo, quedan 118 fichas", "No hay ninguna pareja que devolver.",
          "Pareja quitada, quedan 118 fichas.",
          "Pareja devuelta, quedan 120 fichas: %1 en fila %2, columna %3, capa %4 y en fila %5, columna %6, capa %7.",
+         "Un deshacer se usó en esta partida, así que su tiempo no entra en la clasificación.",
          "En pausa. Pulsa cualquier tecla para seguir."},
     };
     for (const auto& c : cases) {
@@ -195,6 +199,7 @@ TEST_F(TileLanguages, BoardNewsIsSpokenInThePlayersLanguage)
                       QCoreApplication::translate("MokaruTiles", tileKindName(pair->kind).data()),
                       number(pair->first.row), number(pair->first.column), number(pair->first.layer),
                       number(pair->second.row), number(pair->second.column), number(pair->second.layer)));
+        EXPECT_EQ(control<EditBox>("timeedit")->toolTip(), QString::fromUtf8(c.assisted));
         board->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(board, Qt::Key_P);
         ASSERT_FALSE(told.isEmpty());
