@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = hiscoresPath(state.DataPath, state.LayoutNumber);
     writeScratchFile(path.substr(state.DataPath.size()), data + ResultBytes, size - ResultBytes);
 
-    const auto neverAbort = [](const std::string&, const std::string&) { return false; };
+    const auto neverAbort = [](const Sentence&, const Sentence&) { return false; };
     const HiscoresCheck check = checkhiscores(state, neverAbort);
     if (check.read.status != HiscoresStatus::Loaded)
         __builtin_trap();

@@ -35,7 +35,8 @@ lupdate="$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Qt-free code marks its texts with MOKARU_TEXT (platform/translation/marked_text.h).
+# Qt-free code marks its texts with MOKARU_TEXT (platform/translation/marked_text.h),
+# and a text with plural forms with MOKARU_PLURAL_TEXT (tiles/rules/sentence.h).
 # No line numbers in the catalogues, so that moving a text does not make them
 # out of date; texts gone from the sources leave them. Includes are found from
 # the root, as the build finds them, so that lupdate sees the one context a
@@ -43,7 +44,7 @@ trap 'rm -rf "$work"' EXIT
 # class's name.
 run_lupdate() {
   # shellcheck disable=SC2086 # $3 is an option or nothing
-  "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MOKARU_TEXT -I "$root" ${3:-} "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
+  "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=MOKARU_TEXT,QT_TRANSLATE_N_NOOP+=MOKARU_PLURAL_TEXT -I "$root" ${3:-} "@$1" -ts "$2" >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; exit 2; }
 }
 

@@ -42,6 +42,9 @@ done
 locale=de_DE.UTF-8
 check lib/mokaru/LayoutLeaders --help 0 "^Zeigt für jedes Layout den Spitzeneintrag"
 check lib/mokaru/LayoutLeaders stray 2 "Unerwartetes Argument „stray“"
+check lib/mokaru/MokaruTiles --help 0 "^Solitär, in dem gleiche Steine paarweise abgeräumt werden"
+check games/mokaru-deal --help 0 "^Aufruf: mokaru-deal --layout L --deal D"
+check games/mokaru-stats --help 0 "^Aufruf: mokaru-stats \[--history FILE\]"
 locale=C
 check games/mokaru-battle --version 0 "^mokaru-battle $version\$"
 check games/mokaru-battle --help 0 "^Usage: mokaru-battle"

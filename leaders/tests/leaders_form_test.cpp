@@ -338,7 +338,7 @@ TEST_F(LeadersWindow, ShowsAResultTheGameRanked)
     game.TilesLeft = 0;
     game.ElapsedSeconds = 75;
     game.ElapsedText = "01:15";
-    const auto neverAbort = [](const std::string&, const std::string&) { return false; };
+    const auto neverAbort = [](const Sentence&, const Sentence&) { return false; };
     ASSERT_EQ(checkhiscores(game, neverAbort).ranking, RankingStatus::Entered);
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(nameShown(6), QStringLiteral("Masamune"));

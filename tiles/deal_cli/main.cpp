@@ -6,6 +6,8 @@
 #include "tiles/rules/solver.h"
 
 #include "platform/text_file/decimal_integer.h"
+#include "tiles/cli_help/help_text.h"
+#include "platform/translation/marked_text.h"
 
 #include <fstream>
 #include <iostream>
@@ -19,7 +21,8 @@ using namespace mokaru::tiles;
 
 namespace {
 
-const char* const Usage = R"(Usage: mokaru-deal --layout L --deal D [--seconds S]
+// In the desktop's language where the game has a catalogue for it.
+const char* const Usage = MOKARU_TEXT("MokaruTiles", R"(Usage: mokaru-deal --layout L --deal D [--seconds S]
        mokaru-deal --board FILE [--seconds S]
        mokaru-deal --help | --version
 
@@ -44,7 +47,7 @@ standard error says what is wrong).
 
 Example:
   mokaru-deal --layout 7 --deal 123456
-)";
+)");
 
 struct Request {
     std::optional<int> layout;
@@ -132,7 +135,7 @@ int main(int argc, char* argv[])
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << Usage;
+        std::cout << helpText(Usage);
         return 0;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {

@@ -47,20 +47,21 @@ std::optional<std::string> convertEntries(const GameState& state, OneBased<Ranke
     return std::nullopt;
 }
 
-std::string lockErrorText(const std::string& path, const platform::FileError& error)
+Sentence lockErrorText(const std::string& path, const platform::FileError& error)
 {
     if (error.code == EWOULDBLOCK)
-        return "The result was not entered: " + path + " is in use by another game";
-    return error.text;
+        return said(MOKARU_TEXT("MokaruTiles", "The result was not entered: %1 is in use by another game"),
+                    {plainWords(path)});
+    return plainWords(error.text);
 }
 
 }  // namespace
 
 // Two lines: Qt's message boxes break lines at LF only.
-std::string missingHiscoresText(const std::string& path)
+Sentence missingHiscoresText(const std::string& path)
 {
-    return "Unable to find ' " + path + "\n" + "Please check that the path in " + ConfigFileName
-        + " contains this file.";
+    return said(MOKARU_TEXT("MokaruTiles", "Unable to find ' %1\nPlease check that the path in %2 contains this file."),
+                {plainWords(path), plainWords(ConfigFileName)});
 }
 
 HiscoresRead readhiscores(GameState& state, const AskAbort& askAbort)
@@ -68,14 +69,14 @@ HiscoresRead readhiscores(GameState& state, const AskAbort& askAbort)
     HiscoresRead read;
     read.path = hiscoresPath(state.DataPath, state.LayoutNumber);
     if (!fileExists(read.path)) {
-        const bool abort = askAbort(MissingHiscoresCaption, missingHiscoresText(read.path));
+        const bool abort = askAbort(said(MissingHiscoresCaption), missingHiscoresText(read.path));
         read.status = abort ? HiscoresStatus::Aborted : HiscoresStatus::Missing;
         return read;
     }
     const BestTimesRead file = readBestTimesFile(read.path);
     if (file.error) {
         read.status = HiscoresStatus::Failed;
-        read.errorText = file.error->text;
+        read.errorText = plainWords(file.error->text);
         return read;
     }
     state.BestTimes = file.table;
@@ -102,7 +103,7 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
     // stay open for long, and another game would wait for it all that time.
     std::optional<bool> abortAnswer;
     if (!fileExists(path)) {
-        abortAnswer = askAbort(MissingHiscoresCaption, missingHiscoresText(path));
+        abortAnswer = askAbort(said(MissingHiscoresCaption), missingHiscoresText(path));
         if (*abortAnswer) {
             check.read = {HiscoresStatus::Aborted, path, {}};
             return check;
@@ -110,12 +111,12 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
     }
     const platform::FileLockResult locked
         = state.TilesLeft == TileCount ? platform::FileLockResult{} : platform::lockFile(path, lockWait);
-    const std::string lockError = locked.error ? lockErrorText(path, *locked.error) : std::string();
+    const Sentence lockError = locked.error ? lockErrorText(path, *locked.error) : Sentence();
     if (locked.error && fileExists(path)) {
         check.read = {HiscoresStatus::Failed, path, lockError};
         return check;
     }
-    check.read = readhiscores(state, [&](const std::string& caption, const std::string& text) {
+    check.read = readhiscores(state, [&](const Sentence& caption, const Sentence& text) {
         return abortAnswer ? *abortAnswer : askAbort(caption, text);
     });
     if (check.read.status == HiscoresStatus::Aborted || check.read.status == HiscoresStatus::Failed)
@@ -128,7 +129,7 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
     OneBased<RankedEntry, BestTimesEntryCount> ranked{};
     if (auto error = convertEntries(state, ranked)) {
         check.ranking = RankingStatus::ConversionFailed;
-        check.errorText = *error;
+        check.errorText = plainWords(*error);
         return check;
     }
     const std::int32_t tiles = state.TilesLeft;
@@ -153,7 +154,7 @@ HiscoresCheck checkhiscores(GameState& state, const AskAbort& askAbort, std::chr
     }
     if (auto error = writehiscores(state)) {
         check.ranking = RankingStatus::WriteFailed;
-        check.errorText = error->text;
+        check.errorText = plainWords(error->text);
         return check;
     }
     check.ranking = RankingStatus::Entered;

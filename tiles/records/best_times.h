@@ -19,6 +19,7 @@
 #include "tiles/files/best_times_file.h"
 #include "platform/text_file/file_error.h"
 #include "tiles/rules/game_state.h"
+#include "tiles/rules/sentence.h"
 
 #include <chrono>
 #include <functional>
@@ -27,11 +28,11 @@
 
 namespace mokaru::tiles {
 
-using AskAbort = std::function<bool(const std::string& caption, const std::string& text)>;
+using AskAbort = std::function<bool(const Sentence& caption, const Sentence& text)>;
 
 // The message shown when a layout's best-times file is missing.
-inline constexpr const char* MissingHiscoresCaption = "Error";
-std::string missingHiscoresText(const std::string& path);
+inline constexpr const char* MissingHiscoresCaption = MOKARU_TEXT("MokaruTiles", "Error");
+Sentence missingHiscoresText(const std::string& path);
 
 enum class HiscoresStatus {
     Loaded,   // BestTimes holds the file: display it
@@ -43,7 +44,7 @@ enum class HiscoresStatus {
 struct HiscoresRead {
     HiscoresStatus status = HiscoresStatus::Loaded;
     std::string path;
-    std::string errorText;
+    Sentence errorText;
 };
 
 // Loads the file of LayoutNumber under DataPath into BestTimes.
@@ -62,7 +63,7 @@ struct HiscoresCheck {
     BestTimesTable tableRead{};  // BestTimes as that re-read loaded it, to show when Loaded
     RankingStatus ranking = RankingStatus::NotRanked;
     int place = 0;
-    std::string errorText;
+    Sentence errorText;
 };
 
 // Offers TilesLeft and ElapsedSeconds/ElapsedText under PlayerName to the

@@ -9,6 +9,7 @@
 
 #include "tiles/rules/game_state.h"
 #include "tiles/rules/move_history.h"
+#include "platform/translation/marked_text.h"
 
 #include <array>
 #include <cstdint>
@@ -35,13 +36,13 @@ struct AidName {
     const char* told;
 };
 inline constexpr std::array<AidName, 7> AidNames{{
-    {Aid::Hint, "hint", "a hint"},
-    {Aid::Undo, "undo", "an undo"},
-    {Aid::CanWin, "can-win", "\"can I still win?\""},
-    {Aid::WinnableDeal, "winnable-deal", "a deal the solver chose"},
-    {Aid::Reshuffle, "reshuffle", "a reshuffle"},
-    {Aid::WinningWay, "winning-way", "the winning way"},
-    {Aid::Warning, "warning", "a warning before a losing move"},
+    {Aid::Hint, "hint", MOKARU_TEXT("MokaruTiles", "a hint")},
+    {Aid::Undo, "undo", MOKARU_TEXT("MokaruTiles", "an undo")},
+    {Aid::CanWin, "can-win", MOKARU_TEXT("MokaruTiles", "\"can I still win?\"")},
+    {Aid::WinnableDeal, "winnable-deal", MOKARU_TEXT("MokaruTiles", "a deal the solver chose")},
+    {Aid::Reshuffle, "reshuffle", MOKARU_TEXT("MokaruTiles", "a reshuffle")},
+    {Aid::WinningWay, "winning-way", MOKARU_TEXT("MokaruTiles", "the winning way")},
+    {Aid::Warning, "warning", MOKARU_TEXT("MokaruTiles", "a warning before a losing move")},
 }};
 
 // Help of that kind was given on the board: it is assisted.

@@ -20,28 +20,30 @@ namespace {
 // Most layouts give a winnable deal within a few tries.
 constexpr int WinnableDealTries = 100;
 
-std::string spokenPlace(const TilePlace& tile)
+Sentence spokenPlace(const TilePlace& tile)
 {
-    return "row " + std::to_string(tile.row) + ", column " + std::to_string(tile.column) + ", layer "
-        + std::to_string(tile.layer);
+    return said(MOKARU_TEXT("MokaruTiles", "row %1, column %2, layer %3"),
+                {plainNumber(tile.row), plainNumber(tile.column), plainNumber(tile.layer)});
 }
 
+Sentence kindName(int kind) { return said(tileKindName(kind).data()); }
+
 // Which pair an undo or a redo moved: "fan at row 3, column 7, layer 2 and at row 5, column 1, layer 1".
-std::string spokenPair(const RemovedPair& pair)
+Sentence spokenPair(const RemovedPair& pair)
 {
-    return std::string(tileKindName(pair.kind)) + " at " + spokenPlace(pair.first) + " and at "
-        + spokenPlace(pair.second);
+    return said(MOKARU_TEXT("MokaruTiles", "%1 at %2 and at %3"),
+                {kindName(pair.kind), spokenPlace(pair.first), spokenPlace(pair.second)});
 }
 
 void showPair(const HintPair& pair, HelpOutcome& outcome)
 {
     outcome.mark = HelpMark::Pair;
     outcome.pair = pair;
-    outcome.spoken = "Hint: " + std::string(tileKindName(pair.kind)) + " at " + spokenPlace(pair.first) + " and at "
-        + spokenPlace(pair.second) + ".";
+    outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "Hint: %1 at %2 and at %3."),
+                          {kindName(pair.kind), spokenPlace(pair.first), spokenPlace(pair.second)});
 }
 
-void showNotice(std::string text, int milliseconds, HelpOutcome& outcome, bool spoken = true)
+void showNotice(Sentence text, int milliseconds, HelpOutcome& outcome, bool spoken = true)
 {
     outcome.mark = HelpMark::Notice;
     outcome.noticeMilliseconds = milliseconds;
@@ -50,7 +52,7 @@ void showNotice(std::string text, int milliseconds, HelpOutcome& outcome, bool s
     outcome.notice = std::move(text);
 }
 
-void showLastingNotice(std::string text, HelpOutcome& outcome)
+void showLastingNotice(Sentence text, HelpOutcome& outcome)
 {
     outcome.mark = HelpMark::LastingNotice;
     outcome.notice = std::move(text);
@@ -173,8 +175,8 @@ HelpOutcome HelpModel::tryRemoval(const BoardCells& before, const BoardCells& af
         return outcome;
     warnedPair_ = pair;
     markAssisted(Aid::Warning, outcome);
-    showNotice("This pair would lose the board: choose it again to remove it anyway.", HelpOutcome::AnswerMilliseconds,
-               outcome);
+    showNotice(said(MOKARU_TEXT("MokaruTiles", "This pair would lose the board: choose it again to remove it anyway.")),
+               HelpOutcome::AnswerMilliseconds, outcome);
     outcome.refused = true;
     return outcome;
 }
@@ -187,7 +189,8 @@ HelpOutcome HelpModel::hint(const GameState& game)
     if (blocked())
         return outcome;
     if (!findHint(game)) {
-        showNotice("No pair of free tiles is left.", HelpOutcome::NoticeMilliseconds, outcome);
+        showNotice(said(MOKARU_TEXT("MokaruTiles", "No pair of free tiles is left.")), HelpOutcome::NoticeMilliseconds,
+                   outcome);
         return outcome;
     }
     markAssisted(Aid::Hint, outcome);
@@ -222,7 +225,8 @@ HelpOutcome HelpModel::undo(const GameState& game)
         after = withPair(after, *pair, static_cast<TileKind>(pair->kind));
     }
     if (change.putBack.empty()) {
-        showNotice("There is no pair to put back.", HelpOutcome::NoticeMilliseconds, outcome);
+        showNotice(said(MOKARU_TEXT("MokaruTiles", "There is no pair to put back.")), HelpOutcome::NoticeMilliseconds,
+                   outcome);
         return outcome;
     }
     const int tilesLeft = game.TilesLeft + 2 * static_cast<int>(change.putBack.size());
@@ -232,10 +236,11 @@ HelpOutcome HelpModel::undo(const GameState& game)
     if (following_)
         follow(after, outcome);
     outcome.change = std::move(change);
-    outcome.spoken = steps > 1 ? std::to_string(steps) + " pairs put back, to where the board could still be won, "
-            + std::to_string(tilesLeft) + " tiles left."
-                               : "Pair put back, " + std::to_string(tilesLeft)
-            + " tiles left: " + spokenPair(outcome.change->putBack.front()) + ".";
+    outcome.spoken = steps > 1
+        ? said(MOKARU_TEXT("MokaruTiles", "%1 pairs put back, to where the board could still be won, %2 tiles left."),
+               {plainNumber(static_cast<long long>(steps)), plainNumber(tilesLeft)})
+        : said(MOKARU_TEXT("MokaruTiles", "Pair put back, %1 tiles left: %2."),
+               {plainNumber(tilesLeft), spokenPair(outcome.change->putBack.front())});
     return outcome;
 }
 
@@ -246,7 +251,8 @@ HelpOutcome HelpModel::redo(const GameState& game)
         return outcome;
     const auto pair = aids_.history.stepForward();
     if (!pair) {
-        showNotice("There is no pair to take again.", HelpOutcome::NoticeMilliseconds, outcome);
+        showNotice(said(MOKARU_TEXT("MokaruTiles", "There is no pair to take again.")), HelpOutcome::NoticeMilliseconds,
+                   outcome);
         return outcome;
     }
     boardChanged(outcome);
@@ -254,8 +260,8 @@ HelpOutcome HelpModel::redo(const GameState& game)
     if (following_)
         follow(withPair(game.Board, *pair, 0), outcome);
     outcome.change = BoardChange{{}, *pair, std::nullopt};
-    outcome.spoken
-        = "Pair removed again, " + std::to_string(game.TilesLeft - 2) + " tiles left: " + spokenPair(*pair) + ".";
+    outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "Pair removed again, %1 tiles left: %2."),
+                          {plainNumber(game.TilesLeft - 2), spokenPair(*pair)});
     return outcome;
 }
 
@@ -266,14 +272,15 @@ HelpOutcome HelpModel::pause(bool clockRunning, bool asked)
         return outcome;
     if (!clockRunning) {
         if (asked)
-            showNotice("This board is over: its clock has stopped already.", HelpOutcome::NoticeMilliseconds, outcome);
+            showNotice(said(MOKARU_TEXT("MokaruTiles", "This board is over: its clock has stopped already.")),
+                       HelpOutcome::NoticeMilliseconds, outcome);
         return outcome;
     }
     pausedFrom_ = activity_;
     activity_ = HelpState::Paused;
     outcome.paused = true;
     outcome.mark = HelpMark::Clear;
-    outcome.spoken = "Paused. Press any key to play on.";
+    outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "Paused. Press any key to play on."));
     return outcome;
 }
 
@@ -285,7 +292,7 @@ HelpOutcome HelpModel::resume()
     activity_ = pausedFrom_;
     outcome.paused = false;
     outcome.resumeClock = true;
-    outcome.spoken = "Playing on.";
+    outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "Playing on."));
     return outcome;
 }
 
@@ -323,7 +330,7 @@ HelpOutcome HelpModel::dealWinnable(const GameState& game)
         return outcome;
     boardChanged(outcome);
     activity_ = HelpState::Dealing;
-    showLastingNotice("Looking for a deal that can be won...", outcome);
+    showLastingNotice(said(MOKARU_TEXT("MokaruTiles", "Looking for a deal that can be won...")), outcome);
     // From a number the deal in play draws, so that each board leads elsewhere.
     DealRandom numbers(aids_.dealNumber);
     HelpSearch search;
@@ -342,7 +349,8 @@ HelpOutcome HelpModel::switchWarning(const GameState& game)
         return outcome;
     warn_ = !warn_;
     outcome.saveSettings = true;
-    showNotice(warn_ ? "Warning before a losing move: on." : "Warning before a losing move: off.",
+    showNotice(warn_ ? said(MOKARU_TEXT("MokaruTiles", "Warning before a losing move: on."))
+                     : said(MOKARU_TEXT("MokaruTiles", "Warning before a losing move: off.")),
                HelpOutcome::NoticeMilliseconds, outcome);
     if (warn_ && activity_ != HelpState::Dealing) {
         // The answer in hand, if any, has no losing pairs in it.
@@ -362,14 +370,16 @@ HelpOutcome HelpModel::reshuffle(const GameState& game)
     if (blocked())
         return outcome;
     if (!lost(game)) {
-        showNotice(game.TilesLeft == 0 ? "The board is clear: there is nothing to reshuffle."
-                                       : "Reshuffling is for a lost board: this one still has a free pair.",
-                   HelpOutcome::NoticeMilliseconds, outcome);
+        showNotice(
+            game.TilesLeft == 0
+                ? said(MOKARU_TEXT("MokaruTiles", "The board is clear: there is nothing to reshuffle."))
+                : said(MOKARU_TEXT("MokaruTiles", "Reshuffling is for a lost board: this one still has a free pair.")),
+            HelpOutcome::NoticeMilliseconds, outcome);
         return outcome;
     }
     boardChanged(outcome);
     activity_ = HelpState::Dealing;
-    showLastingNotice("Reshuffling...", outcome);
+    showLastingNotice(said(MOKARU_TEXT("MokaruTiles", "Reshuffling...")), outcome);
     HelpSearch search;
     search.kind = HelpSearch::Kind::Reshuffle;
     search.board = game.Board;
@@ -384,15 +394,17 @@ HelpOutcome HelpModel::showWinningWay(const GameState& game)
     if (blocked())
         return outcome;
     if (!lost(game)) {
-        showNotice(game.TilesLeft == 0 ? "The board is clear: it was won."
-                                       : "The winning way is shown after a loss: this board still has a free pair.",
+        showNotice(game.TilesLeft == 0
+                       ? said(MOKARU_TEXT("MokaruTiles", "The board is clear: it was won."))
+                       : said(MOKARU_TEXT("MokaruTiles",
+                                          "The winning way is shown after a loss: this board still has a free pair.")),
                    HelpOutcome::NoticeMilliseconds, outcome);
         return outcome;
     }
     boardChanged(outcome);
     activity_ = HelpState::Dealing;
     markAssisted(Aid::WinningWay, outcome);
-    showLastingNotice("Thinking...", outcome);
+    showLastingNotice(said(MOKARU_TEXT("MokaruTiles", "Thinking...")), outcome);
     HelpSearch search;
     search.kind = HelpSearch::Kind::WinningWay;
     search.board = dealOf(game.Board, aids_.history.removedPairs());
@@ -418,28 +430,31 @@ HelpOutcome HelpModel::searchDone(const HelpSearchResult& result, const GameStat
     switch (result.asked.kind) {
     case HelpSearch::Kind::WinnableDeal:
         if (!result.dealNumber) {
-            showNotice("No deal that can be won was found this time.", HelpOutcome::AnswerMilliseconds, outcome, false);
+            showNotice(said(MOKARU_TEXT("MokaruTiles", "No deal that can be won was found this time.")),
+                       HelpOutcome::AnswerMilliseconds, outcome, false);
             break;
         }
         askedDeal_ = AskedDeal{*result.dealNumber, true};
         outcome.dealAgain = true;
-        outcome.spoken = "Deal " + std::to_string(*result.dealNumber) + " can be won.";
+        outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "Deal %1 can be won."), {plainNumber(*result.dealNumber)});
         break;
     case HelpSearch::Kind::Reshuffle:
         if (!result.reshuffled) {
-            showNotice("No arrangement of the tiles left can be won.", HelpOutcome::AnswerMilliseconds, outcome);
+            showNotice(said(MOKARU_TEXT("MokaruTiles", "No arrangement of the tiles left can be won.")),
+                       HelpOutcome::AnswerMilliseconds, outcome);
             break;
         }
         // The pairs taken before lay on other kinds: they cannot be put back.
         aids_.history.clear();
         markAssisted(Aid::Reshuffle, outcome);
         outcome.change = BoardChange{{}, std::nullopt, result.reshuffled};
-        outcome.spoken = "Reshuffled: this board can be won.";
+        outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "Reshuffled: this board can be won."));
         break;
     case HelpSearch::Kind::WinningWay:
         if (result.way.verdict != Verdict::Winnable) {
-            showNotice(result.way.verdict == Verdict::NotWinnable ? "This deal could not be won."
-                                                                  : "This deal is too hard to solve in time.",
+            showNotice(result.way.verdict == Verdict::NotWinnable
+                           ? said(MOKARU_TEXT("MokaruTiles", "This deal could not be won."))
+                           : said(MOKARU_TEXT("MokaruTiles", "This deal is too hard to solve in time.")),
                        HelpOutcome::AnswerMilliseconds, outcome);
             break;
         }
@@ -455,8 +470,8 @@ HelpOutcome HelpModel::thinkingDue() const
     HelpOutcome outcome;
     if (question_ == HelpQuestion::None || paused())
         return outcome;
-    showLastingNotice("Thinking...", outcome);
-    outcome.spoken = "Thinking.";
+    showLastingNotice(said(MOKARU_TEXT("MokaruTiles", "Thinking...")), outcome);
+    outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "Thinking."));
     return outcome;
 }
 
@@ -492,7 +507,7 @@ HelpOutcome HelpModel::stopReplay()
     replay_.reset();
     activity_ = HelpState::Playing;
     outcome.replaying = false;
-    outcome.caption = "";
+    outcome.caption = Sentence{};
     outcome.mark = HelpMark::Clear;
     outcome.drawBoard = true;
     outcome.lostNotice = true;
@@ -516,22 +531,26 @@ void HelpModel::boardChanged(HelpOutcome& outcome)
 }
 
 // "A hint and an undo were used on this board, so its time is not ranked."
-std::string HelpModel::assistedNote() const
+Sentence HelpModel::assistedNote() const
 {
     if (!aids_.assisted)
         return {};
-    std::vector<std::string> used;
+    std::vector<Sentence> used;
     for (const AidName& aid : AidNames)
         if (usedAid(aids_, aid.aid))
-            used.emplace_back(aid.told);
+            used.push_back(said(aid.told));
     if (used.empty())
-        used.emplace_back("help");
-    std::string list = used.front();
-    for (std::size_t i = 1; i < used.size(); ++i)
-        list += (i + 1 == used.size() ? " and " : ", ") + used[i];
-    if (list.front() >= 'a' && list.front() <= 'z')
-        list.front() = static_cast<char>(list.front() - 'a' + 'A');
-    return list + (used.size() == 1 ? " was" : " were") + " used on this board, so its time is not ranked.";
+        used.push_back(said(MOKARU_TEXT("MokaruTiles", "help")));
+    // "a, b and c": the last two joined by "and", each before them by a comma.
+    Sentence list = used.back();
+    if (used.size() > 1) {
+        list = said(MOKARU_TEXT("MokaruTiles", "%1 and %2"), {used[used.size() - 2], list});
+        for (std::size_t i = used.size() - 2; i-- > 0;)
+            list = said(MOKARU_TEXT("MokaruTiles", "%1, %2"), {used[i], list});
+    }
+    list.capital = true;
+    return counted(MOKARU_PLURAL_TEXT("MokaruTiles", "%1 were used on this board, so its time is not ranked."),
+                   static_cast<int>(used.size()), {list});
 }
 
 void HelpModel::markAssisted(Aid aid, HelpOutcome& outcome)
@@ -596,26 +615,29 @@ void HelpModel::answer(const GameState& game, HelpOutcome& outcome)
 void HelpModel::showVerdict(HelpOutcome& outcome)
 {
     pairsBackToWinnable_.reset();
-    std::string note;
+    Sentence note;
     switch (judged_->verdict) {
-    case Verdict::Winnable: note = "This board can still be won."; break;
+    case Verdict::Winnable: note = said(MOKARU_TEXT("MokaruTiles", "This board can still be won.")); break;
     case Verdict::NotWinnable: {
         const std::size_t removed = aids_.history.removedPairs().size();
         if (!judged_->winnableUntil) {
-            note = "This deal could not be won from the start.";
+            note = said(MOKARU_TEXT("MokaruTiles", "This deal could not be won from the start."));
             break;
         }
         const std::size_t ago = removed - *judged_->winnableUntil;
-        note = ago == 1 ? std::string("This board can no longer be won: it was lost 1 pair ago.")
-                        : "This board can no longer be won: it was lost " + std::to_string(ago) + " pairs ago.";
+        note = counted(MOKARU_PLURAL_TEXT("MokaruTiles", "This board can no longer be won: it was lost %n pairs ago."),
+                       static_cast<int>(ago));
         pairsBackToWinnable_ = ago;
         break;
     }
-    case Verdict::Unknown: note = "This board is too hard to judge in time: it may or may not still be won."; break;
+    case Verdict::Unknown:
+        note = said(
+            MOKARU_TEXT("MokaruTiles", "This board is too hard to judge in time: it may or may not still be won."));
+        break;
     }
     showNotice(note, HelpOutcome::AnswerMilliseconds, outcome);
     if (pairsBackToWinnable_)
-        outcome.spoken += " Ctrl+Z goes back there.";
+        outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "%1 Ctrl+Z goes back there."), {outcome.spoken});
 }
 
 // A deal's answer while the board is covered is dropped, and the pause then
@@ -642,8 +664,8 @@ void HelpModel::startReplay(const GameState& game, const HelpSearchResult& resul
     outcome.replaying = true;
     outcome.lostNotice = false;
     outcome.drawBoard = true;
-    outcome.caption = "Showing how the deal could have been won \u2014 any key stops";
-    outcome.spoken = "How this deal could have been won. Any key stops.";
+    outcome.caption = said(MOKARU_TEXT("MokaruTiles", "Showing how the deal could have been won — any key stops"));
+    outcome.spoken = said(MOKARU_TEXT("MokaruTiles", "How this deal could have been won. Any key stops."));
     const HelpOutcome first = replayStep();
     outcome.mark = first.mark;
     outcome.pair = first.pair;

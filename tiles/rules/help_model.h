@@ -41,6 +41,7 @@
 #include "tiles/rules/hint.h"
 #include "tiles/rules/move_history.h"
 #include "tiles/rules/random_source.h"
+#include "tiles/rules/sentence.h"
 #include "tiles/rules/solver.h"
 
 #include <cstddef>
@@ -104,21 +105,21 @@ struct HelpOutcome {
     bool resumeClock = false;      // with `paused` false: the clock goes on from the pause
     std::optional<bool> assisted;  // the time box shows the board assisted, or not
     HelpMark mark = HelpMark::Keep;
-    HintPair pair;       // HelpMark::Pair: the two tiles framed
-    std::string notice;  // HelpMark::Notice and LastingNotice
+    HintPair pair;    // HelpMark::Pair: the two tiles framed
+    Sentence notice;  // HelpMark::Notice and LastingNotice
     int noticeMilliseconds = NoticeMilliseconds;
-    std::optional<bool> replaying;       // a winning way starts (its steps and its keys) or ends
-    std::optional<std::string> caption;  // over the replay while it runs; empty when it ends
-    std::optional<bool> lostNotice;      // the lose notice hidden for a replay, or shown again
-    bool drawBoard = false;              // draw the board shown: the replay's copy while one runs
-    std::optional<BoardChange> change;   // apply to the board in play and show it
-    std::optional<HelpSearch> search;    // start on the solver's thread, in place of any other
-    bool dealAgain = false;              // close and rank the board in play and deal on its layout
-    std::optional<int> askDealNumber;    // ask which deal to play, offering this one
-    bool saveSettings = false;           // the warning switch changed
-    std::optional<int> dealShown;        // a new board: its deal number, for the list of keys
-    std::string spoken;                  // told to a screen reader, last
-    bool refused = false;                // the removal tried is not taken
+    std::optional<bool> replaying;      // a winning way starts (its steps and its keys) or ends
+    std::optional<Sentence> caption;    // over the replay while it runs; empty when it ends
+    std::optional<bool> lostNotice;     // the lose notice hidden for a replay, or shown again
+    bool drawBoard = false;             // draw the board shown: the replay's copy while one runs
+    std::optional<BoardChange> change;  // apply to the board in play and show it
+    std::optional<HelpSearch> search;   // start on the solver's thread, in place of any other
+    bool dealAgain = false;             // close and rank the board in play and deal on its layout
+    std::optional<int> askDealNumber;   // ask which deal to play, offering this one
+    bool saveSettings = false;          // the warning switch changed
+    std::optional<int> dealShown;       // a new board: its deal number, for the list of keys
+    Sentence spoken;                    // told to a screen reader, last
+    bool refused = false;               // the removal tried is not taken
 };
 
 class HelpModel {
@@ -129,7 +130,7 @@ public:
     const BoardAids& aids() const { return aids_; }
     bool mayEnterBestTimes() const { return !aids_.assisted; }
     // Why the board's time is not ranked, naming the help used; empty when it is ranked.
-    std::string assistedNote() const;
+    Sentence assistedNote() const;
     bool warnsBeforeLosingMove() const { return warn_; }
     bool paused() const { return activity_ == HelpState::Paused; }
     bool replaying() const { return replay_.has_value(); }

@@ -2,6 +2,8 @@
 
 #include "tiles/records/history/history_database.h"
 #include "tiles/records/history/history_statistics.h"
+#include "tiles/cli_help/help_text.h"
+#include "platform/translation/marked_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +22,8 @@ using namespace mokaru::tiles;
 
 namespace {
 
-const char* const Usage = R"(Usage: mokaru-stats [--history FILE] [--table]
+// In the desktop's language where the game has a catalogue for it.
+const char* const Usage = MOKARU_TEXT("MokaruTiles", R"(Usage: mokaru-stats [--history FILE] [--table]
        mokaru-stats --help | --version
 
 Prints how a MokaruTiles player is doing, from the history the game keeps of
@@ -44,7 +47,7 @@ unfinished counts as lost.
 
 Exit status: 0 with the figures, 1 when the history cannot be read, 2 for a
 wrong argument (one line on standard error says what is wrong).
-)";
+)");
 
 int fail(int status, const std::string& message)
 {
@@ -135,7 +138,7 @@ int main(int argc, char* argv[])
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << Usage;
+        std::cout << helpText(Usage);
         return 0;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {
@@ -161,12 +164,12 @@ int main(int argc, char* argv[])
 
     auto opening = HistoryDatabase::openForReading(path);
     if (opening.fault)
-        return fail(1, *opening.fault);
+        return fail(1, opening.fault->written());
     HistoryReading reading;
     if (opening.database)
         reading = opening.database->readBoards();
     if (reading.fault)
-        return fail(1, *reading.fault);
+        return fail(1, reading.fault->written());
 
     const HistoryStatistics statistics = historyStatistics(reading.boards);
     if (table) {

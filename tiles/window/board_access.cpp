@@ -16,6 +16,7 @@
 #include "tiles/window/picture_box.h"
 #include "tiles/window/tiles_text.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QShortcut>
 #include <QWidget>
@@ -24,54 +25,44 @@ namespace mokaru::tiles {
 
 namespace {
 
-QString kindName(int kind)
-{
-    const std::string_view name = tileKindName(kind);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString kindName(int kind) { return QCoreApplication::translate("MokaruTiles", tileKindName(kind).data()); }
 
 QList<platform::KeyHelpEntry> tilesKeys()
 {
     return {
-        {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move between the board, the name box and the buttons")},
-        {QStringLiteral("Ctrl+B"), QStringLiteral("Go to the board")},
-        {QStringLiteral("Arrow keys"), QStringLiteral("On the board: move to the nearest pile in that direction")},
-        {QStringLiteral("Up, Down"),
-         QStringLiteral("On the board: move to the nearest pile in the next row that has piles")},
-        {QStringLiteral("N, Shift+N"), QStringLiteral("On the board: move to the next (previous) free tile")},
-        {QStringLiteral("F, Shift+F"),
-         QStringLiteral("On the board: move to the next (previous) free tile of the selected kind")},
-        {QStringLiteral("Home"), QStringLiteral("On the board: move to the first pile")},
-        {QStringLiteral("Space, Return"), QStringLiteral("On the board: click the top tile of the pile")},
-        {QStringLiteral("Space, Return"), QStringLiteral("On a button: press it")},
-        {QStringLiteral("Ctrl+R"), QStringLiteral("Retry this board")},
-        {QStringLiteral("Ctrl+N"), QStringLiteral("Choose random board")},
-        {QStringLiteral("Ctrl+G"), QStringLiteral("Choose board number: go to the number box")},
-        {QStringLiteral("Return"), QStringLiteral("In the number box: deal that board")},
-        {QStringLiteral("H or Ctrl+H"),
-         QStringLiteral("Hint: mark two free tiles of one kind (the time is then not ranked)")},
-        {QStringLiteral("Ctrl+Z"),
-         QStringLiteral("Undo: put the last removed pair back (the time is then not ranked)")},
-        {QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"), QStringLiteral("Redo: remove the pair put back again")},
-        {QStringLiteral("T"),
-         QStringLiteral("Say the time taken and the tiles left (a screen reader's "
-                        "read-status-bar command says them too)")},
-        {QStringLiteral("P or Ctrl+P"),
-         QStringLiteral("Pause: stop the clock and cover the board; any key or click plays on")},
-        {QStringLiteral("Ctrl+D"), QStringLiteral("Deal a board by its number on this layout")},
-        {QStringLiteral("Ctrl+M"), QStringLiteral("Turn music on or off")},
-        {QStringLiteral("Ctrl+L"), QStringLiteral("Next tile set (high contrast, lacquer, your own)")},
-        {QStringLiteral("Ctrl+Shift+L"), QStringLiteral("Next cloth under the board")},
-        {QStringLiteral("F11"), QStringLiteral("Full screen, or back to the window")},
-        {QStringLiteral("Ctrl+,"), QStringLiteral("Preferences (also on a right click beside the board)")},
-        {QStringLiteral("Ctrl+Q"), QStringLiteral("Quit (the board is ranked first)")},
-        {QStringLiteral("F1"), QStringLiteral("Show or hide this list")},
+        {TilesText::tr("Tab, Shift+Tab"), TilesText::tr("Move between the board, the name box and the buttons")},
+        {TilesText::tr("Ctrl+B"), TilesText::tr("Go to the board")},
+        {TilesText::tr("Arrow keys"), TilesText::tr("On the board: move to the nearest pile in that direction")},
+        {TilesText::tr("Up, Down"),
+         TilesText::tr("On the board: move to the nearest pile in the next row that has piles")},
+        {TilesText::tr("N, Shift+N"), TilesText::tr("On the board: move to the next (previous) free tile")},
+        {TilesText::tr("F, Shift+F"),
+         TilesText::tr("On the board: move to the next (previous) free tile of the selected kind")},
+        {TilesText::tr("Home"), TilesText::tr("On the board: move to the first pile")},
+        {TilesText::tr("Space, Return"), TilesText::tr("On the board: click the top tile of the pile")},
+        {TilesText::tr("Space, Return"), TilesText::tr("On a button: press it")},
+        {TilesText::tr("Ctrl+R"), TilesText::tr("Retry this board")},
+        {TilesText::tr("Ctrl+N"), TilesText::tr("Choose random board")},
+        {TilesText::tr("Ctrl+G"), TilesText::tr("Choose board number: go to the number box")},
+        {TilesText::tr("Return"), TilesText::tr("In the number box: deal that board")},
+        {TilesText::tr("H or Ctrl+H"),
+         TilesText::tr("Hint: mark two free tiles of one kind (the time is then not ranked)")},
+        {TilesText::tr("Ctrl+Z"), TilesText::tr("Undo: put the last removed pair back (the time is then not ranked)")},
+        {TilesText::tr("Ctrl+Shift+Z, Ctrl+Y"), TilesText::tr("Redo: remove the pair put back again")},
+        {TilesText::tr("T"),
+         TilesText::tr("Say the time taken and the tiles left (a screen reader's "
+                       "read-status-bar command says them too)")},
+        {TilesText::tr("P or Ctrl+P"),
+         TilesText::tr("Pause: stop the clock and cover the board; any key or click plays on")},
+        {TilesText::tr("Ctrl+D"), TilesText::tr("Deal a board by its number on this layout")},
+        {TilesText::tr("Ctrl+M"), TilesText::tr("Turn music on or off")},
+        {TilesText::tr("Ctrl+L"), TilesText::tr("Next tile set (high contrast, lacquer, your own)")},
+        {TilesText::tr("Ctrl+Shift+L"), TilesText::tr("Next cloth under the board")},
+        {TilesText::tr("F11"), TilesText::tr("Full screen, or back to the window")},
+        {TilesText::tr("Ctrl+,"), TilesText::tr("Preferences (also on a right click beside the board)")},
+        {TilesText::tr("Ctrl+Q"), TilesText::tr("Quit (the board is ranked first)")},
+        {TilesText::tr("F1"), TilesText::tr("Show or hide this list")},
     };
-}
-
-QString counted(int count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
 }  // namespace
@@ -87,9 +78,11 @@ QString spokenStatus(const QString& shownTime, int tilesLeft)
     const int seconds = parts.size() == 2 ? parts[1].toInt(&secondsRead) : 0;
     QString time = shownTime;
     if (minutesRead && secondsRead)
-        time = minutes == 0 ? counted(seconds, "second", "seconds")
-                            : counted(minutes, "minute", "minutes") + u' ' + counted(seconds, "second", "seconds");
-    return time + QStringLiteral(", ") + counted(tilesLeft, "tile", "tiles") + QStringLiteral(" left");
+        time = minutes == 0
+            ? TilesText::tr("%n seconds", nullptr, seconds)
+            : TilesText::tr("%1 %2", "minutes and seconds")
+                  .arg(TilesText::tr("%n minutes", nullptr, minutes), TilesText::tr("%n seconds", nullptr, seconds));
+    return TilesText::tr("%1, %n tiles left", nullptr, tilesLeft).arg(time);
 }
 
 BoardAccess::BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* board, PictureBox* selectedTile,
@@ -118,8 +111,8 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* 
         const int kind = game_.SelectionState == 1 ? game_.SelectedKind
             : height > 0                           ? game_.Board[height][cursor.row][cursor.column]
                                                    : 0;
-        announce(kind > 0 ? QStringLiteral("No other free %1.").arg(kindName(kind))
-                          : QStringLiteral("No other free tile of this kind."));
+        announce(kind > 0 ? TilesText::tr("No other free %1.").arg(kindName(kind))
+                          : TilesText::tr("No other free tile of this kind."));
     });
     // On the board already (back from a dialog, say), the key says where the cursor is.
     auto* toBoard = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), window);
@@ -130,7 +123,7 @@ BoardAccess::BoardAccess(QWidget* window, const GameState& game, BoardPaintBox* 
         else
             board->setFocus(Qt::ShortcutFocusReason);
     });
-    keyHelp_ = platform::installKeyHelp(window, QStringLiteral("MokaruTiles keys"), tilesKeys());
+    keyHelp_ = platform::installKeyHelp(window, TilesText::tr("MokaruTiles keys"), tilesKeys());
     tellNoSelection();
 }
 
@@ -175,7 +168,7 @@ void BoardAccess::keepCursorOnAPile()
     tellCursorMoved(board);
 }
 
-void BoardAccess::tellNoSelection() { selectedTile_->setAccessibleName(QStringLiteral("Selected tile: none")); }
+void BoardAccess::tellNoSelection() { selectedTile_->setAccessibleName(TilesText::tr("Selected tile: none")); }
 
 // The top tiles of the piles that lost a tile since `before` and still hold one.
 QString BoardAccess::uncoveredTiles(const BoardCells& before) const
@@ -189,31 +182,31 @@ QString BoardAccess::uncoveredTiles(const BoardCells& before) const
         }
     }
     return uncovered.isEmpty() ? QString()
-                               : QStringLiteral(" Uncovered: ") + uncovered.join(QStringLiteral("; ")) + u'.';
+                               : u' ' + TilesText::tr("Uncovered: %1.").arg(uncovered.join(QStringLiteral("; ")));
 }
 
 void BoardAccess::tellClick(const BoardCells& before, const ClickOutcome& outcome)
 {
     if (outcome.selectedPicture == SelectedTilePicture::Face)
-        selectedTile_->setAccessibleName(QStringLiteral("Selected tile: ") + kindName(outcome.faceKind));
+        selectedTile_->setAccessibleName(TilesText::tr("Selected tile: %1").arg(kindName(outcome.faceKind)));
     else if (outcome.selectedPicture == SelectedTilePicture::Blank)
         tellNoSelection();
 
     QString news;
     if (outcome.edges) {
-        news = QStringLiteral("Pair removed, %1 tiles left.").arg(game_.TilesLeft) + uncoveredTiles(before);
+        news = TilesText::tr("Pair removed, %n tiles left.", nullptr, game_.TilesLeft) + uncoveredTiles(before);
         if (outcome.edges->lost)
-            news += QStringLiteral(" No more matches left.");
+            news += u' ' + TilesText::tr("No more matches left.");
     } else if (game_.SelectionState == 1 && outcome.selectedPicture == SelectedTilePicture::Face) {
-        news = QStringLiteral("%1 selected, %2 of these remaining.")
+        news = TilesText::tr("%1 selected, %2 of these remaining.")
                    .arg(kindName(game_.SelectedKind))
                    .arg(game_.RemainingPerKind[game_.SelectedKind]);
     } else if (outcome.redraw && game_.SelectionState == 0) {
-        news = QStringLiteral("Selection dropped.");
+        news = TilesText::tr("Selection dropped.");
     }
     // The win notice, when it appears, tells the win.
     if (outcome.won)
-        announceOnBoard(board_, QStringLiteral("You win. The board is clear."));
+        announceOnBoard(board_, TilesText::tr("You win. The board is clear."));
     else if (!news.isEmpty())
         announce(news);
     tellBoardChanged();
@@ -225,19 +218,18 @@ void BoardAccess::tellKeyClick(PilePlace place, const ClickOutcome& outcome)
         return;
     const int height = FindPileHeight(game_.Board, place.row, place.column);
     if (height > 0 && !isFree(game_, height, place.row, place.column))
-        announce(QStringLiteral("Blocked: this tile is not free."));
+        announce(TilesText::tr("Blocked: this tile is not free."));
 }
 
 void BoardAccess::tellBoardStart(const BoardStart& start, int dealNumber)
 {
     board_->setKeyboardCursor(firstPile(game_.Board));
     tellNoSelection();
-    QString news = QStringLiteral("New board, layout %1, deal %2, %3 tiles.")
+    QString news = TilesText::tr("New board, layout %1, deal %2, %n tiles.", nullptr, game_.TilesLeft)
                        .arg(game_.LayoutNumber)
-                       .arg(dealNumber)
-                       .arg(game_.TilesLeft);
+                       .arg(dealNumber);
     if (start.edges.lost)
-        news += QStringLiteral(" No more matches left.");
+        news += u' ' + TilesText::tr("No more matches left.");
     announce(news);
     tellBoardChanged();
 }

@@ -10,8 +10,10 @@
 #include "tiles/rules/tile_kind_names.h"
 #include "platform/accessibility/line_edit_accessibility.h"
 #include "platform/accessibility/window_accessibility.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
@@ -86,8 +88,8 @@ public:
             return tileAccessibleName(board_, place_);
         if (t == QAccessible::Description) {
             if (isSelectedPile(board_, place_))
-                return QStringLiteral("selected");
-            return isTopTileFree(board_, place_) ? QStringLiteral("free") : QStringLiteral("blocked");
+                return TilesText::tr("selected");
+            return isTopTileFree(board_, place_) ? TilesText::tr("free") : TilesText::tr("blocked");
         }
         return {};
     }
@@ -289,12 +291,10 @@ void readBoardFrom(const BoardPaintBox* board, const BoardReading* reading)
 QString tileAccessibleName(const BoardPaintBox* board, PilePlace place)
 {
     const int layer = topLayer(board, place);
-    const std::string_view kind = tileKindName(gameOf(board)->Board[layer][place.row][place.column]);
-    return QStringLiteral("%1, row %2, column %3, layer %4")
-        .arg(QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size())))
-        .arg(place.row)
-        .arg(place.column)
-        .arg(layer);
+    const char* kind = tileKindName(gameOf(board)->Board[layer][place.row][place.column]).data();
+    return TilesText::tr("%1, row %2, column %3, layer %4")
+        .arg(QCoreApplication::translate("MokaruTiles", kind), QString::number(place.row),
+             QString::number(place.column), QString::number(layer));
 }
 
 void forgetBoardNews(BoardPaintBox* board) { board->setProperty(NewsProperty, QString()); }

@@ -6,6 +6,7 @@
 
 #include "platform/accessibility/full_box_news.h"
 #include "platform/accessibility/spoken_news.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -16,7 +17,7 @@ namespace {
 
 QString askingText()
 {
-    return QStringLiteral("Deal number (%1 to %2), dealt on this layout:").arg(FirstDealNumber).arg(LastDealNumber);
+    return TilesText::tr("Deal number (%1 to %2), dealt on this layout:").arg(FirstDealNumber).arg(LastDealNumber);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ QString askingText()
 DealNumberDialog::DealNumberDialog(QWidget* parent) : QInputDialog(parent)
 {
     setObjectName(QStringLiteral("dealNumberDialog"));
-    setWindowTitle(QStringLiteral("Deal by number"));
+    setWindowTitle(TilesText::tr("Deal by number"));
     setLabelText(askingText());
     setInputMode(QInputDialog::IntInput);
     // 0 can be typed, so that it can be answered: a spin box drops a key
@@ -35,7 +36,7 @@ DealNumberDialog::DealNumberDialog(QWidget* parent) : QInputDialog(parent)
         if (auto* edit = box->findChild<QLineEdit*>()) {
             const int digits = static_cast<int>(QString::number(LastDealNumber).size());
             platform::tellWhenFull(edit, digits, [this, digits] {
-                news_->tell(QStringLiteral("A deal number has at most %1 digits.").arg(digits));
+                news_->tell(TilesText::tr("A deal number has at most %1 digits.").arg(digits));
             });
         }
     }
@@ -44,7 +45,7 @@ DealNumberDialog::DealNumberDialog(QWidget* parent) : QInputDialog(parent)
 void DealNumberDialog::done(int result)
 {
     if (result == QDialog::Accepted && intValue() < FirstDealNumber) {
-        const QString refusal = QStringLiteral("There is no deal %1: deals are numbered %2 to %3.")
+        const QString refusal = TilesText::tr("There is no deal %1: deals are numbered %2 to %3.")
                                     .arg(intValue())
                                     .arg(FirstDealNumber)
                                     .arg(LastDealNumber);

@@ -15,6 +15,7 @@
 #include "tiles/window/paint_box.h"
 #include "tiles/window/music_buttons.h"
 #include "tiles/window/picture_button.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -94,7 +95,7 @@ void TMainForm::describeControls()
         chooseboardspin->selectAll();
     });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [this] { music_->switchMusic(); });
-    platform::tellWhenFull(nameedit, 8, [this] { access_->announce(QStringLiteral("A name holds 8 letters.")); });
+    platform::tellWhenFull(nameedit, 8, [this] { access_->announce(TilesText::tr("A name holds 8 letters.")); });
     // The time on demand, and where a screen reader's read-status-bar command finds it.
     addShortcut(this, QKeySequence(Qt::Key_T), "timeShortcut",
                 [this] { access_->announce(spokenStatus(timeedit->text(), Game.TilesLeft)); });
@@ -105,18 +106,18 @@ void TMainForm::describeControls()
 
     // The captions of the side fields are painted into the frame picture; a
     // screen reader hears these names instead.
-    PaintBox->setAccessibleName(QStringLiteral("Board"));
-    layoutnumedit2->setAccessibleName(QStringLiteral("Layout number"));
-    piecesleftedit->setAccessibleName(QStringLiteral("Tiles left"));
-    nameedit->setAccessibleName(QStringLiteral("Player name"));
-    timeedit->setAccessibleName(QStringLiteral("Time taken"));
-    remainingedit->setAccessibleName(QStringLiteral("Tiles of the selected kind remaining"));
-    chooseboardspin->setAccessibleName(QStringLiteral("Board number"));
+    PaintBox->setAccessibleName(TilesText::tr("Board"));
+    layoutnumedit2->setAccessibleName(TilesText::tr("Layout number"));
+    piecesleftedit->setAccessibleName(TilesText::tr("Tiles left"));
+    nameedit->setAccessibleName(TilesText::tr("Player name"));
+    timeedit->setAccessibleName(TilesText::tr("Time taken"));
+    remainingedit->setAccessibleName(TilesText::tr("Tiles of the selected kind remaining"));
+    chooseboardspin->setAccessibleName(TilesText::tr("Board number"));
     // Each notice is spoken when it appears, with the words its picture shows.
-    winpanel1024->setAccessibleName(QStringLiteral("You win"));
-    losepanel1024->setAccessibleName(QStringLiteral("You lose"));
-    winCaption_->setText(QStringLiteral("Now clear the board in a faster time."));
-    loseCaption_->setText(QStringLiteral("No matching tiles remain - please try again."));
+    winpanel1024->setAccessibleName(TilesText::tr("You win"));
+    losepanel1024->setAccessibleName(TilesText::tr("You lose"));
+    winCaption_->setText(TilesText::tr("Now clear the board in a faster time."));
+    loseCaption_->setText(TilesText::tr("No matching tiles remain - please try again."));
     platform::describeAsNotice(losepanel1024);
 
     bestTimes_->describe();

@@ -12,7 +12,9 @@
 #include "tiles/records/best_times.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/shown_sentence.h"
 #include "tiles/window/window_font.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,8 +25,9 @@ namespace {
 
 AskAbort askThrough(platform::ErrorBox& errorBox)
 {
-    return [&errorBox](const std::string& caption, const std::string& text) {
-        return errorBox.askAbort(platform::fileTextToQString(caption), platform::fileTextToQString(text));
+    return [&errorBox](const Sentence& caption, const Sentence& text) {
+        return errorBox.askAbort(shownSentence(caption, platform::fileTextToQString),
+                                 shownSentence(text, platform::fileTextToQString));
     };
 }
 
@@ -75,7 +78,7 @@ bool applyHiscoresRead(const HiscoresRead& read, BestTimesPanel& table, const On
     case HiscoresStatus::Loaded: table.displayhiscores(shown); break;
     case HiscoresStatus::Missing: break;
     case HiscoresStatus::Aborted: return false;
-    case HiscoresStatus::Failed: errorBox.showError(QString::fromStdString(read.errorText)); break;
+    case HiscoresStatus::Failed: errorBox.showError(shownSentence(read.errorText)); break;
     }
     return true;
 }
@@ -95,8 +98,8 @@ void BestTimesPanel::displayhiscores(const OneBased<BestTimeEntry, 5>& table)
 
 void BestTimesPanel::describe()
 {
-    platform::LabelTable table{QStringLiteral("Best times"),
-                               {QStringLiteral("Name"), QStringLiteral("Tiles left"), QStringLiteral("Time")},
+    platform::LabelTable table{TilesText::tr("Best times"),
+                               {TilesText::tr("Name"), TilesText::tr("Tiles left"), TilesText::tr("Time")},
                                {},
                                true};
     for (std::size_t i = 1; i <= 5; ++i)
@@ -123,7 +126,7 @@ void TMainForm::checkhiscores()
     else if (!applyHiscoresRead(check.read, *bestTimes_, Game.BestTimes, *services_.errorBox))
         endProgram(true);
     if (check.ranking == RankingStatus::ConversionFailed || check.ranking == RankingStatus::WriteFailed)
-        services_.errorBox->showError(QString::fromStdString(check.errorText));
+        services_.errorBox->showError(shownSentence(check.errorText));
 }
 
 void TMainForm::nameeditChange() { Game.PlayerName = platform::qStringToFileText(nameedit->text()); }

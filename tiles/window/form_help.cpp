@@ -10,6 +10,7 @@
 #include "tiles/window/edit_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/shown_sentence.h"
 
 #include <QFrame>
 
@@ -23,7 +24,7 @@ void TMainForm::HelpSide::resumeClock(const ClockPause& pause) { form_.clock_->r
 
 void TMainForm::HelpSide::showAssisted(bool assisted)
 {
-    const QString note = assisted ? QString::fromStdString(form_.playAids_->help().assistedNote()) : QString();
+    const QString note = assisted ? shownSentence(form_.playAids_->help().assistedNote()) : QString();
     form_.clock_->showAssisted(assisted, note);
 }
 

@@ -12,7 +12,9 @@
 #include "tiles/records/history/history_recorder.h"
 #include "tiles/rules/help_model.h"
 #include "tiles/window/statistics_opener.h"
+#include "tiles/window/shown_sentence.h"
 #include "tiles/window/tiles_services.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,18 +45,18 @@ BoardHistory::~BoardHistory() = default;
 void BoardHistory::addStatisticsAccess(QWidget* table, platform::KeyHelp& keyHelp)
 {
     QWidget* Panel1 = table;
-    auto* statistics = new QAction(QStringLiteral("Statistics…"), window_);
+    auto* statistics = new QAction(TilesText::tr("Statistics…"), window_);
     statistics->setObjectName(QStringLiteral("statisticsAction"));
     statistics->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     QObject::connect(statistics, &QAction::triggered, window_, [this] { openStatistics(); });
     // The table's own menu, for the mouse: the window keeps its look.
     Panel1->addAction(statistics);
     Panel1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Panel1->setToolTip(QStringLiteral("Right-click for your statistics (Ctrl+T)"));
-    keyHelp.addEntries(QStringLiteral("Ctrl+M"),
-                       {{QStringLiteral("Ctrl+T"),
-                         QStringLiteral("Statistics of every board you played (also on the best-times "
-                                        "table's right-click menu)")}});
+    Panel1->setToolTip(TilesText::tr("Right-click for your statistics (Ctrl+T)"));
+    keyHelp.addEntries(TilesText::tr("Ctrl+M"),
+                       {{TilesText::tr("Ctrl+T"),
+                         TilesText::tr("Statistics of every board you played (also on the best-times "
+                                       "table's right-click menu)")}});
 }
 
 void BoardHistory::recordBoardEnd(BoardResult unfinished, bool lost, const BoardAids& aids)
@@ -64,12 +66,12 @@ void BoardHistory::recordBoardEnd(BoardResult unfinished, bool lost, const Board
         QPointer<QWidget> window(window_);
         history_ = std::make_unique<HistoryRecorder>(
             services_.inWorkingFolder(HistoryFileName),
-            [window, errorBox = services_.errorBox](const std::string& text) {
+            [window, errorBox = services_.errorBox](const Sentence& text) {
                 QMetaObject::invokeMethod(
                     qApp,
                     [window, errorBox, text] {
                         if (window)
-                            errorBox->showError(QString::fromStdString(text));
+                            errorBox->showError(shownSentence(text));
                     },
                     Qt::QueuedConnection);
             },

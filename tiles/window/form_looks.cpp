@@ -33,8 +33,7 @@ TileSetLoad TileLooks::readChosenLooks()
         const QString chosen = tileSetFileName(looks.tileSet);
         tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(chosen.toStdString())), chosen);
         if (tileSet.picture.isNull())
-            services_.errorBox->showErrorWithReason(tileSet.error,
-                                                    tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
+            services_.errorBox->showErrorWithReason(tileSet.error, tileSet.reason + u'\n' + tileSetFileRule());
         else
             tileSetNumber_ = looks.tileSet;
     }
@@ -84,7 +83,7 @@ void TileLooks::chooseCloth(int cloth)
 bool TileLooks::useTileSet(int number, const TileSetLoad& load)
 {
     if (load.picture.isNull()) {
-        services_.errorBox->showErrorWithReason(load.error, load.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
+        services_.errorBox->showErrorWithReason(load.error, load.reason + u'\n' + tileSetFileRule());
         return false;
     }
     // The board is drawn with the new set's sharp pictures.

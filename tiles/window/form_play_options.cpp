@@ -13,6 +13,7 @@
 #include "tiles/rules/winnable_deal.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/play_aids.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QShortcut>
 
@@ -56,17 +57,17 @@ void PlayOptions::addPlayOptionKeys()
              &PlayOptions::switchSelectionTint);
     {
         platform::KeyHelp* keyHelp = &access_.keyHelp();
-        keyHelp->addEntries(QStringLiteral("Ctrl+R"),
-                            {{QStringLiteral("Ctrl+E"),
-                              QStringLiteral("Restart this deal: the same tiles from the first position (ranked)")}});
+        keyHelp->addEntries(TilesText::tr("Ctrl+R"),
+                            {{TilesText::tr("Ctrl+E"),
+                              TilesText::tr("Restart this deal: the same tiles from the first position (ranked)")}});
         keyHelp->addEntries(
-            QStringLiteral("Ctrl+Shift+R"),
-            {{QStringLiteral("Ctrl+Shift+D"),
-              QStringLiteral("Winnable deals only: on or off (every board is then one the solver can clear, "
-                             "and ranked)")}});
-        keyHelp->addEntries(QStringLiteral("Ctrl+Shift+H"),
-                            {{QStringLiteral("Ctrl+Shift+T"),
-                              QStringLiteral("Tint the selected tile and the free tiles of its kind: on or off")}});
+            TilesText::tr("Ctrl+Shift+R"),
+            {{TilesText::tr("Ctrl+Shift+D"),
+              TilesText::tr("Winnable deals only: on or off (every board is then one the solver can clear, "
+                            "and ranked)")}});
+        keyHelp->addEntries(TilesText::tr("Ctrl+Shift+H"),
+                            {{TilesText::tr("Ctrl+Shift+T"),
+                              TilesText::tr("Tint the selected tile and the free tiles of its kind: on or off")}});
     }
 }
 
@@ -90,8 +91,8 @@ void PlayOptions::switchWinnableDeals()
     if (host_.programEnded() || playAids_.help().paused() || playAids_.help().replaying())
         return;
     winnableDealsOnly_ = !winnableDealsOnly_;
-    showOptionNotice(winnableDealsOnly_ ? QStringLiteral("Winnable deals only: on, from the next board")
-                                        : QStringLiteral("Winnable deals only: off, from the next board"),
+    showOptionNotice(winnableDealsOnly_ ? TilesText::tr("Winnable deals only: on, from the next board")
+                                        : TilesText::tr("Winnable deals only: off, from the next board"),
                      writeHelpSwitch(helpSettingsPath_, WinnableDealsSetting, winnableDealsOnly_));
 }
 
@@ -101,8 +102,8 @@ void PlayOptions::switchSelectionTint()
         return;
     tintSelection_ = !tintSelection_;
     host_.drawBoard();
-    showOptionNotice(tintSelection_ ? QStringLiteral("Tint of the selected tile: on")
-                                    : QStringLiteral("Tint of the selected tile: off"),
+    showOptionNotice(tintSelection_ ? TilesText::tr("Tint of the selected tile: on")
+                                    : TilesText::tr("Tint of the selected tile: off"),
                      writeHelpSwitch(helpSettingsPath_, SelectionTintSetting, tintSelection_));
 }
 
@@ -110,7 +111,7 @@ void PlayOptions::switchSelectionTint()
 void PlayOptions::showOptionNotice(QString note, const std::optional<platform::FileError>& notKept)
 {
     if (notKept)
-        note += QStringLiteral(" (not kept: %1: %2)")
+        note += TilesText::tr(" (not kept: %1: %2)")
                     .arg(QString::fromLatin1(HelpSettingsFileName), QString::fromStdString(notKept->text));
     note += QLatin1Char('.');
     playAids_.showNotice(note);

@@ -13,6 +13,7 @@
 #include "tiles/window/play_options.h"
 #include "tiles/window/tile_looks.h"
 #include "tiles/window/tiles_services.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -53,7 +54,7 @@ void PreferencesOpener::openPreferences()
         if (QFileInfo::exists(QString::fromStdString(services_.inWorkingFolder(tileSetFileName(number).toStdString()))))
             actions.tileSets.push_back(number);
     }
-    actions.clothNames = {QStringLiteral("red"), QStringLiteral("indigo"), QStringLiteral("straw mat")};
+    actions.clothNames = {TilesText::tr("red"), TilesText::tr("indigo"), TilesText::tr("straw mat")};
     actions.apply = [this](const PreferencesValues& values) { return applyPreferences(values); };
     actions.keep = [this](const PreferencesValues& values) { return keepPreferences(values); };
     actions.refuse = [this](const QString& error, const QString& reason) {
@@ -92,10 +93,10 @@ std::pair<QString, QString> PreferencesOpener::keepPreferences(const Preferences
     const std::string folder = fileText(values.dataFolder, configuration_.dataPath);
     const QString refusal = folderRefusal(values.dataFolder, QString::fromStdString(services_.inWorkingFolder(folder)));
     if (!refusal.isEmpty())
-        return {QStringLiteral("This folder cannot keep the best times"), refusal};
+        return {TilesText::tr("This folder cannot keep the best times"), refusal};
     const Configuration kept{fileText(values.name, configuration_.playerName), values.musicAtStart, folder};
     if (const auto error = writeconfiguration(services_.inWorkingFolder(ConfigFileName), kept))
-        return {QString::fromStdString(error->text), QStringLiteral("mt_config.txt is as it was.")};
+        return {QString::fromStdString(error->text), TilesText::tr("mt_config.txt is as it was.")};
     configuration_ = kept;
     host_.useConfiguration(kept.musicAtStart, services_.inWorkingFolder(folder));
     return {};
@@ -104,7 +105,7 @@ std::pair<QString, QString> PreferencesOpener::keepPreferences(const Preferences
 void PreferencesOpener::showMenu(const QPoint& globalPos)
 {
     QMenu menu(window_);
-    menu.addAction(QStringLiteral("Preferences…"), window_, [this] { openPreferences(); });
+    menu.addAction(TilesText::tr("Preferences…"), window_, [this] { openPreferences(); });
     menu.exec(globalPos);
 }
 

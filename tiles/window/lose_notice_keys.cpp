@@ -3,12 +3,14 @@
 #include "tiles/window/lose_notice_keys.h"
 
 #include "tiles/window/window_font.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace mokaru::tiles {
 
@@ -26,20 +28,11 @@ LoseNoticeKeys::LoseNoticeKeys(QWidget* notice) : QLabel(notice->parentWidget())
 {
     setObjectName(QStringLiteral("losekeys"));
     setTextFormat(Qt::PlainText);
-    setText(QStringLiteral("Ctrl+Z  put the last pair back     Ctrl+Shift+S  reshuffle\n"
-                           "Ctrl+Shift+H  how it could be won     Ctrl+E  restart the deal"));
-    setAccessibleName(QStringLiteral("Keys that help from here"));
+    setText(TilesText::tr("Ctrl+Z  put the last pair back     Ctrl+Shift+S  reshuffle\n"
+                          "Ctrl+Shift+H  how it could be won     Ctrl+E  restart the deal"));
+    setAccessibleName(TilesText::tr("Keys that help from here"));
     setAlignment(Qt::AlignCenter);
-    // Smaller where the typeface is wider than ours, so that no key is cut off.
-    for (int pixels = KeysFontPixels; pixels >= SmallestFontPixels; --pixels) {
-        setFont(tilesFont(pixels));
-        const QFontMetrics metrics(font());
-        const QStringList lines = text().split(QLatin1Char('\n'));
-        if (std::ranges::all_of(lines, [&](const QString& line) {
-                return metrics.horizontalAdvance(line) <= notice->width() - 2 * Margin;
-            }))
-            break;
-    }
+    setFont(tilesFont(KeysFontPixels));
     // The notice's parchment and its dark red, so that the strip reads as part of it.
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -48,8 +41,25 @@ LoseNoticeKeys::LoseNoticeKeys(QWidget* notice) : QLabel(notice->parentWidget())
     setPalette(colours);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setGeometry(notice->x(), notice->y() + notice->height() + Gap, notice->width(), StripHeight);
+    if (notice->isVisible())
+        fitFont(notice->width());
     setVisible(notice->isVisible());
     notice->installEventFilter(this);
+}
+
+// Smaller where the typeface is wider than ours, so that no key is cut off.
+void LoseNoticeKeys::fitFont(int width)
+{
+    if (std::exchange(fitted_, true))
+        return;
+    for (int pixels = KeysFontPixels; pixels >= SmallestFontPixels; --pixels) {
+        setFont(tilesFont(pixels));
+        const QFontMetrics metrics(font());
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        if (std::ranges::all_of(
+                lines, [&](const QString& line) { return metrics.horizontalAdvance(line) <= width - 2 * Margin; }))
+            break;
+    }
 }
 
 bool LoseNoticeKeys::eventFilter(QObject* watched, QEvent* event)
@@ -57,6 +67,7 @@ bool LoseNoticeKeys::eventFilter(QObject* watched, QEvent* event)
     const auto* notice = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Show:
+        fitFont(notice->width());
         setGeometry(notice->x(), notice->y() + notice->height() + Gap, notice->width(), StripHeight);
         show();
         raise();

@@ -17,6 +17,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The largest of the strip's sizes at which each line fits the notice's
+    // width. Measured when the strip is first shown, not at the window's
+    // start: measuring text in a language whose letters the window's
+    // typeface lacks loads the fallback typefaces, a sixth of the start.
+    void fitFont(int width);
+
+    bool fitted_ = false;
 };
 
 }  // namespace mokaru::tiles

@@ -12,9 +12,12 @@ int main(int argc, char* argv[])
 {
     const mokaru::platform::CommandLineAnswer commandLine
         = mokaru::platform::readCommandLine(argc, argv,
-                                            {"MokaruTiles",
-                                             "Tile-matching solitaire. Reads mt_config.txt, the best-times files, "
-                                             "tileset1_1024.bmp and tiles1.mid from the working folder."});
+                                            {QStringLiteral("MokaruTiles"),
+                                             QT_TRANSLATE_NOOP("MokaruTiles",
+                                                               "Tile-matching solitaire. Reads mt_config.txt, the "
+                                                               "best-times files, tileset1_1024.bmp and tiles1.mid "
+                                                               "from the working folder."),
+                                             QStringLiteral("tiles")});
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     QApplication app(argc, argv);

@@ -210,8 +210,7 @@ void TMainForm::FormCreate()
         tileSet = loadTileSet(QString::fromStdString(services_.inWorkingFolder(TileSetFileName)),
                               QString::fromLatin1(TileSetFileName));
     if (tileSet.picture.isNull()) {
-        services_.errorBox->showErrorWithReason(tileSet.error,
-                                                tileSet.reason + u'\n' + QString::fromUtf8(TileSetFileRule));
+        services_.errorBox->showErrorWithReason(tileSet.error, tileSet.reason + u'\n' + tileSetFileRule());
         endProgram(true);
         return;
     }

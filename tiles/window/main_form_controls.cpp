@@ -19,6 +19,7 @@
 #include "tiles/window/window_font.h"
 #include "tiles/window/window_palette.h"
 #include "tiles/window/window_picture.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -68,7 +69,7 @@ QFrame* createNotice(QWidget* form, const char* name, const char* pictureName, Q
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(149, 257, 481, 161);
     // The panel's own caption lies under the picture.
-    caption = new QLabel(QStringLiteral("No more matches left"), panel);
+    caption = new QLabel(TilesText::tr("No more matches left"), panel);
     caption->setGeometry(panel->rect());
     caption->setAlignment(Qt::AlignCenter);
     auto* picture = new PictureView(pictureName, panel);
@@ -128,11 +129,11 @@ void TMainForm::createSideControls()
 void TMainForm::createBoardButtons()
 {
     sameboardbutton1024
-        = pictureButton(this, "sameboardbutton1024", QStringLiteral("Retry this board"), QRect(775, 514, 199, 26));
+        = pictureButton(this, "sameboardbutton1024", TilesText::tr("Retry this board"), QRect(775, 514, 199, 26));
     randombutton1024
-        = pictureButton(this, "randombutton1024", QStringLiteral("Choose random board"), QRect(775, 543, 196, 26));
+        = pictureButton(this, "randombutton1024", TilesText::tr("Choose random board"), QRect(775, 543, 196, 26));
     chooseboard1024
-        = pictureButton(this, "chooseboard1024", QStringLiteral("Choose board number :"), QRect(775, 573, 168, 26));
+        = pictureButton(this, "chooseboard1024", TilesText::tr("Choose board number :"), QRect(775, 573, 168, 26));
     connect(sameboardbutton1024, &QAbstractButton::clicked, this, &TMainForm::NewBoard_buttonClick);
     connect(randombutton1024, &QAbstractButton::clicked, this, &TMainForm::randomboardbuttonClick);
     connect(chooseboard1024, &QAbstractButton::clicked, this, &TMainForm::chooseboardbuttonClick);
@@ -150,9 +151,9 @@ void TMainForm::createBoardButtons()
 
 void TMainForm::createHiddenControls()
 {
-    newboard_speedbutton = hiddenButton(this, "newboard_speedbutton", QStringLiteral("Same board"));
-    randomboardbutton = hiddenButton(this, "randomboardbutton", QStringLiteral("Random board"));
-    chooseboardbutton = hiddenButton(this, "chooseboardbutton", QStringLiteral("Choose board"));
+    newboard_speedbutton = hiddenButton(this, "newboard_speedbutton", TilesText::tr("Same board"));
+    randomboardbutton = hiddenButton(this, "randomboardbutton", TilesText::tr("Random board"));
+    chooseboardbutton = hiddenButton(this, "chooseboardbutton", TilesText::tr("Choose board"));
     connect(newboard_speedbutton, &QPushButton::clicked, this, &TMainForm::NewBoard_buttonClick);
     connect(randomboardbutton, &QPushButton::clicked, this, &TMainForm::randomboardbuttonClick);
     connect(chooseboardbutton, &QPushButton::clicked, this, &TMainForm::chooseboardbuttonClick);
@@ -160,7 +161,7 @@ void TMainForm::createHiddenControls()
     win_panel = hiddenPanel(this, "win_panel");
     lose_panel = hiddenPanel(this, "lose_panel");
 
-    edgesbutton = hiddenButton(this, "edgesbutton", QStringLiteral("edges"));
+    edgesbutton = hiddenButton(this, "edgesbutton", TilesText::tr("edges"));
     connect(edgesbutton, &QPushButton::clicked, this, &TMainForm::edgesbuttonClick);
 
     layoutnumedit = editBox(this, "layoutnumedit", QRect(0, 0, 121, 26), SideFontPixels, true);

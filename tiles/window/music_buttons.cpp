@@ -6,6 +6,7 @@
 #include "platform/midi/music_error_qt.h"
 #include "tiles/files/help_settings_file.h"
 #include "tiles/window/picture_button.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -35,8 +36,8 @@ MusicButtons::MusicButtons(QWidget* window, CreatePlayer createPlayer, ShowError
     : QObject(window), createPlayer_(std::move(createPlayer)), showError_(std::move(showError)),
       settingsPath_(std::move(settingsPath))
 {
-    musiconbutton = musicButton(window, "musiconbutton", QStringLiteral("Turn music on"));
-    musicoffbutton = musicButton(window, "musicoffbutton", QStringLiteral("Turn music off"));
+    musiconbutton = musicButton(window, "musiconbutton", TilesText::tr("Turn music on"));
+    musicoffbutton = musicButton(window, "musicoffbutton", TilesText::tr("Turn music off"));
     connect(musiconbutton, &QAbstractButton::clicked, this, &MusicButtons::musiconbuttonClick);
     connect(musicoffbutton, &QAbstractButton::clicked, this, &MusicButtons::musicoffbuttonClick);
 }

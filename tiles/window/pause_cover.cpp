@@ -3,6 +3,7 @@
 #include "tiles/window/pause_cover.h"
 
 #include "tiles/window/paint_box.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -85,21 +86,21 @@ void paintPausedNotice(QPainter& painter, int dealNumber)
 
     painter.setFont(noticeFont(34, true));
     painter.setPen(QColor(140, 26, 16));
-    painter.drawText(QRect(0, 12, NoticeWidth, 44), Qt::AlignCenter, QStringLiteral("Paused"));
+    painter.drawText(QRect(0, 12, NoticeWidth, 44), Qt::AlignCenter, TilesText::tr("Paused"));
     painter.setFont(noticeFont(16, false, true));
     painter.setPen(QColor(44, 32, 26));
-    painter.drawText(QRect(0, 66, NoticeWidth, 22), Qt::AlignCenter, QStringLiteral("The clock is stopped."));
+    painter.drawText(QRect(0, 66, NoticeWidth, 22), Qt::AlignCenter, TilesText::tr("The clock is stopped."));
     painter.drawText(QRect(0, 87, NoticeWidth, 22), Qt::AlignCenter,
-                     QStringLiteral("Press any key or click to play on."));
+                     TilesText::tr("Press any key or click to play on."));
     painter.setFont(noticeFont(16, true));
     painter.setPen(QColor(112, 28, 18));
-    painter.drawText(QRect(0, 118, NoticeWidth, 26), Qt::AlignCenter, QStringLiteral("Deal %1").arg(dealNumber));
+    painter.drawText(QRect(0, 118, NoticeWidth, 26), Qt::AlignCenter, TilesText::tr("Deal %1").arg(dealNumber));
 }
 
 PauseCover::PauseCover(QWidget* board, const QImage& cloth) : QWidget(board), cloth_(cloth)
 {
     setObjectName(QStringLiteral("pauseCover"));
-    setAccessibleName(QStringLiteral("Paused"));
+    setAccessibleName(TilesText::tr("Paused"));
     setGeometry(board->rect());
     setFocusPolicy(Qt::StrongFocus);
     hide();
@@ -108,7 +109,7 @@ PauseCover::PauseCover(QWidget* board, const QImage& cloth) : QWidget(board), cl
 void PauseCover::cover(int dealNumber)
 {
     dealNumber_ = dealNumber;
-    setAccessibleDescription(QStringLiteral("Press any key or click to play on. Deal %1.").arg(dealNumber));
+    setAccessibleDescription(TilesText::tr("Press any key or click to play on. Deal %1.").arg(dealNumber));
     focusBefore_ = QApplication::focusWidget();
     setGeometry(parentWidget()->rect());
     show();

@@ -11,6 +11,8 @@
 #include "tiles/window/hint_mark.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/pause_cover.h"
+#include "tiles/window/shown_sentence.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -41,8 +43,6 @@ QRect tileRect(const GameState& game, const TilePlace& tile)
     const PixelPoint at = geometry.tileOrigin(tile.layer, tile.row, tile.column);
     return {at.x, at.y, geometry.tileWidth, geometry.tileHeight};
 }
-
-QString text(const std::string& words) { return QString::fromStdString(words); }
 
 // The name box gets the keys it got before this help existed: a player typing
 // his name gets the letters H and P, and Ctrl+Z and its redo keys edit the
@@ -190,21 +190,21 @@ void PlayAids::addKeys(QWidget* nameBox)
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "reshuffleShortcut", HelpAsk::Reshuffle);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), "winningWayShortcut", HelpAsk::WinningWay);
     platform::KeyHelp& keyHelp = access_.keyHelp();
-    keyHelp.addEntries(QStringLiteral("Ctrl+N"),
-                       {{QStringLiteral("Ctrl+Shift+R"),
-                         QStringLiteral("Retry this layout with a deal that can be won (the time is then not "
-                                        "ranked)")}});
+    keyHelp.addEntries(TilesText::tr("Ctrl+N"),
+                       {{TilesText::tr("Ctrl+Shift+R"),
+                         TilesText::tr("Retry this layout with a deal that can be won (the time is then not "
+                                       "ranked)")}});
     keyHelp.addEntries(
-        QStringLiteral("H or Ctrl+H"),
-        {{QStringLiteral("W or Ctrl+W"),
-          QStringLiteral("Can I still win? If not, Ctrl+Z goes back to where it was lost (the time is then not "
-                         "ranked)")},
-         {QStringLiteral("Ctrl+Shift+W"),
-          QStringLiteral("Warn before a losing move: on or off (a warned board is not ranked)")},
-         {QStringLiteral("Ctrl+Shift+S"),
-          QStringLiteral("On a lost board: reshuffle the tiles left so it can be won (not ranked)")},
-         {QStringLiteral("Ctrl+Shift+H"),
-          QStringLiteral("After a loss: show how the deal could have been won; any key stops it")}});
+        TilesText::tr("H or Ctrl+H"),
+        {{TilesText::tr("W or Ctrl+W"),
+          TilesText::tr("Can I still win? If not, Ctrl+Z goes back to where it was lost (the time is then not "
+                        "ranked)")},
+         {TilesText::tr("Ctrl+Shift+W"),
+          TilesText::tr("Warn before a losing move: on or off (a warned board is not ranked)")},
+         {TilesText::tr("Ctrl+Shift+S"),
+          TilesText::tr("On a lost board: reshuffle the tiles left so it can be won (not ranked)")},
+         {TilesText::tr("Ctrl+Shift+H"),
+          TilesText::tr("After a loss: show how the deal could have been won; any key stops it")}});
 }
 
 void PlayAids::startBoard(int dealNumber) { apply(help_.startBoard(host_.boardInPlay(), dealNumber)); }
@@ -259,10 +259,13 @@ void PlayAids::apply(HelpOutcome outcome)
         HelpSettings kept = readHelpSettings(helpSettingsPath_);
         kept.warnBeforeLosingMove = help_.warnsBeforeLosingMove();
         const auto notKept = writeHelpSettings(helpSettingsPath_, kept);
-        if (notKept && !toldSettingsNotKept_ && outcome.notice.ends_with('.')) {
+        QString notice = shownSentence(outcome.notice);
+        if (notKept && !toldSettingsNotKept_ && (notice.endsWith(u'.') || notice.endsWith(u'。'))) {
             toldSettingsNotKept_ = true;
-            outcome.notice.insert(outcome.notice.size() - 1,
-                                  std::string(" (not kept: ") + HelpSettingsFileName + ": " + notKept->text + ")");
+            notice.insert(notice.size() - 1,
+                          TilesText::tr(" (not kept: %1: %2)")
+                              .arg(QLatin1String(HelpSettingsFileName), QString::fromStdString(notKept->text)));
+            outcome.notice = plainWords(notice.toStdString());
             outcome.spoken = outcome.notice;
         }
     }
@@ -288,7 +291,7 @@ void PlayAids::apply(HelpOutcome outcome)
     if (outcome.replaying)
         showReplay(*outcome.replaying);
     if (outcome.caption)
-        hintMark_->setCaption(text(*outcome.caption));
+        hintMark_->setCaption(shownSentence(*outcome.caption));
     if (outcome.lostNotice)
         host_.showLostNotice(*outcome.lostNotice);
     if (outcome.drawBoard)
@@ -304,7 +307,7 @@ void PlayAids::apply(HelpOutcome outcome)
         dealNumberDialog_->open();
     }
     if (outcome.dealShown)
-        access_.keyHelp().setNote(QStringLiteral("This board: layout %1, deal %2.")
+        access_.keyHelp().setNote(TilesText::tr("This board: layout %1, deal %2.")
                                       .arg(host_.boardInPlay().LayoutNumber)
                                       .arg(*outcome.dealShown));
     tell(outcome);
@@ -313,7 +316,7 @@ void PlayAids::apply(HelpOutcome outcome)
 // Each pair of a winning way is said as it is marked, after the words that start the showing.
 void PlayAids::tell(const HelpOutcome& outcome)
 {
-    QString spoken = text(outcome.spoken);
+    QString spoken = shownSentence(outcome.spoken);
     if (const GameState* replay = help_.replayBoard(); replay != nullptr && outcome.mark == HelpMark::Pair) {
         const QString pair = spokenReplayedPair(outcome.pair, replayPairs_ - replay->TilesLeft / 2 + 1, replayPairs_);
         spoken = spoken.isEmpty() ? pair : spoken + u' ' + pair;
@@ -333,8 +336,8 @@ void PlayAids::showMark(const HelpOutcome& outcome)
         hintMark_->showPair(tileRect(shown, outcome.pair.first), tileRect(shown, outcome.pair.second));
         break;
     }
-    case HelpMark::Notice: hintMark_->showNotice(text(outcome.notice), outcome.noticeMilliseconds); break;
-    case HelpMark::LastingNotice: hintMark_->showLastingNotice(text(outcome.notice)); break;
+    case HelpMark::Notice: hintMark_->showNotice(shownSentence(outcome.notice), outcome.noticeMilliseconds); break;
+    case HelpMark::LastingNotice: hintMark_->showLastingNotice(shownSentence(outcome.notice)); break;
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tiles/window/preferences_dialog.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,10 @@ namespace {
 QString tileSetCaption(int number)
 {
     switch (number) {
-    case 1: return QStringLiteral("1: ivory");
-    case 2: return QStringLiteral("2: high contrast");
-    case 3: return QStringLiteral("3: lacquer");
-    default: return QStringLiteral("%1: your own").arg(number);
+    case 1: return TilesText::tr("1: ivory");
+    case 2: return TilesText::tr("2: high contrast");
+    case 3: return TilesText::tr("3: lacquer");
+    default: return TilesText::tr("%1: your own").arg(number);
     }
 }
 
@@ -36,40 +37,40 @@ QString tileSetCaption(int number)
 QString folderRefusal(const QString& folder, const QString& inWorkingFolder)
 {
     if (!folder.isEmpty() && !folder.endsWith(u'/'))
-        return QStringLiteral("The folder must end in \"/\": the game puts the file names right after it.");
+        return TilesText::tr("The folder must end in \"/\": the game puts the file names right after it.");
     // Without its final "/", so that a file of the name is found as a file.
     QString path = inWorkingFolder.isEmpty() ? QStringLiteral(".") : inWorkingFolder;
     while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
     const QFileInfo place(path);
     if (!place.exists())
-        return QStringLiteral("There is no folder %1.").arg(folder);
+        return TilesText::tr("There is no folder %1.").arg(folder);
     if (!place.isDir())
-        return QStringLiteral("%1 is a file, not a folder.").arg(folder);
+        return TilesText::tr("%1 is a file, not a folder.").arg(folder);
     if (!place.isWritable())
-        return QStringLiteral("The game may not write in %1, so it could not keep your times there.").arg(folder);
+        return TilesText::tr("The game may not write in %1, so it could not keep your times there.").arg(folder);
     for (int layout = 1; layout <= 16; ++layout) {
         const QString name = QStringLiteral("hi_layout%1.hi").arg(layout);
         if (!QFileInfo::exists(QDir(place.filePath()).filePath(name)))
-            return QStringLiteral("%1 lacks the best-times file %2 (it needs hi_layout1.hi to hi_layout16.hi); "
-                                  "copy them there first.")
-                .arg(folder.isEmpty() ? QStringLiteral("The game's folder") : folder, name);
+            return TilesText::tr("%1 lacks the best-times file %2 (it needs hi_layout1.hi to hi_layout16.hi); "
+                                 "copy them there first.")
+                .arg(folder.isEmpty() ? TilesText::tr("The game's folder") : folder, name);
     }
     return {};
 }
 
 PreferencesDialog::PreferencesDialog(const PreferencesValues& values, PreferencesActions actions, QWidget* parent)
     : QDialog(parent), opened_(values), actions_(std::move(actions)), name_(new QLineEdit(values.name, this)),
-      music_(new QCheckBox(QStringLiteral("Play the music at start"), this)),
+      music_(new QCheckBox(TilesText::tr("Play the music at start"), this)),
       folder_(new QLineEdit(values.dataFolder, this)), tileSet_(new QComboBox(this)), cloth_(new QComboBox(this)),
-      winnableDeals_(new QCheckBox(QStringLiteral("&Winnable deals only"), this)),
-      warning_(new QCheckBox(QStringLiteral("Warn &before a losing move"), this)),
-      tint_(new QCheckBox(QStringLiteral("Tint the &selected tile"), this))
+      winnableDeals_(new QCheckBox(TilesText::tr("&Winnable deals only"), this)),
+      warning_(new QCheckBox(TilesText::tr("Warn &before a losing move"), this)),
+      tint_(new QCheckBox(TilesText::tr("Tint the &selected tile"), this))
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(TilesText::tr("Preferences"));
     setObjectName(QStringLiteral("preferences"));
     music_->setChecked(values.musicAtStart);
-    folder_->setPlaceholderText(QStringLiteral("the game's folder"));
+    folder_->setPlaceholderText(TilesText::tr("the game's folder"));
     for (const int number : actions_.tileSets)
         tileSet_->addItem(tileSetCaption(number), number);
     tileSet_->setCurrentIndex(std::max(0, tileSet_->findData(values.tileSet)));
@@ -80,10 +81,10 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Preference
     warning_->setChecked(values.warnBeforeLosingMove);
     tint_->setChecked(values.tintSelection);
 
-    auto* choose = new QPushButton(QStringLiteral("Choose…"), this);
+    auto* choose = new QPushButton(TilesText::tr("Choose…"), this);
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Folder of the best-times files"),
-                                                                 folder_->text());
+        const QString chosen
+            = QFileDialog::getExistingDirectory(this, TilesText::tr("Folder of the best-times files"), folder_->text());
         if (!chosen.isEmpty())
             folder_->setText(chosen.endsWith(u'/') ? chosen : chosen + u'/');
     });
@@ -92,14 +93,14 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Preference
     folderRow->addWidget(choose);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Your &name:"), name_);
+    form->addRow(TilesText::tr("Your &name:"), name_);
     form->addRow(QString(), music_);
     // A row of two controls takes no buddy of itself: the label names the box.
-    auto* folderLabel = new QLabel(QStringLiteral("Best-times &folder:"), this);
+    auto* folderLabel = new QLabel(TilesText::tr("Best-times &folder:"), this);
     folderLabel->setBuddy(folder_);
     form->addRow(folderLabel, folderRow);
-    form->addRow(QStringLiteral("&Tile set:"), tileSet_);
-    form->addRow(QStringLiteral("&Cloth:"), cloth_);
+    form->addRow(TilesText::tr("&Tile set:"), tileSet_);
+    form->addRow(TilesText::tr("&Cloth:"), cloth_);
     form->addRow(QString(), winnableDeals_);
     form->addRow(QString(), warning_);
     form->addRow(QString(), tint_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tiles/window/statistics_opener.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -28,7 +29,7 @@ std::optional<QString> StatisticsOpener::open(const StatisticsRequest& request)
         library_.setLoadHints(QLibrary::PreventUnloadHint);
         entry_ = reinterpret_cast<OpenStatistics>(library_.resolve(OpenStatisticsSymbol));
         if (entry_ == nullptr)
-            return QStringLiteral("The statistics cannot be shown: %1").arg(library_.errorString());
+            return TilesText::tr("The statistics cannot be shown: %1").arg(library_.errorString());
     }
     window_ = entry_(request);
     return std::nullopt;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tiles/window/tile_set_picture.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -51,11 +53,11 @@ struct BitmapHeader {
 std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file, QString& reason)
 {
     if (file.isEmpty()) {
-        reason = QStringLiteral("The file is empty.");
+        reason = TilesText::tr("The file is empty.");
         return std::nullopt;
     }
     if (file.size() < 18 || !file.startsWith("BM")) {
-        reason = QStringLiteral("The file is not a Windows bitmap: it does not begin with the letters BM.");
+        reason = TilesText::tr("The file is not a Windows bitmap: it does not begin with the letters BM.");
         return std::nullopt;
     }
     BitmapHeader header;
@@ -63,11 +65,11 @@ std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file, QString& reaso
     header.infoSize = littleEndian(file, 14, 4);
     constexpr std::array<qint64, 6> knownInfoSizes{12, 40, 52, 56, 108, 124};
     if (std::find(knownInfoSizes.begin(), knownInfoSizes.end(), header.infoSize) == knownInfoSizes.end()) {
-        reason = QStringLiteral("Its header is of a kind the game does not read (%1 bytes long).").arg(header.infoSize);
+        reason = TilesText::tr("Its header is of a kind the game does not read (%1 bytes long).").arg(header.infoSize);
         return std::nullopt;
     }
     if (file.size() < 14 + header.infoSize) {
-        reason = QStringLiteral("The file ends inside its header.");
+        reason = TilesText::tr("The file ends inside its header.");
         return std::nullopt;
     }
     if (header.infoSize == 12) {
@@ -83,7 +85,7 @@ std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file, QString& reaso
         header.colours = littleEndian(file, 46, 4);
     }
     if (header.width < 1 || header.width > MaxSide || header.height < 1 || header.height > MaxSide) {
-        reason = QStringLiteral("It says it is %1 × %2 pixels; each side must be from 1 to %3.")
+        reason = TilesText::tr("It says it is %1 × %2 pixels; each side must be from 1 to %3.")
                      .arg(header.width)
                      .arg(header.height)
                      .arg(MaxSide);
@@ -96,8 +98,8 @@ std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file, QString& reaso
         || ((header.compression == 3 || header.compression == 6)
             && (header.bitsPerPixel == 16 || header.bitsPerPixel == 32));
     if (!knownDepth || !knownCompression) {
-        reason = QStringLiteral("Its pixels are stored in a way the game does not read (%1 bits a pixel, compression "
-                                "%2); save it as 24 bits a pixel without compression.")
+        reason = TilesText::tr("Its pixels are stored in a way the game does not read (%1 bits a pixel, compression "
+                               "%2); save it as 24 bits a pixel without compression.")
                      .arg(header.bitsPerPixel)
                      .arg(header.compression);
         return std::nullopt;
@@ -108,7 +110,7 @@ std::optional<BitmapHeader> readBitmapHeader(QByteArrayView file, QString& reaso
         header.colours = qint64{1} << header.bitsPerPixel;
     if (header.colours > 256) {
         reason
-            = QStringLiteral("Its palette says it holds %1 colours; a palette holds at most 256.").arg(header.colours);
+            = TilesText::tr("Its palette says it holds %1 colours; a palette holds at most 256.").arg(header.colours);
         return std::nullopt;
     }
     return header;
@@ -129,8 +131,8 @@ bool bitmapIsWhole(QByteArrayView file, QString& reason)
     const qint64 paletteEntry = header->infoSize == 12 ? 3 : 4;
     const qint64 pixelsFrom = 14 + header->infoSize + masks + header->colours * paletteEntry;
     if (header->pixelsAt < pixelsFrom || header->pixelsAt > file.size()) {
-        reason = QStringLiteral("Its pixels are said to begin at byte %1, which is not after its header and palette "
-                                "(byte %2) and within the file (%3 bytes).")
+        reason = TilesText::tr("Its pixels are said to begin at byte %1, which is not after its header and palette "
+                               "(byte %2) and within the file (%3 bytes).")
                      .arg(header->pixelsAt)
                      .arg(pixelsFrom)
                      .arg(file.size());
@@ -140,12 +142,12 @@ bool bitmapIsWhole(QByteArrayView file, QString& reason)
     const qint64 pixelBytes
         = compressed ? header->pixelBytes : (header->width * header->bitsPerPixel + 31) / 32 * 4 * header->height;
     if (compressed && pixelBytes <= 0) {
-        reason = QStringLiteral("Its header does not say how many bytes its compressed pixels take.");
+        reason = TilesText::tr("Its header does not say how many bytes its compressed pixels take.");
         return false;
     }
     if (pixelBytes > file.size() - header->pixelsAt) {
         reason
-            = QStringLiteral("The file is cut short: its %1 × %2 pixels take %3 bytes, but only %4 follow its header.")
+            = TilesText::tr("The file is cut short: its %1 × %2 pixels take %3 bytes, but only %4 follow its header.")
                   .arg(header->width)
                   .arg(header->height)
                   .arg(pixelBytes)
@@ -219,6 +221,8 @@ QImage readPlainBitmap(QByteArrayView file)
 
 }  // namespace
 
+QString tileSetFileRule() { return QCoreApplication::translate("MokaruTiles", TileSetFileRule); }
+
 QString tileSetFileName(int number) { return QStringLiteral("tileset%1_1024.bmp").arg(number); }
 
 QString sharpTileSetFileName(int number) { return QStringLiteral("tileset%1_1024@2x.bmp").arg(number); }
@@ -227,10 +231,10 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
 {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
-        const QString why = !file.exists() ? QStringLiteral("There is no file of that name in the game's folder.")
-            : !file.isFile()               ? QStringLiteral("That name is a folder, not a file.")
-                                           : QStringLiteral("The file may not be read.");
-        return {{}, QStringLiteral("Cannot open file %1").arg(shownName), why};
+        const QString why = !file.exists() ? TilesText::tr("There is no file of that name in the game's folder.")
+            : !file.isFile()               ? TilesText::tr("That name is a folder, not a file.")
+                                           : TilesText::tr("The file may not be read.");
+        return {{}, TilesText::tr("Cannot open file %1").arg(shownName), why};
     }
     // Read once: mapped where the system allows it, so that a set of our own
     // is never copied whole before its pixels are.
@@ -244,7 +248,7 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
     }
     QString reason;
     if (!bitmapIsWhole(bytes, reason))
-        return {{}, QStringLiteral("Bitmap image is not valid"), reason};
+        return {{}, TilesText::tr("Bitmap image is not valid"), reason};
     const QImage plain = readPlainBitmap(bytes);
     if (!plain.isNull())
         return {plain, {}, {}};
@@ -253,7 +257,7 @@ TileSetLoad loadTileSet(const QString& path, const QString& shownName)
     reader.setDecideFormatFromContent(false);
     const QImage picture = reader.read();
     if (picture.isNull() || buffer.ranShort())
-        return {{}, QStringLiteral("Bitmap image is not valid"), QStringLiteral("Its pixels could not be read whole.")};
+        return {{}, TilesText::tr("Bitmap image is not valid"), TilesText::tr("Its pixels could not be read whole.")};
     return {picture.convertToFormat(QImage::Format_RGB32), {}, {}};
 }
 

@@ -19,11 +19,14 @@ inline constexpr const char* TileSetFileName = "tileset1_1024.bmp";
 inline constexpr const char* SharpTileSetFileName = "tileset1_1024@2x.bmp";
 
 // What a tile set file must be, for a player who makes one: the second line
-// of every error box about a tile set.
-inline constexpr const char* TileSetFileRule
-    = "A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for "
-      "displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a "
-      "cell is see-through.";
+// of every error box about a tile set (shown through tileSetFileRule()).
+inline constexpr const char* TileSetFileRule = QT_TRANSLATE_NOOP(
+    "MokaruTiles",
+    "A tile set is a Windows bitmap of 10 × 4 cells of 67 × 81 pixels (670 × 324 in all; its twin for "
+    "displays above 100 % has cells of 134 × 162), with magenta (red 255, green 0, blue 255) wherever a "
+    "cell is see-through.");
+// The rule in the player's language.
+QString tileSetFileRule();
 
 // The file names of tile set 1 to 9, at 1x and at 2x: tileset1_1024.bmp is the game's own.
 QString tileSetFileName(int number);

@@ -203,9 +203,10 @@ bool setAside(const std::string& path, const std::string& aside)
     return true;
 }
 
-std::string openingFault(const std::string& path, const Failure& failure)
+Sentence openingFault(const std::string& path, const Failure& failure)
 {
-    return "The history " + path + " cannot be opened: " + failure.text;
+    return said(MOKARU_TEXT("MokaruTiles", "The history %1 cannot be opened: %2"),
+                {plainWords(path), plainWords(failure.text)});
 }
 
 // SQLite answers "locked" at once, without waiting, when another game is
@@ -257,20 +258,25 @@ HistoryOpening HistoryDatabase::openForRecording(const std::string& path, std::i
         // Another game may have set it aside and started anew a moment ago:
         // then the file at `path` is that new one, and it stays.
         if (identityOf(path) == attempt.file && !setAside(path, aside)) {
-            opening.fault = "The history " + path + " cannot be read (" + attempt.failure.text
-                + ") and cannot be set aside: " + std::strerror(errno);
+            opening.fault
+                = said(MOKARU_TEXT("MokaruTiles", "The history %1 cannot be read (%2) and cannot be set aside: %3"),
+                       {plainWords(path), plainWords(attempt.failure.text), plainWords(std::strerror(errno))});
             return opening;
         }
-        opening.fault = "The history " + path + " could not be read (" + attempt.failure.text + "); it was kept as "
-            + aside + " and a new history was started";
+        opening.fault = said(
+            MOKARU_TEXT("MokaruTiles",
+                        "The history %1 could not be read (%2); it was kept as %3 and a new history was started"),
+            {plainWords(path), plainWords(attempt.failure.text), plainWords(aside)});
         attempt = attemptUntilFree(path);
     }
     switch (attempt.outcome) {
     case Outcome::Open: opening.database.reset(new HistoryDatabase(attempt.connection, path)); return opening;
     case Outcome::Newer:
         closeConnection(attempt.connection);
-        opening.fault
-            = "The history " + path + " was written by a newer version of the game; this one records no boards in it";
+        opening.fault = said(
+            MOKARU_TEXT("MokaruTiles",
+                        "The history %1 was written by a newer version of the game; this one records no boards in it"),
+            {plainWords(path)});
         opening.worthRetrying = false;
         return opening;
     case Outcome::Damaged:
@@ -307,7 +313,8 @@ HistoryOpening HistoryDatabase::openForReading(const std::string& path, std::chr
         return opening;
     }
     if (*version > HistorySchemaVersion) {
-        opening.fault = "The history " + path + " was written by a newer version of the game";
+        opening.fault = said(MOKARU_TEXT("MokaruTiles", "The history %1 was written by a newer version of the game"),
+                             {plainWords(path)});
         opening.worthRetrying = false;
         closeConnection(connection);
         return opening;
@@ -320,7 +327,7 @@ HistoryOpening HistoryDatabase::openForReading(const std::string& path, std::chr
     return opening;
 }
 
-std::optional<std::string> HistoryDatabase::insertBoard(BoardRecord& board)
+std::optional<Sentence> HistoryDatabase::insertBoard(BoardRecord& board)
 {
     const Statement insert(connection_,
                            "INSERT INTO boards (ended_at, layout, deal, result, tiles_left, seconds, aids, "
@@ -344,10 +351,11 @@ std::optional<std::string> HistoryDatabase::insertBoard(BoardRecord& board)
             return std::nullopt;
         }
     }
-    return "The board could not be kept in the history " + path_ + ": " + sqlite3_errmsg(connection_);
+    return said(MOKARU_TEXT("MokaruTiles", "The board could not be kept in the history %1: %2"),
+                {plainWords(path_), plainWords(sqlite3_errmsg(connection_))});
 }
 
-std::optional<std::string> HistoryDatabase::setVerdict(DealKey deal, Verdict verdict)
+std::optional<Sentence> HistoryDatabase::setVerdict(DealKey deal, Verdict verdict)
 {
     const Statement update(connection_,
                            "UPDATE boards SET verdict = ? WHERE layout = ? AND deal = ? AND verdict IS NULL");
@@ -359,7 +367,8 @@ std::optional<std::string> HistoryDatabase::setVerdict(DealKey deal, Verdict ver
         if (sqlite3_step(update.handle) == SQLITE_DONE)
             return std::nullopt;
     }
-    return "The solver's verdict could not be kept in the history " + path_ + ": " + sqlite3_errmsg(connection_);
+    return said(MOKARU_TEXT("MokaruTiles", "The solver's verdict could not be kept in the history %1: %2"),
+                {plainWords(path_), plainWords(sqlite3_errmsg(connection_))});
 }
 
 std::vector<DealKey> HistoryDatabase::dealsWithoutVerdict(std::size_t limit)
@@ -407,14 +416,16 @@ HistoryReading HistoryDatabase::readBoards()
         reading.boards.push_back(std::move(board));
     }
     if (step != SQLITE_DONE)
-        reading.fault = "The history " + path_ + " cannot be read: " + sqlite3_errmsg(connection_);
+        reading.fault = said(MOKARU_TEXT("MokaruTiles", "The history %1 cannot be read: %2"),
+                             {plainWords(path_), plainWords(sqlite3_errmsg(connection_))});
     return reading;
 }
 
-std::optional<std::string> HistoryDatabase::forget()
+std::optional<Sentence> HistoryDatabase::forget()
 {
     if (auto failed = execute(connection_, "DELETE FROM boards"))
-        return "The history " + path_ + " could not be emptied: " + failed->text;
+        return said(MOKARU_TEXT("MokaruTiles", "The history %1 could not be emptied: %2"),
+                    {plainWords(path_), plainWords(failed->text)});
     return std::nullopt;
 }
 

@@ -17,6 +17,7 @@
 // Errors come back as one sentence for the standard error box.
 
 #include "tiles/records/history/board_record.h"
+#include "tiles/rules/sentence.h"
 
 #include <chrono>
 #include <cstdint>
@@ -47,7 +48,7 @@ struct HistoryOpening {
     std::unique_ptr<HistoryDatabase> database;  // null when it could not be opened
     // What the player is told: why nothing can be recorded, or where a damaged
     // file was set aside.
-    std::optional<std::string> fault;
+    std::optional<Sentence> fault;
     // True when trying again later may help (another game held the file, the
     // folder was missing or full); false for a file of a newer version.
     bool worthRetrying = true;
@@ -55,7 +56,7 @@ struct HistoryOpening {
 
 struct HistoryReading {
     std::vector<BoardRecord> boards;  // in the order they ended
-    std::optional<std::string> fault;
+    std::optional<Sentence> fault;
 };
 
 class HistoryDatabase {
@@ -72,14 +73,14 @@ public:
     static HistoryOpening openForReading(const std::string& path, std::chrono::milliseconds busyWait = HistoryBusyWait);
 
     // Adds the board and sets its id; on failure nothing of it is kept.
-    std::optional<std::string> insertBoard(BoardRecord& board);
+    std::optional<Sentence> insertBoard(BoardRecord& board);
     // Gives every board of the deal that has no verdict yet this one.
-    std::optional<std::string> setVerdict(DealKey deal, Verdict verdict);
+    std::optional<Sentence> setVerdict(DealKey deal, Verdict verdict);
     // The newest deals still waiting for a verdict, at most `limit` of them.
     std::vector<DealKey> dealsWithoutVerdict(std::size_t limit);
     HistoryReading readBoards();
     // Removes every board, in one transaction.
-    std::optional<std::string> forget();
+    std::optional<Sentence> forget();
 
     const std::string& path() const { return path_; }
 

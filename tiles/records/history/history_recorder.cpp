@@ -146,9 +146,9 @@ void HistoryRecorder::judgeOneDeal(std::unique_lock<std::mutex>& lock, const std
     settled_.notify_all();
 }
 
-void HistoryRecorder::say(const std::string& text)
+void HistoryRecorder::say(const Sentence& text)
 {
-    if (said_.insert(text).second && report_)
+    if (said_.insert(text.written()).second && report_)
         report_(text);
 }
 

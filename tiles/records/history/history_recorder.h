@@ -29,7 +29,7 @@
 
 namespace mokaru::tiles {
 
-using FaultReport = std::function<void(const std::string& text)>;
+using FaultReport = std::function<void(const Sentence& text)>;
 // The solver's verdict of a deal; none when `stop` was set first.
 using DealJudge = std::function<std::optional<Verdict>(DealKey deal, const std::stop_token& stop)>;
 
@@ -64,7 +64,7 @@ private:
     bool open();
     void writeWaitingBoards(std::unique_lock<std::mutex>& lock);
     void judgeOneDeal(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
-    void say(const std::string& text);
+    void say(const Sentence& text);
 
     std::string path_;
     FaultReport report_;

@@ -37,7 +37,7 @@ std::filesystem::path fastFolder()
     return std::filesystem::temp_directory_path();
 }
 
-const AskAbort NeverAbort = [](const std::string&, const std::string&) { return false; };
+const AskAbort NeverAbort = [](const Sentence&, const Sentence&) { return false; };
 
 std::string clockText(int seconds)
 {
@@ -211,7 +211,7 @@ TEST(SharedBestTimes, TheLockIsNotHeldWhileAMissingTableIsAskedAbout)
     bool lockFreeWhileAsked = false;
     const HiscoresCheck check = checkhiscores(
         state,
-        [&](const std::string&, const std::string&) {
+        [&](const Sentence&, const Sentence&) {
             lockFreeWhileAsked = lockFile(folder.file("hi_layout1.hi"), 0ms).lock.has_value();
             return false;
         },

@@ -43,8 +43,8 @@ protected:
     GameState state;
     std::vector<std::string> asked;
     bool abortAnswer = false;
-    AskAbort askAbort = [this](const std::string& caption, const std::string& text) {
-        asked.push_back(caption + "|" + text);
+    AskAbort askAbort = [this](const Sentence& caption, const Sentence& text) {
+        asked.push_back(caption.written() + "|" + text.written());
         return abortAnswer;
     };
 };

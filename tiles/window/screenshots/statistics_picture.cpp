@@ -22,7 +22,7 @@ namespace {
 // A player over two months from 1 November 2026, a few boards a day, who
 // wins more of the deals that can be won and faster as the weeks go by.
 // The verdicts are the solver's own; the results and times are made up.
-std::optional<std::string> writeTwoMonthsOfPlay(const std::string& path)
+std::optional<Sentence> writeTwoMonthsOfPlay(const std::string& path)
 {
     auto opening = HistoryDatabase::openForRecording(path, 0);
     if (!opening.database)
@@ -56,7 +56,7 @@ std::optional<std::string> writeTwoMonthsOfPlay(const std::string& path)
 int takeStatisticsPicture(TMainForm& form, const QString& path)
 {
     if (const auto fault = writeTwoMonthsOfPlay(HistoryFileName)) {
-        std::fprintf(stderr, "%s\n", fault->c_str());
+        std::fprintf(stderr, "%s\n", fault->written().c_str());
         return 1;
     }
     form.Game.LayoutNumber = 7;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tiles/window/statistics/statistics_charts.h"
+#include "tiles/window/tiles_text.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -78,10 +79,10 @@ QChart* winTimesChart(const std::vector<BoardRecord>& boards, int layout)
     auto* chart = new QChart;
     chart->legend()->hide();
     const std::vector<Win> wins = winsOf(boards, layout);
-    const QString whose = layout == 0 ? QStringLiteral("all layouts") : QStringLiteral("layout %1").arg(layout);
+    const QString whose = layout == 0 ? TilesText::tr("all layouts") : TilesText::tr("layout %1").arg(layout);
     QXYSeries* series = nullptr;
     if (wins.size() <= MostWinsPlottedOneByOne) {
-        chart->setTitle(QStringLiteral("Time of each win, %1").arg(whose));
+        chart->setTitle(TilesText::tr("Time of each win, %1").arg(whose));
         auto* points = new QScatterSeries;
         points->setMarkerSize(7);
         points->setBorderColor(Qt::transparent);
@@ -89,7 +90,7 @@ QChart* winTimesChart(const std::vector<BoardRecord>& boards, int layout)
             points->append(static_cast<qreal>(win.endedAt) * 1000, win.minutes);
         series = points;
     } else {
-        chart->setTitle(QStringLiteral("Median time of the wins of each day, %1").arg(whose));
+        chart->setTitle(TilesText::tr("Median time of the wins of each day, %1").arg(whose));
         auto* line = new QLineSeries;
         const auto medians = dailyMedians(wins);
         line->append(QList<QPointF>(medians.begin(), medians.end()));
@@ -98,10 +99,10 @@ QChart* winTimesChart(const std::vector<BoardRecord>& boards, int layout)
     chart->addSeries(series);
 
     auto* dates = new QDateTimeAxis;
-    dates->setFormat(QStringLiteral("d MMM yyyy"));
+    dates->setFormat(TilesText::tr("d MMM yyyy", "the dates under a chart, in the form of QDateTime::toString"));
     dates->setTickCount(5);
     if (wins.empty()) {
-        chart->setTitle(QStringLiteral("No wins yet, %1").arg(whose));
+        chart->setTitle(TilesText::tr("No wins yet, %1").arg(whose));
         const QDateTime now = QDateTime::currentDateTime();
         dates->setRange(now.addDays(-7), now.addDays(1));
     } else {
@@ -112,7 +113,7 @@ QChart* winTimesChart(const std::vector<BoardRecord>& boards, int layout)
                         QDateTime::fromSecsSinceEpoch(last->endedAt + 86'400));
     }
     auto* minutes = new QValueAxis;
-    minutes->setTitleText(QStringLiteral("Minutes"));
+    minutes->setTitleText(TilesText::tr("Minutes"));
     minutes->setLabelFormat(QStringLiteral("%.0f"));
     // Whole minutes on the axis: at least five of them.
     double longest = 5;
@@ -127,9 +128,9 @@ QChart* winTimesChart(const std::vector<BoardRecord>& boards, int layout)
 QChart* winRatesChart(const HistoryStatistics& statistics)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Boards won, beside the deals the solver can win"));
-    auto* yours = new QBarSet(QStringLiteral("Your win rate"));
-    auto* solver = new QBarSet(QStringLiteral("Deals the solver can win"));
+    chart->setTitle(TilesText::tr("Boards won, beside the deals the solver can win"));
+    auto* yours = new QBarSet(TilesText::tr("Your win rate"));
+    auto* solver = new QBarSet(TilesText::tr("Deals the solver can win"));
     QStringList layouts;
     for (int layout = 1; layout <= LayoutCount; ++layout) {
         const auto index = static_cast<std::size_t>(layout);
@@ -143,7 +144,7 @@ QChart* winRatesChart(const HistoryStatistics& statistics)
     chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
     categories->append(layouts);
-    categories->setTitleText(QStringLiteral("Layout"));
+    categories->setTitleText(TilesText::tr("Layout"));
     auto* share = new QValueAxis;
     share->setRange(0, 100);
     share->setLabelFormat(QStringLiteral("%.0f %%"));

@@ -5,6 +5,8 @@
 #include "tiles/records/history/history_csv.h"
 #include "tiles/records/history/history_database.h"
 #include "tiles/window/statistics/statistics_charts.h"
+#include "tiles/window/tiles_text.h"
+#include "tiles/window/shown_sentence.h"
 
 #include <QChart>
 #include <QChartView>
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -27,16 +30,19 @@ namespace mokaru::tiles {
 
 namespace {
 
-const QStringList FigureColumns{
-    QStringLiteral("Layout"),        QStringLiteral("Played"),       QStringLiteral("Won"),
-    QStringLiteral("Lost"),          QStringLiteral("Win rate"),     QStringLiteral("Winnable\nplayed"),
-    QStringLiteral("Winnable\nwon"), QStringLiteral("Streak"),       QStringLiteral("Longest\nstreak"),
-    QStringLiteral("Best\ntime"),    QStringLiteral("Median\ntime"), QStringLiteral("Mean\ntime"),
-};
+QStringList figureColumns()
+{
+    return {
+        TilesText::tr("Layout"),        TilesText::tr("Played"),       TilesText::tr("Won"),
+        TilesText::tr("Lost"),          TilesText::tr("Win rate"),     TilesText::tr("Winnable\nplayed"),
+        TilesText::tr("Winnable\nwon"), TilesText::tr("Streak"),       TilesText::tr("Longest\nstreak"),
+        TilesText::tr("Best\ntime"),    TilesText::tr("Median\ntime"), TilesText::tr("Mean\ntime"),
+    };
+}
 
 QString percentText(const std::optional<double>& share)
 {
-    return share ? QStringLiteral("%1 %").arg(*share * 100, 0, 'f', 1) : QStringLiteral("–");
+    return share ? TilesText::tr("%1 %").arg(QLocale::system().toString(*share * 100, 'f', 1)) : QStringLiteral("–");
 }
 
 QString timeText(const std::optional<double>& seconds)
@@ -66,10 +72,10 @@ QStringList figureTexts(const QString& layout, const HistoryFigures& figures)
 
 bool askBeforeForgetting(QWidget* parent, int boards)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Forget history"),
-                    QStringLiteral("Forget all %1 boards of your history? This cannot be undone.").arg(boards),
+    QMessageBox box(QMessageBox::Warning, TilesText::tr("Forget history"),
+                    TilesText::tr("Forget all %n boards of your history? This cannot be undone.", nullptr, boards),
                     QMessageBox::Cancel, parent);
-    QPushButton* forget = box.addButton(QStringLiteral("Forget history"), QMessageBox::DestructiveRole);
+    QPushButton* forget = box.addButton(TilesText::tr("Forget history"), QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == forget;
@@ -77,8 +83,8 @@ bool askBeforeForgetting(QWidget* parent, int boards)
 
 QString askCsvFile(QWidget* parent)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export history"), QStringLiteral("mokaru-history.csv"),
-                                        QStringLiteral("CSV files (*.csv)"));
+    return QFileDialog::getSaveFileName(parent, TilesText::tr("Export history"), QStringLiteral("mokaru-history.csv"),
+                                        TilesText::tr("CSV files (*.csv)"));
 }
 
 void replaceChart(QChartView* view, QChart* chart)
@@ -101,18 +107,18 @@ StatisticsWindow::StatisticsWindow(const StatisticsRequest& request)
         services_.confirmForget = askBeforeForgetting;
     if (!services_.chooseCsvFile)
         services_.chooseCsvFile = askCsvFile;
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(TilesText::tr("Statistics"));
     setObjectName(QStringLiteral("statisticsWindow"));
 
-    figures_ = new QTableWidget(LayoutCount + 1, static_cast<int>(FigureColumns.size()), this);
-    figures_->setHorizontalHeaderLabels(FigureColumns);
+    figures_ = new QTableWidget(LayoutCount + 1, static_cast<int>(figureColumns().size()), this);
+    figures_->setHorizontalHeaderLabels(figureColumns());
     figures_->verticalHeader()->hide();
     figures_->verticalHeader()->setDefaultSectionSize(figures_->fontMetrics().height() + 6);
     figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figures_->setSelectionBehavior(QAbstractItemView::SelectRows);
     figures_->setSelectionMode(QAbstractItemView::SingleSelection);
-    figures_->setAccessibleName(QStringLiteral("Figures of each layout and of all layouts"));
+    figures_->setAccessibleName(TilesText::tr("Figures of each layout and of all layouts"));
     connect(figures_, &QTableWidget::currentCellChanged, this,
             [this](int row) { chooseLayout(statisticsLayoutOf(row)); });
 
@@ -122,14 +128,14 @@ StatisticsWindow::StatisticsWindow(const StatisticsRequest& request)
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumHeight(300);
     }
-    winTimes_->setAccessibleName(QStringLiteral("Time of each win over the days played"));
-    winRates_->setAccessibleName(QStringLiteral("Win rate of each layout beside the deals the solver can win"));
+    winTimes_->setAccessibleName(TilesText::tr("Time of each win over the days played"));
+    winRates_->setAccessibleName(TilesText::tr("Win rate of each layout beside the deals the solver can win"));
 
     summary_ = new QLabel(this);
     summary_->setTextFormat(Qt::PlainText);
-    exportButton_ = new QPushButton(QStringLiteral("Export CSV…"), this);
-    forgetButton_ = new QPushButton(QStringLiteral("Forget history…"), this);
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    exportButton_ = new QPushButton(TilesText::tr("Export CSV…"), this);
+    forgetButton_ = new QPushButton(TilesText::tr("Forget history…"), this);
+    auto* closeButton = new QPushButton(TilesText::tr("Close"), this);
     connect(exportButton_, &QPushButton::clicked, this, &StatisticsWindow::exportCsv);
     connect(forgetButton_, &QPushButton::clicked, this, &StatisticsWindow::forgetHistory);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -164,14 +170,14 @@ void StatisticsWindow::reload()
 {
     boards_.clear();
     auto opening = HistoryDatabase::openForReading(historyPath_);
-    std::optional<std::string> fault = opening.fault;
+    std::optional<Sentence> fault = opening.fault;
     if (opening.database) {
         auto reading = opening.database->readBoards();
         fault = reading.fault;
         boards_ = std::move(reading.boards);
     }
     if (fault && services_.showError)
-        services_.showError(QString::fromStdString(*fault));
+        services_.showError(shownSentence(*fault));
     statistics_ = historyStatistics(boards_);
     showFigures();
     showWinTimes();
@@ -183,7 +189,7 @@ void StatisticsWindow::showFigures()
     for (int row = 0; row <= LayoutCount; ++row) {
         const int layout = statisticsLayoutOf(row);
         const QStringList texts = layout == 0
-            ? figureTexts(QStringLiteral("All"), statistics_.overall)
+            ? figureTexts(TilesText::tr("All"), statistics_.overall)
             : figureTexts(QString::number(layout), statistics_.layouts[static_cast<std::size_t>(layout)]);
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
@@ -198,12 +204,9 @@ void StatisticsWindow::showFigures()
     }
     const QSignalBlocker quiet(figures_);
     figures_->setCurrentCell(statisticsRowOf(layout_), 0);
-    summary_->setText(boards_.empty()
-                          ? QStringLiteral("No boards in the history yet.")
-                          : QStringLiteral("%1 %2 in %3")
-                                .arg(boards_.size())
-                                .arg(boards_.size() == 1 ? QStringLiteral("board") : QStringLiteral("boards"))
-                                .arg(QFileInfo(QString::fromStdString(historyPath_)).fileName()));
+    summary_->setText(boards_.empty() ? TilesText::tr("No boards in the history yet.")
+                                      : TilesText::tr("%n boards in %1", nullptr, static_cast<int>(boards_.size()))
+                                            .arg(QFileInfo(QString::fromStdString(historyPath_)).fileName()));
     exportButton_->setEnabled(!boards_.empty());
     forgetButton_->setEnabled(!boards_.empty());
 }
@@ -236,8 +239,7 @@ void StatisticsWindow::exportCsv()
     if (written)
         written = file.commit();
     if (!written && services_.showError)
-        services_.showError(
-            QStringLiteral("The history could not be exported to %1: %2").arg(path, file.errorString()));
+        services_.showError(TilesText::tr("The history could not be exported to %1: %2").arg(path, file.errorString()));
 }
 
 void StatisticsWindow::forgetHistory()
@@ -245,11 +247,11 @@ void StatisticsWindow::forgetHistory()
     if (boards_.empty() || !services_.confirmForget(this, static_cast<int>(boards_.size())))
         return;
     auto opening = HistoryDatabase::openForReading(historyPath_);
-    std::optional<std::string> fault = opening.fault;
+    std::optional<Sentence> fault = opening.fault;
     if (opening.database)
         fault = opening.database->forget();
     if (fault && services_.showError)
-        services_.showError(QString::fromStdString(*fault));
+        services_.showError(shownSentence(*fault));
     reload();
 }
 

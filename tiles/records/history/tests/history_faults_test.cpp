@@ -39,9 +39,9 @@ class SaidFaults {
 public:
     FaultReport report()
     {
-        return [this](const std::string& text) {
+        return [this](const Sentence& text) {
             const std::scoped_lock lock(mutex_);
-            texts_.push_back(text);
+            texts_.push_back(text.written());
         };
     }
     std::vector<std::string> texts()
