@@ -1379,5 +1379,9 @@ Bitte prüfe, ob der Pfad in %2 diese Datei enthält.</translation>
         <source>Tile-matching solitaire. Reads mt_config.txt, the best-times files, tileset1_1024.bmp and tiles1.mid from the working folder.</source>
         <translation>Solitär, in dem gleiche Steine paarweise abgeräumt werden. Liest mt_config.txt, die Bestzeiten-Dateien, tileset1_1024.bmp und tiles1.mid aus dem Arbeitsordner.</translation>
     </message>
+    <message>
+        <source>Pair %1 of %2: %3 at row %4, column %5, layer %6 and at row %7, column %8, layer %9.</source>
+        <translation>Paar %1 von %2: %3 in Reihe %4, Spalte %5, Ebene %6 und in Reihe %7, Spalte %8, Ebene %9.</translation>
+    </message>
 </context>
 </TS>

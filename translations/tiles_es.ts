@@ -1381,5 +1381,9 @@ Comprueba que la ruta de %2 contiene este archivo.</translation>
         <source>Tile-matching solitaire. Reads mt_config.txt, the best-times files, tileset1_1024.bmp and tiles1.mid from the working folder.</source>
         <translation>Solitario de emparejar fichas. Lee mt_config.txt, los archivos de récords, tileset1_1024.bmp y tiles1.mid de la carpeta de trabajo.</translation>
     </message>
+    <message>
+        <source>Pair %1 of %2: %3 at row %4, column %5, layer %6 and at row %7, column %8, layer %9.</source>
+        <translation>Pareja %1 de %2: %3 en fila %4, columna %5, capa %6 y en fila %7, columna %8, capa %9.</translation>
+    </message>
 </context>
 </TS>

@@ -1381,5 +1381,9 @@ Vérifiez que le chemin indiqué dans %2 contient ce fichier.</translation>
         <source>Tile-matching solitaire. Reads mt_config.txt, the best-times files, tileset1_1024.bmp and tiles1.mid from the working folder.</source>
         <translation>Solitaire où l’on retire les tuiles par paires. Lit mt_config.txt, les fichiers des meilleurs temps, tileset1_1024.bmp et tiles1.mid dans le dossier de travail.</translation>
     </message>
+    <message>
+        <source>Pair %1 of %2: %3 at row %4, column %5, layer %6 and at row %7, column %8, layer %9.</source>
+        <translation>Paire %1 sur %2 : %3 ligne %4, colonne %5, étage %6 et ligne %7, colonne %8, étage %9.</translation>
+    </message>
 </context>
 </TS>

@@ -1366,5 +1366,9 @@ Please check that the path in %2 contains this file.</source>
         <source>Tile-matching solitaire. Reads mt_config.txt, the best-times files, tileset1_1024.bmp and tiles1.mid from the working folder.</source>
         <translation>牌を揃えて取るソリティア。作業フォルダーから mt_config.txt、ベストタイムのファイル、tileset1_1024.bmp と tiles1.mid を読みます。</translation>
     </message>
+    <message>
+        <source>Pair %1 of %2: %3 at row %4, column %5, layer %6 and at row %7, column %8, layer %9.</source>
+        <translation>%2組中%1組目：%3、%4行目・%5列目・%6段目と%7行目・%8列目・%9段目。</translation>
+    </message>
 </context>
 </TS>
