@@ -6,6 +6,7 @@
 #include "tiles/window/form_help_side.h"
 
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_starter.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/picture_box.h"
@@ -51,5 +52,7 @@ void TMainForm::HelpSide::changeBoard(const BoardChange& change)
 }
 
 void TMainForm::HelpSide::showLostNotice(bool shown) { form_.losepanel1024->setVisible(shown); }
+
+void TMainForm::HelpSide::dealAgain() { form_.boardStart_->NewBoard_buttonClick(form_.Game); }
 
 }  // namespace mokaru::tiles

@@ -58,6 +58,8 @@ struct EdgeCount;
 class BestTimesPanel;
 class BoardAccess;
 class BoardClock;
+class BoardStarter;
+class BoardStartWindow;
 enum class BoardResult;
 class EditBox;
 class BoardHistory;
@@ -90,14 +92,6 @@ public:
     bool endedByError() const { return endedByError_; }
 
     void FormCreate();
-
-    // Board start.
-    void chooseboardfirsttime();
-    void selectboard();
-    void finishlastboard();
-    void NewBoard_buttonClick();
-    void randomboardbuttonClick();
-    void chooseboardbuttonClick();
 
     // Play.
     void find_all_edges();
@@ -145,14 +139,13 @@ private:
     class HelpSide;
     class LooksSide;
     class PreferencesSide;
+    class BoardStartSide;
 
     void createControls();
     void createSideControls();
-    void createBoardButtons();
     void createHiddenControls();
     void describeControls();
 
-    void runBoardStart();
     void applyEdgeCount(const EdgeCount& count);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void endProgram(bool byError);
@@ -168,10 +161,9 @@ private:
     EditBox* timeedit = nullptr;
     PictureBox* chosenimage = nullptr;
     EditBox* remainingedit = nullptr;
-    PictureButton* sameboardbutton1024 = nullptr;
-    PictureButton* randombutton1024 = nullptr;
-    PictureButton* chooseboard1024 = nullptr;
-    QSpinBox* chooseboardspin = nullptr;
+    // The board buttons and the board-number box, and the hidden buttons that do as they do.
+    std::unique_ptr<BoardStartWindow> boardStartSide_;
+    std::unique_ptr<BoardStarter> boardStart_;
     QFrame* winpanel1024 = nullptr;
     QFrame* losepanel1024 = nullptr;
     // The notices' captions, under their pictures: what a screen reader reads of them.
@@ -179,9 +171,6 @@ private:
     QLabel* loseCaption_ = nullptr;
 
     // Controls that handlers write or hide but that are never shown.
-    QPushButton* newboard_speedbutton = nullptr;
-    QPushButton* randomboardbutton = nullptr;
-    QPushButton* chooseboardbutton = nullptr;
     QFrame* win_panel = nullptr;
     QFrame* lose_panel = nullptr;
     QPushButton* edgesbutton = nullptr;
