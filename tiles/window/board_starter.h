@@ -9,6 +9,7 @@
 // BoardStartWindow.
 
 class QWidget;
+class QFrame;
 class QPushButton;
 class QSpinBox;
 
@@ -30,7 +31,7 @@ public:
     // Stops the clock, records the board in play as left and ranks it.
     virtual void closeBoard() = 0;
     virtual int drawLayoutNumber() = 0;
-    // Hides the notices and clears the count of the selected kind.
+    // Hides the shown notices and clears the count of the selected kind.
     virtual void clearBoard() = 0;
     virtual void readBestTimes() = 0;
     // Blanks the selected tile and gives the deal number of the next board.
@@ -50,8 +51,8 @@ public:
     // Creates the board buttons and the number box on `window`.
     BoardStarter(QWidget* window, BoardStartWindow& side);
 
-    // The hidden buttons, created after the notices.
-    void createHiddenButtons(QWidget* window);
+    // The hidden buttons and notices, created after the shown notices.
+    void createHiddenControls(QWidget* window);
     // The number box's keys and name and the buttons' shortcuts; Return in
     // the box gives the keys back to `board`.
     void addKeys(QWidget* window, QWidget* board);
@@ -74,6 +75,8 @@ private:
     QPushButton* newboard_speedbutton = nullptr;
     QPushButton* randomboardbutton = nullptr;
     QPushButton* chooseboardbutton = nullptr;
+    QFrame* win_panel = nullptr;
+    QFrame* lose_panel = nullptr;
 };
 
 }  // namespace mokaru::tiles

@@ -15,6 +15,7 @@
 #include "tiles/window/board_number_spin.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/form_board_start_side.h"
+#include "tiles/window/hidden_counts.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/picture_button.h"
 #include "tiles/window/play_aids.h"
@@ -97,7 +98,7 @@ int TMainForm::BoardStartSide::drawLayoutNumber() { return tiles::drawLayoutNumb
 
 void TMainForm::BoardStartSide::clearBoard()
 {
-    for (QFrame* panel : {form_.losepanel1024, form_.winpanel1024, form_.lose_panel, form_.win_panel})
+    for (QFrame* panel : {form_.losepanel1024, form_.winpanel1024})
         panel->hide();
     form_.remainingedit->clear();
 }
@@ -113,9 +114,9 @@ void TMainForm::BoardStartSide::startHelp(int dealNumber) { form_.playAids_->sta
 void TMainForm::BoardStartSide::showBoardStart(const BoardStart& start, int dealNumber)
 {
     form_.DrawBoard();
-    form_.applyEdgeCount(start.edges);
+    form_.counts_->applyEdgeCount(start.edges);
     form_.clock_->starttimer(form_.Game);
-    form_.layoutnumedit->setText(QString::fromStdString(start.layoutOfSixteen));
+    form_.counts_->showLayoutOfSixteen(QString::fromStdString(start.layoutOfSixteen));
     form_.layoutnumedit2->setText(QString::fromStdString(start.layoutNumber));
     form_.access_->tellBoardStart(start, dealNumber);
 }
@@ -146,7 +147,7 @@ BoardStarter::BoardStarter(QWidget* window, BoardStartWindow& side) : side_(side
     chooseboardspin->setPalette(palette);
 }
 
-void BoardStarter::createHiddenButtons(QWidget* window)
+void BoardStarter::createHiddenControls(QWidget* window)
 {
     newboard_speedbutton = hiddenButton(window, "newboard_speedbutton", QStringLiteral("Same board"));
     randomboardbutton = hiddenButton(window, "randomboardbutton", QStringLiteral("Random board"));
@@ -157,6 +158,9 @@ void BoardStarter::createHiddenButtons(QWidget* window)
                      [this] { side_.press(&BoardStarter::randomboardbuttonClick); });
     QObject::connect(chooseboardbutton, &QPushButton::clicked, window,
                      [this] { side_.press(&BoardStarter::chooseboardbuttonClick); });
+
+    win_panel = hiddenPanel(window, "win_panel");
+    lose_panel = hiddenPanel(window, "lose_panel");
 }
 
 void BoardStarter::addKeys(QWidget* window, QWidget* board)
@@ -182,6 +186,8 @@ void BoardStarter::chooseboardfirsttime(GameState& game)
 void BoardStarter::selectboard(GameState& game)
 {
     side_.clearBoard();
+    for (QFrame* panel : {lose_panel, win_panel})
+        panel->hide();
     dropselection(game);
     runBoardStart(game);
 }

@@ -9,6 +9,7 @@
 #include "tiles/window/board_starter.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/hidden_counts.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
 
@@ -41,7 +42,7 @@ void TMainForm::HelpSide::changeBoard(const BoardChange& change)
     for (QFrame* notice : {form_.winpanel1024, form_.losepanel1024})
         notice->hide();
     form_.DrawBoard();
-    form_.applyEdgeCount(edges);
+    form_.counts_->applyEdgeCount(edges);
     if (form_.Game.TilesLeft == 0) {
         form_.clock_->stoptimer(form_.Game);
         form_.winpanel1024->show();

@@ -20,6 +20,7 @@
 #include "tiles/window/board_starter.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/form_help_side.h"
+#include "tiles/window/hidden_counts.h"
 #include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"

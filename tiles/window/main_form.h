@@ -54,7 +54,6 @@ class SpokenStatusBar;
 
 namespace mokaru::tiles {
 
-struct EdgeCount;
 class BestTimesPanel;
 class BoardAccess;
 class BoardClock;
@@ -62,6 +61,7 @@ class BoardStarter;
 class BoardStartWindow;
 enum class BoardResult;
 class EditBox;
+class HiddenCounts;
 class BoardHistory;
 class MusicButtons;
 class PlayAids;
@@ -94,8 +94,6 @@ public:
     void FormCreate();
 
     // Play.
-    void find_all_edges();
-    void edgesbuttonClick();
     void PaintBoxMouseDown();
     void PaintBoxMouseMove(int x, int y);
     void DrawBoard();
@@ -143,10 +141,8 @@ private:
 
     void createControls();
     void createSideControls();
-    void createHiddenControls();
     void describeControls();
 
-    void applyEdgeCount(const EdgeCount& count);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void endProgram(bool byError);
 
@@ -171,12 +167,7 @@ private:
     QLabel* loseCaption_ = nullptr;
 
     // Controls that handlers write or hide but that are never shown.
-    QFrame* win_panel = nullptr;
-    QFrame* lose_panel = nullptr;
-    QPushButton* edgesbutton = nullptr;
-    EditBox* layoutnumedit = nullptr;
-    QLabel* e_label = nullptr;
-    QLabel* ve_label = nullptr;
+    std::unique_ptr<HiddenCounts> counts_;
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;

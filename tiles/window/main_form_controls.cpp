@@ -10,6 +10,7 @@
 #include "tiles/window/best_times_panel.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/form_board_start_side.h"
+#include "tiles/window/hidden_counts.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/lose_notice_keys.h"
 #include "tiles/window/music_buttons.h"
@@ -28,23 +29,6 @@
 namespace mokaru::tiles {
 
 namespace {
-
-EditBox* editBox(QWidget* parent, const char* name, QRect place, int fontPixels, bool enabled)
-{
-    auto* edit = new EditBox(fontPixels, parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(place);
-    edit->setEnabled(enabled);
-    return edit;
-}
-
-QFrame* hiddenPanel(QWidget* parent, const char* name)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->hide();
-    return panel;
-}
 
 QFrame* createNotice(QWidget* form, const char* name, const char* pictureName, QLabel*& caption)
 {
@@ -82,7 +66,13 @@ void TMainForm::createControls()
     winpanel1024 = createNotice(this, "winpanel1024", "winbox1024", winCaption_);
     losepanel1024 = createNotice(this, "losepanel1024", "losebox1024", loseCaption_);
     new LoseNoticeKeys(losepanel1024);
-    createHiddenControls();
+    boardStart_->createHiddenControls(this);
+    counts_ = std::make_unique<HiddenCounts>(
+        this, [this] { counts_->edgesbuttonClick(Game); },
+        [this] {
+            losepanel1024->show();
+            clock_->stoptimer(Game);
+        });
 
     clock_ = std::make_unique<BoardClock>(this, *services_.clock, timeedit, [this] { Timer1Timer(); });
 }
@@ -109,26 +99,6 @@ void TMainForm::createSideControls()
         this, services_.createMidiPlayer,
         [this](const std::string& error) { services_.errorBox->showError(QString::fromStdString(error)); },
         services_.inWorkingFolder(HelpSettingsFileName));
-}
-
-void TMainForm::createHiddenControls()
-{
-    boardStart_->createHiddenButtons(this);
-
-    win_panel = hiddenPanel(this, "win_panel");
-    lose_panel = hiddenPanel(this, "lose_panel");
-
-    edgesbutton = hiddenButton(this, "edgesbutton", QStringLiteral("edges"));
-    connect(edgesbutton, &QPushButton::clicked, this, &TMainForm::edgesbuttonClick);
-
-    layoutnumedit = editBox(this, "layoutnumedit", QRect(0, 0, 121, 26), SideFontPixels, true);
-    layoutnumedit->hide();
-    e_label = new QLabel(this);
-    e_label->setObjectName(QStringLiteral("e_label"));
-    e_label->hide();
-    ve_label = new QLabel(this);
-    ve_label->setObjectName(QStringLiteral("ve_label"));
-    ve_label->hide();
 }
 
 }  // namespace mokaru::tiles

@@ -5,6 +5,9 @@
 // Small pieces the window's controls are made of, shared by the window and
 // its helpers.
 
+#include "tiles/window/edit_box.h"
+
+#include <QFrame>
 #include <QKeySequence>
 #include <QObject>
 #include <QPushButton>
@@ -13,6 +16,23 @@
 #include <QWidget>
 
 namespace mokaru::tiles {
+
+inline EditBox* editBox(QWidget* parent, const char* name, QRect place, int fontPixels, bool enabled)
+{
+    auto* edit = new EditBox(fontPixels, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(place);
+    edit->setEnabled(enabled);
+    return edit;
+}
+
+inline QFrame* hiddenPanel(QWidget* parent, const char* name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->hide();
+    return panel;
+}
 
 inline QPushButton* hiddenButton(QWidget* parent, const char* name, const QString& caption)
 {
