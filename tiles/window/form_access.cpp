@@ -11,89 +11,23 @@
 #include "platform/accessibility/status_bar_accessibility.h"
 #include "tiles/window/best_times_panel.h"
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_starter.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/music_buttons.h"
-#include "tiles/window/picture_button.h"
 #include "tiles/window/tiles_text.h"
+#include "tiles/window/window_controls.h"
 
-#include <QAbstractButton>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
-#include <QSpinBox>
 
 namespace mokaru::tiles {
-
-namespace {
-
-// A letter or a sign typed without Ctrl is no part of a board number.
-bool meaninglessInNumberBox(const QKeyEvent& key)
-{
-    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)).toInt() != 0 || key.text().isEmpty())
-        return false;
-    const QChar typed = key.text().front();
-    return typed.isPrint() && !typed.isDigit() && !typed.isSpace();
-}
-
-// Return in the board-number box deals that board, as the button beside it
-// does, and the keys go back to the board. A key that means nothing in a
-// number (H, P, W ...) does what it does on the board, and is never typed.
-class NumberBoxKeys final : public QObject {
-public:
-    NumberBoxKeys(QAbstractButton* button, QWidget* board, QObject* parent)
-        : QObject(parent), button_(button), board_(board)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride && meaninglessInNumberBox(*static_cast<QKeyEvent*>(event))) {
-            event->ignore();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const auto* pressed = static_cast<QKeyEvent*>(event);
-            if (pressed->key() == Qt::Key_Return || pressed->key() == Qt::Key_Enter) {
-                button_->click();
-                board_->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            if (meaninglessInNumberBox(*pressed))
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QAbstractButton* button_;
-    QWidget* board_;
-};
-
-template <typename Action>
-void addShortcut(QWidget* window, const QKeySequence& keys, const char* name, Action action)
-{
-    auto* key = new QShortcut(keys, window);
-    key->setObjectName(QLatin1String(name));
-    QObject::connect(key, &QShortcut::activated, window, action);
-}
-
-}  // namespace
 
 void TMainForm::describeControls()
 {
     // Tab from the name box reaches the board.
     QWidget::setTabOrder(nameedit, PaintBox);
-    chooseboardspin->installEventFilter(new NumberBoxKeys(chooseboard1024, PaintBox, chooseboardspin));
-    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_R), "retryShortcut", [this] { sameboardbutton1024->click(); });
-    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_N), "randomShortcut", [this] { randombutton1024->click(); });
-    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_G), "boardNumberShortcut", [this] {
-        chooseboardspin->setFocus(Qt::ShortcutFocusReason);
-        chooseboardspin->selectAll();
-    });
+    boardStart_->addKeys(this, PaintBox);
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), "musicShortcut", [this] { music_->switchMusic(); });
     platform::tellWhenFull(nameedit, 8, [this] { access_->announce(TilesText::tr("A name holds 8 letters.")); });
     // The time on demand, and where a screen reader's read-status-bar command finds it.
@@ -112,7 +46,6 @@ void TMainForm::describeControls()
     nameedit->setAccessibleName(TilesText::tr("Player name"));
     timeedit->setAccessibleName(TilesText::tr("Time taken"));
     remainingedit->setAccessibleName(TilesText::tr("Tiles of the selected kind remaining"));
-    chooseboardspin->setAccessibleName(TilesText::tr("Board number"));
     // Each notice is spoken when it appears, with the words its picture shows.
     winpanel1024->setAccessibleName(TilesText::tr("You win"));
     losepanel1024->setAccessibleName(TilesText::tr("You lose"));

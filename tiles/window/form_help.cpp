@@ -6,8 +6,10 @@
 #include "tiles/window/form_help_side.h"
 
 #include "tiles/window/board_access.h"
+#include "tiles/window/board_starter.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/hidden_counts.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
 #include "tiles/window/shown_sentence.h"
@@ -41,7 +43,7 @@ void TMainForm::HelpSide::changeBoard(const BoardChange& change)
     for (QFrame* notice : {form_.winpanel1024, form_.losepanel1024})
         notice->hide();
     form_.DrawBoard();
-    form_.applyEdgeCount(edges);
+    form_.counts_->applyEdgeCount(edges);
     if (form_.Game.TilesLeft == 0) {
         form_.clock_->stoptimer(form_.Game);
         form_.winpanel1024->show();
@@ -52,5 +54,7 @@ void TMainForm::HelpSide::changeBoard(const BoardChange& change)
 }
 
 void TMainForm::HelpSide::showLostNotice(bool shown) { form_.losepanel1024->setVisible(shown); }
+
+void TMainForm::HelpSide::dealAgain() { form_.boardStart_->NewBoard_buttonClick(form_.Game); }
 
 }  // namespace mokaru::tiles

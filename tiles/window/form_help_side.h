@@ -23,7 +23,7 @@ public:
     void changeBoard(const BoardChange& change) override;
     void drawBoard() override { form_.DrawBoard(); }
     void showLostNotice(bool shown) override;
-    void dealAgain() override { form_.NewBoard_buttonClick(); }
+    void dealAgain() override;
 
 private:
     TMainForm& form_;

@@ -4,12 +4,12 @@
 
 #include "tiles/window/main_form.h"
 
-#include "tiles/rules/free_tiles.h"
 #include "tiles/rules/hit_test.h"
 #include "tiles/rules/tile_click.h"
 #include "tiles/window/board_access.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/edit_box.h"
+#include "tiles/window/hidden_counts.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
 #include "tiles/window/play_aids.h"
@@ -17,7 +17,6 @@
 #include "tiles/window/tile_set_picture.h"
 
 #include <QFrame>
-#include <QLabel>
 #include <QPainter>
 
 namespace mokaru::tiles {
@@ -48,30 +47,12 @@ void TMainForm::applyClick(const BoardCells& before, const ClickOutcome& outcome
     if (outcome.redraw)
         DrawBoard();
     if (outcome.edges)
-        applyEdgeCount(*outcome.edges);
+        counts_->applyEdgeCount(*outcome.edges);
     if (outcome.won) {
         clock_->stoptimer(Game);
         winpanel1024->show();
     }
     access_->tellClick(before, outcome);
-}
-
-void TMainForm::find_all_edges() { applyEdgeCount(tiles::find_all_edges(Game)); }
-
-void TMainForm::applyEdgeCount(const EdgeCount& count)
-{
-    e_label->setText(QString::number(count.FreeTileCount));
-    ve_label->setText(QString::number(count.OpenKindCount));
-    if (count.lost) {
-        losepanel1024->show();
-        clock_->stoptimer(Game);
-    }
-}
-
-void TMainForm::edgesbuttonClick()
-{
-    find_all_edges();
-    e_label->setText(QString::number(Game.FreeTileCount));
 }
 
 const GameState& TMainForm::shownGame() const

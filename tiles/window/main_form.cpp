@@ -17,8 +17,10 @@
 #include "tiles/window/board_access.h"
 #include "tiles/window/board_clock.h"
 #include "tiles/window/board_history.h"
+#include "tiles/window/board_starter.h"
 #include "tiles/window/edit_box.h"
 #include "tiles/window/form_help_side.h"
+#include "tiles/window/hidden_counts.h"
 #include "tiles/window/music_buttons.h"
 #include "tiles/window/paint_box.h"
 #include "tiles/window/picture_box.h"
@@ -252,7 +254,7 @@ void TMainForm::FormCreate()
 
     Game.SelectionState = 0;
     Game.TilesLeft = 120;
-    chooseboardfirsttime();
+    boardStart_->chooseboardfirsttime(Game);
     if (!programEnded_)
         windowSize_.restoreWindowSize();
 }

@@ -54,12 +54,14 @@ class SpokenStatusBar;
 
 namespace mokaru::tiles {
 
-struct EdgeCount;
 class BestTimesPanel;
 class BoardAccess;
 class BoardClock;
+class BoardStarter;
+class BoardStartWindow;
 enum class BoardResult;
 class EditBox;
+class HiddenCounts;
 class BoardHistory;
 class MusicButtons;
 class PlayAids;
@@ -91,17 +93,7 @@ public:
 
     void FormCreate();
 
-    // Board start.
-    void chooseboardfirsttime();
-    void selectboard();
-    void finishlastboard();
-    void NewBoard_buttonClick();
-    void randomboardbuttonClick();
-    void chooseboardbuttonClick();
-
     // Play.
-    void find_all_edges();
-    void edgesbuttonClick();
     void PaintBoxMouseDown();
     void PaintBoxMouseMove(int x, int y);
     void DrawBoard();
@@ -145,15 +137,12 @@ private:
     class HelpSide;
     class LooksSide;
     class PreferencesSide;
+    class BoardStartSide;
 
     void createControls();
     void createSideControls();
-    void createBoardButtons();
-    void createHiddenControls();
     void describeControls();
 
-    void runBoardStart();
-    void applyEdgeCount(const EdgeCount& count);
     void applyClick(const BoardCells& before, const ClickOutcome& outcome);
     void endProgram(bool byError);
 
@@ -168,10 +157,9 @@ private:
     EditBox* timeedit = nullptr;
     PictureBox* chosenimage = nullptr;
     EditBox* remainingedit = nullptr;
-    PictureButton* sameboardbutton1024 = nullptr;
-    PictureButton* randombutton1024 = nullptr;
-    PictureButton* chooseboard1024 = nullptr;
-    QSpinBox* chooseboardspin = nullptr;
+    // The board buttons and the board-number box, and the hidden buttons that do as they do.
+    std::unique_ptr<BoardStartWindow> boardStartSide_;
+    std::unique_ptr<BoardStarter> boardStart_;
     QFrame* winpanel1024 = nullptr;
     QFrame* losepanel1024 = nullptr;
     // The notices' captions, under their pictures: what a screen reader reads of them.
@@ -179,15 +167,7 @@ private:
     QLabel* loseCaption_ = nullptr;
 
     // Controls that handlers write or hide but that are never shown.
-    QPushButton* newboard_speedbutton = nullptr;
-    QPushButton* randomboardbutton = nullptr;
-    QPushButton* chooseboardbutton = nullptr;
-    QFrame* win_panel = nullptr;
-    QFrame* lose_panel = nullptr;
-    QPushButton* edgesbutton = nullptr;
-    EditBox* layoutnumedit = nullptr;
-    QLabel* e_label = nullptr;
-    QLabel* ve_label = nullptr;
+    std::unique_ptr<HiddenCounts> counts_;
 
     TilesServices services_;
     std::unique_ptr<RandomSource> random_;

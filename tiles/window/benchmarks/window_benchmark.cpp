@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <benchmark/benchmark.h>
@@ -48,7 +49,7 @@ void drawBoardOf120Tiles(benchmark::State& state)
 {
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
-    form.chooseboardbuttonClick();
+    form.findChild<QPushButton*>(QStringLiteral("chooseboardbutton"))->click();
     for ([[maybe_unused]] auto _ : state)
         form.DrawBoard();
     state.counters["tiles"] = form.Game.TilesLeft;
@@ -61,7 +62,7 @@ void drawBoardOf120TilesWhileTheSolverSearches(benchmark::State& state)
 {
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
-    form.chooseboardbuttonClick();
+    form.findChild<QPushButton*>(QStringLiteral("chooseboardbutton"))->click();
     BoardSolver solver(
         nullptr,
         [](const HelpSearch& search, const std::stop_token& stop) {
@@ -87,7 +88,7 @@ void drawBoardPictures(benchmark::State& state)
 {
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
-    form.chooseboardbuttonClick();
+    form.findChild<QPushButton*>(QStringLiteral("chooseboardbutton"))->click();
     const auto* board = form.findChild<BoardPaintBox*>(QStringLiteral("PaintBox"));
     QImage cloth;
     QImage buffer;
@@ -108,7 +109,7 @@ void redrawTheMaximisedGame(benchmark::State& state, bool settle)
 {
     TMainForm& form = window();
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(14);
-    form.chooseboardbuttonClick();
+    form.findChild<QPushButton*>(QStringLiteral("chooseboardbutton"))->click();
     form.show();
     const QSize screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QImage frame(screen * form.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);

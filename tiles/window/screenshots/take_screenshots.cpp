@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -167,7 +168,7 @@ bool saveKeyList(TMainForm& form, const QString& folder)
 void chooseBoard(TMainForm& form, int layout)
 {
     form.findChild<QSpinBox*>(QStringLiteral("chooseboardspin"))->setValue(layout);
-    form.chooseboardbuttonClick();
+    form.findChild<QPushButton*>(QStringLiteral("chooseboardbutton"))->click();
 }
 
 int takeGamePictures(TMainForm& form, StepClock& clock, const QString& folder)

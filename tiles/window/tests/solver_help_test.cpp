@@ -8,6 +8,7 @@
 #include "tiles/window/hint_mark.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -252,7 +253,7 @@ TEST_F(SolverHelp, ALostBoardIsReshuffledOnItsPlacesIntoOneThatCanBeWonAndIsNotR
     const int layout = form->Game.LayoutNumber;
     // The free tops are kinds 1 and 2 with no partner: lost.
     placePiles({{1, 3, {1, 2}}, {1, 5, {2, 1}}});
-    form->find_all_edges();
+    control<QPushButton>("edgesbutton")->click();
     ASSERT_TRUE(control<QFrame>("losepanel1024")->isVisible());
     const BoardCells lost = form->Game.Board;
 
