@@ -8,7 +8,8 @@
 #   escaped: <program>: <control>  <text>
 # Texts without letters (numbers, times) and those in
 # desktop/pseudo_locale/kept_texts.txt (the player's data read from the
-# default files) are left out. A picture of each window shown goes to the
+# default files, and the tile game's caption, its name and version) are left
+# out. A picture of each window shown goes to the
 # output folder, for a person to look at. Exits 1 when it reports anything.
 #   scripts/check-pseudo-locale.sh [--build DIR] [--out DIR] [NAME=PROGRAM ...]
 #     --build DIR   a build with tests (default build/, which it builds first)
