@@ -85,6 +85,19 @@ std::optional<int> schemaVersion(sqlite3* connection, Failure& failure)
     return std::stoi(*version);
 }
 
+// A board is found again by its number, which must be SQLite's own row number
+// (id INTEGER PRIMARY KEY): in a boards table made any other way a recorded
+// board is kept without one, so the game cannot use the file.
+bool boardsNumberedByRow(sqlite3* connection, Failure& failure)
+{
+    const auto found = firstText(
+        connection,
+        "SELECT count(*) FROM pragma_table_info('boards') WHERE name = 'id' AND pk = 1 AND type = 'INTEGER'", failure);
+    if (found && *found != "1")
+        failure = {SQLITE_CORRUPT, "the boards are not numbered by their rows"};
+    return found && *found == "1";
+}
+
 std::optional<Failure> migrate(sqlite3* connection)
 {
     if (auto failed = execute(connection, "BEGIN IMMEDIATE"))
@@ -154,6 +167,12 @@ Attempt attemptRecording(const std::string& path)
     auto version = schemaVersion(attempt.connection, failure);
     if (version && *version > HistorySchemaVersion) {
         attempt.outcome = Outcome::Newer;
+        return attempt;
+    }
+    // Looked at before anything is written, so that such a file is set aside as it was.
+    if (version && *version > 0 && !boardsNumberedByRow(attempt.connection, failure)) {
+        attempt.failure = failure;
+        attempt.outcome = damaging(failure.code) ? Outcome::Damaged : Outcome::Failed;
         return attempt;
     }
     if (version && !firstText(attempt.connection, "PRAGMA journal_mode = WAL", failure))

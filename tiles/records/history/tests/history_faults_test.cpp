@@ -101,6 +101,18 @@ TEST(HistoryFaults, ADamagedHistoryIsSetAsideWhole_SaidOnce_AndANewOneStarted)
              writeHistory(path, 3);
              fs::resize_file(path, 40);
          }},
+        // A board recorded there would have no number to be read back by.
+        {"boards not numbered by their rows",
+         [](const TempFolder&, const std::string& path) {
+             sqlite3* connection = nullptr;
+             sqlite3_open(path.c_str(), &connection);
+             sqlite3_exec(connection,
+                          "CREATE TABLE boards (id INTEGER PRIM RKEAYY, ended_at INTEGER, layout INTEGER, deal INTEGER,"
+                          " result TEXT, tiles_left INTEGER, seconds INTEGER, aids TEXT DEFAULT '',"
+                          " winnable_only INTEGER, verdict TEXT); PRAGMA user_version = 1",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(connection);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
